@@ -1,0 +1,88 @@
+# Shared compile options: warnings, Qt hygiene and the optional sanitizers.
+add_library(thermal_options INTERFACE)
+target_compile_options(thermal_options INTERFACE -Wall -Wextra -Wpedantic)
+if(THERMAL_WERROR)
+    target_compile_options(thermal_options INTERFACE -Werror)
+endif()
+target_compile_definitions(thermal_options INTERFACE
+    QT_DISABLE_DEPRECATED_BEFORE=0x050F00
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+if(THERMAL_SANITIZE)
+    target_compile_options(thermal_options INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(thermal_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(thermal_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
+
+# thermal_library(<name> [SOURCES ...] [LIBS ...])
+# One static library per src/ folder, named thermal_<name> with the alias thermal::<name>.
+# Without SOURCES every .cpp/.h/.ui/.qrc of the folder is taken.
+function(thermal_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_SOURCES)
+        file(GLOB ARG_SOURCES CONFIGURE_DEPENDS
+            "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.c"
+            "${CMAKE_CURRENT_SOURCE_DIR}/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/*.ui"
+            "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
+    endif()
+    list(FILTER ARG_SOURCES INCLUDE REGEX "\\.(c|cpp|ui|qrc)$")
+    if(NOT ARG_SOURCES)
+        # A folder that has no code yet.
+        add_library(thermal_${name} INTERFACE)
+        add_library(thermal::${name} ALIAS thermal_${name})
+        target_link_libraries(thermal_${name} INTERFACE thermal_options ${ARG_LIBS})
+        return()
+    endif()
+    file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    add_library(thermal_${name} STATIC ${ARG_SOURCES} ${headers})
+    add_library(thermal::${name} ALIAS thermal_${name})
+    set_target_properties(thermal_${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_link_libraries(thermal_${name} PUBLIC thermal_options ${ARG_LIBS})
+endfunction()
+
+set(THERMAL_TEST_ENV
+    "QT_QPA_PLATFORM=offscreen"
+    "SDL_AUDIODRIVER=dummy"
+    "TZ=UTC"
+    "LANG=C.UTF-8"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_odr_violation=0"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "THERMAL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+
+# thermal_add_test(<name> SOURCES ... LIBS ...): one QtTest executable registered in CTest.
+function(thermal_add_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE thermal_options Qt5::Test ${ARG_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${THERMAL_TEST_ENV}" TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
+# thermal_add_tests(LIBS ...): every tst_*.cpp of the folder becomes one test linking LIBS.
+# A test that needs more than the folder's libraries is declared with thermal_add_test instead
+# and listed in EXCLUDE.
+function(thermal_add_tests)
+    cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+    foreach(src IN LISTS tests)
+        get_filename_component(name "${src}" NAME_WE)
+        if(name IN_LIST ARG_EXCLUDE)
+            continue()
+        endif()
+        thermal_add_test(${name} SOURCES "${src}" LIBS ${ARG_LIBS})
+    endforeach()
+endfunction()
+
+# thermal_add_benchmark(<name> SOURCES ... LIBS ...): a Google Benchmark executable; built, never run by CTest.
+function(thermal_add_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT TARGET benchmark::benchmark)
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE thermal_options benchmark::benchmark ${ARG_LIBS})
+endfunction()
