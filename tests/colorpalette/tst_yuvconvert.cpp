@@ -1,0 +1,110 @@
+#include "colorpalette/yuvconvert.h"
+
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+enum class Layout { I420, NV12 };
+
+// A frame of two 2 x 2 blocks side by side (4 x 2 pixels): lumas row by row, one (U, V) per block.
+std::vector<uchar> twoBlockFrame(Layout layout, const uchar (&luma)[8], uchar u0, uchar v0, uchar u1, uchar v1)
+{
+    std::vector<uchar> frame(luma, luma + 8);
+    if (layout == Layout::I420)
+        frame.insert(frame.end(), {u0, u1, v0, v1});
+    else
+        frame.insert(frame.end(), {u0, v0, u1, v1});
+    return frame;
+}
+
+QImage convert(Layout layout, const std::vector<uchar> &frame, int width, int height)
+{
+    return layout == Layout::I420 ? i420ToImage(frame.data(), frame.size(), width, height)
+                                  : nv12ToImage(frame.data(), frame.size(), width, height);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Layout)
+
+class TestYuvConvert final : public QObject {
+    Q_OBJECT
+private slots:
+    void layouts_data()
+    {
+        QTest::addColumn<Layout>("layout");
+        QTest::newRow("I420") << Layout::I420;
+        QTest::newRow("NV12") << Layout::NV12;
+    }
+
+    void blackWhiteAndColour_data() { layouts_data(); }
+    void blackWhiteAndColour()
+    {
+        QFETCH(Layout, layout);
+        // Left block: Y 16 (black) above Y 235 (white), neutral chroma. Right block: strongly red
+        // chroma; Y 81 saturates red and clamps green and blue at 0, Y 255 and Y 0 clamp the other way.
+        const uchar luma[8] = {16, 16, 81, 81, 235, 235, 255, 0};
+        const QImage image = convert(layout, twoBlockFrame(layout, luma, 128, 128, 90, 240), 4, 2);
+        QCOMPARE(image.size(), QSize(4, 2));
+        QCOMPARE(image.format(), QImage::Format_RGB32);
+        const auto pixel = [&image](int x, int y) { return QString::number(image.pixel(x, y), 16); };
+        QCOMPARE(pixel(0, 0), QStringLiteral("ff000000"));
+        QCOMPARE(pixel(1, 0), QStringLiteral("ff000000"));
+        QCOMPARE(pixel(0, 1), QStringLiteral("ffffffff"));
+        QCOMPARE(pixel(1, 1), QStringLiteral("ffffffff"));
+        QCOMPARE(pixel(2, 0), QStringLiteral("ffff0000"));
+        QCOMPARE(pixel(3, 0), QStringLiteral("ffff0000"));
+        // Y 255: red 255, green (298*239 + 3800 - 23296 + 128) >> 8 = 202, blue (71222 - 19608 + 128) >> 8 = 202.
+        QCOMPARE(pixel(2, 1), QStringLiteral("ffffcaca"));
+        // Y 0: red (-4768 + 45808 + 128) >> 8 = 160, green and blue below 0.
+        QCOMPARE(pixel(3, 1), QStringLiteral("ffa00000"));
+    }
+
+    void rowsUseTheirOwnChromaRow_data() { layouts_data(); }
+    void rowsUseTheirOwnChromaRow()
+    {
+        QFETCH(Layout, layout);
+        // 2 x 4: two block rows, the second with blue chroma.
+        std::vector<uchar> frame(8, 100);
+        if (layout == Layout::I420)
+            frame.insert(frame.end(), {128, 255, 128, 128});
+        else
+            frame.insert(frame.end(), {128, 128, 255, 128});
+        const QImage image = convert(layout, frame, 2, 4);
+        QCOMPARE(image.pixel(1, 1), image.pixel(0, 0));
+        QCOMPARE(qRed(image.pixel(0, 0)), qBlue(image.pixel(0, 0)));
+        QVERIFY(qBlue(image.pixel(0, 2)) > qRed(image.pixel(0, 2)) + 100);
+        QCOMPARE(image.pixel(1, 3), image.pixel(0, 2));
+    }
+
+    void rejectsFramesThatDoNotFit_data() { layouts_data(); }
+    void rejectsFramesThatDoNotFit()
+    {
+        QFETCH(Layout, layout);
+        const std::vector<uchar> frame(4 * 4 * 3 / 2, 128);
+        QVERIFY(!convert(layout, frame, 4, 4).isNull());
+        QVERIFY(convert(layout, std::vector<uchar>(frame.begin(), frame.end() - 1), 4, 4).isNull());
+        QVERIFY(convert(layout, frame, 3, 4).isNull());
+        QVERIFY(convert(layout, frame, 4, 3).isNull());
+        QVERIFY(convert(layout, frame, 0, 4).isNull());
+        QVERIFY(convert(layout, frame, -2, -2).isNull());
+        QVERIFY(i420ToImage(nullptr, 24, 4, 4).isNull());
+    }
+
+    // Odd sizes write only the even part; the odd row and column of the target stay untouched.
+    void rawConversionStaysInsideOddTargets()
+    {
+        const std::vector<uchar> luma(3 * 3, 235);
+        const std::vector<uchar> chroma(4, 128);
+        std::vector<std::uint32_t> target(3 * 3, 0x12345678u);
+        yuvToRgb32(luma.data(), 3, chroma.data(), 2, chroma.data(), 2, 1, target.data(), 3, 3);
+        const std::vector<std::uint32_t> expected = {0xFFFFFFFFu, 0xFFFFFFFFu, 0x12345678u, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                                                     0x12345678u, 0x12345678u, 0x12345678u, 0x12345678u};
+        QCOMPARE(target, expected);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestYuvConvert)
+#include "tst_yuvconvert.moc"
