@@ -40,6 +40,11 @@ int truncatedInt(double value)
     return static_cast<int>(number);
 }
 
+QJsonValue number(double value)
+{
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+}
+
 bool takeDouble(const QJsonObject &object, QLatin1String key, double &field)
 {
     const QJsonValue value = object.value(key);
@@ -149,7 +154,7 @@ QJsonArray toJsonArray(const QVector<float> &values)
 {
     QJsonArray array;
     for (const float value : values)
-        array.append(static_cast<double>(value));
+        array.append(number(static_cast<double>(value)));
     return array;
 }
 

@@ -35,6 +35,9 @@ qint64 truncatedInt64(const QJsonValue &value);
 // Truncation toward zero of a double; 0 when it is not finite or outside the int range.
 int truncatedInt(double value);
 
+// A double as written by every record: null when it is not a finite number.
+QJsonValue number(double value);
+
 bool takeDouble(const QJsonObject &object, QLatin1String key, double &field);
 bool takeFloat(const QJsonObject &object, QLatin1String key, float &field);
 bool takeInt(const QJsonObject &object, QLatin1String key, int &field);

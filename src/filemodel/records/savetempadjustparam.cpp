@@ -35,7 +35,7 @@ void readTable(const QJsonObject &object, const char *prefix, QVector<float> &ta
 void writeTable(QJsonObject &object, const char *prefix, const QVector<float> &table)
 {
     for (int i = 0; i < table.size(); ++i)
-        object.insert(QLatin1String(indexedKey(prefix, i)), static_cast<double>(table.at(i)));
+        object.insert(QLatin1String(indexedKey(prefix, i)), RecordJson::number(table.at(i)));
 }
 
 // Entries 0 to maxCount - 1 that are present, in index order, without gaps.
@@ -139,28 +139,28 @@ void SaveTempAdjustParam::writeJson(QJsonObject &object) const
 {
     writeTable(object, "envCompensation", m_envCompensation);
     for (int i = 0; i < m_diffTable.size(); ++i)
-        object.insert(QLatin1String(diffTableKey(i)), static_cast<double>(m_diffTable.at(i)));
+        object.insert(QLatin1String(diffTableKey(i)), RecordJson::number(m_diffTable.at(i)));
     writeTable(object, "setTemp", m_setTemp);
     writeTable(object, "recTemp", m_recTemp);
     writeTable(object, "lenGray", m_lenGray);
     writeTable(object, "bDiffTable", m_bDiffTable);
 
-    object.insert("calFPA"_l1, static_cast<double>(m_calFPA));
-    object.insert("caliDistance"_l1, static_cast<double>(m_caliDistance));
-    object.insert("baseTemp"_l1, static_cast<double>(m_baseTemp));
-    object.insert("calemis"_l1, static_cast<double>(m_calemis));
-    object.insert("calEnvitemper"_l1, static_cast<double>(m_calEnvitemper));
-    object.insert("calHum"_l1, static_cast<double>(m_calHum));
-    object.insert("calLongDist_trans"_l1, static_cast<double>(m_calLongDistTrans));
-    object.insert("calAtmosTemper"_l1, static_cast<double>(m_calAtmosTemper));
-    object.insert("calReftemper"_l1, static_cast<double>(m_calReftemper));
-    object.insert("longDistTrans"_l1, static_cast<double>(m_longDistTrans));
-    object.insert("LongDistTrans"_l1, static_cast<double>(m_longDistTrans));
+    object.insert("calFPA"_l1, RecordJson::number(m_calFPA));
+    object.insert("caliDistance"_l1, RecordJson::number(m_caliDistance));
+    object.insert("baseTemp"_l1, RecordJson::number(m_baseTemp));
+    object.insert("calemis"_l1, RecordJson::number(m_calemis));
+    object.insert("calEnvitemper"_l1, RecordJson::number(m_calEnvitemper));
+    object.insert("calHum"_l1, RecordJson::number(m_calHum));
+    object.insert("calLongDist_trans"_l1, RecordJson::number(m_calLongDistTrans));
+    object.insert("calAtmosTemper"_l1, RecordJson::number(m_calAtmosTemper));
+    object.insert("calReftemper"_l1, RecordJson::number(m_calReftemper));
+    object.insert("longDistTrans"_l1, RecordJson::number(m_longDistTrans));
+    object.insert("LongDistTrans"_l1, RecordJson::number(m_longDistTrans));
 
     object.insert("bEnable"_l1, m_bEnable);
     writeTable(object, "baseTempCom", m_baseTempCom);
     writeTable(object, "bGaryCompensation", m_bGaryCompensation);
     object.insert("calCount"_l1, m_calCount);
-    object.insert("baseGray_corr"_l1, static_cast<double>(m_baseGrayCorr));
+    object.insert("baseGray_corr"_l1, RecordJson::number(m_baseGrayCorr));
     writeTable(object, "envTemp", m_envTemp);
 }
