@@ -1,6 +1,7 @@
 #include "base/devicefamily.h"
 
 #include "base/devicemodeltable.h"
+#include "base/units.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -325,6 +326,11 @@ void measureRangeLimits(int devType, int tempGear, double &min, double &max)
         max = 125;
         return;
     }
+}
+
+QString rangeText(double min, double max, int unit)
+{
+    return temperatureText(min, unit) + QLatin1Char('~') + temperatureText(max, unit);
 }
 
 int countFilesWithSuffix(QDir &dir, const QString &suffix)

@@ -65,6 +65,8 @@ QString lensName(int devType, int lensType);
 void measureRange(int devType, int tempGear, double &min, double &max);
 // The wider limits of the same gear in degrees Celsius.
 void measureRangeLimits(int devType, int tempGear, double &min, double &max);
+// "min~max", each as temperatureText in the temperature unit (TemperatureUnit code).
+QString rangeText(double min, double max, int unit);
 
 // Sets the directory's name filter to "*" + suffix and its filter to plain files (names matched
 // in any case), then counts the entries. The directory keeps these settings.

@@ -266,6 +266,12 @@ private slots:
         QCOMPARE(outMax, limitMax);
     }
 
+    void rangeTexts()
+    {
+        QCOMPARE(rangeText(-20, 120, 0), QStringLiteral("-20.0℃~120.0℃"));
+        QCOMPARE(rangeText(0, 100, 1), QStringLiteral("32.0℉~212.0℉"));
+    }
+
     void countFilesIgnoresCaseAndFolders()
     {
         QTemporaryDir temp;
