@@ -1,0 +1,282 @@
+#include "base/systemsettings.h"
+#include "platform/secretstore.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+const QString kSecret = QStringLiteral("Sup3r-Secret-Value");
+
+mode_t folderMode(const QString &path)
+{
+    struct stat info { };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+class TestSystemSettings final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        m_originalTmpDir = qgetenv("TMPDIR");
+    }
+
+    void cleanup()
+    {
+        if (m_originalTmpDir.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_originalTmpDir);
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_secrets = std::make_unique<SecretStore>(m_dir->filePath(QStringLiteral("secret.key")));
+    }
+
+    void noIniFileWritesEveryDefault()
+    {
+        auto settings = makeSettings();
+        settings->loadSettings();
+        const QString album
+            = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/Analyzer");
+        QCOMPARE(settings->tempUnit(), QStringLiteral("C"));
+        QCOMPARE(settings->distanceUnit(), QStringLiteral("m"));
+        QCOMPARE(settings->language(), QStringLiteral("chinese"));
+        QCOMPARE(settings->pdfDir(), album);
+        QCOMPARE(settings->company(), QStringLiteral("xx"));
+        QCOMPARE(settings->reportTitle(), QStringLiteral("设备红外检查分析报告"));
+        QCOMPARE(settings->pInterval(), 3);
+        QCOMPARE(settings->vDuration(), 1);
+        QCOMPARE(settings->dateTimeMark(), false);
+        QCOMPARE(settings->qvoKfALoginUserName(), QLatin1String(kDefaultFamilyALoginUserName));
+        QCOMPARE(settings->qvoKeALoginPwd(), QLatin1String(kDefaultFamilyALoginPassword));
+
+        QSettings file(iniPath(), QSettings::IniFormat);
+        file.beginGroup(QStringLiteral("setting"));
+        QCOMPARE(file.childKeys().size(), 33);
+        QCOMPARE(file.value(QStringLiteral("isFirstStart")).toBool(), true);
+        QCOMPARE(file.value(QStringLiteral("albumDir")).toString(), album);
+        QCOMPARE(file.value(QStringLiteral("albumCategoryDir")).toString(), album);
+        QCOMPARE(file.value(QStringLiteral("photoNum")).toInt(), 3);
+        QCOMPARE(file.value(QStringLiteral("reportTitle")).toString(), QStringLiteral("设备红外检查分析报告"));
+        QCOMPARE(file.value(QStringLiteral("logo")).toString(), QString());
+        const QString sealed = file.value(QStringLiteral("qvoKfALoginPwd")).toString();
+        QVERIFY(SecretStore::isProtected(sealed));
+        QCOMPARE(m_secrets->unprotect(sealed), QLatin1String(kDefaultFamilyALoginPassword));
+    }
+
+    void storedAlbumDirIsDefaultOfFolders()
+    {
+        writeIni("[setting]\nalbumDir=/data/album\npInterval=abc\n");
+        auto settings = makeSettings();
+        settings->loadSettings();
+        QCOMPARE(settings->ftpDir(), QStringLiteral("/data/album"));
+        QCOMPARE(settings->cloudDir(), QStringLiteral("/data/album"));
+        QCOMPARE(settings->pdfDir(), QStringLiteral("/data/album"));
+        QCOMPARE(settings->mImgDir(), QStringLiteral("/data/album"));
+        QCOMPARE(settings->albumCategoryDir(), QStringLiteral("/data/album"));
+        QCOMPARE(settings->pInterval(), 0); // not a number
+        QSettings file(iniPath(), QSettings::IniFormat);
+        file.beginGroup(QStringLiteral("setting"));
+        QCOMPARE(file.childKeys().size(), 33);
+        QCOMPARE(file.value(QStringLiteral("pInterval")).toString(), QStringLiteral("abc"));
+    }
+
+    void setterBeforeLoadingChangesMemoryOnly()
+    {
+        auto settings = makeSettings();
+        QCOMPARE(settings->tempUnit(), QString());
+        QTest::ignoreMessage(QtWarningMsg, "系统配置为空");
+        settings->setTempUnit(QStringLiteral("K"));
+        QCOMPARE(settings->tempUnit(), QStringLiteral("K"));
+        QVERIFY(!QFile::exists(iniPath()));
+    }
+
+    // A setter must reach the disk even when the file is not (or no longer) there.
+    void setterWritesWhenFileIsMissing()
+    {
+        auto settings = makeSettings();
+        settings->loadSettings();
+        QVERIFY(QFile::remove(iniPath()));
+        settings->setCompany(QStringLiteral("ACME"));
+        settings->setVFormat(1);
+        const QSettings file(iniPath(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("setting/company")).toString(), QStringLiteral("ACME"));
+        QCOMPARE(file.value(QStringLiteral("setting/vFormat")).toInt(), 1);
+    }
+
+    void albumFolderCreatedOnFirstStartOnly()
+    {
+        const QString album = m_dir->filePath(QStringLiteral("pictures/album"));
+        writeIni(QStringLiteral("[setting]\nalbumDir=%1\n").arg(album).toUtf8());
+        auto settings = makeSettings();
+        settings->loadSettings();
+        QCOMPARE(settings->albumDir(), album);
+        QVERIFY(QFileInfo(album).isDir());
+        QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).value(QStringLiteral("setting/isFirstStart")).toBool(),
+                 false);
+        QVERIFY(QDir(album).removeRecursively());
+        QCOMPARE(settings->albumDir(), album);
+        QVERIFY(!QFileInfo::exists(album));
+    }
+
+    void passwordIsSealedOnDisk()
+    {
+        auto settings = makeSettings();
+        settings->loadSettings();
+        settings->setQvoKeALoginPwd(kSecret);
+        QCOMPARE(settings->qvoKeALoginPwd(), kSecret);
+        QVERIFY(!iniBytes().contains(kSecret.toUtf8()));
+        settings.reset();
+        auto reopened = makeSettings();
+        reopened->loadSettings();
+        QCOMPARE(reopened->qvoKeALoginPwd(), kSecret);
+    }
+
+    void storedPassword_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("legacy plain") << kSecret.toUtf8() << kSecret;
+        QTest::newRow("does not open") << QByteArray("enc1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA")
+                                       << QString();
+        QTest::newRow("empty") << QByteArray() << QString();
+    }
+    void storedPassword()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, expected);
+        writeIni("[setting]\nqvoKfALoginPwd=" + stored + "\n");
+        auto settings = makeSettings();
+        settings->loadSettings();
+        QCOMPARE(settings->qvoKfALoginPwd(), expected);
+        // A plain value is sealed in the file at once.
+        QVERIFY(!iniBytes().contains(kSecret.toUtf8()));
+        const QString onDisk
+            = QSettings(iniPath(), QSettings::IniFormat).value(QStringLiteral("setting/qvoKfALoginPwd")).toString();
+        QCOMPARE(m_secrets->unprotect(onDisk), expected);
+    }
+
+    void gettersAreSafeWhileSetting()
+    {
+        auto settings = makeSettings();
+        settings->loadSettings();
+        const QVector<float> compensation { 1.0f, 2.0f, 3.0f };
+        std::atomic<bool> stop { false };
+        std::atomic<int> badReads { 0 };
+        std::thread reader([&] {
+            while (!stop) {
+                const QString unit = settings->tempUnit();
+                if (unit != QLatin1String("C") && unit != QLatin1String("K"))
+                    ++badReads;
+                const QVector<float> values = settings->lensCompensation();
+                if (!values.isEmpty() && values != compensation)
+                    ++badReads;
+            }
+        });
+        for (int i = 0; i < 200; ++i) {
+            settings->setTempUnit(i % 2 ? QStringLiteral("K") : QStringLiteral("C"));
+            for (int j = 0; j < 10; ++j)
+                settings->setLensCompensation(j % 2 ? compensation : QVector<float>());
+        }
+        stop = true;
+        reader.join();
+        QCOMPARE(badReads.load(), 0);
+    }
+
+    void openGlVersion_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<bool>("supported");
+        QTest::newRow("4.6") << 4 << 6 << true;
+        QTest::newRow("4.0") << 4 << 0 << true;
+        QTest::newRow("3.3") << 3 << 3 << true;
+        QTest::newRow("3.2") << 3 << 2 << false;
+        QTest::newRow("2.1") << 2 << 1 << false;
+    }
+    void openGlVersion()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(bool, supported);
+        QCOMPARE(isOpenGlVersionSupported(major, minor), supported);
+    }
+
+    void folders()
+    {
+        auto settings = makeSettings();
+        const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(QDir().mkpath(appData));
+        QDir(settings->vexoDir()).removeRecursively();
+        QCOMPARE(settings->vexoDir(), appData + QStringLiteral("/vexo"));
+        QVERIFY(QFileInfo(appData + QStringLiteral("/vexo")).isDir());
+        QCOMPARE(settings->qrRecordFile(), appData + QStringLiteral("/qrRecord.conf"));
+        QCOMPARE(settings->ftpCacheDir(), m_tempRoot + QStringLiteral("/Hestrel/ftp"));
+        QCOMPARE(settings->appTempDir(), m_tempRoot + QStringLiteral("/Hestrel"));
+        QCOMPARE(folderMode(settings->appTempDir()), mode_t(0700));
+        QVERIFY(!QFileInfo::exists(settings->ftpCacheDir()));
+    }
+
+    // A link planted under the shared temporary name is not followed.
+    void temporaryFolderAvoidsForeignLink()
+    {
+        const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        auto settings = makeSettings();
+        QVERIFY(QFile::link(elsewhere, m_tempRoot + QStringLiteral("/Hestrel")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not private")));
+        const QString temp = settings->appTempDir();
+        QVERIFY(temp.startsWith(m_tempRoot + QStringLiteral("/Hestrel-")));
+        QCOMPARE(folderMode(temp), mode_t(0700));
+        QCOMPARE(settings->ftpCacheDir(), temp + QStringLiteral("/ftp"));
+        QCOMPARE(settings->appTempDir(), temp);
+    }
+
+private:
+    QString iniPath() const { return m_dir->filePath(QStringLiteral("systemSetting.ini")); }
+
+    // Settings over the test folder, with the temporary location moved inside it as well.
+    std::unique_ptr<SystemSettings> makeSettings()
+    {
+        m_tempRoot = m_dir->filePath(QStringLiteral("tmp"));
+        QDir().mkpath(m_tempRoot);
+        qputenv("TMPDIR", QFile::encodeName(m_tempRoot));
+        return std::make_unique<SystemSettings>(iniPath(), *m_secrets);
+    }
+
+    void writeIni(const QByteArray &content) const
+    {
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QByteArray iniBytes() const
+    {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<SecretStore> m_secrets;
+    QString m_tempRoot;
+    QByteArray m_originalTmpDir;
+};
+
+QTEST_MAIN(TestSystemSettings)
+#include "tst_systemsettings.moc"
