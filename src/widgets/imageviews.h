@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+// Shows an image fitted to the widget, centred.
+class ImageLabel final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageLabel(QWidget *parent = nullptr);
+
+    void setImage(const QImage &image);
+    QImage image() const { return m_source; }
+    QSize displayedSize() const { return m_displayedSize; }
+    QPoint displayedOrigin() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void refit();
+
+    QImage m_source;
+    QImage m_fitted;
+    QSize m_displayedSize;
+};
+
+// Shows a logo on a grey plate with rounded corners; images larger than the widget are fitted and rounded.
+class RoundedCornerLabel final : public QWidget {
+    Q_OBJECT
+public:
+    explicit RoundedCornerLabel(QWidget *parent = nullptr);
+
+    void setImage(const QImage &image);
+    QImage image() const { return m_image; }
+    int cornerRadius() const { return m_cornerRadius; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    int m_cornerRadius = 0;
+    QImage m_image;
+};
+
+// Centre-cropped preview with rounded corners inside a styled frame; reports double-clicks.
+class PreviewLabel final : public QLabel {
+    Q_OBJECT
+public:
+    explicit PreviewLabel(QWidget *parent = nullptr);
+
+    void setPreviewImage(const QImage &image);
+    QRect cropRect() const { return m_cropRect; }
+    QRect targetRect() const { return m_targetRect; }
+    QImage renderedImage() const { return m_rendered; }
+
+signals:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void renderPreview();
+
+    QImage m_source;
+    QImage m_rendered;
+    QRect m_targetRect;
+    QRect m_cropRect;
+};
+
+// Shows the latest frame handed to it, fitted and centred or stretched over the widget.
+class ShowWidget final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShowWidget(QWidget *parent = nullptr);
+
+    void setKeepAspectRatio(bool keep) { m_keepAspectRatio = keep; }
+
+public slots:
+    void showImg(QImage img);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_image;
+    bool m_keepAspectRatio = true;
+};
+
+// Shows the latest video frame fitted and centred.
+class VideoShowWidget final : public QWidget {
+    Q_OBJECT
+public:
+    explicit VideoShowWidget(QWidget *parent = nullptr);
+
+public slots:
+    void setImg(QImage newImg);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_image;
+};

@@ -1,0 +1,29 @@
+#include "widgets/roundedcornerbutton.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+
+RoundedCornerButton::RoundedCornerButton(QWidget *parent)
+    : QPushButton(parent)
+    , m_cornerRadius(static_cast<int>(0.14 * height()))
+{
+    setCheckable(true);
+}
+
+void RoundedCornerButton::resizeEvent(QResizeEvent *event)
+{
+    m_cornerRadius = static_cast<int>(0.14 * height());
+    QPushButton::resizeEvent(event);
+}
+
+void RoundedCornerButton::paintEvent(QPaintEvent *)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const bool highlighted = isChecked() || (option.state & QStyle::State_MouseOver);
+    QPainter painter(this);
+    painter.setPen(highlighted ? QPen(QColor(255, 127, 0)) : QPen(Qt::NoPen));
+    painter.setBrush(QColor(85, 85, 85));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.drawRoundedRect(rect().adjusted(1, 1, -1, -1), m_cornerRadius, m_cornerRadius);
+}

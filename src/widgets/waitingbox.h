@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QVariant>
+#include <QWidget>
+
+class LoaddingWidget;
+class QEventLoop;
+
+// Transparent overlay over a parent with a busy indicator in its middle (offset by dx, dy). It takes the
+// pointer input of the parent's other children while shown. Deletes itself on close.
+class WaitingBox final : public QWidget {
+    Q_OBJECT
+public:
+    WaitingBox(QWidget *parent, int dx, int dy);
+
+    void hideBox();
+    // Processes events, up to 100 ms per round, until msec have elapsed. Always true.
+    bool waitFor(int msec);
+
+    LoaddingWidget *indicator() const { return m_indicator; }
+
+private:
+    LoaddingWidget *m_indicator = nullptr;
+};
+
+// The same overlay running its own nested event loop until a cancel slot ends it, optionally carrying
+// back a boolean result. Hidden after construction; deletes itself on close. No time-out: owners connect
+// a cancel slot before exec.
+class EWaitingBox final : public QWidget {
+    Q_OBJECT
+public:
+    EWaitingBox(QWidget *parent, int dx, int dy);
+
+    int exec();
+    // Invalid when the box ended through cancelExec.
+    QVariant result() const { return m_result; }
+
+public slots:
+    void cancelExec();
+    void cancelExecBoolResult(bool flag);
+
+private:
+    LoaddingWidget *m_indicator = nullptr;
+    QEventLoop *m_loop = nullptr;
+    QVariant m_result;
+};
