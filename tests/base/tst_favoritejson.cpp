@@ -1,0 +1,218 @@
+#include "base/favoritejson.h"
+#include "base/markjson.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<PathListStore> makeStore(const QString &kind)
+{
+    if (kind == QLatin1String("favorite"))
+        return std::make_unique<FavoriteJson>();
+    return std::make_unique<MarkJson>();
+}
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QByteArray readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Existing files to list: <root>/files/f<i>.
+QStringList makeFiles(const QTemporaryDir &root, int count)
+{
+    QDir(root.path()).mkdir(QStringLiteral("files"));
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        const QString path = root.filePath(QStringLiteral("files/f%1").arg(i));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        paths.append(path);
+    }
+    return paths;
+}
+
+QByteArray favoriteFileText(const QStringList &paths, const QString &databaseName = QStringLiteral("FavoriteBase"))
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("databaseName"), databaseName);
+    object.insert(QStringLiteral("favoriteFiles"), QJsonArray::fromStringList(paths));
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QStringList confFiles(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList({ QStringLiteral("*.conf") }, QDir::Files);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TestFavoriteJson final : public QObject {
+    Q_OBJECT
+private slots:
+    void membership()
+    {
+        FavoriteJson store;
+        QVERIFY(store.add(QStringLiteral("/a/x.jpg")));
+        QVERIFY(store.add(QStringLiteral("/a/X.jpg")));
+        QVERIFY(!store.add(QStringLiteral("/a/x.jpg")));
+        QCOMPARE(store.files(), QStringList({ QStringLiteral("/a/x.jpg"), QStringLiteral("/a/X.jpg") }));
+        store.remove(QStringLiteral("/a/none.jpg"));
+        QCOMPARE(store.count(), 2);
+        store.remove(QStringLiteral("/a/x.jpg"));
+        QVERIFY(!store.contains(QStringLiteral("/a/x.jpg")));
+        QVERIFY(store.contains(QStringLiteral("/a/X.jpg")));
+        QCOMPARE(store.count(), 1);
+    }
+
+    void fileFormat_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("favourites") << "favorite"
+                                    << "favorite0.conf"
+                                    << R"({"databaseName":"FavoriteBase","favoriteFiles":["%1"]})";
+        QTest::newRow("marks") << "mark"
+                               << "mark0.conf"
+                               << R"({"databaseName":"MarkBase","markFiles":["%1"]})";
+    }
+    void fileFormat()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, fileName);
+        QFETCH(QString, text);
+        QTemporaryDir root;
+        const QString path = makeFiles(root, 1).constFirst();
+        const QString folder = root.filePath(QStringLiteral("conf"));
+        auto store = makeStore(kind);
+        store->add(path);
+        store->save(folder);
+        QCOMPARE(confFiles(folder), QStringList { fileName });
+        QCOMPARE(QString::fromUtf8(readText(folder + QLatin1Char('/') + fileName)), text.arg(path));
+
+        auto loaded = makeStore(kind);
+        loaded->load(folder);
+        QCOMPARE(loaded->files(), QStringList { path });
+    }
+
+    // 5001 paths fill one file of 5000 and a second one; a removal shrinks them to one again.
+    void splitsIntoRunsAndSavesEachChange()
+    {
+        QTemporaryDir root;
+        const QStringList paths = makeFiles(root, PathListStore::kMaxPathsPerFile + 1);
+        const QString folder = root.filePath(QStringLiteral("favConfig"));
+        FavoriteJson store;
+        for (const QString &path : paths)
+            store.add(path);
+        store.save(folder);
+        QCOMPARE(confFiles(folder),
+                 QStringList({ QStringLiteral("favorite0.conf"), QStringLiteral("favorite1.conf") }));
+        QCOMPARE(QJsonDocument::fromJson(readText(folder + QStringLiteral("/favorite1.conf")))
+                     .object()
+                     .value(QStringLiteral("favoriteFiles"))
+                     .toArray()
+                     .size(),
+                 1);
+
+        FavoriteJson loaded;
+        loaded.load(folder);
+        QCOMPARE(loaded.files(), paths);
+
+        loaded.remove(paths.first());
+        QCOMPARE(confFiles(folder), QStringList { QStringLiteral("favorite0.conf") });
+        QVERIFY(loaded.add(paths.first()));
+        FavoriteJson reloaded;
+        reloaded.load(folder);
+        QCOMPARE(reloaded.count(), paths.size());
+        QCOMPARE(reloaded.files().constLast(), paths.first());
+    }
+
+    void changesBeforeLoadStayInMemory()
+    {
+        QTemporaryDir root;
+        FavoriteJson store;
+        store.add(makeFiles(root, 1).constFirst());
+        QVERIFY(confFiles(root.path()).isEmpty());
+    }
+
+    // favorite2 is read before favorite10; other ".conf" names come after the numbered ones.
+    void readsFilesInIndexOrder()
+    {
+        QTemporaryDir root;
+        const QStringList paths = makeFiles(root, 13);
+        const QString folder = root.filePath(QStringLiteral("favConfig"));
+        QDir().mkdir(folder);
+        for (int i = 0; i < 12; ++i)
+            writeText(folder + QStringLiteral("/favorite%1.conf").arg(i), favoriteFileText({ paths.at(i) }));
+        writeText(folder + QStringLiteral("/extra.conf"),
+                  favoriteFileText({ paths.at(12) }, QStringLiteral("MarkBase")));
+        FavoriteJson store;
+        store.load(folder);
+        QCOMPARE(store.files(), paths);
+
+        // The first change rewrites the folder in its own layout.
+        store.remove(paths.at(1));
+        QCOMPARE(confFiles(folder), QStringList { QStringLiteral("favorite0.conf") });
+        FavoriteJson reloaded;
+        reloaded.load(folder);
+        QCOMPARE(reloaded.files(), store.files());
+    }
+
+    void skipsBrokenFilesAndMissingPaths()
+    {
+        QTemporaryDir root;
+        const QStringList paths = makeFiles(root, 2);
+        const QString folder = root.filePath(QStringLiteral("favConfig"));
+        QDir().mkdir(folder);
+        writeText(folder + QStringLiteral("/favorite0.conf"), "{not json");
+        writeText(folder + QStringLiteral("/favorite1.conf"), R"({"databaseName":"FavoriteBase"})");
+        writeText(folder + QStringLiteral("/favorite2.conf"), R"({"favoriteFiles":"x"})");
+        writeText(folder + QStringLiteral("/favorite3.conf"), R"({"favoriteFiles":[1,2]})");
+        writeText(folder + QStringLiteral("/favorite4.conf"), QByteArray());
+        // Opens but fails to read, even for root.
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), folder + QStringLiteral("/favorite5.conf")));
+        writeText(folder + QStringLiteral("/favorite6.conf"),
+                  favoriteFileText({ paths.at(0), root.filePath(QStringLiteral("gone.jpg")), paths.at(1) }));
+        writeText(folder + QStringLiteral("/favorite7.txt"),
+                  favoriteFileText({ root.filePath(QStringLiteral("files")) }));
+        FavoriteJson store;
+        store.load(folder);
+        QCOMPARE(store.files(), paths);
+    }
+
+    void savingEmptyStoreRemovesEveryConfFile()
+    {
+        QTemporaryDir root;
+        const QString folder = root.path();
+        writeText(folder + QStringLiteral("/mark0.conf"), "{}");
+        writeText(folder + QStringLiteral("/old.conf"), "{}");
+        writeText(folder + QStringLiteral("/keep.txt"), "x");
+        MarkJson store;
+        store.save(folder);
+        QVERIFY(confFiles(folder).isEmpty());
+        QVERIFY(QFile::exists(folder + QStringLiteral("/keep.txt")));
+        store.load(folder);
+        QCOMPARE(store.count(), 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFavoriteJson)
+#include "tst_favoritejson.moc"
