@@ -1,0 +1,494 @@
+#include "tempcalc/tempengine.h"
+
+#include "tempcalc/distancepolynomial.h"
+#include "tempcalc/transmittance.h"
+#include "tempcalc/truncation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+constexpr int kCountRange = 65536;
+constexpr float kMaxSearchStart = -9999.0f;
+constexpr float kMinSearchStart = 999999.0f;
+// Repeated multiplication of a gain: beyond this many factors a pivot lies absurdly far
+// outside any table, and the loop must not run for billions of steps.
+constexpr int64_t kMaxGainPower = 1 << 20;
+
+// Metres to the raw value of the transmittance model's distance axis.
+float transmittanceAxis(float distanceMeters)
+{
+    return distanceMeters * 100.0f;
+}
+
+// |gain| multiplied exponent times in single precision, stopping early once the product no
+// longer changes.
+float gainPower(float gain, int64_t exponent)
+{
+    const float base = std::fabs(gain);
+    float product = 1.0f;
+    for (int64_t n = 0; n < std::min(exponent, kMaxGainPower); ++n) {
+        const float next = product * base;
+        if (next == product || std::isnan(next)) {
+            product = next;
+            break;
+        }
+        product = next;
+    }
+    return product;
+}
+
+float invertInDouble(float value)
+{
+    return static_cast<float>(1.0 / static_cast<double>(value));
+}
+
+struct Extremes {
+    float maxTemp = kMaxSearchStart;
+    float minTemp = kMinSearchStart;
+    int maxX = 0;
+    int maxY = 0;
+    int minX = 0;
+    int minY = 0;
+};
+
+// Column by column, strictly greater or smaller values replace: the first pixel in this
+// order wins a tie.
+Extremes findExtremesColumnMajor(const float *temps, int width, int height)
+{
+    Extremes e;
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            const float t = temps[int64_t(y) * width + x];
+            if (t > e.maxTemp) {
+                e.maxTemp = t;
+                e.maxX = x;
+                e.maxY = y;
+            }
+            if (t < e.minTemp) {
+                e.minTemp = t;
+                e.minX = x;
+                e.minY = y;
+            }
+        }
+    }
+    return e;
+}
+
+// The same result as the column-major scan, reading memory in order: among equal values the
+// smallest column wins, and within one column the first row visited.
+Extremes findExtremesRowMajor(const float *temps, int width, int height)
+{
+    Extremes e;
+    for (int y = 0; y < height; ++y) {
+        const float *row = temps + int64_t(y) * width;
+        for (int x = 0; x < width; ++x) {
+            const float t = row[x];
+            if (t > e.maxTemp || (t == e.maxTemp && x < e.maxX)) {
+                e.maxTemp = t;
+                e.maxX = x;
+                e.maxY = y;
+            }
+            if (t < e.minTemp || (t == e.minTemp && x < e.minX)) {
+                e.minTemp = t;
+                e.minX = x;
+                e.minY = y;
+            }
+        }
+    }
+    return e;
+}
+
+} // namespace
+
+// The per-pixel stages with the frame's constants. Every stage is a pure function of its
+// input, so the direct path and the lookup path agree bit for bit.
+class TempEngine::PixelChain final {
+public:
+    explicit PixelChain(const TempEngine &engine);
+
+    float curve(uint16_t count) const;
+    float radiometric(float t) const
+    {
+        const float scaled = static_cast<float>((static_cast<double>(t) + 273.15) * static_cast<double>(m_invTau));
+        const float difference = scaled - m_reflectedTerm - m_atmosphereTerm;
+        return static_cast<float>(static_cast<double>(difference * m_invEmissivity) - 273.15);
+    }
+    float blackBody(float t) const { return m_blackBody.apply(t); }
+    float fpaOffset(float t) const { return t + m_fpaOffset; }
+    bool distanceOn() const { return m_distance.isOn(); }
+    float distance(float t) const { return m_distance.apply(t); }
+    float all(uint16_t count) const
+    {
+        const float t = fpaOffset(blackBody(radiometric(curve(count))));
+        return distanceOn() ? distance(t) : t;
+    }
+
+private:
+    const float *m_work = nullptr;
+    int m_pairs = 0;
+    bool m_curveValid = false;
+    float m_baseCount = 0.0f;
+    float m_baseShift = 0.0f;
+    int m_baseIndex = 0;
+
+    float m_invTau = 1.0f;
+    float m_invEmissivity = 1.0f;
+    float m_reflectedTerm = 0.0f;
+    float m_atmosphereTerm = 0.0f;
+
+    BlackBodyCorrection m_blackBody;
+    float m_fpaOffset = 0.0f;
+    DistancePolynomial m_distance;
+};
+
+TempEngine::PixelChain::PixelChain(const TempEngine &engine)
+    : m_work(engine.m_workTable.data())
+    , m_pairs(engine.m_pairCount)
+    , m_blackBody(engine.m_blackBody)
+    , m_fpaOffset(engine.m_fpaOffset)
+    , m_distance(engine.m_diffTable, engine.m_distance, engine.m_referenceDistance)
+{
+    // Curve: locate the base temperature once per frame.
+    m_curveValid = m_pairs >= 2;
+    if (m_curveValid) {
+        const float t0 = engine.m_baseTemp;
+        const float *w = m_work;
+        int j = m_pairs - 2;
+        for (int i = 0; i <= m_pairs - 2; ++i) {
+            if (t0 <= w[2 * (i + 1)]) {
+                j = i;
+                break;
+            }
+        }
+        m_baseIndex = j;
+        m_baseCount = engine.m_drift + engine.m_baseGray;
+        m_baseShift = (t0 - w[2 * j]) * w[2 * (j + 1) + 1] / (w[2 * (j + 1)] - w[2 * j]);
+    }
+
+    // Radiometric terms, computed once in double precision.
+    const float tau = engine.m_transmittance;
+    const float e = engine.m_emissivity;
+    m_invTau = 1.0f / tau;
+    m_invEmissivity = 1.0f / e;
+    m_reflectedTerm =
+        static_cast<float>(static_cast<double>(1.0f - e) * (static_cast<double>(engine.m_reflectedTemp) + 273.15));
+    m_atmosphereTerm = static_cast<float>(static_cast<double>(m_invTau - 1.0f)
+                                          * (static_cast<double>(engine.m_atmosphereTemp) + 273.15));
+}
+
+float TempEngine::PixelChain::curve(uint16_t count) const
+{
+    if (!m_curveValid)
+        return std::numeric_limits<float>::quiet_NaN();
+    const float *w = m_work;
+    const auto x = [w](int i) { return w[2 * i]; };
+    const auto s = [w](int i) { return w[2 * i + 1]; };
+    float c = static_cast<float>(count) - m_baseCount;
+    c = c + m_baseShift;
+    for (int i = m_baseIndex; i >= 1; --i)
+        c = c + s(i);
+    int k = 1;
+    while (c > s(k) && k < m_pairs - 1) {
+        c = c - s(k);
+        ++k;
+    }
+    return x(k - 1) + c / s(k) * (x(k) - x(k - 1));
+}
+
+TempEngine::TempEngine()
+    : m_transmittance(transmittanceAtAxis(m_ambientTemp, m_humidity, transmittanceAxis(1.0f)))
+    , m_lookup(kCountRange, 0.0f)
+{
+}
+
+void TempEngine::setBaseTemp(float baseTemp, float fpaTemp)
+{
+    m_baseTemp = baseTemp;
+    m_fpaTemp = fpaTemp;
+    const double r = m_referenceFpaTemp;
+    const double lo = m_fpaLowTemp;
+    const double hi = m_fpaHighTemp;
+    const double p = fpaTemp;
+    const double nor = m_norTemper;
+    double offset = nor + 0.0001;
+    if (p < r) {
+        const double span = r - lo + 0.0001;
+        offset = (r - p) / span * m_fpaLowCoefs[1] + (p - lo) / span * nor + 0.00001;
+    } else if (p > r) {
+        const double span = hi - r + 0.0001;
+        offset = (p - r) / span * m_fpaHighCoefs[1] + (hi - p) / span * nor + 0.00001;
+    }
+    m_fpaOffset = static_cast<float>(offset);
+}
+
+void TempEngine::setDritoTemp(const float *pairs, int count)
+{
+    if (count < 0 || count > kMaxPairs)
+        return;
+    m_pairCount = count;
+    std::copy(pairs, pairs + 2 * count, m_pairTable.begin());
+    rebuildWorkTable();
+}
+
+void TempEngine::setOffsetAll(float below, float at, float above, bool high)
+{
+    (high ? m_highGains : m_lowGains) = { below, at, above };
+    rebuildWorkTable();
+}
+
+void TempEngine::setSegFlag(int index)
+{
+    m_segFlag = index;
+    rebuildWorkTable();
+}
+
+void TempEngine::setFpaCompensationParam(float lowSpan, float highSpan, float lowOffset, float highOffset)
+{
+    m_fpaLowCoefs = { lowSpan, lowOffset };
+    m_fpaHighCoefs = { highSpan, highOffset };
+}
+
+void TempEngine::setFpaCompensation(float fpaTemp, const float values[4], bool high)
+{
+    const float *v = values;
+    const float slope = (v[0] - v[1]) / (v[2] - v[3]);
+    const float r = m_referenceFpaTemp;
+    const float span = r > fpaTemp ? (fpaTemp - r) * slope : (r - fpaTemp) * slope;
+    const std::array<float, 2> coefs { span, v[0] - slope * v[2] };
+    if (high) {
+        m_fpaHighTemp = fpaTemp;
+        m_fpaHighCoefs = coefs;
+    } else {
+        m_fpaLowTemp = fpaTemp;
+        m_fpaLowCoefs = coefs;
+    }
+}
+
+void TempEngine::setBlackTemp(const float values[8], int mode)
+{
+    std::copy(values, values + 8, m_blackTable.begin());
+    m_blackMode = mode;
+    m_referenceFpaTemp = m_fpaTemp;
+    // Any mode other than 1..4 switches the stage off.
+    m_blackBody = BlackBodyCorrection::fromTable(values, mode, 4);
+}
+
+void TempEngine::setDiffTable(const float values[8])
+{
+    std::copy(values, values + 8, m_diffTable.begin());
+}
+
+void TempEngine::setLensGray(const float values[6], int count)
+{
+    std::copy(values, values + 6, m_lensTable.begin());
+    m_lensMode = count / 2;
+    const float *v = values;
+    float *k = m_lensCoefs.data();
+    if (m_lensMode != 2 && m_lensMode != 3)
+        return;
+    k[0] = (v[0] - v[1]) / (v[3] - v[4]);
+    k[1] = v[0] - k[0] * v[3];
+    if (m_lensMode == 2) {
+        k[2] = 1.0f;
+        k[3] = 0.0f;
+    } else {
+        k[2] = (v[1] - v[2]) / (v[4] - v[5]);
+        k[3] = v[1] - k[2] * v[4];
+    }
+}
+
+void TempEngine::setGlobalParameters(float ambient, float humidity, float distance, float emissivity, float reflected,
+                                     float atmosphere)
+{
+    m_ambientTemp = ambient;
+    m_humidity = humidity;
+    m_distance = distance;
+    m_emissivity = emissivity;
+    m_reflectedTemp = reflected;
+    m_atmosphereTemp = atmosphere;
+    m_transmittance = transmittanceAtAxis(ambient, humidity, transmittanceAxis(1.0f));
+}
+
+void TempEngine::setGlobalParameters2(float ambient, float referenceDistance, float humidity, float distance,
+                                      float transmittanceDistance, float emissivity, float reflected,
+                                      float atmosphere)
+{
+    m_ambientTemp = ambient;
+    m_referenceDistance = referenceDistance;
+    m_humidity = humidity;
+    m_distance = distance;
+    m_emissivity = emissivity;
+    m_reflectedTemp = reflected;
+    m_atmosphereTemp = atmosphere;
+    m_transmittance = transmittanceAtAxis(ambient, humidity, transmittanceAxis(transmittanceDistance));
+}
+
+void TempEngine::setGlobalParameters3(float ambient, float humidity, float emissivity, float reflected,
+                                      float atmosphere)
+{
+    m_ambientTemp = ambient;
+    m_humidity = humidity;
+    m_emissivity = emissivity;
+    m_reflectedTemp = reflected;
+    m_atmosphereTemp = atmosphere;
+    m_transmittance = transmittanceAtAxis(ambient, humidity, transmittanceAxis(1.0f));
+}
+
+void TempEngine::rebuildWorkTable()
+{
+    const bool high = m_baseTemp > m_fpaTemp;
+    const std::array<float, 3> &gains = high ? m_highGains : m_lowGains;
+    const float e = high ? m_fpaHighCoefs[0] : m_fpaLowCoefs[0];
+    const float shift = m_baseTemp - m_referenceFpaTemp;
+    for (int i = 0; i < m_pairCount; ++i) {
+        const float g = i < m_segFlag ? gains[0] : (i == m_segFlag ? gains[1] : gains[2]);
+        m_workTable[2 * i] = m_pairTable[2 * i];
+        if (i == 0) {
+            m_workTable[1] = 0.0f;
+            continue;
+        }
+        float f = 0.0f;
+        if (i != m_segFlag) {
+            f = gainPower(g, std::llabs(int64_t(i) - int64_t(m_segFlag)));
+            if (i < m_segFlag)
+                f = invertInDouble(f);
+            if (g < 0.0f)
+                f = invertInDouble(f);
+        }
+        m_workTable[2 * i + 1] = shift * e * f + m_pairTable[2 * i + 1];
+    }
+}
+
+void TempEngine::applyLens(uint16_t *raw, int64_t pixels) const
+{
+    const float k0 = m_lensCoefs[0];
+    const float b0 = m_lensCoefs[1];
+    if (m_lensMode == 2) {
+        for (int64_t i = 0; i < pixels; ++i)
+            raw[i] = truncateToCount(static_cast<float>(raw[i]) * k0 + b0);
+    } else if (m_lensMode == 3) {
+        const float k1 = m_lensCoefs[2];
+        const float b1 = m_lensCoefs[3];
+        const float split = m_lensTable[4];
+        for (int64_t i = 0; i < pixels; ++i) {
+            const float v = static_cast<float>(raw[i]);
+            raw[i] = truncateToCount(v < split ? v * k0 + b0 : v * k1 + b1);
+        }
+    }
+}
+
+void TempEngine::writeCentreMeans(const PixelChain &chain, const uint16_t *raw, int width, int height,
+                                  float *out) const
+{
+    const int64_t pixels = int64_t(width) * height;
+    const int64_t first = (int64_t(width) - 4) / 2 + pixels / 2;
+    const bool fits = width >= 4 && first >= 0 && first + 3 * int64_t(width) + 3 < pixels;
+    if (!fits) {
+        constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+        for (int slot : { SlotRadiometricMean, SlotBlackBodyMean, SlotFpaOffsetMean, SlotDistanceMean,
+                          SlotCountMean, SlotCurveMean, SlotFinalMean })
+            out[slot] = nan;
+        return;
+    }
+    float sums[6] = {};
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            const uint16_t count = raw[first + row * int64_t(width) + col];
+            float t = chain.curve(count);
+            sums[0] += static_cast<float>(count);
+            sums[1] += t;
+            t = chain.radiometric(t);
+            sums[2] += t;
+            t = chain.blackBody(t);
+            sums[3] += t;
+            t = chain.fpaOffset(t);
+            sums[4] += t;
+            if (chain.distanceOn())
+                t = chain.distance(t);
+            sums[5] += t;
+        }
+    }
+    out[SlotCountMean] = sums[0] * 0.0625f;
+    out[SlotCurveMean] = sums[1] * 0.0625f;
+    out[SlotRadiometricMean] = sums[2] * 0.0625f;
+    out[SlotBlackBodyMean] = sums[3] * 0.0625f;
+    out[SlotFpaOffsetMean] = sums[4] * 0.0625f;
+    out[SlotDistanceMean] = sums[5] * 0.0625f;
+    out[SlotFinalMean] = out[SlotDistanceMean];
+}
+
+void TempEngine::convertDirect(const PixelChain &chain, const uint16_t *raw, int width, int height,
+                               float *temps) const
+{
+    const int64_t pixels = int64_t(width) * height;
+    for (int64_t i = 0; i < pixels; ++i)
+        temps[i] = chain.curve(raw[i]);
+    for (int64_t i = 0; i < pixels; ++i)
+        temps[i] = chain.radiometric(temps[i]);
+    for (int64_t i = 0; i < pixels; ++i)
+        temps[i] = chain.blackBody(temps[i]);
+    for (int64_t i = 0; i < pixels; ++i)
+        temps[i] = chain.fpaOffset(temps[i]);
+    if (chain.distanceOn()) {
+        for (int64_t i = 0; i < pixels; ++i)
+            temps[i] = chain.distance(temps[i]);
+    }
+}
+
+void TempEngine::convertLookup(const PixelChain &chain, const uint16_t *raw, int64_t pixels, CountRange range,
+                               float *temps)
+{
+    for (int count = range.low; count <= range.high; ++count)
+        m_lookup[count] = chain.all(static_cast<uint16_t>(count));
+    const float *lookup = m_lookup.data();
+    for (int64_t i = 0; i < pixels; ++i)
+        temps[i] = lookup[raw[i]];
+}
+
+void TempEngine::getTemp(uint16_t *raw, int width, int height, float *out, ConversionPath path)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const int64_t pixels = int64_t(width) * height;
+    applyLens(raw, pixels);
+    const PixelChain chain(*this);
+    writeCentreMeans(chain, raw, width, height, out);
+
+    float *temps = out + kHeaderSize;
+    CountRange range;
+    if (path != ConversionPath::Direct) {
+        const auto bounds = std::minmax_element(raw, raw + pixels);
+        range = { *bounds.first, *bounds.second };
+        // A table costs one chain evaluation per count; it pays when the frame has more pixels.
+        if (path == ConversionPath::Automatic)
+            path = range.high - range.low < pixels ? ConversionPath::Lookup : ConversionPath::Direct;
+    }
+    Extremes extremes;
+    if (path == ConversionPath::Lookup) {
+        convertLookup(chain, raw, pixels, range, temps);
+        extremes = findExtremesRowMajor(temps, width, height);
+    } else {
+        convertDirect(chain, raw, width, height, temps);
+        extremes = findExtremesColumnMajor(temps, width, height);
+    }
+    out[SlotMaxColumn] = static_cast<float>(extremes.maxX);
+    out[SlotMaxRow] = static_cast<float>(extremes.maxY);
+    out[SlotMaxTemp] = extremes.maxTemp;
+    out[SlotMinColumn] = static_cast<float>(extremes.minX);
+    out[SlotMinRow] = static_cast<float>(extremes.minY);
+    out[SlotMinTemp] = extremes.minTemp;
+}
+
+void TempEngine::getTarGrayToTemp(const uint16_t *raw, int width, int height, float *out) const
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const PixelChain chain(*this);
+    const int64_t pixels = int64_t(width) * height;
+    for (int64_t i = 0; i < pixels; ++i)
+        out[i] = chain.curve(raw[i]);
+}
