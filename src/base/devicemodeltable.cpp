@@ -5,11 +5,6 @@ namespace {
 // Vendor id of the camera maker; product ids are per model.
 constexpr quint16 kCameraVendorId = 0x3A1C;
 
-constexpr quint32 cameraUsbId(quint16 productId)
-{
-    return makeUsbId(kCameraVendorId, productId);
-}
-
 // Factory logins carried with the profiles; no operation reads them.
 const char kFamilyBFactoryLogin[] = "qvokcam";
 const char kFamilyCFactoryUser[] = "root";
@@ -56,6 +51,8 @@ DeviceFtpProfile familySRoot()
     return profile;
 }
 
+enum class Profile { FamilyBFolders, FamilyCInternal, FamilyCCard, FamilySRoot };
+
 struct RowSpec {
     int type;
     const char *name;
@@ -64,12 +61,69 @@ struct RowSpec {
     QSize displaySize;
     const char *firstIp;
     const char *secondIp;
-    quint32 firstUsbId;
-    quint32 secondUsbId;
-    QVector<DeviceCropRect> cropRects;
+    quint16 firstProductId;
+    quint16 secondProductId;
+    Profile profile;
+    int centerSpotPixels;
 };
 
-DeviceModel makeRow(const RowSpec &spec, const DeviceFtpProfile &profile)
+// Visible-light crops per lens, in list order.
+QVector<DeviceCropRect> cropRectsOf(int type)
+{
+    switch (type) {
+    case 4:
+    case 6:
+        return { { 2, { 193, 155, 606, 486 } },
+                 { 3, { 344, 260, 313, 258 } },
+                 { 4, { 436, 318, 157, 125 } },
+                 { 5, { 465, 343, 89, 70 } },
+                 { 6, { 344, 260, 313, 258 } } };
+    case 5:
+    case 7:
+        return { { 0, { 0, 0, 400, 300 } },     { 1, { 179, 168, 640, 479 } }, { 2, { 316, 255, 375, 284 } },
+                 { 3, { 402, 302, 202, 160 } }, { 4, { 460, 339, 98, 73 } },   { 6, { 402, 302, 202, 160 } } };
+    case 13:
+        return { { 0, { 164, 144, 637, 482 } } };
+    case 14:
+        return { { 0, { 49, 49, 772, 579 } } };
+    case 15:
+        return { { 0, { 78, 39, 499, 375 } } };
+    default:
+        return {};
+    }
+}
+
+DeviceFtpProfile profileOf(Profile profile)
+{
+    switch (profile) {
+    case Profile::FamilyBFolders:
+        return familyBFolders();
+    case Profile::FamilyCInternal:
+        return familyCStorage(QStringLiteral("/UDISK/SourceImage"), QStringLiteral("/UDISK/ThumbnailImage"));
+    case Profile::FamilyCCard:
+        return familyCStorage(QStringLiteral("/SDCARD/SourceImage"), QStringLiteral("/SDCARD/ThumbnailImage"));
+    case Profile::FamilySRoot:
+        break;
+    }
+    return familySRoot();
+}
+
+// Rows in the order they are built. Family B answers under one address on both links, family C
+// has one address per link, family S none; each address is the row's own private address.
+// clang-format off
+const RowSpec kRows[] = {
+    {4,  "QvoKkX",  {640, 512}, {1024, 738}, {640, 512}, "192.168.104.1", "192.168.104.1", 0x0104, 0x1104, Profile::FamilyBFolders,  4},
+    {6,  "QvoKkXH", {640, 512}, {1024, 738}, {640, 512}, "192.168.106.1", "192.168.106.1", 0x0106, 0x1106, Profile::FamilyBFolders,  4},
+    {5,  "QvoKjX",  {400, 300}, {1024, 738}, {400, 300}, "192.168.105.1", "192.168.105.1", 0x0105, 0x1105, Profile::FamilyBFolders,  4},
+    {7,  "QvoKjXH", {400, 300}, {1024, 738}, {400, 300}, "192.168.107.1", "192.168.107.1", 0x0107, 0x1107, Profile::FamilyBFolders,  4},
+    {13, "QvoKkH",  {640, 480}, {960, 720},  {640, 480}, "172.16.113.1",  "192.168.113.1", 0x0113, 0x1113, Profile::FamilyCInternal, 4},
+    {14, "QvoKjH+", {400, 300}, {960, 720},  {400, 300}, "172.16.114.1",  "192.168.114.1", 0x0114, 0x1114, Profile::FamilyCInternal, 4},
+    {15, "QvoKjE",  {384, 288}, {640, 480},  {384, 288}, "172.16.115.1",  "192.168.115.1", 0x0115, 0x0115, Profile::FamilyCCard,     4},
+    {19, "QvoKhS+", {90, 120},  {0, 0},      {240, 320}, "",              "",              0x0119, 0x0119, Profile::FamilySRoot,     1},
+};
+// clang-format on
+
+DeviceModel makeRow(const RowSpec &spec)
 {
     DeviceModel row(spec.type, QString::fromLatin1(spec.name));
     row.irSize = spec.irSize;
@@ -77,21 +131,13 @@ DeviceModel makeRow(const RowSpec &spec, const DeviceFtpProfile &profile)
     row.displaySize = spec.displaySize;
     row.firstIp = QString::fromLatin1(spec.firstIp);
     row.secondIp = QString::fromLatin1(spec.secondIp);
-    row.firstUsbId = spec.firstUsbId;
-    row.secondUsbId = spec.secondUsbId;
-    row.cropRects = spec.cropRects;
-    row.ftpProf = profile;
+    row.firstUsbId = makeUsbId(kCameraVendorId, spec.firstProductId);
+    row.secondUsbId = makeUsbId(kCameraVendorId, spec.secondProductId);
+    row.cropRects = cropRectsOf(spec.type);
+    row.ftpProf = profileOf(spec.profile);
+    row.centerSpotPixels = spec.centerSpotPixels;
     return row;
 }
-
-const QVector<DeviceCropRect> kFamilyB640Crops = { { 2, { 193, 155, 606, 486 } },
-                                                   { 3, { 344, 260, 313, 258 } },
-                                                   { 4, { 436, 318, 157, 125 } },
-                                                   { 5, { 465, 343, 89, 70 } },
-                                                   { 6, { 344, 260, 313, 258 } } };
-const QVector<DeviceCropRect> kFamilyB400Crops
-    = { { 0, { 0, 0, 400, 300 } },     { 1, { 179, 168, 640, 479 } }, { 2, { 316, 255, 375, 284 } },
-        { 3, { 402, 302, 202, 160 } }, { 4, { 460, 339, 98, 73 } },   { 6, { 402, 302, 202, 160 } } };
 
 } // namespace
 
@@ -103,105 +149,9 @@ const DeviceModelTable &DeviceModelTable::instance()
 
 DeviceModelTable::DeviceModelTable()
 {
-    const DeviceFtpProfile bFolders = familyBFolders();
-    const DeviceFtpProfile cInternal
-        = familyCStorage(QStringLiteral("/UDISK/SourceImage"), QStringLiteral("/UDISK/ThumbnailImage"));
-    const DeviceFtpProfile cCard
-        = familyCStorage(QStringLiteral("/SDCARD/SourceImage"), QStringLiteral("/SDCARD/ThumbnailImage"));
-    const DeviceFtpProfile sRoot = familySRoot();
-
-    const QSize bVisible(1024, 738);
-    const QSize cVisible(960, 720);
-    // Family B links by USB and by Wi-Fi under one address; family C has one address per link.
-    addRow(makeRow({ 4,
-                     "QvoKkX",
-                     { 640, 512 },
-                     bVisible,
-                     { 640, 512 },
-                     "192.168.104.1",
-                     "192.168.104.1",
-                     cameraUsbId(0x0104),
-                     cameraUsbId(0x1104),
-                     kFamilyB640Crops },
-                   bFolders));
-    addRow(makeRow({ 6,
-                     "QvoKkXH",
-                     { 640, 512 },
-                     bVisible,
-                     { 640, 512 },
-                     "192.168.106.1",
-                     "192.168.106.1",
-                     cameraUsbId(0x0106),
-                     cameraUsbId(0x1106),
-                     kFamilyB640Crops },
-                   bFolders));
-    addRow(makeRow({ 5,
-                     "QvoKjX",
-                     { 400, 300 },
-                     bVisible,
-                     { 400, 300 },
-                     "192.168.105.1",
-                     "192.168.105.1",
-                     cameraUsbId(0x0105),
-                     cameraUsbId(0x1105),
-                     kFamilyB400Crops },
-                   bFolders));
-    addRow(makeRow({ 7,
-                     "QvoKjXH",
-                     { 400, 300 },
-                     bVisible,
-                     { 400, 300 },
-                     "192.168.107.1",
-                     "192.168.107.1",
-                     cameraUsbId(0x0107),
-                     cameraUsbId(0x1107),
-                     kFamilyB400Crops },
-                   bFolders));
-    addRow(makeRow({ 13,
-                     "QvoKkH",
-                     { 640, 480 },
-                     cVisible,
-                     { 640, 480 },
-                     "172.16.113.1",
-                     "192.168.113.1",
-                     cameraUsbId(0x0113),
-                     cameraUsbId(0x1113),
-                     { { 0, { 164, 144, 637, 482 } } } },
-                   cInternal));
-    addRow(makeRow({ 14,
-                     "QvoKjH+",
-                     { 400, 300 },
-                     cVisible,
-                     { 400, 300 },
-                     "172.16.114.1",
-                     "192.168.114.1",
-                     cameraUsbId(0x0114),
-                     cameraUsbId(0x1114),
-                     { { 0, { 49, 49, 772, 579 } } } },
-                   cInternal));
-    addRow(makeRow({ 15,
-                     "QvoKjE",
-                     { 384, 288 },
-                     { 640, 480 },
-                     { 384, 288 },
-                     "172.16.115.1",
-                     "192.168.115.1",
-                     cameraUsbId(0x0115),
-                     cameraUsbId(0x0115),
-                     { { 0, { 78, 39, 499, 375 } } } },
-                   cCard));
-    DeviceModel familyS = makeRow(
-        { 19, "QvoKhS+", { 90, 120 }, { 0, 0 }, { 240, 320 }, "", "", cameraUsbId(0x0119), cameraUsbId(0x0119), {} },
-        sRoot);
-    familyS.centerSpotPixels = 1;
-    addRow(familyS);
-
+    for (const RowSpec &spec : kRows)
+        m_models.insert(spec.type, makeRow(spec));
     buildMaps();
-}
-
-void DeviceModelTable::addRow(const DeviceModel &row)
-{
-    m_models.insert(row.devType, row);
 }
 
 void DeviceModelTable::buildMaps()

@@ -29,7 +29,6 @@ public:
 
 private:
     DeviceModelTable();
-    void addRow(const DeviceModel &row);
     void buildMaps();
 
     bool m_domesticEdition = false;

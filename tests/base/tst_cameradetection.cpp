@@ -5,6 +5,7 @@
 #include "platform/pingprobe.h"
 #include "platform/usbdevicelist.h"
 
+#include <QDir>
 #include <QHostAddress>
 #include <QtTest>
 
@@ -140,9 +141,12 @@ private slots:
         QVERIFY(pingHost(QStringLiteral("127.0.0.1")));
         QCOMPARE(detectUsbDeviceType(true), -1);
         QCOMPARE(detectUsbDeviceType(false), -1);
+        for (const QString &gateway : defaultRouteGateways())
+            QCOMPARE(QHostAddress(gateway).protocol(), QAbstractSocket::IPv4Protocol);
         const CameraRouteMatch match = findCameraRouteIps();
         QCOMPARE(match.devType == -1, match.ip.isEmpty());
-        QVERIFY(!isWifiConnected() || isWifiConnected()); // runs against sysfs without failing
+        if (QDir(QStringLiteral("/sys/class/net")).entryList({ QStringLiteral("wl*") }).isEmpty())
+            QVERIFY(!isWifiConnected());
     }
 };
 
