@@ -82,7 +82,7 @@ PdfTemplateSelectDialog::PdfTemplateSelectDialog(QWidget *parent)
     m_closeBtn->setFocusPolicy(Qt::NoFocus);
     m_closeBtn->setIcon(QIcon(QStringLiteral(":/base/ic_app_close.svg")));
     m_closeBtn->setStyleSheet(QStringLiteral(
-        "QPushButton{border:none;border-radius:6px;}QPushButton:hover{background:rgb(255, 107, 0, 50%);}"));
+        "QPushButton{border:none;border-radius:6px;}QPushButton:hover{background:rgba(255, 107, 0, 50%);}"));
     titleRow->addWidget(m_closeBtn);
     column->addWidget(titleStrip);
 
