@@ -1,0 +1,54 @@
+#include "base/sqliteconnection.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+
+QString appDataFilePath(const QString &fileName)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + fileName;
+}
+
+SqliteConnection::SqliteConnection(const QString &baseName, const QString &databasePath)
+    : m_name(baseName + QLatin1Char('@') + QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()), 16))
+{
+    QDir().mkpath(QFileInfo(databasePath).absolutePath());
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    m_db.setDatabaseName(databasePath);
+    m_db.open();
+}
+
+SqliteConnection::~SqliteConnection()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+bool SqliteConnection::exec(const QString &statement) const
+{
+    QSqlQuery q(m_db);
+    return q.exec(statement);
+}
+
+bool SqliteConnection::hasTable(const QString &table) const
+{
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")))
+        return false;
+    while (q.next()) {
+        if (q.value(0).toString() == table)
+            return true;
+    }
+    return false;
+}
+
+bool prepareSqliteTable(const QString &connectionName, const QString &databasePath, const QString &table,
+                        const QString &createStatement)
+{
+    const SqliteConnection connection(connectionName, databasePath);
+    if (!connection.isOpen())
+        return false;
+    return connection.hasTable(table) || connection.exec(createStatement);
+}

@@ -1,0 +1,113 @@
+#include "base/colorpalettedb.h"
+
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+int execCount(const QString &databasePath, const QString &statement)
+{
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(databasePath);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(statement))
+                count = query.next() ? query.value(0).toInt() : 0;
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return count;
+}
+
+QMutex warningsMutex;
+QStringList warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg)
+        return;
+    const QMutexLocker lock(&warningsMutex);
+    warnings.append(message);
+}
+
+} // namespace
+
+class TestColorPaletteDb final : public QObject {
+    Q_OBJECT
+private slots:
+    void saveInsertsThenUpdates()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("AppData/colorpalette.db"));
+        ColorPaletteDb store(path);
+        QVERIFY(store.isReady());
+        store.save(10, QStringLiteral(R"({"colorName":"a"})"));
+        store.save(10, QStringLiteral("{\"colorName\":\"it's b\"}"));
+        store.save(11, QStringLiteral(R"({"colorName":"c"})"));
+        store.save(11, QString());
+        QCOMPARE(execCount(path, QStringLiteral("SELECT COUNT(*) FROM ColorPalette")), 2);
+
+        QMap<int, QString> palettes { { 3, QStringLiteral("kept") } };
+        ColorPaletteDb(path).loadAll(palettes);
+        const QMap<int, QString> expected { { 3, QStringLiteral("kept") },
+                                            { 10, QStringLiteral("{\"colorName\":\"it's b\"}") },
+                                            { 11, QStringLiteral(R"({"colorName":"c"})") } };
+        QCOMPARE(palettes, expected);
+    }
+
+    void duplicateIdsGiveTheLastRow()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("colorpalette.db"));
+        ColorPaletteDb store(path);
+        execCount(path, QStringLiteral("INSERT INTO ColorPalette (colorIndex, colorPaletteData) VALUES (12, 'first')"));
+        execCount(path, QStringLiteral("INSERT INTO ColorPalette (colorIndex, colorPaletteData) VALUES (12, 'last')"));
+        QMap<int, QString> palettes;
+        store.loadAll(palettes);
+        QCOMPARE(palettes.value(12), QStringLiteral("last"));
+    }
+
+    // The analysis worker and the GUI thread load while a palette is saved.
+    void operationsOnSeveralThreadsAtOnce()
+    {
+        QTemporaryDir dir;
+        ColorPaletteDb store(dir.filePath(QStringLiteral("colorpalette.db")));
+        store.save(10, QStringLiteral("ten"));
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+        std::atomic<int> wrongLoads { 0 };
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 3; ++t) {
+            threads.emplace_back([&store, &wrongLoads] {
+                for (int i = 0; i < 100; ++i) {
+                    QMap<int, QString> palettes;
+                    store.loadAll(palettes);
+                    if (palettes.value(10) != QLatin1String("ten"))
+                        ++wrongLoads;
+                }
+            });
+        }
+        for (int i = 0; i < 100; ++i)
+            store.save(11, QString::number(i));
+        for (std::thread &thread : threads)
+            thread.join();
+        qInstallMessageHandler(previous);
+        QCOMPARE(wrongLoads.load(), 0);
+        QCOMPARE(warnings, QStringList());
+        QMap<int, QString> palettes;
+        store.loadAll(palettes);
+        QCOMPARE(palettes.value(11), QStringLiteral("99"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestColorPaletteDb)
+#include "tst_colorpalettedb.moc"
