@@ -1,0 +1,195 @@
+#include "tempcalc/grayframe.h"
+
+#include "base/devicefamily.h"
+#include "tempcalc/atmosphere.h"
+#include "tempcalc/calibsteps.h"
+#include "tempcalc/tempcalibparams.h"
+
+#include <QVector>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr float kGeneralBaseGray = 4096.0f;
+constexpr int kGeneralPointCount = 6;
+constexpr int kMinCalibPoints = 2;
+constexpr float kMaxRawCount = 65535.0f;
+
+// Work copy of a block table with a fixed size: missing entries are 0, extra ones ignored.
+template<std::size_t N>
+std::array<float, N> fixedTable(const QVector<float> &values)
+{
+    std::array<float, N> table {};
+    const std::size_t count = std::min<std::size_t>(N, static_cast<std::size_t>(values.size()));
+    std::copy_n(values.constData(), count, table.begin());
+    return table;
+}
+
+// The chain of one conversion with every per-frame value computed once; run() is a pure
+// function of each pixel value, which is what lets a frame of whole counts go through a table.
+class CalibChain final {
+public:
+    CalibChain(TempCalibParams &block, int devType, float humidity, float distance, float transmittance)
+        : m_scheme(isFamilyC384(devType) ? CalibScheme::FamilyC384 : CalibScheme::General)
+        , m_lenGray(fixedTable<kLensTableSize>(block.lenGray))
+        , m_pairs(fixedTable<2 * kPairCount>(block.diffTable))
+        , m_envCompensation(fixedTable<kFpaCompensationSize>(block.envCompensation))
+        , m_grayCompensation(fixedTable<kGrayCompensationSize>(block.bGaryCompensation))
+        , m_distanceCoefs(fixedTable<kDistanceCoefSize>(block.bDiffTable))
+        , m_recTemp(fixedTable<kCalibPointTableSize>(block.recTemp))
+        , m_calFpa(block.calFPA)
+        , m_frameFpa(block.realFpaTemp)
+        , m_grayEnable(block.bEnable)
+        , m_transmittance(transmittance)
+        , m_distance(distance)
+        , m_calibDistance(block.caliDistance)
+    {
+        const auto setTemp = fixedTable<kCalibPointTableSize>(block.setTemp);
+        float calibHumidity = block.calHum;
+        block.pairCount = kPairCount;
+        block.grayOffset = 0.0f;
+        if (m_scheme == CalibScheme::General) {
+            block.pointCount = kGeneralPointCount;
+            block.baseGray = kGeneralBaseGray;
+            const auto drift = fixedTable<kBaseTempDriftSize>(block.baseTempCom);
+            m_baseTemp = fpaAdjustedBaseTemp(block.baseTemp, m_calFpa, m_frameFpa, drift.data());
+            std::copy_n(kGeneralFpaBands, kFpaBandCount, m_bands.begin());
+            // Both tables must declare points; the shorter count is used.
+            const int setCount = calibPointCount(setTemp.data());
+            const int recCount = calibPointCount(m_recTemp.data());
+            m_points = setCount > 0 && recCount > 0 ? std::min(setCount, recCount) : 0;
+        } else {
+            m_points = std::clamp<int>(block.calCount, kMinCalibPoints, kMaxCalibPoints);
+            block.pointCount = m_points;
+            block.baseGray = block.baseGrayCorr;
+            m_baseTemp = block.baseTemp;
+            m_bands = fixedTable<kFpaBandCount>(block.envTemp);
+            calibHumidity = humidity;
+        }
+        m_baseGray = block.baseGray;
+        const float calibTransmittance = atmTransmittance(block.calEnvitemper, calibHumidity, block.calLongDistTrans);
+        std::array<float, kMaxCalibPoints> apparent {};
+        apparentSetTemps(setTemp.data(), apparent.data(), block.calemis, block.calReftemper, block.calAtmosTemper,
+                         calibTransmittance, m_points);
+        segmentLines(apparent.data(), m_recTemp.data(), m_points, m_segments.data());
+    }
+
+    // Measurement correction applied after the chain (emissivity, reflected and atmosphere
+    // temperature, transmittance).
+    struct FinalCorrection {
+        float emissivity;
+        float reflectedTemp;
+        float atmosphereTemp;
+        float transmittance;
+    };
+    void setFinalCorrection(const FinalCorrection &correction) { m_finalCorrection = correction; }
+
+    void run(const float *raw, float *out, int width, int height) const
+    {
+        if (m_scheme == CalibScheme::General) {
+            mapLensGray(raw, out, width, height, m_lenGray.data());
+            compensateGrayFpa(out, width, height, m_grayCompensation.data(), m_calFpa, m_frameFpa, m_grayEnable);
+            scaleGrayByTransmittance(out, width, height, m_transmittance);
+            grayToTempByPairs(out, out, width, height, m_baseTemp, m_baseGray, 0.0f, m_pairs.data(), kPairCount,
+                              m_scheme);
+        } else {
+            grayToTempByPairs(raw, out, width, height, m_baseTemp, m_baseGray, 0.0f, m_pairs.data(), kPairCount,
+                              m_scheme);
+        }
+        compensateTempFpa(out, width, height, m_envCompensation.data(), m_calFpa, m_frameFpa, m_bands.data());
+        remapBySegments(out, width, height, m_recTemp.data(), m_segments.data(), m_points, m_scheme);
+        correctDistance(out, width, height, m_distance, m_calibDistance, m_distanceCoefs.data(), m_scheme);
+        if (m_finalCorrection) {
+            const FinalCorrection &c = *m_finalCorrection;
+            correctEmissivityFrame(c.emissivity, c.reflectedTemp, c.atmosphereTemp, c.transmittance, width, height,
+                                   out, out);
+        }
+    }
+
+private:
+    CalibScheme m_scheme;
+    std::array<float, kLensTableSize> m_lenGray;
+    std::array<float, 2 * kPairCount> m_pairs;
+    std::array<float, kFpaCompensationSize> m_envCompensation;
+    std::array<float, kGrayCompensationSize> m_grayCompensation;
+    std::array<float, kDistanceCoefSize> m_distanceCoefs;
+    std::array<float, kCalibPointTableSize> m_recTemp;
+    std::array<float, kFpaBandCount> m_bands {};
+    std::array<Segment, kMaxSegments> m_segments {};
+    float m_calFpa;
+    float m_frameFpa;
+    int m_grayEnable;
+    float m_transmittance;
+    float m_distance;
+    float m_calibDistance;
+    float m_baseTemp = 0.0f;
+    float m_baseGray = 0.0f;
+    int m_points = 0;
+    std::optional<FinalCorrection> m_finalCorrection;
+};
+
+// Range of the counts in a frame, or nothing when a value is not a whole count 0..65535.
+struct CountRange {
+    int low = 0;
+    int high = 0;
+};
+
+std::optional<CountRange> wholeCountRange(const float *raw, std::size_t count)
+{
+    float low = kMaxRawCount;
+    float high = 0.0f;
+    for (std::size_t i = 0; i < count; ++i) {
+        const float v = raw[i];
+        if (!(v >= 0.0f && v <= kMaxRawCount) || static_cast<float>(static_cast<int>(v)) != v)
+            return std::nullopt;
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+    return CountRange { static_cast<int>(low), static_cast<int>(high) };
+}
+
+void convert(const CalibChain &chain, const float *raw, float *out, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const std::optional<CountRange> range = wholeCountRange(raw, count);
+    const std::size_t span = range ? static_cast<std::size_t>(range->high - range->low) + 1 : count;
+    if (span >= count) {
+        chain.run(raw, out, width, height);
+        return;
+    }
+    thread_local std::vector<float> table;
+    table.resize(span);
+    for (std::size_t i = 0; i < span; ++i)
+        table[i] = static_cast<float>(range->low + static_cast<int>(i));
+    chain.run(table.data(), table.data(), static_cast<int>(span), 1);
+    const int low = range->low;
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = table[static_cast<std::size_t>(static_cast<int>(raw[i]) - low)];
+}
+
+} // namespace
+
+void grayFrameToTemps(TempCalibParams &block, const float *raw, int width, int height, float *out, int devType,
+                      float /*reflectedTemp*/, float /*ambientTemp*/, float /*airTemp*/, float humidity,
+                      float distance, float transmittance)
+{
+    const CalibChain chain(block, devType, humidity, distance, transmittance);
+    convert(chain, raw, out, width, height);
+}
+
+void grayFrameToTempsEx(TempCalibParams &block, const float *raw, int width, int height, float *out, int devType,
+                        float emissivity, float reflectedTemp, float ambientTemp, float airTemp, float humidity,
+                        float distance, float transmittance)
+{
+    CalibChain chain(block, devType, humidity, distance, transmittance);
+    const float measurement = calibTransmittance(block, ambientTemp, humidity, devType);
+    chain.setFinalCorrection({ emissivity, reflectedTemp, airTemp, measurement });
+    convert(chain, raw, out, width, height);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// Raw-frame conversion of families B and C: raw 16-bit sensor counts (as floats) to
+// temperatures in degrees Celsius through the calibration chain of a TempCalibParams block.
+// Runs on the caller's thread; block, raw and out must not be touched by another thread during
+// the call. out holds width x height floats owned by the caller and may not alias raw.
+//
+// Both functions write pairCount, pointCount, baseGray and grayOffset of the block and read
+// every other field. A frame of zero pixels leaves out untouched. A frame whose values are all
+// whole counts 0..65535 is converted through a per-frame table over the range of counts present,
+// bit-identical to running the chain on every pixel; any other frame runs the chain per pixel.
+
+struct TempCalibParams;
+
+// Calibrated temperatures as the camera sees the scene. The general chain uses distance
+// (metres) and transmittance, the chain of the 384-pixel family C types humidity (percent) and
+// distance; the reflected, ambient and air temperatures do not change the result.
+void grayFrameToTemps(TempCalibParams &block, const float *raw, int width, int height, float *out, int devType,
+                      float reflectedTemp, float ambientTemp, float airTemp, float humidity, float distance,
+                      float transmittance);
+
+// grayFrameToTemps followed by correctFrameTemps with the same parameters (airTemp as the
+// atmosphere temperature, ambientTemp for the transmittance), in one pass.
+void grayFrameToTempsEx(TempCalibParams &block, const float *raw, int width, int height, float *out, int devType,
+                        float emissivity, float reflectedTemp, float ambientTemp, float airTemp, float humidity,
+                        float distance, float transmittance);
