@@ -6,12 +6,13 @@ namespace {
 
 enum class ChromaLayout { Planar, Interleaved };
 
-std::uint32_t clampedChannel(int value)
+inline std::uint32_t clampedChannel(int value)
 {
     return std::uint32_t(std::clamp(value, 0, 255));
 }
 
-std::uint32_t yuvPixel(int luma, int redTerm, int greenTerm, int blueTerm)
+// Inline on purpose: it runs for every pixel of every video frame.
+inline std::uint32_t yuvPixel(int luma, int redTerm, int greenTerm, int blueTerm)
 {
     const int c = 298 * (luma - 16);
     return 0xFF000000u | clampedChannel((c + redTerm) >> 8) << 16 | clampedChannel((c + greenTerm) >> 8) << 8

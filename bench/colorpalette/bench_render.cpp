@@ -1,0 +1,211 @@
+// Rendering of thermal frames beside OpenCV on the same frames in the same run. After the usual
+// benchmark output a summary prints milliseconds per frame and the ratio to the OpenCV reference.
+
+#include "colorpalette/graytorgb.h"
+#include "colorpalette/paletterenderparam.h"
+#include "colorpalette/palettestrips.h"
+#include "colorpalette/yuvconvert.h"
+
+#include <benchmark/benchmark.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kThermalWidth = 640;
+constexpr int kThermalHeight = 512;
+constexpr int kVideoWidth = 1920;
+constexpr int kVideoHeight = 1080;
+
+std::vector<uchar> randomBytes(std::size_t count)
+{
+    std::mt19937 generator(7);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::vector<uchar> bytes(count);
+    for (uchar &b : bytes)
+        b = uchar(byte(generator));
+    return bytes;
+}
+
+const std::vector<uchar> &thermalFrame()
+{
+    static const std::vector<uchar> frame = randomBytes(std::size_t(kThermalWidth) * kThermalHeight);
+    return frame;
+}
+
+const std::vector<uchar> &videoFrame()
+{
+    static const std::vector<uchar> frame = randomBytes(std::size_t(kVideoWidth) * kVideoHeight * 3 / 2);
+    return frame;
+}
+
+// The iron strip as an OpenCV user colour map (256 x 1, BGR).
+cv::Mat ironColorMap()
+{
+    const QImage strip = colorPaletteImage(colorPaletteImageCache(), PaletteIron);
+    cv::Mat map(256, 1, CV_8UC3);
+    for (int r = 0; r < 256; ++r) {
+        const QRgb c = strip.pixel(0, r);
+        map.at<cv::Vec3b>(r) = cv::Vec3b(uchar(qBlue(c)), uchar(qGreen(c)), uchar(qRed(c)));
+    }
+    return map;
+}
+
+void setFrameCounters(benchmark::State &state)
+{
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_RenderGrayToRgb(benchmark::State &state)
+{
+    PaletteRenderParam param;
+    param.isothermMode = int(state.range(0));
+    param.minTemp = 10.0;
+    param.maxTemp = 60.0;
+    param.seekLow = 20.0;
+    param.seekHigh = 40.0;
+    const QImage strip = colorPaletteImage(colorPaletteImageCache(), PaletteIron);
+    const QImage outside = whiteHotPaletteImage(colorPaletteImageCache());
+    const std::vector<uchar> &gray = thermalFrame();
+    for (auto _ : state) {
+        QImage image = renderGrayToRgb(gray.data(), gray.size(), kThermalWidth, kThermalHeight, param, strip, outside);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    setFrameCounters(state);
+}
+BENCHMARK(BM_RenderGrayToRgb)->DenseRange(0, 5)->ArgName("mode");
+
+void BM_OpenCvApplyColorMap(benchmark::State &state)
+{
+    cv::setNumThreads(int(state.range(0)));
+    const cv::Mat colorMap = ironColorMap();
+    const cv::Mat gray(kThermalHeight, kThermalWidth, CV_8UC1, const_cast<uchar *>(thermalFrame().data()));
+    for (auto _ : state) {
+        cv::Mat bgr;
+        cv::applyColorMap(gray, bgr, colorMap);
+        benchmark::DoNotOptimize(bgr.data);
+    }
+    cv::setNumThreads(-1);
+    setFrameCounters(state);
+}
+// 1 thread, as our renderer runs; 0 lets OpenCV use its own thread pool.
+BENCHMARK(BM_OpenCvApplyColorMap)->Arg(1)->Arg(0)->ArgName("threads");
+
+void BM_AdjustBrightnessContrast(benchmark::State &state)
+{
+    const std::vector<uchar> &source = thermalFrame();
+    std::vector<uchar> target(source.size());
+    uchar maxOut = 0;
+    uchar minOut = 0;
+    for (auto _ : state) {
+        adjustBrightnessContrast(source.data(), target.data(), source.size(), 60, 70, maxOut, minOut);
+        benchmark::DoNotOptimize(target.data());
+    }
+    setFrameCounters(state);
+}
+BENCHMARK(BM_AdjustBrightnessContrast);
+
+void BM_OpenCvConvertScale(benchmark::State &state)
+{
+    cv::setNumThreads(1);
+    const cv::Mat source(kThermalHeight, kThermalWidth, CV_8UC1, const_cast<uchar *>(thermalFrame().data()));
+    cv::Mat target;
+    for (auto _ : state) {
+        source.convertTo(target, CV_8U, 1.2, 10.0);
+        double minValue = 0;
+        double maxValue = 0;
+        cv::minMaxLoc(target, &minValue, &maxValue);
+        benchmark::DoNotOptimize(target.data);
+    }
+    cv::setNumThreads(-1);
+    setFrameCounters(state);
+}
+BENCHMARK(BM_OpenCvConvertScale);
+
+void BM_I420ToImage(benchmark::State &state)
+{
+    const std::vector<uchar> &frame = videoFrame();
+    for (auto _ : state) {
+        QImage image = i420ToImage(frame.data(), frame.size(), kVideoWidth, kVideoHeight);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    setFrameCounters(state);
+}
+BENCHMARK(BM_I420ToImage);
+
+void BM_Nv12ToImage(benchmark::State &state)
+{
+    const std::vector<uchar> &frame = videoFrame();
+    for (auto _ : state) {
+        QImage image = nv12ToImage(frame.data(), frame.size(), kVideoWidth, kVideoHeight);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    setFrameCounters(state);
+}
+BENCHMARK(BM_Nv12ToImage);
+
+void BM_OpenCvYuvToBgra(benchmark::State &state)
+{
+    cv::setNumThreads(1);
+    const int code = state.range(0) == 0 ? cv::COLOR_YUV2BGRA_I420 : cv::COLOR_YUV2BGRA_NV12;
+    const cv::Mat frame(kVideoHeight * 3 / 2, kVideoWidth, CV_8UC1, const_cast<uchar *>(videoFrame().data()));
+    for (auto _ : state) {
+        cv::Mat bgra;
+        cv::cvtColor(frame, bgra, code);
+        benchmark::DoNotOptimize(bgra.data);
+    }
+    cv::setNumThreads(-1);
+    setFrameCounters(state);
+}
+BENCHMARK(BM_OpenCvYuvToBgra)->Arg(0)->Arg(1)->ArgName("nv12");
+
+// Keeps the per-iteration wall time of every run for the summary.
+class SummaryReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
+                msPerFrame[run.benchmark_name()] = run.real_accumulated_time * 1e3 / double(run.iterations);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> msPerFrame;
+};
+
+void printComparison(const SummaryReporter &reporter, const std::string &ours, const std::string &reference)
+{
+    const auto mine = reporter.msPerFrame.find(ours);
+    const auto theirs = reporter.msPerFrame.find(reference);
+    if (mine == reporter.msPerFrame.end() || theirs == reporter.msPerFrame.end())
+        return;
+    std::printf("%-36s %8.3f ms/frame   %-36s %8.3f ms/frame   ratio %.2f\n", ours.c_str(), mine->second,
+                reference.c_str(), theirs->second, mine->second / theirs->second);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nms per frame (ratio below 1: faster than OpenCV)\n");
+    for (int mode = 0; mode <= 5; ++mode) {
+        const std::string ours = "BM_RenderGrayToRgb/mode:" + std::to_string(mode);
+        printComparison(reporter, ours, "BM_OpenCvApplyColorMap/threads:1");
+        printComparison(reporter, ours, "BM_OpenCvApplyColorMap/threads:0");
+    }
+    printComparison(reporter, "BM_AdjustBrightnessContrast", "BM_OpenCvConvertScale");
+    printComparison(reporter, "BM_I420ToImage", "BM_OpenCvYuvToBgra/nv12:0");
+    printComparison(reporter, "BM_Nv12ToImage", "BM_OpenCvYuvToBgra/nv12:1");
+    benchmark::Shutdown();
+    return 0;
+}
