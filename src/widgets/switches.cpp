@@ -50,8 +50,10 @@ Toggle::Toggle(QWidget *parent)
 void Toggle::setToggleChecked(bool checked)
 {
     setChecked(checked);
-    if (checked)
-        m_machine->setInitialState(m_checkedState);
+    m_machine->setInitialState(checked ? m_checkedState : m_uncheckedState);
+    // Before the machine has run its first event the thumb jumps straight to its end.
+    if (!m_machine->isRunning())
+        setOffset(checked ? 1.0 : 0.0);
 }
 
 void Toggle::setUncheckedTrackColor(const QColor &color)

@@ -1,0 +1,208 @@
+#include "widgets/linkopenpolicy.h"
+#include "widgets/loaddingwidget.h"
+#include "widgets/materialscrollbar.h"
+#include "widgets/tipwidget.h"
+#include "widgets/waitingbox.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+// Stands in for the desktop: records the file URLs that a toast hands over.
+class UrlRecorder final : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class TestFeedback final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void toastLifecycle();
+    void toastAnalysisLink();
+    void toastDesktopLinks();
+    void linkPolicy_data();
+    void linkPolicy();
+    void spokeShades();
+    void waitingBoxes();
+    void scrollBarHandle();
+
+private:
+    void writeFile(const QString &name, const QByteArray &content = QByteArray("x"));
+
+    QTemporaryDir m_dir;
+    UrlRecorder m_recorder;
+};
+
+void TestFeedback::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open");
+    writeFile(QStringLiteral("report.pdf"));
+    writeFile(QStringLiteral("photo.JPG"));
+    writeFile(QStringLiteral("run.sh"), "#!/bin/sh\necho hi\n");
+    writeFile(QStringLiteral("tool.desktop"));
+    writeFile(QStringLiteral("program"));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("album")));
+    QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("run.sh")), m_dir.filePath(QStringLiteral("fake.pdf"))));
+}
+
+void TestFeedback::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void TestFeedback::writeFile(const QString &name, const QByteArray &content)
+{
+    QFile file(m_dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+void TestFeedback::toastLifecycle()
+{
+    TipWidget toast;
+    toast.resize(300, 30);
+    QCOMPARE(toast.opacity(), 0.0);
+    toast.setLink(false, QString());
+    toast.showMessage(QStringLiteral("已保存"));
+    QVERIFY(toast.isVisible());
+    QTRY_COMPARE(toast.opacity(), 1.0);
+    QVERIFY(toast.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!toast.isVisible(), 5000);
+    QCOMPARE(toast.opacity(), 0.0);
+    QCOMPARE(toast.tipWidth(QString()), 2 * TipWidget::linkWidth + 100);
+}
+
+void TestFeedback::toastAnalysisLink()
+{
+    TipWidget toast;
+    toast.resize(300, 30);
+    QSignalSpy analysis(&toast, &TipWidget::toAnalysis);
+    const QString photo = m_dir.filePath(QStringLiteral("IR_0001.jpg"));
+    toast.setLink(true, photo);
+    QCOMPARE(toast.linkButton()->geometry(), QRect(247, 0, 53, 30));
+    toast.show();
+    QTest::mouseClick(toast.linkButton(), Qt::LeftButton);
+    QTest::mouseClick(toast.linkButton(), Qt::LeftButton);
+    QCOMPARE(analysis.count(), 1);
+    QCOMPARE(analysis.at(0).at(0).toString(), photo);
+    QVERIFY(m_recorder.opened.isEmpty());
+}
+
+void TestFeedback::toastDesktopLinks()
+{
+    m_recorder.opened.clear();
+    TipWidget toast;
+    toast.resize(300, 30);
+    toast.show();
+    QSignalSpy analysis(&toast, &TipWidget::toAnalysis);
+    for (const char *name : {"album", "report.pdf", "run.sh", "fake.pdf"}) {
+        toast.setLink(true, m_dir.filePath(QLatin1String(name)));
+        QTest::mouseClick(toast.linkButton(), Qt::LeftButton);
+    }
+    QCOMPARE(analysis.count(), 0);
+    const QList<QUrl> expected{QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("album"))),
+                               QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("report.pdf")))};
+    QCOMPARE(m_recorder.opened, expected);
+}
+
+void TestFeedback::linkPolicy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("folder") << "album" << true;
+    QTest::newRow("own document") << "report.pdf" << true;
+    QTest::newRow("suffix case") << "photo.JPG" << true;
+    QTest::newRow("script") << "run.sh" << false;
+    QTest::newRow("desktop entry") << "tool.desktop" << false;
+    QTest::newRow("no suffix") << "program" << false;
+    QTest::newRow("link to a script") << "fake.pdf" << false;
+    QTest::newRow("missing") << "gone.pdf" << false;
+}
+
+void TestFeedback::linkPolicy()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, safe);
+    QCOMPARE(isSafeToOpen(m_dir.filePath(name)), safe);
+}
+
+void TestFeedback::spokeShades()
+{
+    QCOMPARE(LoaddingWidget::spokeGray(0, 0.0), 0);
+    QCOMPARE(LoaddingWidget::spokeGray(11, 0.0), 198);
+    QCOMPARE(LoaddingWidget::spokeGray(1, 35.0), 0);
+    QCOMPARE(LoaddingWidget::spokeGray(0, 35.0), 198);
+    QCOMPARE(LoaddingWidget::spokeGray(2, 35.0), 18);
+
+    LoaddingWidget indicator;
+    const double f = indicator.fontMetrics().height() / 20.0;
+    QCOMPARE(indicator.size(), QSize(int(f * 86), int(f * 86)));
+    QCOMPARE(indicator.outerRadius(), int(f * 28));
+    QCOMPARE(indicator.innerRadius(), int(f * 20));
+}
+
+void TestFeedback::waitingBoxes()
+{
+    QWidget page;
+    page.resize(400, 300);
+    auto *box = new WaitingBox(&page, 10, 0);
+    QCOMPARE(box->geometry(), page.rect());
+    QCOMPARE(box->indicator()->pos(),
+             QPoint(10 + (400 - box->indicator()->width()) / 2, (300 - box->indicator()->height()) / 2));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QVERIFY(box->waitFor(0));
+    QVERIFY(elapsed.elapsed() < 100);
+    QPointer<WaitingBox> guard(box);
+    box->close();
+    QTRY_VERIFY(guard.isNull());
+
+    auto *boolBox = new EWaitingBox(&page, 0, 0);
+    QVERIFY(!boolBox->isVisible());
+    QTimer::singleShot(0, boolBox, [boolBox] { boolBox->cancelExecBoolResult(false); });
+    QCOMPARE(boolBox->exec(), 0);
+    QVERIFY(boolBox->result().isValid());
+    QCOMPARE(boolBox->result().toBool(), false);
+    boolBox->close();
+
+    auto *plainBox = new EWaitingBox(&page, 0, 0);
+    QTimer::singleShot(0, plainBox, &EWaitingBox::cancelExec);
+    QCOMPARE(plainBox->exec(), 0);
+    QVERIFY(!plainBox->result().isValid());
+    plainBox->close();
+}
+
+void TestFeedback::scrollBarHandle()
+{
+    MaterialScrollBar bar(nullptr, 8);
+    bar.setOrientation(Qt::Vertical);
+    QCOMPARE(bar.sizeHint(), QSize(8, 1));
+    bar.resize(8, 100);
+    bar.setRange(0, 100);
+    bar.setPageStep(100);
+    QCOMPARE(bar.handleRect(), QRect(0, 0, 8, 50));
+    bar.setSliderPosition(100);
+    QCOMPARE(bar.handleRect(), QRect(0, 50, 8, 50));
+    bar.setOrientation(Qt::Horizontal);
+    QCOMPARE(bar.sizeHint(), QSize(1, 8));
+    // An empty span paints no handle rather than dividing by zero.
+    bar.setRange(0, 0);
+    bar.setPageStep(0);
+    QCOMPARE(bar.handleRect().width(), 0);
+}
+
+QTEST_MAIN(TestFeedback)
+#include "tst_feedback.moc"
