@@ -1,8 +1,8 @@
 #include "base/colorpalettedb.h"
 
+#include "sqlitecheck.h"
+
 #include <QMutex>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,20 +12,9 @@
 
 namespace {
 
-int execCount(const QString &databasePath, const QString &statement)
+int rowCount(const QString &databasePath)
 {
-    int count = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        db.setDatabaseName(databasePath);
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(statement))
-                count = query.next() ? query.value(0).toInt() : 0;
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("check"));
-    return count;
+    return sqliteRows(databasePath, QStringLiteral("SELECT COUNT(*) FROM ColorPalette")).value(0).value(0).toInt();
 }
 
 QMutex warningsMutex;
@@ -54,7 +43,7 @@ private slots:
         store.save(10, QStringLiteral("{\"colorName\":\"it's b\"}"));
         store.save(11, QStringLiteral(R"({"colorName":"c"})"));
         store.save(11, QString());
-        QCOMPARE(execCount(path, QStringLiteral("SELECT COUNT(*) FROM ColorPalette")), 2);
+        QCOMPARE(rowCount(path), 2);
 
         QMap<int, QString> palettes { { 3, QStringLiteral("kept") } };
         ColorPaletteDb(path).loadAll(palettes);
@@ -69,8 +58,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("colorpalette.db"));
         ColorPaletteDb store(path);
-        execCount(path, QStringLiteral("INSERT INTO ColorPalette (colorIndex, colorPaletteData) VALUES (12, 'first')"));
-        execCount(path, QStringLiteral("INSERT INTO ColorPalette (colorIndex, colorPaletteData) VALUES (12, 'last')"));
+        sqliteRows(path,
+                   QStringLiteral("INSERT INTO ColorPalette (colorIndex, colorPaletteData) VALUES (12, 'first')"));
+        sqliteRows(path, QStringLiteral("INSERT INTO ColorPalette (colorIndex, colorPaletteData) VALUES (12, 'last')"));
         QMap<int, QString> palettes;
         store.loadAll(palettes);
         QCOMPARE(palettes.value(12), QStringLiteral("last"));

@@ -1,27 +1,17 @@
 #include "base/qrcodealbumdbhelper.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include "sqlitecheck.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-// Rows of a table, read through a connection of the test's own.
 QList<QStringList> rows(const QString &databasePath, const QString &statement)
 {
     QList<QStringList> result;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        db.setDatabaseName(databasePath);
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.exec(statement);
-            while (query.next())
-                result.append({ query.value(0).toString(), query.value(1).toString() });
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    for (const QVariantList &row : sqliteRows(databasePath, statement))
+        result.append({ row.value(0).toString(), row.value(1).toString() });
     return result;
 }
 
