@@ -9,6 +9,7 @@
 #include <QMetaType>
 #include <QPoint>
 #include <QPolygonF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QVector>
@@ -56,6 +57,7 @@ struct SendTempToolInfo {
     float ems = 0.95f;
     qint64 timestamp = -1;            // frame time in ms, -1 while the view has none
     QVector<bool> isContineMatrix;    // outline: one flag per pixel of its frame rectangle, row by row
+    QRect maskRect;                   // pixels isContineMatrix covers; null: the outline's own box
 };
 
 // One tool's statistics as returned by a worker.
