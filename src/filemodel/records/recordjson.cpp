@@ -1,6 +1,7 @@
 #include "filemodel/records/recordjson.h"
 
 #include <QJsonDocument>
+#include <QRectF>
 #include <QStringList>
 #include <QTransform>
 
@@ -224,6 +225,19 @@ double coordinateScale(int analysisWidth, int sensorWidth)
     if (sensorWidth <= 0 || analysisWidth <= 0)
         return 1.0;
     return static_cast<double>(analysisWidth) / static_cast<double>(sensorWidth);
+}
+
+double barFraction(double max, double min, double value)
+{
+    const double range = max - min;
+    return range == 0.0 ? 0.0 : (max - value) / range;
+}
+
+double pipScale(const QRectF &rect, int width, int height)
+{
+    const double widthRatio = width > 0 ? rect.width() / width : 1.0;
+    const double heightRatio = height > 0 ? rect.height() / height : 1.0;
+    return qMax(widthRatio, heightRatio);
 }
 
 } // namespace RecordJson

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 
+class QRectF;
 class QTransform;
 
 namespace RecordJson {
@@ -77,5 +78,12 @@ int exchangePaletteNumber(int number);
 // Factor between a document's analysis grid and the sensor grid; 1 when either width is not
 // positive, so a type without a sensor size never scales coordinates to infinity.
 double coordinateScale(int analysisWidth, int sensorWidth);
+
+// Place of a temperature on a palette bar as the fraction (max - value) / (max - min) from its
+// top; 0 for a bar whose maximum equals its minimum.
+double barFraction(double max, double min, double value);
+// Picture-in-picture scale: the larger of the rectangle's width / width and height / height; a
+// side of 0 or less counts as a ratio of 1.
+double pipScale(const QRectF &rect, int width, int height);
 
 } // namespace RecordJson
