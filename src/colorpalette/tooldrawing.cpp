@@ -33,6 +33,17 @@ double keptInside(double v, double extent, double limit)
     return std::max(0.0, std::min(v, limit - extent));
 }
 
+enum class Side { Before, After };
+
+// Start of a label `extent` long beside the span [low, high] on one axis: first on the given side
+// (before: above or left; after: below or right), on the other side when it would leave [0, limit].
+double besideSpan(double low, double high, double extent, double limit, Side first)
+{
+    if (first == Side::After)
+        return high + extent > limit ? low - extent : high;
+    return low - extent < 0 ? high : low - extent;
+}
+
 QFont labelFont(const QPainter &painter)
 {
     QFont font = painter.font();
@@ -210,33 +221,25 @@ QRectF lineLabelBox(int orientationCode, const QPointF &first, const QPointF &se
 
 QRectF markerLabelBox(int orientationCode, const QRectF &markerBox, int imageWidth, int imageHeight)
 {
+    constexpr double kLong = 60;
+    constexpr double kShort = 22;
     const QRectF &b = markerBox;
     switch (orientationCode) {
     case 0:
     case 1:
     case 4:
     case 5: {
-        constexpr double w = 60, h = 22;
-        const double x = keptInside(b.center().x() - w / 2, w, imageWidth);
-        double y = 0;
-        if (orientationCode <= 1)
-            y = b.bottom() + h > imageHeight ? b.top() - h : b.bottom();
-        else
-            y = b.top() - h < 0 ? b.bottom() : b.top() - h;
-        return QRectF(x, y, w, h);
+        const double x = keptInside(b.center().x() - kLong / 2, kLong, imageWidth);
+        const Side side = orientationCode <= 1 ? Side::After : Side::Before;
+        return QRectF(x, besideSpan(b.top(), b.bottom(), kShort, imageHeight, side), kLong, kShort);
     }
     case 2:
     case 3:
     case 6:
     case 7: {
-        constexpr double w = 22, h = 60;
-        const double y = keptInside(b.center().y() - h / 2, h, imageHeight);
-        double x = 0;
-        if (orientationCode <= 3)
-            x = b.right() + w > imageWidth ? b.left() - w : b.right();
-        else
-            x = b.left() - w < 0 ? b.right() : b.left() - w;
-        return QRectF(x, y, w, h);
+        const double y = keptInside(b.center().y() - kLong / 2, kLong, imageHeight);
+        const Side side = orientationCode <= 3 ? Side::After : Side::Before;
+        return QRectF(besideSpan(b.left(), b.right(), kShort, imageWidth, side), y, kShort, kLong);
     }
     default:
         return QRectF();
