@@ -52,14 +52,7 @@ void ImageLabel::paintEvent(QPaintEvent *)
 
 RoundedCornerLabel::RoundedCornerLabel(QWidget *parent)
     : QWidget(parent)
-    , m_cornerRadius(static_cast<int>(0.05 * height()))
 {
-}
-
-void RoundedCornerLabel::resizeEvent(QResizeEvent *event)
-{
-    m_cornerRadius = static_cast<int>(0.05 * height());
-    QWidget::resizeEvent(event);
 }
 
 void RoundedCornerLabel::setImage(const QImage &image)
@@ -72,7 +65,7 @@ void RoundedCornerLabel::setImage(const QImage &image)
         rounded.fill(Qt::transparent);
         QPainter painter(&rounded);
         QPainterPath clip;
-        clip.addRoundedRect(QRectF(QPointF(0, 0), target), m_cornerRadius, m_cornerRadius);
+        clip.addRoundedRect(QRectF(QPointF(0, 0), target), cornerRadius(), cornerRadius());
         painter.setClipPath(clip);
         painter.drawImage(QRect(QPoint(0, 0), target),
                           image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -87,7 +80,7 @@ void RoundedCornerLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(85, 85, 85));
-    painter.drawRoundedRect(rect(), m_cornerRadius, m_cornerRadius);
+    painter.drawRoundedRect(rect(), cornerRadius(), cornerRadius());
     if (!m_image.isNull())
         painter.drawImage(centredRect(m_image.size(), rect()).topLeft(), m_image);
 }

@@ -35,14 +35,13 @@ public:
 
     void setImage(const QImage &image);
     QImage image() const { return m_image; }
-    int cornerRadius() const { return m_cornerRadius; }
+    // Always follows the current height.
+    int cornerRadius() const { return static_cast<int>(0.05 * height()); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    int m_cornerRadius = 0;
     QImage m_image;
 };
 

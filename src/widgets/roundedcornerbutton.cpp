@@ -5,15 +5,8 @@
 
 RoundedCornerButton::RoundedCornerButton(QWidget *parent)
     : QPushButton(parent)
-    , m_cornerRadius(static_cast<int>(0.14 * height()))
 {
     setCheckable(true);
-}
-
-void RoundedCornerButton::resizeEvent(QResizeEvent *event)
-{
-    m_cornerRadius = static_cast<int>(0.14 * height());
-    QPushButton::resizeEvent(event);
 }
 
 void RoundedCornerButton::paintEvent(QPaintEvent *)
@@ -25,5 +18,5 @@ void RoundedCornerButton::paintEvent(QPaintEvent *)
     painter.setPen(highlighted ? QPen(QColor(255, 127, 0)) : QPen(Qt::NoPen));
     painter.setBrush(QColor(85, 85, 85));
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.drawRoundedRect(rect().adjusted(1, 1, -1, -1), m_cornerRadius, m_cornerRadius);
+    painter.drawRoundedRect(rect().adjusted(1, 1, -1, -1), cornerRadius(), cornerRadius());
 }

@@ -8,12 +8,9 @@ class RoundedCornerButton final : public QPushButton {
 public:
     explicit RoundedCornerButton(QWidget *parent = nullptr);
 
-    int cornerRadius() const { return m_cornerRadius; }
+    // Always follows the current height.
+    int cornerRadius() const { return static_cast<int>(0.14 * height()); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    int m_cornerRadius = 0;
 };
