@@ -1,16 +1,30 @@
 #include "app/mainwindow.h"
+#include "app/singleinstanceguard.h"
+#include "app/startup.h"
+#include "widgets/commonstyle.h"
 
 #include <QApplication>
-#include <QGuiApplication>
+#include <QDir>
 #include <QScreen>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    MainWindow window;
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    window.resize(area.width() * 7 / 10, area.height() * 6 / 10);
-    window.move(area.center() - window.rect().center());
-    window.show();
-    return app.exec();
+    SingleInstanceGuard guard(SingleInstanceGuard::runtimeFolder(), QStringLiteral("thermal-companion"));
+    if (guard.isAnotherRunning())
+        return 0;
+
+    QApplication::setStyle(new CommonStyle(QColor(37, 40, 43)));
+    loadApplicationFonts(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fonts")));
+    QApplication::setFont(applicationFont());
+
+    int exitCode = 0;
+    {
+        MainWindow window;
+        const QScreen *screen = window.screen();
+        window.setGeometry(centredWindowGeometry(screen->availableGeometry()));
+        window.show();
+        exitCode = QApplication::exec();
+    }
+    return exitCode;
 }

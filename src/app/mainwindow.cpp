@@ -1,13 +1,487 @@
 #include "app/mainwindow.h"
 
-#include <QLabel>
+#include "analysis/mediaanalyiswidget.h"
+#include "app/devicenotices.h"
+#include "app/dpiscaling.h"
+#include "app/mainwindowrules.h"
+#include "app/navwidget.h"
+#include "base/cameradetection.h"
+#include "base/favoritejson.h"
+#include "base/markjson.h"
+#include "base/qrcoderecordsjson.h"
+#include "base/systemsettings.h"
+#include "base/temptooltypes.h"
+#include "browsing/browsingpage.h"
+#include "filemodel/records/imgtempparameterjson.h"
+#include "filemodel/records/savetempadjustparam.h"
+#include "multiimg/multiimgstatisticwidget.h"
+#include "pdf/pdfeditwidget.h"
+#include "platform/networklinkmonitor.h"
+#include "platform/usbhotplugsource.h"
+#include "realtime/rtanalysiswidget.h"
+#include "setting/settingwidget.h"
+#include "widgets/fontsizemanager.h"
+#include "widgets/labels.h"
+#include "widgets/tipwidget.h"
+#include "widgets/widgetresources.h"
+
+#include <QAbstractSocket>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPolygonF>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTimer>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include <SDL.h>
+
+// Q_INIT_RESOURCE declares the initialiser in the enclosing scope, so this must stay at global scope.
+static void initAppResources()
+{
+    Q_INIT_RESOURCE(app);
+}
+
+namespace {
+
+constexpr int toastTopOffset = 26;
+
+// The central widget: paints the whole window in the base colour.
+class BaseWidget final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setBrush(QColor(37, 40, 43));
+        painter.drawRect(rect());
+    }
+};
+
+const QString hoverGreyStyle = QStringLiteral(
+    "QPushButton{\n\tborder:none;\n}\nQPushButton:hover{\t\n\tbackground-color: rgb(143, 143, 143);\n}");
+const QString closeButtonStyle
+    = QStringLiteral("QPushButton{\n\tborder:none;\n}\nQPushButton:hover{\n\tbackground:rgb(255, 0, 0);\n}");
+const QString titleLineStyle = QStringLiteral(
+    "background-color:\n qlineargradient(spread:pad,\n x1:0, y1:0, x2:1, y2:0,\nstop:0 rgba(255, 107, 0, 0.6), "
+    "\nstop:0.5 rgba(255, 107, 0, 0.2), \nstop:1 rgba(255, 107, 0, 0.6)\n);\n\n");
+
+enum HttpCommand { LoginCommand = 0, LensTypeCommand = 7, TempGearCommand = 8, LensCompensationCommand = 9 };
+
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent)
+    : QFramelessMainWindow(parent)
 {
-    setWindowTitle(tr("红外热像分析"));
-    auto *placeholder = new QLabel(this);
-    placeholder->setAlignment(Qt::AlignCenter);
-    setCentralWidget(placeholder);
-    setStyleSheet(QStringLiteral("QMainWindow { background: rgb(37, 40, 43); } QLabel { color: white; }"));
+    initAppResources();
+    ensureWidgetResources();
+    setObjectName(QStringLiteral("MainWindow"));
+    SystemSettings::instance().loadSettings();
+    changeLanguage();
+
+    m_dpiScale = dpiFactor(logicalDpiX());
+    FontSizeManager::instance().update(m_dpiScale * 96);
+    applyFontSize(FontSizeManager::instance().fontSize());
+
+    buildForm();
+    m_tipWidget = new TipWidget(this);
+    m_tipWidget->setGeometry(0, 0, 0, 0);
+    handleDpiToChangedUI(m_dpiScale, FontSizeManager::instance().fontSize());
+    m_logoLabel->setSvg(QStringLiteral(":/logo/ic_pc_logo"), 4);
+    framelessHelper()->setTitleBar(m_titleWidget);
+
+    registerMetaTypes();
+    watchDevices();
+    watchScreens();
+    connectPages();
+    QTimer::singleShot(delayedStartMs, this, &MainWindow::delayedStart);
+    SDL_Init(SDL_INIT_AUDIO);
+}
+
+MainWindow::~MainWindow()
+{
+    SDL_Quit();
+}
+
+void MainWindow::buildForm()
+{
+    resize(1278, 718);
+    auto *central = new BaseWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    auto *vertical = new QVBoxLayout(central);
+    vertical->setObjectName(QStringLiteral("verticalLayout"));
+    vertical->setSpacing(0);
+    vertical->setContentsMargins(0, 0, 0, 0);
+
+    m_titleWidget = new QWidget(central);
+    m_titleWidget->setObjectName(QStringLiteral("titleWidget"));
+    m_titleWidget->setMinimumSize(0, 42);
+    m_titleWidget->setMaximumSize(QWIDGETSIZE_MAX, 42);
+    auto *title = new QHBoxLayout(m_titleWidget);
+    title->setObjectName(QStringLiteral("horizontalLayout"));
+    const int sideMargin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    title->setContentsMargins(sideMargin, 0, style()->pixelMetric(QStyle::PM_LayoutRightMargin), 0);
+    m_logoLabel = new SvgLabel(m_titleWidget);
+    m_logoLabel->setObjectName(QStringLiteral("logoLabel"));
+    m_logoLabel->setMinimumSize(202, 30);
+    title->addWidget(m_logoLabel);
+    m_menuWidget = new NavWidget(m_titleWidget);
+    m_menuWidget->setObjectName(QStringLiteral("menuWidget"));
+    title->addWidget(m_menuWidget);
+    title->addStretch(1);
+    m_minBtn = addWindowButton("minBtn", hoverGreyStyle, QStringLiteral(":/base/ic_app_min.svg"));
+    m_normalBtn = addWindowButton("normalBtn", hoverGreyStyle, QStringLiteral(":/base/ic_app_max.svg"));
+    m_closeBtn = addWindowButton("closeBtn", closeButtonStyle, QStringLiteral(":/base/ic_app_close.svg"));
+    m_closeBtn->setIconSize(QSize(16, 16));
+    vertical->addWidget(m_titleWidget);
+
+    auto *line = new QWidget(central);
+    line->setObjectName(QStringLiteral("widget_2"));
+    line->setMinimumSize(0, 4);
+    line->setMaximumSize(QWIDGETSIZE_MAX, 4);
+    line->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setStyleSheet(titleLineStyle);
+    vertical->addWidget(line);
+
+    m_stackedWidget = new QStackedWidget(central);
+    m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    m_browsingPage = new BrowsingPage;
+    m_rtAnalysisPage = new RtAnalysisWidget;
+    m_mediaAnalysisPage = new MediaAnalyisWidget;
+    m_mimgcountPage = new MultiImgStatisticWidget;
+    m_pdfEditPage = new PdfEditWidget;
+    m_settingPage = new SettingWidget;
+    for (QWidget *page : { static_cast<QWidget *>(m_browsingPage), static_cast<QWidget *>(m_rtAnalysisPage),
+                           static_cast<QWidget *>(m_mediaAnalysisPage), static_cast<QWidget *>(m_mimgcountPage),
+                           static_cast<QWidget *>(m_pdfEditPage), static_cast<QWidget *>(m_settingPage) })
+        m_stackedWidget->addWidget(page);
+    m_stackedWidget->setCurrentIndex(AlbumPage);
+    vertical->addWidget(m_stackedWidget, 1);
+    setCentralWidget(central);
+    retranslate();
+
+    connect(m_minBtn, &QPushButton::clicked, this, &MainWindow::on_minBtn_clicked);
+    connect(m_normalBtn, &QPushButton::clicked, this, &MainWindow::on_normalBtn_clicked);
+    connect(m_closeBtn, &QPushButton::clicked, this, &MainWindow::on_closeBtn_clicked);
+}
+
+QPushButton *MainWindow::addWindowButton(const char *name, const QString &style, const QString &icon)
+{
+    auto *button = new QPushButton(m_titleWidget);
+    button->setObjectName(QLatin1String(name));
+    button->setMinimumSize(38, 28);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(style);
+    button->setIcon(QIcon(icon));
+    m_titleWidget->layout()->addWidget(button);
+    return button;
+}
+
+void MainWindow::registerMetaTypes()
+{
+    qRegisterMetaType<QVector<STempDataStruct>>("QVector<STempDataStruct>");
+    qRegisterMetaType<QVector<SendTempToolInfo>>("QVector<SendTempToolInfo>");
+    qRegisterMetaType<QVector<SendTempToolResult>>("QVector<SendTempToolResult>");
+    qRegisterMetaType<QVector<float>>("QVector<float>");
+    qRegisterMetaType<QVector<bool>>("QVector<bool>");
+    qRegisterMetaType<SendTempToolInfo>("SendTempToolInfo");
+    qRegisterMetaType<QAbstractSocket::SocketState>("QAbstractSocket::SocketState");
+    qRegisterMetaType<ImgTempParameterJson>("ImgTempParameterJson");
+    qRegisterMetaType<SaveTempAdjustParam>("SaveTempAdjustParam");
+    qRegisterMetaType<QList<QPolygonF>>("QList<QPolygonF>");
+    qRegisterMetaType<QList<QPair<int, QString>>>("QList<QPair<int,QString> >");
+}
+
+void MainWindow::watchDevices()
+{
+    auto *usb = new LibusbHotplugSource(this);
+    m_deviceNotices = new DeviceNotices(usb, [] { return isWifiConnected(); }, this);
+    auto *network = new NetworkLinkMonitor(this);
+    connect(network, &NetworkLinkMonitor::configurationChanged, m_deviceNotices,
+            &DeviceNotices::networkConfigurationChanged);
+    connect(m_deviceNotices, &DeviceNotices::deviceGone, this, &MainWindow::disconnectDevSignals);
+}
+
+// Display changes: a screen added or removed, or a screen's logical DPI changed.
+void MainWindow::watchScreens()
+{
+    const auto watchScreen = [this](QScreen *screen) {
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, &MainWindow::toSendDpiChange);
+    };
+    const auto screens = QGuiApplication::screens();
+    for (QScreen *screen : screens)
+        watchScreen(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this, watchScreen](QScreen *screen) {
+        watchScreen(screen);
+        toSendDpiChange();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, &MainWindow::toSendDpiChange);
+}
+
+void MainWindow::connectPages()
+{
+    connect(m_menuWidget, &NavWidget::switchPage, this, &MainWindow::switchPage);
+    connect(this, &MainWindow::disconnectDevSignals, m_rtAnalysisPage, &RtAnalysisWidget::delDisconnectDevSignals);
+    connect(this, &MainWindow::disconnectDevSignals, m_browsingPage, &BrowsingPage::delDisconnectDevSignals);
+    connect(this, &MainWindow::dpiToChangedUI, m_browsingPage, &BrowsingPage::dpiToChangedUI);
+    connect(this, &MainWindow::dpiToChangedUI, m_rtAnalysisPage, &RtAnalysisWidget::dpiToChangedUI);
+    connect(this, &MainWindow::dpiToChangedUI, m_mediaAnalysisPage, &MediaAnalyisWidget::dpiToChangedUI);
+    connect(this, &MainWindow::dpiToChangedUI, m_mimgcountPage, &MultiImgStatisticWidget::dpiToChangedUI);
+    connect(this, &MainWindow::dpiToChangedUI, m_pdfEditPage, &PdfEditWidget::dpiToChangedUI);
+    connect(this, &MainWindow::dpiToChangedUI, m_settingPage, &SettingWidget::dpiToChangedUI);
+    connect(this, &MainWindow::toUpdateFontSize, m_menuWidget, &NavWidget::updateFontSizeForCssBtn);
+
+    connect(m_browsingPage, &BrowsingPage::toAnalysis, this, &MainWindow::delToAnalysis);
+    connect(m_tipWidget, &TipWidget::toAnalysis, this, &MainWindow::delToAnalysis);
+    connect(m_browsingPage, &BrowsingPage::toAnalysiss, this, [this](const QStringList &filePaths) {
+        jumpToPage(MediaAnalysisPage);
+        m_mediaAnalysisPage->delAnalysiss(filePaths);
+    });
+    connect(m_browsingPage, &BrowsingPage::toSwitchRtAnalysis, this, [this] { jumpToPage(LivePage); });
+
+    connect(m_browsingPage, &BrowsingPage::showTip, this, &MainWindow::showTip);
+    connect(m_rtAnalysisPage, &RtAnalysisWidget::showTip, this, &MainWindow::showTip);
+    connect(m_mediaAnalysisPage, &MediaAnalyisWidget::showTip, this, &MainWindow::showTip);
+    connect(m_mimgcountPage, &MultiImgStatisticWidget::showTip, this, &MainWindow::showTip);
+    connect(m_pdfEditPage, &PdfEditWidget::showTip, this, &MainWindow::showTip);
+    connect(m_rtAnalysisPage, &RtAnalysisWidget::showTipAndView, this, &MainWindow::showTipAndView);
+    connect(m_mimgcountPage, &MultiImgStatisticWidget::showTipAndView, this, &MainWindow::showTipAndView);
+    connect(m_pdfEditPage, &PdfEditWidget::showTipAndView, this, &MainWindow::showTipAndView);
+
+    connect(m_mediaAnalysisPage, &MediaAnalyisWidget::toUpdateImgThumbnail, m_browsingPage,
+            &BrowsingPage::delUpdateImgThumbnail);
+    connect(m_mediaAnalysisPage, &MediaAnalyisWidget::toAddModifyDir, m_browsingPage, &BrowsingPage::addModifyDir);
+    connect(m_mediaAnalysisPage, &MediaAnalyisWidget::openPdf, this,
+            [this](const QString &filePath, int pdfTemplateType) {
+                jumpToPage(ReportPage);
+                m_pdfEditPage->delOpenPdf(filePath, pdfTemplateType);
+            });
+    connect(m_pdfEditPage, &PdfEditWidget::setPdfSelectTemplateType, m_mediaAnalysisPage,
+            &MediaAnalyisWidget::setPdfSelectTemplateType);
+    connect(this, &MainWindow::toAddModifyDir, m_browsingPage, &BrowsingPage::addModifyDir);
+    connect(m_settingPage, &SettingWidget::toChangeLanguage, this, &MainWindow::changeLanguage);
+}
+
+void MainWindow::applyFontSize(int fontSize)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(fontSize);
+    setFont(font);
+    QApplication::setFont(font);
+}
+
+void MainWindow::handleDpiToChangedUI(float targetDpi, int fontSize)
+{
+    const int h = fontMetrics().height();
+    m_logoLabel->setFixedWidth(logoWidth(targetDpi));
+    for (QPushButton *button : { m_minBtn, m_closeBtn, m_normalBtn })
+        button->setFixedSize(h, h);
+    for (QPushButton *button : { m_minBtn, m_closeBtn, m_normalBtn })
+        button->setIconSize(QSize(fontSize, fontSize));
+    m_titleWidget->setFixedHeight(h + 18);
+    QFont tipFont = m_tipWidget->font();
+    tipFont.setPixelSize(fontSize);
+    m_tipWidget->setTipFont(tipFont);
+}
+
+void MainWindow::toSendDpiChange()
+{
+    QTimer::singleShot(dpiRecheckDelayMs, this, &MainWindow::checkDpiChange);
+}
+
+void MainWindow::checkDpiChange()
+{
+    applyLogicalDpi(logicalDpiX());
+}
+
+void MainWindow::applyLogicalDpi(double logicalDpi)
+{
+    const float factor = dpiFactor(logicalDpi);
+    if (factor == m_dpiScale)
+        return;
+    m_dpiScale = factor;
+    FontSizeManager::instance().update(m_dpiScale * 96);
+    const int fontSize = FontSizeManager::instance().fontSize();
+    applyFontSize(fontSize);
+    handleDpiToChangedUI(m_dpiScale, fontSize);
+    emit toUpdateFontSize(fontSize);
+    emit dpiToChangedUI(m_dpiScale, fontSize);
+}
+
+void MainWindow::placeToast(const QString &message, bool hasLink, const QString &filePath)
+{
+    const int w = m_tipWidget->tipWidth(message);
+    int h = fontMetrics().height();
+    h += h % 2;
+    h += 20;
+    m_tipWidget->setGeometry((width() - w) / 2, m_stackedWidget->y() + toastTopOffset, w, h);
+    m_tipWidget->setFixedHeight(h);
+    m_tipWidget->setLink(hasLink, filePath);
+    m_tipWidget->showMessage(message);
+}
+
+void MainWindow::showTip(const QString &message)
+{
+    placeToast(message, false, QString());
+}
+
+void MainWindow::showTipAndView(const QString &message, const QString &filePath, bool isAdd)
+{
+    if (!message.isEmpty())
+        placeToast(message, true, filePath);
+    if (isAdd)
+        emit toAddModifyDir(folderOfPath(filePath), addedMediaType(filePath));
+}
+
+void MainWindow::delHttpExecutSuccessful(int delCmdType, const QVariant &reslut)
+{
+    SystemSettings &settings = SystemSettings::instance();
+    switch (delCmdType) {
+    case LoginCommand:
+        showTip(tr("登陆成功"));
+        break;
+    case LensTypeCommand:
+        settings.setLensType(reslut.toInt());
+        break;
+    case TempGearCommand:
+        settings.setTempGear(reslut.toInt());
+        break;
+    case LensCompensationCommand:
+        settings.setLensCompensation(floatsFromBytes(reslut.toByteArray()));
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::delHttpOccurError(int delCmdType, int errorNum)
+{
+    if (delCmdType == LoginCommand) {
+        showTip(errorNum == -1 ? tr("用户名密码有误，登陆失败") : tr("登陆失败"));
+        return;
+    }
+    SystemSettings::instance().setLoggedIn(false);
+    showTip(tr("网络异常"));
+}
+
+void MainWindow::delToAnalysis(const QString &filePath)
+{
+    jumpToPage(MediaAnalysisPage);
+    m_mediaAnalysisPage->delAnalysis(filePath);
+}
+
+void MainWindow::on_closeBtn_clicked()
+{
+    close();
+}
+
+void MainWindow::on_normalBtn_clicked()
+{
+    framelessHelper()->switchMaximizedNormal();
+}
+
+void MainWindow::on_minBtn_clicked()
+{
+    framelessHelper()->showMinimized();
+}
+
+void MainWindow::switchPage(int id)
+{
+    if (id < 0 || id >= PageCount)
+        return;
+    m_stackedWidget->setCurrentIndex(id);
+    refreshPage(id);
+}
+
+void MainWindow::jumpToPage(int id)
+{
+    m_menuWidget->selectPage(id);
+    m_stackedWidget->setCurrentIndex(id);
+    refreshPage(id);
+}
+
+void MainWindow::refreshPage(int id)
+{
+    switch (id) {
+    case AlbumPage:
+        m_browsingPage->layoutCategoryButtons();
+        m_browsingPage->refreshAlbum();
+        break;
+    case LivePage:
+        m_rtAnalysisPage->updateFloatingWidgetsPos();
+        m_rtAnalysisPage->refreshFromSettings();
+        break;
+    case MediaAnalysisPage:
+        m_mediaAnalysisPage->repositionSideBarButton();
+        m_mediaAnalysisPage->applyUnitSettings();
+        break;
+    case MultiImagePage:
+        m_mimgcountPage->updateTempUnit();
+        break;
+    case ReportPage:
+        m_pdfEditPage->updateUnitSettings();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::changeLanguage()
+{
+    if (!m_translator)
+        m_translator = new QTranslator(this);
+    QCoreApplication::removeTranslator(m_translator);
+    const QString path = translationFilePath(QCoreApplication::applicationDirPath(),
+                                             SystemSettings::instance().language());
+    if (m_translator->load(path))
+        QCoreApplication::installTranslator(m_translator);
+}
+
+void MainWindow::delayedStart()
+{
+    SystemSettings &settings = SystemSettings::instance();
+    QrCodeRecordsJson::instance().load(settings.qrRecordFile());
+    removeLeftoverVoiceNotes(settings.appTempDir());
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
+        m_normalBtn->setIcon(QIcon(isMaximized() ? QStringLiteral(":/base/ic_app_normal.svg")
+                                                 : QStringLiteral(":/base/ic_app_max.svg")));
+        m_normalBtn->clearFocus();
+    } else if (event->type() == QEvent::ScreenChangeInternal) {
+        checkDpiChange();
+    }
+    return QFramelessMainWindow::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    const SystemSettings &settings = SystemSettings::instance();
+    FavoriteJson::instance().save(settings.favoriteConfigDir());
+    MarkJson::instance().save(settings.markConfigDir());
+    QrCodeRecordsJson::instance().save(settings.qrRecordFile());
+    event->accept();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QFramelessMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void MainWindow::retranslate()
+{
+    setWindowTitle(tr("MainWindow"));
+    m_logoLabel->setText(QString());
 }

@@ -1,10 +1,95 @@
 #pragma once
 
-#include <QMainWindow>
+#include "app/framelessmainwindow.h"
 
-// The application's main window: hosts and connects the pages.
-class MainWindow final : public QMainWindow {
+class BrowsingPage;
+class DeviceNotices;
+class MediaAnalyisWidget;
+class MultiImgStatisticWidget;
+class NavWidget;
+class PdfEditWidget;
+class QPushButton;
+class QStackedWidget;
+class QTranslator;
+class RtAnalysisWidget;
+class SettingWidget;
+class SvgLabel;
+class TipWidget;
+
+// The program's only top-level window: the title bar (logo, navigation, window buttons), the stack of
+// the six pages, the routes between them, the toast, the translation, DPI follow-up and the notices
+// that a camera went away. A shell: the pages do the work. GUI thread only.
+class MainWindow final : public QFramelessMainWindow {
     Q_OBJECT
 public:
+    enum Page { AlbumPage, LivePage, MediaAnalysisPage, MultiImagePage, ReportPage, SettingsPage, PageCount };
+
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    float dpiScale() const { return m_dpiScale; }
+    // The DPI re-check for a given logical DPI; checkDpiChange passes the window's own.
+    void applyLogicalDpi(double logicalDpi);
+
+    static constexpr int delayedStartMs = 500;
+    static constexpr int dpiRecheckDelayMs = 500;
+
+signals:
+    // A camera was unplugged (device type 0 to 22) or no Wi-Fi interface is connected any more (23).
+    void disconnectDevSignals(int devType);
+    void toAddModifyDir(const QString &dir, int type);
+    void dpiToChangedUI(float targetDpi, int fontSize);
+    void toUpdateFontSize(int fontSize);
+
+public slots:
+    void delHttpOccurError(int delCmdType, int errorNum);
+    void delHttpExecutSuccessful(int delCmdType, const QVariant &reslut);
+    void showTip(const QString &message);
+    void showTipAndView(const QString &message, const QString &filePath, bool isAdd);
+    void delToAnalysis(const QString &filePath);
+    void toSendDpiChange();
+    void handleDpiToChangedUI(float targetDpi, int fontSize);
+    void on_closeBtn_clicked();
+    void on_normalBtn_clicked();
+    void on_minBtn_clicked();
+    void switchPage(int id);
+    void changeLanguage();
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildForm();
+    QPushButton *addWindowButton(const char *name, const QString &style, const QString &icon);
+    void registerMetaTypes();
+    void watchDevices();
+    void watchScreens();
+    void connectPages();
+    void applyFontSize(int fontSize);
+    void placeToast(const QString &message, bool hasLink, const QString &filePath);
+    void jumpToPage(int id);
+    void refreshPage(int id);
+    void checkDpiChange();
+    void delayedStart();
+    void retranslate();
+
+    QWidget *m_titleWidget = nullptr;
+    SvgLabel *m_logoLabel = nullptr;
+    NavWidget *m_menuWidget = nullptr;
+    QPushButton *m_minBtn = nullptr;
+    QPushButton *m_normalBtn = nullptr;
+    QPushButton *m_closeBtn = nullptr;
+    QStackedWidget *m_stackedWidget = nullptr;
+    BrowsingPage *m_browsingPage = nullptr;
+    RtAnalysisWidget *m_rtAnalysisPage = nullptr;
+    MediaAnalyisWidget *m_mediaAnalysisPage = nullptr;
+    MultiImgStatisticWidget *m_mimgcountPage = nullptr;
+    PdfEditWidget *m_pdfEditPage = nullptr;
+    SettingWidget *m_settingPage = nullptr;
+    TipWidget *m_tipWidget = nullptr;
+    DeviceNotices *m_deviceNotices = nullptr;
+    QTranslator *m_translator = nullptr;
+    float m_dpiScale = 1.0f;
 };

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QProxyStyle>
 
+class QStyleOptionSlider;
+
 // The program's widget style over Fusion: flat scroll bars 8 pixels wide in a base colour, with a grey
 // pill outline as handle and no arrow buttons. Everything else is Fusion's.
 class CommonStyle final : public QProxyStyle {

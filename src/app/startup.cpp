@@ -1,0 +1,40 @@
+#include "app/startup.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+
+QStringList applicationFontFiles()
+{
+    return { QStringLiteral("SourceHanSansCN-Bold.ttf"),   QStringLiteral("SourceHanSansCN-Light.ttf"),
+             QStringLiteral("SourceHanSansCN-Regular.ttf"), QStringLiteral("SourceHanSansCN-Normal.ttf"),
+             QStringLiteral("SourceHanSansCN-Heavy.ttf"),  QStringLiteral("SourceHanSansCN-Medium.ttf") };
+}
+
+int loadApplicationFonts(const QString &folder)
+{
+    const QDir dir(folder);
+    int registered = 0;
+    for (const QString &name : applicationFontFiles()) {
+        const QString path = dir.absoluteFilePath(name);
+        if (QFileInfo::exists(path) && QFontDatabase::addApplicationFont(path) >= 0)
+            ++registered;
+    }
+    return registered;
+}
+
+QFont applicationFont()
+{
+    QFont font;
+    font.setFamilies({ QStringLiteral("Source Han Sans CN"), QStringLiteral("Microsoft YaHei"),
+                       QStringLiteral("Noto Sans CJK SC"), QStringLiteral("sans-serif") });
+    return font;
+}
+
+QRect centredWindowGeometry(const QRect &available)
+{
+    const int width = static_cast<int>(available.width() * 0.7);
+    const int height = static_cast<int>(available.height() * 0.6);
+    return QRect((available.width() - width) / 2 + available.x(), (available.height() - height) / 2 + available.y(),
+                 width, height);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// Start-up pieces of the executable: fonts, the application font and the first window geometry.
+
+#include <QRect>
+#include <QStringList>
+
+class QFont;
+
+// The six font files, in registration order.
+QStringList applicationFontFiles();
+// Registers each of the six files that exists in folder; a missing or unreadable file is skipped.
+// Returns how many were registered.
+int loadApplicationFonts(const QString &folder);
+// The application font's families: the shipped font, the desktop fallbacks, then an installed CJK font.
+QFont applicationFont();
+// 70 % of the width and 60 % of the height of the available area, centred in it.
+QRect centredWindowGeometry(const QRect &available);
