@@ -130,20 +130,30 @@ QImage renderGrayToRgb(const uchar *gray, std::size_t grayBytes, int width, int 
 void adjustBrightnessContrast(const uchar *source, uchar *target, std::size_t length, int brightness, int contrast,
                               uchar &maxOut, uchar &minOut)
 {
-    // b x ((contrast - 50) / 100 + 1) is b x (contrast + 50) / 100: the integer product divided once
-    // is exact where the result is whole, so the truncation below never slips by one.
-    std::array<uchar, kLevels> table;
-    for (int b = 0; b < kLevels; ++b) {
-        const double adjusted = double(b) * (double(contrast) + 50.0) / 100.0 + (double(brightness) - 50.0);
-        table[b] = uchar(std::clamp(std::trunc(adjusted), 0.0, 255.0));
+    // b x ((contrast - 50) / 100 + 1) + offset is (b x (contrast + 50)) / 100 + offset; with the
+    // product at least 0, truncating the sum equals flooring the quotient, so integers are exact.
+    if (brightness >= 0 && brightness <= 100 && contrast >= 0 && contrast <= 100) {
+        // The usual range: 16-bit lanes (b x 150 < 2^16), which the compiler vectorises.
+        const auto factor = std::uint16_t(contrast + 50);
+        const auto offset = std::int16_t(brightness - 50);
+        for (std::size_t i = 0; i < length; ++i) {
+            const auto value = std::int16_t(std::uint16_t(source[i] * factor) / 100 + offset);
+            target[i] = uchar(std::clamp<std::int16_t>(value, 0, 255));
+        }
+    } else {
+        std::array<uchar, kLevels> table;
+        for (int b = 0; b < kLevels; ++b) {
+            const double adjusted = double(b) * (double(contrast) + 50.0) / 100.0 + (double(brightness) - 50.0);
+            table[b] = uchar(std::clamp(std::trunc(adjusted), 0.0, 255.0));
+        }
+        for (std::size_t i = 0; i < length; ++i)
+            target[i] = table[source[i]];
     }
     uchar highest = 0;
     uchar lowest = 255;
     for (std::size_t i = 0; i < length; ++i) {
-        const uchar value = table[source[i]];
-        target[i] = value;
-        highest = std::max(highest, value);
-        lowest = std::min(lowest, value);
+        highest = std::max(highest, target[i]);
+        lowest = std::min(lowest, target[i]);
     }
     maxOut = highest;
     minOut = lowest;

@@ -257,6 +257,11 @@ private slots:
         // 10 x 0.7 is exactly 7, not 6.999...
         QTest::newRow("contrast 20") << 50 << 20 << QByteArray::fromHex("0a14") << QByteArray::fromHex("070e");
         QTest::newRow("odd length") << 60 << 50 << QByteArray::fromHex("0001020304") << QByteArray::fromHex("0a0b0c0d0e");
+        // Outside 0..100 the same formula holds.
+        QTest::newRow("contrast 150") << 50 << 150 << input << QByteArray::fromHex("00021478feffffff");
+        QTest::newRow("brightness 120") << 120 << 50 << input << QByteArray::fromHex("46475082c5c6ffff");
+        // Factor -0.5: 99.5 truncates to 99, 36.5 to 36.
+        QTest::newRow("negative factor") << 150 << -100 << input << QByteArray::fromHex("64635f4624240000");
     }
     void brightnessContrast()
     {
@@ -282,6 +287,30 @@ private slots:
                                  reinterpret_cast<uchar *>(input.data()), std::size_t(input.size()), brightness,
                                  contrast, maxOut, minOut);
         QCOMPARE(input.toHex(), expected.toHex());
+    }
+
+    // Every byte over a spread of settings matches the real-valued formula exactly.
+    void brightnessContrastIsExactOverTheRange()
+    {
+        QByteArray all(256, 0);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        for (int contrast : {0, 7, 20, 33, 50, 70, 77, 100}) {
+            for (int brightness : {0, 13, 50, 99, 100}) {
+                QByteArray out(256, 0);
+                uchar maxOut = 0;
+                uchar minOut = 0;
+                adjustBrightnessContrast(reinterpret_cast<const uchar *>(all.constData()),
+                                         reinterpret_cast<uchar *>(out.data()), 256, brightness, contrast, maxOut,
+                                         minOut);
+                for (int b = 0; b < 256; ++b) {
+                    // floor((b (contrast + 50) + 100 (brightness - 50)) / 100), done in exact integers.
+                    const int numerator = b * (contrast + 50) + 100 * (brightness - 50);
+                    const int floored = numerator >= 0 ? numerator / 100 : -((-numerator + 99) / 100);
+                    QCOMPARE(int(uchar(out[b])), qBound(0, floored, 255));
+                }
+            }
+        }
     }
 
     void emptyBufferReportsNoExtremes()
