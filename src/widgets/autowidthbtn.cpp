@@ -6,8 +6,7 @@
 
 AutoWidthBtn::AutoWidthBtn(QWidget *parent)
     : QPushButton(parent)
-{
-}
+{ }
 
 void AutoWidthBtn::setBtnText(const QString &text)
 {
@@ -41,8 +40,7 @@ void AutoWidthBtn::paintEvent(QPaintEvent *)
 
 AutoWidthToolBtn::AutoWidthToolBtn(QWidget *parent)
     : QToolButton(parent)
-{
-}
+{ }
 
 void AutoWidthToolBtn::setBtnText(const QString &text)
 {

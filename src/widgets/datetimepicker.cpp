@@ -52,7 +52,7 @@ DateTimeWidget::DateTimeWidget(QWidget *parent)
 
 int DateTimeWidget::daysInMonth(int year, int month)
 {
-    static const int lengths[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static const int lengths[12] = { 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
     if (month < 1 || month > 12)
         return 0;
     if (month == 2) {
@@ -93,8 +93,8 @@ void DateTimeWidget::buildForm()
     m_dateTitle = new QWidget(dateWidget);
     auto *titleRow = new QHBoxLayout(m_dateTitle);
     titleRow->setContentsMargins(10, 0, 10, 0);
-    const char *const navNames[4] = {"lastYear", "lastMoth", "nextMonth", "nextYear"};
-    const char *const navIcons[4] = {"pre_year", "pre_month", "next_moth", "next_year"};
+    const char *const navNames[4] = { "lastYear", "lastMoth", "nextMonth", "nextYear" };
+    const char *const navIcons[4] = { "pre_year", "pre_month", "next_moth", "next_year" };
     for (int i = 0; i < 4; ++i) {
         auto *button = new QPushButton(m_dateTitle);
         button->setObjectName(QLatin1String(navNames[i]));
@@ -129,8 +129,8 @@ void DateTimeWidget::buildForm()
     m_timeLabel->setStyleSheet(QStringLiteral("font-weight:bold;"));
     timeColumn->addWidget(m_timeLabel);
     auto *listsRow = new QHBoxLayout;
-    const char *const areaNames[3] = {"hScrollArea", "mScrollArea", "sScrollArea"};
-    const char *const listNames[3] = {"hourWidget", "minuteWidget", "secondWidget"};
+    const char *const areaNames[3] = { "hScrollArea", "mScrollArea", "sScrollArea" };
+    const char *const listNames[3] = { "hourWidget", "minuteWidget", "secondWidget" };
     for (int i = 0; i < 3; ++i) {
         auto *area = new QScrollArea(timeColumnWidget);
         area->setObjectName(QLatin1String(areaNames[i]));
@@ -158,8 +158,8 @@ void DateTimeWidget::buildForm()
     m_todayBtn = new AutoWidthBtn(m_bottomWidget);
     m_todayBtn->setObjectName(QStringLiteral("todayBtn"));
     m_todayBtn->setMinimumSize(50, 24);
-    m_todayBtn->setStyleSheet(QStringLiteral(
-        "QPushButton{border:none;color:rgb(255, 107, 0);}QPushButton:hover{color:rgb(255, 149, 0);}"));
+    m_todayBtn->setStyleSheet(
+        QStringLiteral("QPushButton{border:none;color:rgb(255, 107, 0);}QPushButton:hover{color:rgb(255, 149, 0);}"));
     m_okBtn = new AutoWidthBtn(m_bottomWidget);
     m_okBtn->setObjectName(QStringLiteral("okBtn"));
     m_okBtn->setMinimumSize(50, 24);
@@ -187,7 +187,7 @@ void DateTimeWidget::initLayout()
     m_dateLabel->adjustSize();
     m_dateTitle->setFixedHeight(m_dateLabel->height());
     m_timeLabel->setFixedHeight(m_dateLabel->height());
-    for (AutoWidthBtn *button : {m_todayBtn, m_okBtn}) {
+    for (AutoWidthBtn *button : { m_todayBtn, m_okBtn }) {
         button->setExtraWidth(70);
         button->setExtraHeight(10);
     }
@@ -207,9 +207,9 @@ void DateTimeWidget::initLayout()
     const int panelHeight = 7 * g + 216 + m_bottomWidget->height() + m_dateTitle->height();
     m_panel->setGeometry((width() - panelWidth) / 2, (height() - panelHeight) / 2, panelWidth, panelHeight);
 
-    QScrollBar **bars[3] = {&m_hourBar, &m_minuteBar, &m_secondBar};
-    QButtonGroup *groups[3] = {m_hourGroup, m_minuteGroup, m_secondGroup};
-    const int counts[3] = {24, 60, 60};
+    QScrollBar **bars[3] = { &m_hourBar, &m_minuteBar, &m_secondBar };
+    QButtonGroup *groups[3] = { m_hourGroup, m_minuteGroup, m_secondGroup };
+    const int counts[3] = { 24, 60, 60 };
     for (int i = 0; i < 3; ++i) {
         auto *bar = new MaterialScrollBar(m_scrollAreas[i], 8);
         m_scrollAreas[i]->setVerticalScrollBar(bar);
@@ -258,7 +258,7 @@ void DateTimeWidget::retranslate()
 {
     m_todayBtn->setBtnText(tr("此刻"));
     m_okBtn->setBtnText(tr("确定"));
-    const QString names[7] = {tr("一"), tr("二"), tr("三"), tr("四"), tr("五"), tr("六"), tr("日")};
+    const QString names[7] = { tr("一"), tr("二"), tr("三"), tr("四"), tr("五"), tr("六"), tr("日") };
     for (int i = 0; i < 7; ++i) {
         if (m_weekdayLabels[i])
             m_weekdayLabels[i]->setText(names[i]);

@@ -1,5 +1,7 @@
 #include "widgets/dialogstyle.h"
 
+#include "widgets/autowidthbtn.h"
+
 QString dialogButtonStyle()
 {
     return QStringLiteral(
@@ -9,4 +11,15 @@ QString dialogButtonStyle()
         "QPushButton::hover{background-color:rgb(100, 100, 100);}"
         "QPushButton::checked{color:rgb(255, 107, 0);border:1px solid rgba(255, 107, 0, 50%);"
         "background-color:rgba(255, 107, 0, 20%);}");
+}
+
+AutoWidthBtn *makeDialogButton(QWidget *parent, const QString &objectName)
+{
+    auto *button = new AutoWidthBtn(parent);
+    button->setObjectName(objectName);
+    button->setMinimumSize(100, 30);
+    button->setExtraWidth(70);
+    button->setExtraHeight(10);
+    button->setStyleSheet(dialogButtonStyle());
+    return button;
 }

@@ -12,8 +12,7 @@
 
 DynamicHoverObjModel::DynamicHoverObjModel(QObject *parent)
     : QAbstractListModel(parent)
-{
-}
+{ }
 
 DynamicHoverObjModel::~DynamicHoverObjModel()
 {
@@ -70,7 +69,7 @@ bool DynamicHoverObjModel::setData(const QModelIndex &index, const QVariant &val
     default:
         return false;
     }
-    emit dataChanged(index, index, {role});
+    emit dataChanged(index, index, { role });
     return true;
 }
 
@@ -94,8 +93,7 @@ void DynamicHoverObjModel::insertItem(int row, DynamicHoverObjItem *item)
 
 DynamicHoverObjDelegate::DynamicHoverObjDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
-{
-}
+{ }
 
 void DynamicHoverObjDelegate::setDpiScale(double factor, int rowHeight)
 {
@@ -121,8 +119,8 @@ void DynamicHoverObjDelegate::paint(QPainter *painter, const QStyleOptionViewIte
 {
     const QColor color = index.data(DynamicHoverObjModel::ColorRole).value<QColor>();
     const QString name = index.data(DynamicHoverObjModel::NameRole).toString();
-    const QVariant values[3] = {index.data(DynamicHoverObjModel::MaxRole), index.data(DynamicHoverObjModel::MinRole),
-                                index.data(DynamicHoverObjModel::AvgRole)};
+    const QVariant values[3] = { index.data(DynamicHoverObjModel::MaxRole), index.data(DynamicHoverObjModel::MinRole),
+                                 index.data(DynamicHoverObjModel::AvgRole) };
     const QRect r = option.rect;
     const int x = r.x();
     const int y = r.y();
@@ -133,8 +131,8 @@ void DynamicHoverObjDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setPen(Qt::NoPen);
     painter->setBrush(color);
-    const QPointF triangle[3] = {QPointF(x + 10, y0 + m_triangleHeight), QPointF(x + 10 + m_triangleApexOffset, y0),
-                                 QPointF(x + 10 + m_triangleWidth, y0 + m_triangleHeight)};
+    const QPointF triangle[3] = { QPointF(x + 10, y0 + m_triangleHeight), QPointF(x + 10 + m_triangleApexOffset, y0),
+                                  QPointF(x + 10 + m_triangleWidth, y0 + m_triangleHeight) };
     painter->drawPolygon(triangle, 3);
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setBrush(Qt::NoBrush);

@@ -144,23 +144,16 @@ ExportTypeDialog::ExportTypeDialog(QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    m_okBtn = new AutoWidthBtn(panel);
-    m_cancelBtn = new AutoWidthBtn(panel);
-    m_okBtn->setObjectName(QStringLiteral("okBtn"));
-    m_cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
-    const QString buttonStyle = dialogButtonStyle();
-    for (AutoWidthBtn *button : {m_okBtn, m_cancelBtn}) {
+    m_okBtn = makeDialogButton(panel, QStringLiteral("okBtn"));
+    m_cancelBtn = makeDialogButton(panel, QStringLiteral("cancelBtn"));
+    for (AutoWidthBtn *button : { m_okBtn, m_cancelBtn }) {
         button->setCheckable(true);
-        button->setMinimumSize(100, 30);
-        button->setExtraWidth(70);
-        button->setExtraHeight(10);
-        button->setStyleSheet(buttonStyle);
         buttons->addWidget(button);
     }
     column->addLayout(buttons);
 
     const int h = fontMetrics().height();
-    const QString types[] = {QStringLiteral("PDF"), QStringLiteral("WORD")};
+    const QString types[] = { QStringLiteral("PDF"), QStringLiteral("WORD") };
     int id = 0;
     for (const QString &type : types) {
         auto *button = new RadioSvgButton(selection);

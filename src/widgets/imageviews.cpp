@@ -15,8 +15,7 @@ QRect centredRect(const QSize &size, const QRect &area)
 
 ImageLabel::ImageLabel(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void ImageLabel::setImage(const QImage &image)
 {
@@ -52,8 +51,7 @@ void ImageLabel::paintEvent(QPaintEvent *)
 
 RoundedCornerLabel::RoundedCornerLabel(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void RoundedCornerLabel::setImage(const QImage &image)
 {
@@ -116,8 +114,8 @@ void PreviewLabel::renderPreview()
         const int c = static_cast<int>(sh * aspect);
         m_cropRect = QRect((sw - c) / 2, 0, c, sh);
     }
-    const QImage scaled = m_source.copy(m_cropRect)
-                              .scaled(m_targetRect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled
+        = m_source.copy(m_cropRect).scaled(m_targetRect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_rendered = QImage(scaled.size(), QImage::Format_ARGB32_Premultiplied);
     m_rendered.fill(Qt::transparent);
     QPainter painter(&m_rendered);
@@ -152,8 +150,7 @@ void PreviewLabel::paintEvent(QPaintEvent *event)
 
 ShowWidget::ShowWidget(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void ShowWidget::showImg(QImage img)
 {
@@ -175,8 +172,7 @@ void ShowWidget::paintEvent(QPaintEvent *)
 
 VideoShowWidget::VideoShowWidget(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void VideoShowWidget::setImg(QImage newImg)
 {

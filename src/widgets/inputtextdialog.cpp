@@ -58,18 +58,10 @@ InputTextDialog::InputTextDialog(QWidget *parent)
     buttons->setSpacing(10);
     buttons->setContentsMargins(2, 2, 15, 2);
     buttons->addStretch(1);
-    m_okBtn = new AutoWidthBtn(panel);
-    m_cancelBtn = new AutoWidthBtn(panel);
-    m_okBtn->setObjectName(QStringLiteral("okBtn"));
-    m_cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
-    const QString buttonStyle = dialogButtonStyle();
-    for (AutoWidthBtn *button : {m_okBtn, m_cancelBtn}) {
-        button->setMinimumSize(100, 30);
-        button->setExtraWidth(70);
-        button->setExtraHeight(10);
-        button->setStyleSheet(buttonStyle);
-        buttons->addWidget(button);
-    }
+    m_okBtn = makeDialogButton(panel, QStringLiteral("okBtn"));
+    m_cancelBtn = makeDialogButton(panel, QStringLiteral("cancelBtn"));
+    buttons->addWidget(m_okBtn);
+    buttons->addWidget(m_cancelBtn);
     m_okBtn->setBtnText(tr("确定"));
     m_cancelBtn->setBtnText(tr("取消"));
     column->addLayout(buttons);

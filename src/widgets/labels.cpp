@@ -64,8 +64,7 @@ void BaseTitleWidget::paintEvent(QPaintEvent *)
 
 ChartLegendLabel::ChartLegendLabel(QWidget *parent)
     : QLabel(parent)
-{
-}
+{ }
 
 void ChartLegendLabel::setColor(const QColor &color)
 {
@@ -86,8 +85,7 @@ void ChartLegendLabel::paintEvent(QPaintEvent *)
 
 DpiLabel::DpiLabel(QWidget *parent)
     : QLabel(parent)
-{
-}
+{ }
 
 void DpiLabel::adjustSizeToText()
 {
@@ -97,8 +95,7 @@ void DpiLabel::adjustSizeToText()
 
 SvgLabel::SvgLabel(QWidget *parent)
     : QLabel(parent)
-{
-}
+{ }
 
 void SvgLabel::setSvg(const QString &name, int margin)
 {
@@ -124,8 +121,7 @@ void SvgLabel::paintEvent(QPaintEvent *)
 
 TempMeasureToolNameLabel::TempMeasureToolNameLabel(QWidget *parent)
     : QLabel(parent)
-{
-}
+{ }
 
 void TempMeasureToolNameLabel::setToolName(const QString &name)
 {
@@ -142,7 +138,7 @@ void TempMeasureToolNameLabel::setColor(const QColor &color)
 TempMeasureToolNameLabel::TagMetrics TempMeasureToolNameLabel::tagMetrics(int fontHeight)
 {
     const float f = fontHeight / 20.0f;
-    return {static_cast<int>(f * 8), static_cast<int>(f * 7), static_cast<int>(f * 6)};
+    return { static_cast<int>(f * 8), static_cast<int>(f * 7), static_cast<int>(f * 6) };
 }
 
 void TempMeasureToolNameLabel::paintEvent(QPaintEvent *)
@@ -156,8 +152,8 @@ void TempMeasureToolNameLabel::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_tagColor);
-    const QPointF triangle[3] = {QPointF(x0, y0 + m.triangleHeight), QPointF(x0 + m.triangleWidth / 2, y0),
-                                 QPointF(x0 + m.triangleWidth, y0 + m.triangleHeight)};
+    const QPointF triangle[3] = { QPointF(x0, y0 + m.triangleHeight), QPointF(x0 + m.triangleWidth / 2, y0),
+                                  QPointF(x0 + m.triangleWidth, y0 + m.triangleHeight) };
     painter.drawPolygon(triangle, 3);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(m_tagColor);

@@ -8,10 +8,10 @@ namespace {
 // Photos, recordings, voice notes, reports and exports the program writes itself.
 const QStringList &ownSuffixes()
 {
-    static const QStringList suffixes{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
-                                      QStringLiteral("bmp"), QStringLiteral("mp4"),  QStringLiteral("ktr"),
-                                      QStringLiteral("aac"), QStringLiteral("pdf"),  QStringLiteral("docx"),
-                                      QStringLiteral("csv")};
+    static const QStringList suffixes { QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                        QStringLiteral("bmp"), QStringLiteral("mp4"),  QStringLiteral("ktr"),
+                                        QStringLiteral("aac"), QStringLiteral("pdf"),  QStringLiteral("docx"),
+                                        QStringLiteral("csv") };
     return suffixes;
 }
 

@@ -11,8 +11,7 @@ bool isEdgeCharacter(QChar c)
 
 FileNameValidator::FileNameValidator(QObject *parent)
     : QValidator(parent)
-{
-}
+{ }
 
 QValidator::State FileNameValidator::validate(QString &input, int &) const
 {
@@ -32,8 +31,7 @@ QValidator::State FileNameValidator::validate(QString &input, int &) const
 
 FreeTextValidator::FreeTextValidator(QObject *parent)
     : QValidator(parent)
-{
-}
+{ }
 
 QValidator::State FreeTextValidator::validate(QString &input, int &) const
 {

@@ -8,8 +8,7 @@
 // the whole window; a 5-pixel band along the edges resizes it (where its size limits allow) and the title
 // bar, if one is set, moves it. Key handling stays the dialog's own (Escape rejects, Return activates the
 // default button). Declares no meta-object of its own.
-template<typename Base>
-class NativeWindowTemplate : public Base {
+template<typename Base> class NativeWindowTemplate : public Base {
 public:
     explicit NativeWindowTemplate(QWidget *parent = nullptr)
         : Base(parent)

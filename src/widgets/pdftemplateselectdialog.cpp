@@ -95,18 +95,10 @@ PdfTemplateSelectDialog::PdfTemplateSelectDialog(QWidget *parent)
     buttons->setSpacing(20);
     buttons->setContentsMargins(2, 2, 15, 2);
     buttons->addStretch(1);
-    m_okBtn = new AutoWidthBtn(frame);
-    m_cancelBtn = new AutoWidthBtn(frame);
-    m_okBtn->setObjectName(QStringLiteral("okBtn"));
-    m_cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
-    const QString buttonStyle = dialogButtonStyle();
-    for (AutoWidthBtn *button : {m_okBtn, m_cancelBtn}) {
-        button->setMinimumSize(100, 30);
-        button->setExtraWidth(70);
-        button->setExtraHeight(10);
-        button->setStyleSheet(buttonStyle);
-        buttons->addWidget(button);
-    }
+    m_okBtn = makeDialogButton(frame, QStringLiteral("okBtn"));
+    m_cancelBtn = makeDialogButton(frame, QStringLiteral("cancelBtn"));
+    buttons->addWidget(m_okBtn);
+    buttons->addWidget(m_cancelBtn);
     m_cancelBtn->setMaximumHeight(30);
     m_okBtn->setBtnText(tr("确定"));
     m_cancelBtn->setBtnText(tr("取消"));

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-
 #include <cmath>
 
 void QrCodeWidget::CodeDeleter::operator()(QRcode *code) const
@@ -13,8 +12,7 @@ void QrCodeWidget::CodeDeleter::operator()(QRcode *code) const
 
 QrCodeWidget::QrCodeWidget(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 QrCodeWidget::~QrCodeWidget() = default;
 

@@ -43,8 +43,7 @@ QPixmap tintedPixmap(QPixmap pixmap, const QColor &color)
 
 SvgPushButton::SvgPushButton(QWidget *parent)
     : QPushButton(parent)
-{
-}
+{ }
 
 void SvgPushButton::setIconName(const QString &name, int margin, int)
 {
@@ -96,8 +95,7 @@ void SvgPushButton::paintEvent(QPaintEvent *)
 
 SvgToolButton::SvgToolButton(QWidget *parent)
     : QToolButton(parent)
-{
-}
+{ }
 
 void SvgToolButton::setIconName(const QString &name, int margin, int style)
 {

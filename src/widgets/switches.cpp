@@ -93,7 +93,7 @@ void Toggle::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
-    const int shadowAlpha[4] = {40, 17, 8, 2};
+    const int shadowAlpha[4] = { 40, 17, 8, 2 };
     for (int k = 0; k < 4; ++k) {
         painter.setPen(QPen(QColor(0, 0, 0, shadowAlpha[k]), 1));
         const int radius = (h + 2 * k) / 2;
@@ -108,8 +108,7 @@ void Toggle::paintEvent(QPaintEvent *)
 
 Slider::Slider(QWidget *parent)
     : Slider(Qt::Horizontal, parent)
-{
-}
+{ }
 
 Slider::Slider(Qt::Orientation orientation, QWidget *parent)
     : QSlider(orientation, parent)
@@ -169,8 +168,8 @@ SortTypeSwitch::SortTypeSwitch(QWidget *parent)
     : QPushButton(parent)
 {
     ensureWidgetResources();
-    const QString names[3] = {QStringLiteral(":/base/ic_add_sort.svg"), QStringLiteral(":/base/ic_ascend_sort.svg"),
-                              QStringLiteral(":/base/ic_descend_sort.svg")};
+    const QString names[3] = { QStringLiteral(":/base/ic_add_sort.svg"), QStringLiteral(":/base/ic_ascend_sort.svg"),
+                               QStringLiteral(":/base/ic_descend_sort.svg") };
     for (int i = 0; i < 3; ++i)
         m_renderers[i] = new QSvgRenderer(names[i], this);
     connect(this, &QPushButton::clicked, this, [this] {

@@ -8,10 +8,10 @@
 
 namespace {
 
-const char *const buttonStyle =
-    "QPushButton{border:none;}"
-    "QPushButton:hover{border:1px solid rgba(255, 107, 0, 50%);}"
-    "QPushButton:focus{background-color: rgba(255, 107, 0, 50%);border:1px solid rgb(255, 107, 0);}";
+const char *const buttonStyle
+    = "QPushButton{border:none;}"
+      "QPushButton:hover{border:1px solid rgba(255, 107, 0, 50%);}"
+      "QPushButton:focus{background-color: rgba(255, 107, 0, 50%);border:1px solid rgb(255, 107, 0);}";
 
 } // namespace
 
@@ -49,9 +49,11 @@ TwoChoiceDialog::TwoChoiceDialog(const QString &question, QWidget *parent)
     m_okBtn->setObjectName(QStringLiteral("okBtn"));
     m_noBtn->setObjectName(QStringLiteral("noBtn"));
     const QString style = QLatin1String(buttonStyle);
-    m_okBtn->setStyleSheet(style + QStringLiteral("QPushButton:hover,QPushButton:focus{border-bottom-left-radius:5px;}"));
-    m_noBtn->setStyleSheet(style + QStringLiteral("QPushButton:hover,QPushButton:focus{border-bottom-right-radius:5px;}"));
-    for (QPushButton *button : {m_okBtn, m_noBtn}) {
+    m_okBtn->setStyleSheet(style
+                           + QStringLiteral("QPushButton:hover,QPushButton:focus{border-bottom-left-radius:5px;}"));
+    m_noBtn->setStyleSheet(style
+                           + QStringLiteral("QPushButton:hover,QPushButton:focus{border-bottom-right-radius:5px;}"));
+    for (QPushButton *button : { m_okBtn, m_noBtn }) {
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         row->addWidget(button);
     }

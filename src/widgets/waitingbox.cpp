@@ -24,8 +24,7 @@ LoaddingWidget *coverParent(QWidget *box, QWidget *parent, int dx, int dy)
 WaitingBox::WaitingBox(QWidget *parent, int dx, int dy)
     : QWidget(parent)
     , m_indicator(coverParent(this, parent, dx, dy))
-{
-}
+{ }
 
 void WaitingBox::hideBox()
 {

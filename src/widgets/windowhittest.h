@@ -27,7 +27,7 @@ enum class HitCode : int {
 };
 
 struct FrameGeometry {
-    QRect window;        // window rectangle, in the cursor's coordinates
+    QRect window; // window rectangle, in the cursor's coordinates
     int borderWidth = 5; // width of the resize band along each edge
     bool resizeable = true;
     bool maximised = false;

@@ -135,9 +135,9 @@ void TestButtons::labelMetrics()
     QCOMPARE(label.minimumSize(), QSize(bounds.width() + 3, bounds.height() + 10));
 
     const auto at20 = TempMeasureToolNameLabel::tagMetrics(20);
-    QCOMPARE(QVector<int>({at20.triangleWidth, at20.triangleHeight, at20.gap}), QVector<int>({8, 7, 6}));
+    QCOMPARE(QVector<int>({ at20.triangleWidth, at20.triangleHeight, at20.gap }), QVector<int>({ 8, 7, 6 }));
     const auto at30 = TempMeasureToolNameLabel::tagMetrics(30);
-    QCOMPARE(QVector<int>({at30.triangleWidth, at30.triangleHeight, at30.gap}), QVector<int>({12, 10, 9}));
+    QCOMPARE(QVector<int>({ at30.triangleWidth, at30.triangleHeight, at30.gap }), QVector<int>({ 12, 10, 9 }));
 }
 
 void TestButtons::toggleColoursAndStart()
@@ -191,7 +191,7 @@ void TestButtons::sortSwitchCycles()
     for (int i = 0; i < 3; ++i)
         header.click();
     QCOMPARE(spy.count(), 3);
-    const int expected[3] = {1, 2, 0};
+    const int expected[3] = { 1, 2, 0 };
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(spy.at(i).at(0).toString(), QStringLiteral("maxColumn"));
         QCOMPARE(spy.at(i).at(1).toInt(), expected[i]);

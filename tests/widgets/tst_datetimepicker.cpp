@@ -63,10 +63,9 @@ void TestDateTimePicker::monthGrid_data()
     QTest::addColumn<int>("month");
     QTest::addColumn<QStringList>("leading");
     QTest::addColumn<int>("firstTrailingCell");
-    QTest::newRow("March 2024 starts on a Friday")
-        << 2024 << 3 << QStringList{"26", "27", "28", "29"} << 4 + 31;
-    QTest::newRow("March 2023") << 2023 << 3 << QStringList{"27", "28"} << 2 + 31;
-    QTest::newRow("January 2024 starts on a Monday") << 2024 << 1 << QStringList{} << 31;
+    QTest::newRow("March 2024 starts on a Friday") << 2024 << 3 << QStringList { "26", "27", "28", "29" } << 4 + 31;
+    QTest::newRow("March 2023") << 2023 << 3 << QStringList { "27", "28" } << 2 + 31;
+    QTest::newRow("January 2024 starts on a Monday") << 2024 << 1 << QStringList {} << 31;
 }
 
 void TestDateTimePicker::monthGrid()
@@ -93,7 +92,7 @@ void TestDateTimePicker::monthGrid()
 void TestDateTimePicker::invalidMonthIgnored()
 {
     m_picker->showMonth(2024, 5);
-    for (int month : {0, -1, 13}) {
+    for (int month : { 0, -1, 13 }) {
         m_picker->showMonth(2030, month);
         QCOMPARE(m_picker->year(), 2024);
         QCOMPARE(m_picker->month(), 5);

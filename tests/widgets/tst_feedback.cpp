@@ -108,13 +108,13 @@ void TestFeedback::toastDesktopLinks()
     toast.resize(300, 30);
     toast.show();
     QSignalSpy analysis(&toast, &TipWidget::toAnalysis);
-    for (const char *name : {"album", "report.pdf", "run.sh", "fake.pdf"}) {
+    for (const char *name : { "album", "report.pdf", "run.sh", "fake.pdf" }) {
         toast.setLink(true, m_dir.filePath(QLatin1String(name)));
         QTest::mouseClick(toast.linkButton(), Qt::LeftButton);
     }
     QCOMPARE(analysis.count(), 0);
-    const QList<QUrl> expected{QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("album"))),
-                               QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("report.pdf")))};
+    const QList<QUrl> expected { QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("album"))),
+                                 QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("report.pdf"))) };
     QCOMPARE(m_recorder.opened, expected);
 }
 

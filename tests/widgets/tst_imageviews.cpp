@@ -142,7 +142,7 @@ void TestImageViews::qrDecodesBack()
     QVERIFY(padded.save(file));
 
     QProcess process;
-    process.start(zbar, {QStringLiteral("--raw"), QStringLiteral("-q"), file});
+    process.start(zbar, { QStringLiteral("--raw"), QStringLiteral("-q"), file });
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), text);

@@ -15,8 +15,7 @@ namespace {
 
 // Runs the popup's exec while the steps act on it from inside its local loop; a popup that does not
 // end within a few seconds is closed so that a failing test cannot hang.
-template<typename Popup>
-int runPopup(Popup &popup, std::function<void()> steps)
+template<typename Popup> int runPopup(Popup &popup, std::function<void()> steps)
 {
     QTimer::singleShot(0, &popup, std::move(steps));
     QTimer::singleShot(5000, &popup, [&popup] { popup.close(); });
@@ -70,11 +69,11 @@ void TestOverlayPopups::twoChoiceKeys_data()
 {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<int>("expected");
-    QTest::newRow("Return at once answers no") << QList<int>{Qt::Key_Return} << 0;
-    QTest::newRow("Left then Return answers yes") << QList<int>{Qt::Key_Left, Qt::Key_Return} << 1;
-    QTest::newRow("Right twice returns to no") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << 0;
+    QTest::newRow("Return at once answers no") << QList<int> { Qt::Key_Return } << 0;
+    QTest::newRow("Left then Return answers yes") << QList<int> { Qt::Key_Left, Qt::Key_Return } << 1;
+    QTest::newRow("Right twice returns to no") << QList<int> { Qt::Key_Right, Qt::Key_Right, Qt::Key_Return } << 0;
     QTest::newRow("Escape and Space do nothing")
-        << QList<int>{Qt::Key_Escape, Qt::Key_Space, Qt::Key_Left, Qt::Key_Escape, Qt::Key_Return} << 1;
+        << QList<int> { Qt::Key_Escape, Qt::Key_Space, Qt::Key_Left, Qt::Key_Escape, Qt::Key_Return } << 1;
 }
 
 void TestOverlayPopups::twoChoiceKeys()
@@ -144,7 +143,7 @@ void TestOverlayPopups::templateChoice()
         } else if (scenario.startsWith(QLatin1String("third"))) {
             QTest::mouseClick(popup.templateButton(2), Qt::LeftButton);
             QTest::mouseClick(scenario.endsWith(QLatin1String("ok")) ? static_cast<QWidget *>(popup.okButton())
-                                                                    : popup.closeButton(),
+                                                                     : popup.closeButton(),
                               Qt::LeftButton);
         } else if (scenario == QLatin1String("right-return")) {
             pressKey(Qt::Key_Right);
@@ -153,7 +152,8 @@ void TestOverlayPopups::templateChoice()
         } else if (scenario == QLatin1String("gap-ok")) {
             QWidget *first = popup.templateButton(0);
             QWidget *second = popup.templateButton(1);
-            const QPoint gap((first->geometry().right() + second->geometry().left()) / 2, first->geometry().center().y());
+            const QPoint gap((first->geometry().right() + second->geometry().left()) / 2,
+                             first->geometry().center().y());
             QTest::mouseClick(first->parentWidget(), Qt::LeftButton, Qt::NoModifier, gap);
             QVERIFY(popup.isVisible());
             QTest::mouseClick(popup.okButton(), Qt::LeftButton);
@@ -203,7 +203,8 @@ void TestOverlayPopups::dateTimeDialog()
     QCOMPARE(chosen, 1);
     QCOMPARE(popup.dateTime(), QDateTime(QDate(2024, 3, 15), QTime(8, 30, 5)));
 
-    const int refused = runPopup(popup, [&] { QTest::mouseClick(&popup, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2)); });
+    const int refused
+        = runPopup(popup, [&] { QTest::mouseClick(&popup, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2)); });
     QCOMPARE(refused, 0);
 }
 

@@ -35,7 +35,7 @@ void TestTextDialogs::nameValidator_data()
     QTest::newRow("inner dot") << "a.b" << QValidator::Acceptable;
     QTest::newRow("220 characters") << QString(220, QLatin1Char('x')) << QValidator::Acceptable;
     QTest::newRow("221 characters") << QString(221, QLatin1Char('x')) << QValidator::Invalid;
-    for (const char *c : {"/", "\\", ":", "*", "?", "\"", "<", ">", "|"})
+    for (const char *c : { "/", "\\", ":", "*", "?", "\"", "<", ">", "|" })
         QTest::newRow(c) << QStringLiteral("a%1b").arg(QLatin1String(c)) << QValidator::Invalid;
     QTest::newRow("dot") << "." << QValidator::Intermediate;
     QTest::newRow("dot dot") << ".." << QValidator::Intermediate;
@@ -121,7 +121,7 @@ void TestTextDialogs::inputRefusesIntermediateName()
 
 void TestTextDialogs::exportResultAccepts()
 {
-    for (const bool success : {true, false}) {
+    for (const bool success : { true, false }) {
         ExportDialog dialog;
         QString shown;
         QTimer::singleShot(10, &dialog, [&] {

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 using windowhit::HitCode;
@@ -34,6 +35,7 @@ private slots:
     void maximiseAndRestoreGeometry();
     void dialogTitleBar();
     void manualMoveFallback();
+    void maximiseStaysInAvailableArea();
 };
 
 void TestWindowHitTest::resizeBands_data()
@@ -59,17 +61,16 @@ void TestWindowHitTest::resizeBands_data()
     QTest::newRow("bottom-right corner") << w << free << big << QPoint(399, 299) << HitCode::BottomRight;
     QTest::newRow("fixed size: no band") << w << QSize(300, 200) << QSize(300, 200) << QPoint(100, 100)
                                          << HitCode::Nowhere;
-    QTest::newRow("fixed width: no side band") << w << QSize(300, 0) << QSize(300, 5000) << QPoint(100, 200)
-                                               << HitCode::Nowhere;
-    QTest::newRow("fixed width: top band") << w << QSize(300, 0) << QSize(300, 5000) << QPoint(100, 100)
-                                           << HitCode::Top;
-    QTest::newRow("fixed width: bottom band") << w << QSize(300, 0) << QSize(300, 5000) << QPoint(399, 299)
-                                              << HitCode::Bottom;
+    QTest::newRow("fixed width: no side band")
+        << w << QSize(300, 0) << QSize(300, 5000) << QPoint(100, 200) << HitCode::Nowhere;
+    QTest::newRow("fixed width: top band")
+        << w << QSize(300, 0) << QSize(300, 5000) << QPoint(100, 100) << HitCode::Top;
+    QTest::newRow("fixed width: bottom band")
+        << w << QSize(300, 0) << QSize(300, 5000) << QPoint(399, 299) << HitCode::Bottom;
     const QRect narrow(0, 0, 8, 8);
     QTest::newRow("narrow: right wins") << narrow << QSize(0, 100) << QSize(5000, 100) << QPoint(4, 4)
                                         << HitCode::Right;
-    QTest::newRow("narrow: top wins") << narrow << QSize(100, 0) << QSize(100, 5000) << QPoint(4, 4)
-                                      << HitCode::Top;
+    QTest::newRow("narrow: top wins") << narrow << QSize(100, 0) << QSize(100, 5000) << QPoint(4, 4) << HitCode::Top;
 }
 
 void TestWindowHitTest::resizeBands()
@@ -91,17 +92,14 @@ void TestWindowHitTest::maximisedAndCaption()
     auto f = frame(QRect(0, 0, 300, 200));
     f.maximised = true;
     QCOMPARE(windowhit::resizeCode(f, QPoint(0, 0)), HitCode::Nowhere);
-    QCOMPARE(windowhit::hitTest(f, QPoint(0, 100), HitCode::Left, windowhit::TitleBarHit::Outside),
-             HitCode::Nowhere);
-    QCOMPARE(windowhit::hitTest(f, QPoint(50, 2), HitCode::Client, windowhit::TitleBarHit::Caption),
-             HitCode::Caption);
+    QCOMPARE(windowhit::hitTest(f, QPoint(0, 100), HitCode::Left, windowhit::TitleBarHit::Outside), HitCode::Nowhere);
+    QCOMPARE(windowhit::hitTest(f, QPoint(50, 2), HitCode::Client, windowhit::TitleBarHit::Caption), HitCode::Caption);
 
     f.maximised = false;
     f.resizeable = false;
     QCOMPARE(windowhit::resizeCode(f, QPoint(0, 0)), HitCode::Nowhere);
     // A control in the title bar gets the system's answer; the resize band beats the caption.
-    QCOMPARE(windowhit::hitTest(f, QPoint(50, 10), HitCode::Client, windowhit::TitleBarHit::Control),
-             HitCode::Client);
+    QCOMPARE(windowhit::hitTest(f, QPoint(50, 10), HitCode::Client, windowhit::TitleBarHit::Control), HitCode::Client);
     f.resizeable = true;
     QCOMPARE(windowhit::hitTest(f, QPoint(50, 2), HitCode::Client, windowhit::TitleBarHit::Caption), HitCode::Top);
 }
@@ -134,7 +132,6 @@ void TestWindowHitTest::maximiseAndRestoreGeometry()
 void TestWindowHitTest::dialogTitleBar()
 {
     NativeWindowTemplate<QDialog> dialog;
-    dialog.setWindowFlag(Qt::FramelessWindowHint, true);
     auto *titleBar = new QWidget(&dialog);
     auto *row = new QHBoxLayout(titleBar);
     row->setContentsMargins(0, 0, 0, 0);
@@ -188,6 +185,26 @@ void TestWindowHitTest::manualMoveFallback()
     QTest::mouseMove(window, QPoint(318, 100));
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(318, 100));
     QTRY_COMPARE(dialog.size(), before + QSize(20, 0));
+}
+
+void TestWindowHitTest::maximiseStaysInAvailableArea()
+{
+    NativeWindowTemplate<QDialog> dialog;
+    dialog.setGeometry(50, 50, 300, 200);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect area = dialog.screen()->availableGeometry();
+    dialog.showMaximized();
+    QTRY_VERIFY(dialog.isMaximized());
+    QTRY_VERIFY(area.contains(dialog.frameGeometry()));
+    // A maximised window has no resize band.
+    QCOMPARE(dialog.hitTest(dialog.frameGeometry().topLeft()), HitCode::Client);
+
+    dialog.showNormal();
+    dialog.move(50, area.top() - 40);
+    dialog.setWindowState(Qt::WindowMaximized);
+    dialog.setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(dialog.frameGeometry().top() >= area.top());
 }
 
 QTEST_MAIN(TestWindowHitTest)
