@@ -127,7 +127,7 @@ bool ia_setAlignResult(IaInstance *handle, int x, int y);
 /* Outlines of the warm objects inside the user's rough outline (seeds, at least 3 points, in pixels of the
  * 8-bit gray input): Otsu threshold over the outline's bounding box, masked by the outline, opened by a
  * 3 x 3 square, external contours. *contours and *contourCount receive the outlines (in input pixels).
- * Fails when no outline is found. */
+ * Fails when no outline is found, also when the pixels inside the outline span fewer than 4 gray levels. */
 bool ia_imageAutoSketchEdge(IaInstance *handle, const AlignImageDesc *input, const IaPoint *seeds, int seedCount,
                             const IaContour **contours, int *contourCount);
 

@@ -174,19 +174,26 @@ std::optional<cv::Point2d> gradientShift(const cv::Mat &infrared, const cv::Mat 
     return shift;
 }
 
+constexpr double kMinSketchContrast = 4.0; // gray levels
+
 std::vector<std::vector<cv::Point>> sketchEdges(const cv::Mat &gray, const std::vector<cv::Point> &outline)
 {
     const cv::Rect box = cv::boundingRect(outline) & cv::Rect(0, 0, gray.cols, gray.rows);
     if (box.width < 2 || box.height < 2)
         return {};
-    cv::Mat warm;
-    cv::threshold(gray(box), warm, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
     cv::Mat inside = cv::Mat::zeros(box.size(), CV_8UC1);
     std::vector<cv::Point> local;
     local.reserve(outline.size());
     for (const cv::Point &p : outline)
         local.push_back(p - box.tl());
     cv::fillPoly(inside, std::vector<std::vector<cv::Point>>{local}, cv::Scalar(255));
+    // Without contrast inside the outline there is no warm object to separate.
+    double coldest = 0, warmest = 0;
+    cv::minMaxLoc(gray(box), &coldest, &warmest, nullptr, nullptr, inside);
+    if (warmest - coldest < kMinSketchContrast)
+        return {};
+    cv::Mat warm;
+    cv::threshold(gray(box), warm, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
     cv::bitwise_and(warm, inside, warm);
     cv::morphologyEx(warm, warm, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
     std::vector<std::vector<cv::Point>> contours;

@@ -481,6 +481,8 @@ void TestImageAlgorithms::sketchEdgesNeedAnOutline()
     QVERIFY(!ia_imageAutoSketchEdge(instance.get(), &in, line, 2, &contours, &count));
     QVERIFY(!ia_imageAutoSketchEdge(instance.get(), &in, flat, 3, &contours, &count));
     QVERIFY(!ia_imageAutoSketchEdge(instance.get(), &in, nullptr, 3, &contours, &count));
+    const IaPoint triangle[] = {{5, 5}, {40, 5}, {20, 40}};
+    QVERIFY(!ia_imageAutoSketchEdge(instance.get(), &in, triangle, 3, &contours, &count)); // nothing warm
     QCOMPARE(count, -1);
 }
 
