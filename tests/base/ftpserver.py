@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Loopback FTP server for the FTP client tests.
+
+Usage: ftpserver.py PORT ROOT PASSWORD
+
+User "camera" reads ROOT at full speed; user "slow" reads it at 64 bytes/s.
+The listing of a folder named "evil" also names "../x.jpg".
+"""
+
+import logging
+import os
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+class CameraFS(AbstractedFS):
+    def listdir(self, path):
+        names = super().listdir(path)
+        if os.path.basename(path.rstrip("/")) == "evil":
+            names.append("../x.jpg")
+        return names
+
+
+class PerUserDTPHandler(ThrottledDTPHandler):
+    def __init__(self, sock, cmd_channel):
+        self.write_limit = 64 if cmd_channel.username == "slow" else 0
+        super().__init__(sock, cmd_channel)
+
+
+def main():
+    port, root, password = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+    logging.basicConfig(level=logging.WARNING)
+    authorizer = DummyAuthorizer()
+    authorizer.add_user("camera", password, root, perm="elr")
+    authorizer.add_user("slow", password, root, perm="elr")
+    handler = FTPHandler
+    handler.authorizer = authorizer
+    handler.abstracted_fs = CameraFS
+    handler.dtp_handler = PerUserDTPHandler
+    handler.banner = "test camera"
+    handler.auth_failed_timeout = 0.1
+    server = FTPServer(("127.0.0.1", port), handler)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
