@@ -1,12 +1,11 @@
 #include "base/colorpalettedb.h"
 
-#include "base/sqliteconnection.h"
-
 #include <QSqlRecord>
 
 ColorPaletteDb::ColorPaletteDb(const QString &databasePath)
-    : m_databasePath(databasePath)
-    , m_ready(prepareSqliteTable(m_connectionName, m_databasePath, m_tableName, m_createStatement))
+    : SqliteStore(databasePath, QStringLiteral("colorpalette"), QStringLiteral("ColorPalette"),
+                  QStringLiteral("CREATE TABLE IF NOT EXISTS ColorPalette (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                 "colorIndex INTEGER NOT NULL, colorPaletteData TEXT NOT NULL)"))
 { }
 
 ColorPaletteDb &ColorPaletteDb::instance()
@@ -17,36 +16,32 @@ ColorPaletteDb &ColorPaletteDb::instance()
 
 void ColorPaletteDb::loadAll(QMap<int, QString> &palettes) const
 {
-    if (!m_ready)
-        return;
-    const SqliteConnection connection(m_connectionName, m_databasePath);
-    if (!connection.isOpen())
-        return;
-    QSqlQuery query = connection.query();
-    if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(m_tableName)))
-        return;
-    const int indexColumn = query.record().indexOf(QStringLiteral("colorIndex"));
-    const int dataColumn = query.record().indexOf(QStringLiteral("colorPaletteData"));
-    while (query.next())
-        palettes.insert(query.value(indexColumn).toInt(), query.value(dataColumn).toString());
+    withConnection([&](SqliteConnection &connection) {
+        QSqlQuery query = prepare(connection, QStringLiteral("SELECT * FROM %1"));
+        if (!query.exec())
+            return;
+        const int indexColumn = query.record().indexOf(QStringLiteral("colorIndex"));
+        const int dataColumn = query.record().indexOf(QStringLiteral("colorPaletteData"));
+        while (query.next())
+            palettes.insert(query.value(indexColumn).toInt(), query.value(dataColumn).toString());
+    });
 }
 
 void ColorPaletteDb::save(int colorIndex, const QString &paletteJson)
 {
-    if (!m_ready || paletteJson.isEmpty())
+    if (paletteJson.isEmpty())
         return;
-    const SqliteConnection connection(m_connectionName, m_databasePath);
-    if (!connection.isOpen())
-        return;
-    QSqlQuery update = connection.query();
-    update.prepare(QStringLiteral("UPDATE %1 SET colorPaletteData = ? WHERE colorIndex = ?").arg(m_tableName));
-    update.addBindValue(paletteJson);
-    update.addBindValue(colorIndex);
-    if (update.exec() && update.numRowsAffected() > 0)
-        return;
-    QSqlQuery insert = connection.query();
-    insert.prepare(QStringLiteral("INSERT INTO %1 (colorIndex, colorPaletteData) VALUES (?, ?)").arg(m_tableName));
-    insert.addBindValue(colorIndex);
-    insert.addBindValue(paletteJson);
-    insert.exec();
+    withConnection([&](SqliteConnection &connection) {
+        QSqlQuery update
+            = prepare(connection, QStringLiteral("UPDATE %1 SET colorPaletteData = ? WHERE colorIndex = ?"));
+        update.addBindValue(paletteJson);
+        update.addBindValue(colorIndex);
+        if (execChangedRows(update))
+            return;
+        QSqlQuery insert
+            = prepare(connection, QStringLiteral("INSERT INTO %1 (colorIndex, colorPaletteData) VALUES (?, ?)"));
+        insert.addBindValue(colorIndex);
+        insert.addBindValue(paletteJson);
+        insert.exec();
+    });
 }

@@ -1,15 +1,15 @@
 #include "base/ftpaccountdb.h"
 
-#include "base/sqliteconnection.h"
 #include "platform/secretstore.h"
 
 #include <QDebug>
 #include <QSqlRecord>
 
 FtpAccountDb::FtpAccountDb(const QString &databasePath, const SecretStore &secrets)
-    : m_databasePath(databasePath)
+    : SqliteStore(databasePath, QStringLiteral("ftp"), QStringLiteral("Ftp"),
+                  QStringLiteral("CREATE TABLE IF NOT EXISTS Ftp (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                 "devType INTEGER NOT NULL, ftpName TEXT, ftpPwd TEXT, isAnonymous INTEGER DEFAULT 0)"))
     , m_secrets(secrets)
-    , m_ready(prepareSqliteTable(m_connectionName, m_databasePath, m_tableName, m_createStatement))
 { }
 
 FtpAccountDb &FtpAccountDb::instance()
@@ -20,67 +20,54 @@ FtpAccountDb &FtpAccountDb::instance()
 
 void FtpAccountDb::account(int devType, FtpAccount &account) const
 {
-    if (!m_ready)
-        return;
-    const SqliteConnection connection(m_connectionName, m_databasePath);
-    if (!connection.isOpen())
-        return;
-    QSqlQuery query = connection.query();
-    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE devType = ?").arg(m_tableName));
-    query.addBindValue(devType);
-    if (!query.exec() || !query.next())
-        return;
-    const QSqlRecord columns = query.record();
-    const int idColumn = columns.indexOf(QStringLiteral("id"));
-    const int nameColumn = columns.indexOf(QStringLiteral("ftpName"));
-    const int pwdColumn = columns.indexOf(QStringLiteral("ftpPwd"));
-    const int isAnonymousColumn = columns.indexOf(QStringLiteral("isAnonymous"));
-    const QString storedPwd = query.value(pwdColumn).toString();
-    const int isAnonymous = query.value(isAnonymousColumn).toInt();
-    account.ftpName = query.value(nameColumn).toString();
-    account.ftpPwd = m_secrets.unprotect(storedPwd);
-    account.isAnonymous = isAnonymous != 0;
-    qDebug() << "query.value(isAnonymousCol).toInt()" << isAnonymous;
+    withConnection([&](SqliteConnection &connection) {
+        QSqlQuery query = prepare(connection, QStringLiteral("SELECT * FROM %1 WHERE devType = ?"));
+        query.addBindValue(devType);
+        if (!query.exec() || !query.next())
+            return;
+        const QSqlRecord columns = query.record();
+        const QString storedPwd = query.value(columns.indexOf(QStringLiteral("ftpPwd"))).toString();
+        const int isAnonymous = query.value(columns.indexOf(QStringLiteral("isAnonymous"))).toInt();
+        const QVariant rowId = query.value(columns.indexOf(QStringLiteral("id")));
+        account.ftpName = query.value(columns.indexOf(QStringLiteral("ftpName"))).toString();
+        account.ftpPwd = m_secrets.unprotect(storedPwd);
+        account.isAnonymous = isAnonymous != 0;
+        qDebug() << "query.value(isAnonymousCol).toInt()" << isAnonymous;
+        query.finish();
 
-    if (storedPwd.isEmpty() || SecretStore::isProtected(storedPwd))
-        return;
-    const QString protectedPwd = m_secrets.protect(account.ftpPwd);
-    if (protectedPwd.isEmpty())
-        return;
-    const QVariant rowId = query.value(idColumn);
-    query.finish();
-    // Overwrite the freed bytes of the plain value instead of leaving them in the file.
-    connection.exec(QStringLiteral("PRAGMA secure_delete = ON"));
-    QSqlQuery upgrade = connection.query();
-    upgrade.prepare(QStringLiteral("UPDATE %1 SET ftpPwd = ? WHERE id = ?").arg(m_tableName));
-    upgrade.addBindValue(protectedPwd);
-    upgrade.addBindValue(rowId);
-    upgrade.exec();
+        // A password stored in the clear by an earlier version is protected at once.
+        if (storedPwd.isEmpty() || SecretStore::isProtected(storedPwd))
+            return;
+        const QString protectedPwd = m_secrets.protect(account.ftpPwd);
+        if (protectedPwd.isEmpty())
+            return;
+        // Overwrite the freed bytes of the plain value instead of leaving them in the file.
+        connection.exec(QStringLiteral("PRAGMA secure_delete = ON"));
+        QSqlQuery upgrade = prepare(connection, QStringLiteral("UPDATE %1 SET ftpPwd = ? WHERE id = ?"));
+        upgrade.addBindValue(protectedPwd);
+        upgrade.addBindValue(rowId);
+        upgrade.exec();
+    });
 }
 
 void FtpAccountDb::save(int devType, const FtpAccount &account)
 {
-    if (!m_ready)
-        return;
-    const SqliteConnection connection(m_connectionName, m_databasePath);
-    if (!connection.isOpen())
-        return;
-    const QString storedPwd = m_secrets.protect(account.ftpPwd);
-    QSqlQuery update = connection.query();
-    update.prepare(
-        QStringLiteral("UPDATE %1 SET ftpName = ?, ftpPwd = ?, isAnonymous = ? WHERE devType = ?").arg(m_tableName));
-    update.addBindValue(account.ftpName);
-    update.addBindValue(storedPwd);
-    update.addBindValue(account.isAnonymous);
-    update.addBindValue(devType);
-    if (update.exec() && update.numRowsAffected() > 0)
-        return;
-    QSqlQuery insert = connection.query();
-    insert.prepare(
-        QStringLiteral("INSERT INTO %1 (devType, ftpName, ftpPwd, isAnonymous) VALUES (?, ?, ?, ?)").arg(m_tableName));
-    insert.addBindValue(devType);
-    insert.addBindValue(account.ftpName);
-    insert.addBindValue(storedPwd);
-    insert.addBindValue(account.isAnonymous);
-    insert.exec();
+    withConnection([&](SqliteConnection &connection) {
+        const QString storedPwd = m_secrets.protect(account.ftpPwd);
+        QSqlQuery update = prepare(
+            connection, QStringLiteral("UPDATE %1 SET ftpName = ?, ftpPwd = ?, isAnonymous = ? WHERE devType = ?"));
+        update.addBindValue(account.ftpName);
+        update.addBindValue(storedPwd);
+        update.addBindValue(account.isAnonymous);
+        update.addBindValue(devType);
+        if (execChangedRows(update))
+            return;
+        QSqlQuery insert = prepare(
+            connection, QStringLiteral("INSERT INTO %1 (devType, ftpName, ftpPwd, isAnonymous) VALUES (?, ?, ?, ?)"));
+        insert.addBindValue(devType);
+        insert.addBindValue(account.ftpName);
+        insert.addBindValue(storedPwd);
+        insert.addBindValue(account.isAnonymous);
+        insert.exec();
+    });
 }

@@ -1,10 +1,9 @@
 #include "base/qrcodealbumdbhelper.h"
 
-#include "base/sqliteconnection.h"
-
 QrcodeAlbumDBHelper::QrcodeAlbumDBHelper(const QString &databasePath)
-    : m_databasePath(databasePath)
-    , m_ready(prepareSqliteTable(m_connectionName, m_databasePath, m_tableName, m_createStatement))
+    : SqliteStore(databasePath, QStringLiteral("qrcodealbum"), QStringLiteral("QrcodeAlbum"),
+                  QStringLiteral("CREATE TABLE IF NOT EXISTS QrcodeAlbum (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                 "albumId TEXT NOT NULL,filePath TEXT NOT NULL)"))
 { }
 
 QrcodeAlbumDBHelper &QrcodeAlbumDBHelper::instance()
@@ -15,14 +14,10 @@ QrcodeAlbumDBHelper &QrcodeAlbumDBHelper::instance()
 
 void QrcodeAlbumDBHelper::insert(const QString &albumId, const QString &filePath)
 {
-    if (!m_ready)
-        return;
-    const SqliteConnection connection(m_connectionName, m_databasePath);
-    if (!connection.isOpen())
-        return;
-    QSqlQuery query = connection.query();
-    query.prepare(QStringLiteral("INSERT INTO %1(albumId,filePath) VALUES(?,?)").arg(m_tableName));
-    query.addBindValue(albumId);
-    query.addBindValue(filePath);
-    query.exec();
+    withConnection([&](SqliteConnection &connection) {
+        QSqlQuery query = prepare(connection, QStringLiteral("INSERT INTO %1(albumId,filePath) VALUES(?,?)"));
+        query.addBindValue(albumId);
+        query.addBindValue(filePath);
+        query.exec();
+    });
 }

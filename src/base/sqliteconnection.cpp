@@ -44,11 +44,34 @@ bool SqliteConnection::hasTable(const QString &table) const
     return false;
 }
 
-bool prepareSqliteTable(const QString &connectionName, const QString &databasePath, const QString &table,
-                        const QString &createStatement)
+SqliteStore::TableState SqliteStore::prepareTable(const QString &connectionName, const QString &databasePath,
+                                                  const QString &table, const QString &createStatement)
 {
     const SqliteConnection connection(connectionName, databasePath);
     if (!connection.isOpen())
-        return false;
-    return connection.hasTable(table) || connection.exec(createStatement);
+        return TableState::Unavailable;
+    if (connection.hasTable(table))
+        return TableState::Existing;
+    return connection.exec(createStatement) ? TableState::Created : TableState::Unavailable;
+}
+
+SqliteStore::SqliteStore(const QString &databasePath, const QString &connectionName, const QString &tableName,
+                         const QString &createStatement)
+    : m_databasePath(databasePath)
+    , m_connectionName(connectionName)
+    , m_tableName(tableName)
+    , m_createStatement(createStatement)
+    , m_tableState(prepareTable(connectionName, databasePath, tableName, createStatement))
+{ }
+
+QSqlQuery SqliteStore::prepare(const SqliteConnection &connection, const QString &statement) const
+{
+    QSqlQuery query = connection.query();
+    query.prepare(statement.arg(m_tableName));
+    return query;
+}
+
+bool execChangedRows(QSqlQuery &query)
+{
+    return query.exec() && query.numRowsAffected() > 0;
 }

@@ -37,7 +37,51 @@ private:
     QSqlDatabase m_db;
 };
 
-// Opens the database (creating the file when missing) and makes sure the table exists, running
-// the creation statement when it does not. Returns whether the store is ready.
-bool prepareSqliteTable(const QString &connectionName, const QString &databasePath, const QString &table,
-                        const QString &createStatement);
+// Base of the stores that keep one table in one SQLite file. Whether the table exists or was
+// created is decided once, at construction; a store that is not ready does nothing later.
+// Safe to use from any thread: every operation opens its own connection.
+class SqliteStore {
+public:
+    bool isReady() const { return m_tableState != TableState::Unavailable; }
+
+protected:
+    enum class TableState { Unavailable, Existing, Created };
+
+    // Opens the database (creating the file when missing) and runs the creation statement when
+    // the table is missing.
+    SqliteStore(const QString &databasePath, const QString &connectionName, const QString &tableName,
+                const QString &createStatement);
+    ~SqliteStore() = default;
+    SqliteStore(const SqliteStore &) = delete;
+    SqliteStore &operator=(const SqliteStore &) = delete;
+
+    TableState tableState() const { return m_tableState; }
+    const QString &createStatement() const { return m_createStatement; }
+
+    // Runs work(SqliteConnection &) on a connection of its own when the store is ready and the
+    // database opens.
+    template<typename Work> void withConnection(Work &&work) const
+    {
+        if (!isReady())
+            return;
+        SqliteConnection connection(m_connectionName, m_databasePath);
+        if (connection.isOpen())
+            work(connection);
+    }
+    // A query prepared from the statement with %1 replaced by the table name; values are bound by
+    // the caller.
+    QSqlQuery prepare(const SqliteConnection &connection, const QString &statement) const;
+
+private:
+    static TableState prepareTable(const QString &connectionName, const QString &databasePath, const QString &table,
+                                   const QString &createStatement);
+
+    const QString m_databasePath;
+    const QString m_connectionName;
+    const QString m_tableName;
+    const QString m_createStatement;
+    const TableState m_tableState;
+};
+
+// Executes a prepared UPDATE; true when it changed at least one row.
+bool execChangedRows(QSqlQuery &query);

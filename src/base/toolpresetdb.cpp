@@ -103,6 +103,38 @@ QByteArray base64Column(const QSqlQuery &query, int column)
     return QByteArray::fromBase64(query.value(column).toByteArray());
 }
 
+// Column positions of a "SELECT *" result; -1 for a column the table lacks.
+struct PresetColumns {
+    explicit PresetColumns(const QSqlRecord &record)
+        : toolType(record.indexOf(QStringLiteral("toolType")))
+        , toolIndex(record.indexOf(QStringLiteral("toolIndex")))
+        , toolRect(record.indexOf(QStringLiteral("toolRect")))
+        , devType(record.indexOf(QStringLiteral("devType")))
+        , presetType(record.indexOf(QStringLiteral("presetType")))
+        , ems(record.indexOf(QStringLiteral("ems")))
+        , znmbList(record.indexOf(QStringLiteral("znmbList")))
+        , znmbBools(record.indexOf(QStringLiteral("znmbBools")))
+    { }
+    const int toolType;
+    const int toolIndex;
+    const int toolRect;
+    const int devType;
+    const int presetType;
+    const int ems;
+    const int znmbList;
+    const int znmbBools;
+};
+
+// Kind, index and geometry of the current row; ems -1 and no outline.
+ToolPresetRecord readTool(const QSqlQuery &query, const PresetColumns &columns)
+{
+    ToolPresetRecord record;
+    record.toolType = query.value(columns.toolType).toInt();
+    record.toolIndex = query.value(columns.toolIndex).toInt();
+    record.toolRect = readPoints(base64Column(query, columns.toolRect));
+    return record;
+}
+
 // Base64 of the bytes; an empty list is stored as an empty text.
 QVariant optionalBlob(const QByteArray &bytes)
 {
@@ -132,29 +164,24 @@ template<typename Work> bool inTransaction(SqliteConnection &connection, Work wo
 } // namespace
 
 ToolPresetDb::ToolPresetDb(const QString &databasePath)
-    : m_databasePath(databasePath)
-    , m_ready(open())
-{ }
+    : SqliteStore(databasePath, QStringLiteral("perset"), QStringLiteral("Perset"),
+                  QStringLiteral("CREATE TABLE IF NOT EXISTS Perset (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                 "toolType INTEGER NOT NULL, toolIndex INTEGER NOT NULL, toolRect BLOB NOT NULL, "
+                                 "devType INTEGER NOT NULL, presetType INTEGER NOT NULL, ems REAL, znmbList BLOB, "
+                                 "znmbBools BLOB)"))
+{
+    withConnection([this](SqliteConnection &connection) {
+        if (tableState() == TableState::Created)
+            setUserVersion(connection, kSchemaVersion);
+        else
+            upgradeSchema(connection, userVersion(connection));
+    });
+}
 
 ToolPresetDb &ToolPresetDb::instance()
 {
     static ToolPresetDb store(appDataFilePath(QStringLiteral("perset.db")));
     return store;
-}
-
-bool ToolPresetDb::open()
-{
-    SqliteConnection connection(m_connectionName, m_databasePath);
-    if (!connection.isOpen())
-        return false;
-    if (connection.hasTable(m_tableName)) {
-        upgradeSchema(connection, userVersion(connection));
-        return true;
-    }
-    if (!connection.exec(m_createStatement))
-        return false;
-    setUserVersion(connection, kSchemaVersion);
-    return true;
 }
 
 bool ToolPresetDb::setUserVersion(const SqliteConnection &connection, int version)
@@ -170,29 +197,22 @@ void ToolPresetDb::upgradeSchema(SqliteConnection &connection, int version) cons
         return;
     QMap<int, QList<ToolPresetRecord>> byDevType;
     {
-        QSqlQuery query = connection.query();
-        if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(m_tableName)))
+        QSqlQuery query = prepare(connection, QStringLiteral("SELECT * FROM %1"));
+        if (!query.exec())
             return;
-        const QSqlRecord columns = query.record();
-        const int toolTypeColumn = columns.indexOf(QStringLiteral("toolType"));
-        const int toolIndexColumn = columns.indexOf(QStringLiteral("toolIndex"));
-        const int toolRectColumn = columns.indexOf(QStringLiteral("toolRect"));
-        const int devTypeColumn = columns.indexOf(QStringLiteral("devType"));
-        const int presetTypeColumn = columns.indexOf(QStringLiteral("presetType"));
+        const PresetColumns columns(query.record());
         while (query.next()) {
-            ToolPresetRecord record;
-            record.presetType = query.value(presetTypeColumn).toInt();
-            record.toolType = query.value(toolTypeColumn).toInt();
-            record.toolIndex = query.value(toolIndexColumn).toInt();
-            record.toolRect = readPoints(base64Column(query, toolRectColumn));
-            byDevType[query.value(devTypeColumn).toInt()].append(record);
+            ToolPresetRecord record = readTool(query, columns);
+            record.presetType = query.value(columns.presetType).toInt();
+            byDevType[query.value(columns.devType).toInt()].append(record);
         }
     }
     inTransaction(connection, [&] {
-        const QString drop = QStringLiteral("DROP TABLE IF EXISTS %1").arg(m_tableName);
-        const bool dropped = connection.exec(drop);
-        qDebug() << "delTableQuery" << drop;
-        if (!dropped || !connection.exec(m_createStatement) || !setUserVersion(connection, kSchemaVersion))
+        QSqlQuery drop = prepare(connection, QStringLiteral("DROP TABLE IF EXISTS %1"));
+        const bool dropped = drop.exec();
+        qDebug() << "delTableQuery" << drop.lastQuery();
+        drop.finish();
+        if (!dropped || !connection.exec(createStatement()) || !setUserVersion(connection, kSchemaVersion))
             return false;
         for (auto it = byDevType.cbegin(); it != byDevType.cend(); ++it) {
             if (!insertPresets(connection, it.key(), it.value(), -1))
@@ -206,13 +226,11 @@ bool ToolPresetDb::insertPresets(const SqliteConnection &connection, int devType
                                  const QList<ToolPresetRecord> &records, int presetType) const
 {
     const QString statement = QStringLiteral("INSERT INTO %1 (toolType, toolIndex, toolRect, devType, presetType,"
-                                             "ems, znmbList, znmbBools) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                                  .arg(m_tableName);
+                                             "ems, znmbList, znmbBools) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     for (const ToolPresetRecord &record : records) {
         QByteArray rect;
         appendPoints(rect, record.toolRect);
-        QSqlQuery query = connection.query();
-        query.prepare(statement);
+        QSqlQuery query = prepare(connection, statement);
         query.addBindValue(record.toolType);
         query.addBindValue(record.toolIndex);
         query.addBindValue(rect.isEmpty() ? QByteArray("") : rect.toBase64()); // NOT NULL even without points
@@ -229,51 +247,36 @@ bool ToolPresetDb::insertPresets(const SqliteConnection &connection, int devType
 
 void ToolPresetDb::presets(int devType, int presetType, QList<ToolPresetRecord> &records) const
 {
-    if (!m_ready)
-        return;
-    const SqliteConnection connection(m_connectionName, m_databasePath);
-    if (!connection.isOpen())
-        return;
-    QSqlQuery query = connection.query();
-    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE devType=? and presetType=?").arg(m_tableName));
-    query.addBindValue(devType);
-    query.addBindValue(presetType);
-    if (!query.exec())
-        return;
-    const QSqlRecord columns = query.record();
-    const int toolTypeColumn = columns.indexOf(QStringLiteral("toolType"));
-    const int toolIndexColumn = columns.indexOf(QStringLiteral("toolIndex"));
-    const int toolRectColumn = columns.indexOf(QStringLiteral("toolRect"));
-    const int emsColumn = columns.indexOf(QStringLiteral("ems"));
-    const int znmbListColumn = columns.indexOf(QStringLiteral("znmbList"));
-    const int znmbBoolsColumn = columns.indexOf(QStringLiteral("znmbBools"));
-    while (query.next()) {
-        ToolPresetRecord record;
-        record.toolType = query.value(toolTypeColumn).toInt();
-        record.toolIndex = query.value(toolIndexColumn).toInt();
-        record.toolRect = readPoints(base64Column(query, toolRectColumn));
-        if (devType != kDevTypeWithoutToolEms) {
-            const float ems = query.value(emsColumn).toFloat();
-            record.ems = ems >= 0.0f && ems <= 1.0f ? ems : -1.0f;
-            record.znmbList = decodePolygons(base64Column(query, znmbListColumn));
-            record.znmbBools = decodeBools(base64Column(query, znmbBoolsColumn));
+    withConnection([&](SqliteConnection &connection) {
+        QSqlQuery query = prepare(connection, QStringLiteral("SELECT * FROM %1 WHERE devType=? and presetType=?"));
+        query.addBindValue(devType);
+        query.addBindValue(presetType);
+        if (!query.exec())
+            return;
+        const PresetColumns columns(query.record());
+        while (query.next()) {
+            ToolPresetRecord record = readTool(query, columns);
+            if (devType != kDevTypeWithoutToolEms) {
+                const float ems = query.value(columns.ems).toFloat();
+                record.ems = ems >= 0.0f && ems <= 1.0f ? ems : -1.0f;
+                record.znmbList = decodePolygons(base64Column(query, columns.znmbList));
+                record.znmbBools = decodeBools(base64Column(query, columns.znmbBools));
+            }
+            records.append(record);
         }
-        records.append(record);
-    }
+    });
 }
 
 void ToolPresetDb::replacePresets(int devType, int presetType, const QList<ToolPresetRecord> &records)
 {
-    if (records.isEmpty() || !m_ready)
+    if (records.isEmpty())
         return;
-    SqliteConnection connection(m_connectionName, m_databasePath);
-    if (!connection.isOpen())
-        return;
-    inTransaction(connection, [&] {
-        QSqlQuery remove = connection.query();
-        remove.prepare(QStringLiteral("DELETE FROM %1 WHERE devType=? and presetType=?").arg(m_tableName));
-        remove.addBindValue(devType);
-        remove.addBindValue(presetType);
-        return remove.exec() && insertPresets(connection, devType, records, presetType);
+    withConnection([&](SqliteConnection &connection) {
+        inTransaction(connection, [&] {
+            QSqlQuery remove = prepare(connection, QStringLiteral("DELETE FROM %1 WHERE devType=? and presetType=?"));
+            remove.addBindValue(devType);
+            remove.addBindValue(presetType);
+            return remove.exec() && insertPresets(connection, devType, records, presetType);
+        });
     });
 }

@@ -4,12 +4,12 @@
 // table row per tool in perset.db. Safe to use from any thread: every operation opens its own
 // connection.
 
+#include "base/sqliteconnection.h"
+
 #include <QList>
 #include <QPolygonF>
 #include <QString>
 #include <QVector>
-
-class SqliteConnection;
 
 // One tool of a preset. Geometry in infrared image pixels.
 struct ToolPresetRecord {
@@ -22,7 +22,7 @@ struct ToolPresetRecord {
     QVector<bool> znmbBools;
 };
 
-class ToolPresetDb final {
+class ToolPresetDb final : public SqliteStore {
 public:
     static constexpr int kSchemaVersion = 1;
 
@@ -31,26 +31,15 @@ public:
     // The store on the application-data folder's perset.db.
     static ToolPresetDb &instance();
 
-    bool isReady() const { return m_ready; }
     // Appends the stored tools of the device type's preset slot.
     void presets(int devType, int presetType, QList<ToolPresetRecord> &records) const;
     // Replaces the stored tools of the slot by the list, all or nothing; an empty list changes nothing.
     void replacePresets(int devType, int presetType, const QList<ToolPresetRecord> &records);
 
 private:
-    bool open();
     // presetType -1 takes each record's own presetType.
     bool insertPresets(const SqliteConnection &connection, int devType, const QList<ToolPresetRecord> &records,
                        int presetType) const;
     void upgradeSchema(SqliteConnection &connection, int userVersion) const;
     static bool setUserVersion(const SqliteConnection &connection, int version);
-
-    const QString m_databasePath;
-    const QString m_tableName = QStringLiteral("Perset");
-    const QString m_connectionName = QStringLiteral("perset");
-    const QString m_createStatement = QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS Perset (id INTEGER PRIMARY KEY AUTOINCREMENT, toolType INTEGER NOT NULL, "
-        "toolIndex INTEGER NOT NULL, toolRect BLOB NOT NULL, devType INTEGER NOT NULL, presetType INTEGER NOT NULL, "
-        "ems REAL, znmbList BLOB, znmbBools BLOB)");
-    const bool m_ready = false;
 };

@@ -1,6 +1,8 @@
 #include "base/favoritejson.h"
 #include "base/markjson.h"
 
+#include "filetestutil.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -18,19 +20,6 @@ std::unique_ptr<PathListStore> makeStore(const QString &kind)
     if (kind == QLatin1String("favorite"))
         return std::make_unique<FavoriteJson>();
     return std::make_unique<MarkJson>();
-}
-
-void writeText(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-QByteArray readText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Existing files to list: <root>/files/f<i>.
@@ -106,7 +95,7 @@ private slots:
         store->add(path);
         store->save(folder);
         QCOMPARE(confFiles(folder), QStringList { fileName });
-        QCOMPARE(QString::fromUtf8(readText(folder + QLatin1Char('/') + fileName)), text.arg(path));
+        QCOMPARE(QString::fromUtf8(readFile(folder + QLatin1Char('/') + fileName)), text.arg(path));
 
         auto loaded = makeStore(kind);
         loaded->load(folder);
@@ -125,7 +114,7 @@ private slots:
         store.save(folder);
         QCOMPARE(confFiles(folder),
                  QStringList({ QStringLiteral("favorite0.conf"), QStringLiteral("favorite1.conf") }));
-        QCOMPARE(QJsonDocument::fromJson(readText(folder + QStringLiteral("/favorite1.conf")))
+        QCOMPARE(QJsonDocument::fromJson(readFile(folder + QStringLiteral("/favorite1.conf")))
                      .object()
                      .value(QStringLiteral("favoriteFiles"))
                      .toArray()
@@ -161,8 +150,8 @@ private slots:
         const QString folder = root.filePath(QStringLiteral("favConfig"));
         QDir().mkdir(folder);
         for (int i = 0; i < 12; ++i)
-            writeText(folder + QStringLiteral("/favorite%1.conf").arg(i), favoriteFileText({ paths.at(i) }));
-        writeText(folder + QStringLiteral("/extra.conf"),
+            writeFile(folder + QStringLiteral("/favorite%1.conf").arg(i), favoriteFileText({ paths.at(i) }));
+        writeFile(folder + QStringLiteral("/extra.conf"),
                   favoriteFileText({ paths.at(12) }, QStringLiteral("MarkBase")));
         FavoriteJson store;
         store.load(folder);
@@ -182,16 +171,16 @@ private slots:
         const QStringList paths = makeFiles(root, 2);
         const QString folder = root.filePath(QStringLiteral("favConfig"));
         QDir().mkdir(folder);
-        writeText(folder + QStringLiteral("/favorite0.conf"), "{not json");
-        writeText(folder + QStringLiteral("/favorite1.conf"), R"({"databaseName":"FavoriteBase"})");
-        writeText(folder + QStringLiteral("/favorite2.conf"), R"({"favoriteFiles":"x"})");
-        writeText(folder + QStringLiteral("/favorite3.conf"), R"({"favoriteFiles":[1,2]})");
-        writeText(folder + QStringLiteral("/favorite4.conf"), QByteArray());
+        writeFile(folder + QStringLiteral("/favorite0.conf"), "{not json");
+        writeFile(folder + QStringLiteral("/favorite1.conf"), R"({"databaseName":"FavoriteBase"})");
+        writeFile(folder + QStringLiteral("/favorite2.conf"), R"({"favoriteFiles":"x"})");
+        writeFile(folder + QStringLiteral("/favorite3.conf"), R"({"favoriteFiles":[1,2]})");
+        writeFile(folder + QStringLiteral("/favorite4.conf"), QByteArray());
         // Opens but fails to read, even for root.
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), folder + QStringLiteral("/favorite5.conf")));
-        writeText(folder + QStringLiteral("/favorite6.conf"),
+        writeFile(folder + QStringLiteral("/favorite6.conf"),
                   favoriteFileText({ paths.at(0), root.filePath(QStringLiteral("gone.jpg")), paths.at(1) }));
-        writeText(folder + QStringLiteral("/favorite7.txt"),
+        writeFile(folder + QStringLiteral("/favorite7.txt"),
                   favoriteFileText({ root.filePath(QStringLiteral("files")) }));
         FavoriteJson store;
         store.load(folder);
@@ -202,9 +191,9 @@ private slots:
     {
         QTemporaryDir root;
         const QString folder = root.path();
-        writeText(folder + QStringLiteral("/mark0.conf"), "{}");
-        writeText(folder + QStringLiteral("/old.conf"), "{}");
-        writeText(folder + QStringLiteral("/keep.txt"), "x");
+        writeFile(folder + QStringLiteral("/mark0.conf"), "{}");
+        writeFile(folder + QStringLiteral("/old.conf"), "{}");
+        writeFile(folder + QStringLiteral("/keep.txt"), "x");
         MarkJson store;
         store.save(folder);
         QVERIFY(confFiles(folder).isEmpty());

@@ -1,24 +1,13 @@
 #include "base/qrcoderecordsjson.h"
 
+#include "filetestutil.h"
+
 #include <QFile>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-void writeText(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-QByteArray readText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QDateTime at(const char *text)
 {
@@ -39,7 +28,7 @@ private slots:
         records.records().insert(at("2023/12/31 23:59:59:999"), QStringLiteral("first"));
         records.records().insert(at("2024/03/05 14:07:09:042"), QStringLiteral("second, replaced"));
         records.save(path);
-        QCOMPARE(readText(path),
+        QCOMPARE(readFile(path),
                  QByteArray(R"({"qrcodeRecords":[{"dateTime":"2023/12/31 23:59:59:999","qrCode":"first"},)"
                             R"({"dateTime":"2024/03/05 14:07:09:042","qrCode":"second, replaced"}]})"));
 
@@ -53,7 +42,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("qrRecord.conf"));
         QrCodeRecordsJson().save(path);
-        QCOMPARE(readText(path), QByteArray(R"({"qrcodeRecords":[]})"));
+        QCOMPARE(readFile(path), QByteArray(R"({"qrcodeRecords":[]})"));
     }
 
     // Same date-time twice: the later object wins; a missing or numeric qrCode gives an empty text;
@@ -62,7 +51,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("qrRecord.conf"));
-        writeText(path,
+        writeFile(path,
                   R"({"qrcodeRecords":[{"dateTime":"2024/01/01 00:00:00:000","qrCode":"a"},)"
                   R"({"dateTime":"2024/01/01 00:00:00:000","qrCode":"b"},)"
                   R"({"dateTime":"2024/01/02 00:00:00:000"},{"dateTime":"2024/01/03 00:00:00:000","qrCode":5},)"
@@ -77,7 +66,7 @@ private slots:
         QCOMPARE(records.records(), expected);
 
         records.save(path);
-        QVERIFY(readText(path).contains(R"({"dateTime":"","qrCode":""})"));
+        QVERIFY(readFile(path).contains(R"({"dateTime":"","qrCode":""})"));
     }
 
     void unusableFilesKeepTheRecords_data()
@@ -93,7 +82,7 @@ private slots:
         QFETCH(QByteArray, text);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("qrRecord.conf"));
-        writeText(path, text);
+        writeFile(path, text);
         QrCodeRecordsJson records;
         records.records().insert(at("2024/01/01 00:00:00:000"), QStringLiteral("kept"));
         records.load(path);
