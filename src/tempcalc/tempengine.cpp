@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <limits>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace {
 
 constexpr int kCountRange = 65536;
@@ -78,24 +82,89 @@ Extremes findExtremesColumnMajor(const float *temps, int width, int height)
     return e;
 }
 
-// The same result as the column-major scan, reading memory in order: among equal values the
-// smallest column wins, and within one column the first row visited.
-Extremes findExtremesRowMajor(const float *temps, int width, int height)
+void writeExtremes(const Extremes &e, float *out)
+{
+    out[TempEngine::SlotMaxColumn] = static_cast<float>(e.maxX);
+    out[TempEngine::SlotMaxRow] = static_cast<float>(e.maxY);
+    out[TempEngine::SlotMaxTemp] = e.maxTemp;
+    out[TempEngine::SlotMinColumn] = static_cast<float>(e.minX);
+    out[TempEngine::SlotMinRow] = static_cast<float>(e.minY);
+    out[TempEngine::SlotMinTemp] = e.minTemp;
+}
+
+// First index below count whose value equals value; count when there is none.
+int firstEqual(const float *values, int count, float value)
+{
+    int x = 0;
+    while (x < count && !(values[x] == value))
+        ++x;
+    return x;
+}
+
+// Strict maximum and minimum of a row against the search starts; NaN never wins. The order in
+// which lanes are combined does not change which value is found.
+void rowExtremes(const float *row, int width, float &rowMax, float &rowMin)
+{
+    float maxTemp = kMaxSearchStart;
+    float minTemp = kMinSearchStart;
+    int x = 0;
+#if defined(__SSE__)
+    // Per lane _mm_max_ps(t, m) is t > m ? t : m and _mm_min_ps(t, m) is t < m ? t : m.
+    __m128 maxima = _mm_set1_ps(kMaxSearchStart);
+    __m128 minima = _mm_set1_ps(kMinSearchStart);
+    for (; x + 4 <= width; x += 4) {
+        const __m128 t = _mm_loadu_ps(row + x);
+        maxima = _mm_max_ps(t, maxima);
+        minima = _mm_min_ps(t, minima);
+    }
+    float lanesMax[4];
+    float lanesMin[4];
+    _mm_storeu_ps(lanesMax, maxima);
+    _mm_storeu_ps(lanesMin, minima);
+    for (int lane = 0; lane < 4; ++lane) {
+        maxTemp = lanesMax[lane] > maxTemp ? lanesMax[lane] : maxTemp;
+        minTemp = lanesMin[lane] < minTemp ? lanesMin[lane] : minTemp;
+    }
+#endif
+    for (; x < width; ++x) {
+        maxTemp = row[x] > maxTemp ? row[x] : maxTemp;
+        minTemp = row[x] < minTemp ? row[x] : minTemp;
+    }
+    rowMax = maxTemp;
+    rowMin = minTemp;
+}
+
+// The column-major scan's result from per-row extremes, reading only the rows that hold the
+// winning value: among equal values the smallest column wins, within one column the first row.
+Extremes extremesFromRows(const float *temps, int width, int height, const float *rowMax, const float *rowMin)
 {
     Extremes e;
+    float bestMax = kMaxSearchStart;
+    float bestMin = kMinSearchStart;
+    for (int y = 0; y < height; ++y) {
+        bestMax = rowMax[y] > bestMax ? rowMax[y] : bestMax;
+        bestMin = rowMin[y] < bestMin ? rowMin[y] : bestMin;
+    }
+    int maxLimit = width;
+    int minLimit = width;
     for (int y = 0; y < height; ++y) {
         const float *row = temps + int64_t(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const float t = row[x];
-            if (t > e.maxTemp || (t == e.maxTemp && x < e.maxX)) {
-                e.maxTemp = t;
+        if (bestMax > kMaxSearchStart && rowMax[y] == bestMax) {
+            const int x = firstEqual(row, maxLimit, bestMax);
+            if (x < maxLimit) {
+                e.maxTemp = row[x];
                 e.maxX = x;
                 e.maxY = y;
+                maxLimit = x;
             }
-            if (t < e.minTemp || (t == e.minTemp && x < e.minX)) {
-                e.minTemp = t;
+        }
+        if (bestMin < kMinSearchStart && rowMin[y] == bestMin) {
+            const int x = firstEqual(row, minLimit, bestMin);
+            if (x < minLimit) {
+                e.minTemp = row[x];
                 e.minX = x;
                 e.minY = y;
+                minLimit = x;
             }
         }
     }
@@ -365,19 +434,28 @@ void TempEngine::rebuildWorkTable()
 
 void TempEngine::applyLens(uint16_t *raw, int64_t pixels) const
 {
+    if (m_lensMode != 2 && m_lensMode != 3)
+        return;
     const float k0 = m_lensCoefs[0];
     const float b0 = m_lensCoefs[1];
-    if (m_lensMode == 2) {
-        for (int64_t i = 0; i < pixels; ++i)
-            raw[i] = truncateToCount(static_cast<float>(raw[i]) * k0 + b0);
-    } else if (m_lensMode == 3) {
-        const float k1 = m_lensCoefs[2];
-        const float b1 = m_lensCoefs[3];
-        const float split = m_lensTable[4];
+    const float k1 = m_lensMode == 3 ? m_lensCoefs[2] : k0;
+    const float b1 = m_lensMode == 3 ? m_lensCoefs[3] : b0;
+    const float split = m_lensMode == 3 ? m_lensTable[4] : 0.0f;
+    // With coefficients that keep every count's image inside the int range, the plain
+    // conversion gives the same bits as the checked one, and vectorises.
+    const auto bounded = [](float k, float b) { return std::fabs(k) * 65535.0f + std::fabs(b) < 2.0e9f; };
+    if (bounded(k0, b0) && bounded(k1, b1)) {
         for (int64_t i = 0; i < pixels; ++i) {
             const float v = static_cast<float>(raw[i]);
-            raw[i] = truncateToCount(v < split ? v * k0 + b0 : v * k1 + b1);
+            const float below = v * k0 + b0;
+            const float above = v * k1 + b1;
+            raw[i] = static_cast<uint16_t>(static_cast<int32_t>(v < split ? below : above));
         }
+        return;
+    }
+    for (int64_t i = 0; i < pixels; ++i) {
+        const float v = static_cast<float>(raw[i]);
+        raw[i] = truncateToCount(v < split ? v * k0 + b0 : v * k1 + b1);
     }
 }
 
@@ -439,14 +517,37 @@ void TempEngine::convertDirect(const PixelChain &chain, const uint16_t *raw, int
     }
 }
 
-void TempEngine::convertLookup(const PixelChain &chain, const uint16_t *raw, int64_t pixels, CountRange range,
-                               float *temps)
+void TempEngine::convertLookup(const PixelChain &chain, const uint16_t *raw, int width, int height, CountRange range,
+                               float *out)
 {
     for (int count = range.low; count <= range.high; ++count)
         m_lookup[count] = chain.all(static_cast<uint16_t>(count));
     const float *lookup = m_lookup.data();
-    for (int64_t i = 0; i < pixels; ++i)
-        temps[i] = lookup[raw[i]];
+    // Grows to the tallest frame seen, then is reused.
+    if (m_rowExtremes.size() < 2 * std::size_t(height))
+        m_rowExtremes.resize(2 * std::size_t(height));
+    float *rowMax = m_rowExtremes.data();
+    float *rowMin = rowMax + height;
+    float *temps = out + kHeaderSize;
+    for (int y = 0; y < height; ++y) {
+        const uint16_t *in = raw + int64_t(y) * width;
+        float *row = temps + int64_t(y) * width;
+        for (int x = 0; x < width; ++x)
+            row[x] = lookup[in[x]];
+        rowExtremes(row, width, rowMax[y], rowMin[y]);
+    }
+    writeExtremes(extremesFromRows(temps, width, height, rowMax, rowMin), out);
+}
+
+TempEngine::CountRange TempEngine::countRange(const uint16_t *raw, int64_t pixels)
+{
+    uint16_t low = 65535;
+    uint16_t high = 0;
+    for (int64_t i = 0; i < pixels; ++i) {
+        low = std::min(low, raw[i]);
+        high = std::max(high, raw[i]);
+    }
+    return { low, high };
 }
 
 void TempEngine::getTemp(uint16_t *raw, int width, int height, float *out, ConversionPath path)
@@ -461,26 +562,17 @@ void TempEngine::getTemp(uint16_t *raw, int width, int height, float *out, Conve
     float *temps = out + kHeaderSize;
     CountRange range;
     if (path != ConversionPath::Direct) {
-        const auto bounds = std::minmax_element(raw, raw + pixels);
-        range = { *bounds.first, *bounds.second };
+        range = countRange(raw, pixels);
         // A table costs one chain evaluation per count; it pays when the frame has more pixels.
         if (path == ConversionPath::Automatic)
             path = range.high - range.low < pixels ? ConversionPath::Lookup : ConversionPath::Direct;
     }
-    Extremes extremes;
     if (path == ConversionPath::Lookup) {
-        convertLookup(chain, raw, pixels, range, temps);
-        extremes = findExtremesRowMajor(temps, width, height);
+        convertLookup(chain, raw, width, height, range, out);
     } else {
         convertDirect(chain, raw, width, height, temps);
-        extremes = findExtremesColumnMajor(temps, width, height);
+        writeExtremes(findExtremesColumnMajor(temps, width, height), out);
     }
-    out[SlotMaxColumn] = static_cast<float>(extremes.maxX);
-    out[SlotMaxRow] = static_cast<float>(extremes.maxY);
-    out[SlotMaxTemp] = extremes.maxTemp;
-    out[SlotMinColumn] = static_cast<float>(extremes.minX);
-    out[SlotMinRow] = static_cast<float>(extremes.minY);
-    out[SlotMinTemp] = extremes.minTemp;
 }
 
 void TempEngine::getTarGrayToTemp(const uint16_t *raw, int width, int height, float *out) const

@@ -107,7 +107,11 @@ private:
     void applyLens(uint16_t *raw, int64_t pixels) const;
     void writeCentreMeans(const PixelChain &chain, const uint16_t *raw, int width, int height, float *out) const;
     void convertDirect(const PixelChain &chain, const uint16_t *raw, int width, int height, float *temps) const;
-    void convertLookup(const PixelChain &chain, const uint16_t *raw, int64_t pixels, CountRange range, float *temps);
+    static CountRange countRange(const uint16_t *raw, int64_t pixels);
+    // Converts through the per-count table into out's temperatures, and writes the extremes
+    // it found on the way into out's header.
+    void convertLookup(const PixelChain &chain, const uint16_t *raw, int width, int height, CountRange range,
+                       float *out);
 
     float m_baseGray = 4096.0f;
     float m_drift = 0.0f;
@@ -143,4 +147,6 @@ private:
     std::array<float, 4> m_lensCoefs {};
     // Per-count temperatures of the lookup path, one entry per possible count.
     std::vector<float> m_lookup;
+    // Per-row maxima, then minima, of the lookup path's frame.
+    std::vector<float> m_rowExtremes;
 };

@@ -279,6 +279,9 @@ void TstTempEngine::lensStage_data()
     QTest::newRow("one line") << shifted << 4 << QVector<int> { 1100, 5100, 12100 };
     QTest::newRow("two segments") << shifted << 6 << QVector<int> { 1100, 5600, 19600 };
     QTest::newRow("mode off") << shifted << 8 << QVector<int> { 1000, 5000, 12000 };
+    // Beyond the int range only the low 16 bits are kept; a degenerate table gives no count.
+    QTest::newRow("steep line") << QVector<float> { 0, 1e6f, 0, 0, 1, 0 } << 4 << QVector<int> { 51712, 61952, 30720 };
+    QTest::newRow("degenerate") << QVector<float> { 3600, 4600, 0, 3500, 3500, 0 } << 4 << QVector<int> { 0, 0, 0 };
 }
 
 void TstTempEngine::lensStage()

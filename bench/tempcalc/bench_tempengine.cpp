@@ -1,0 +1,160 @@
+// Raw frame to temperatures: the engine's direct path against its lookup-table path, and the
+// memory-bandwidth floor of a plain copy of the frame's input and output bytes.
+// Refuses to time anything unless both paths agree bit for bit.
+
+#include "tempcalc/tempengine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Path = TempEngine::ConversionPath;
+
+struct FrameSize {
+    int width;
+    int height;
+    int pixels() const { return width * height; }
+};
+
+constexpr FrameSize kSizes[] = { { 640, 512 }, { 1280, 1024 } };
+
+// A calibrated engine with every stage on; the identity lens table keeps the frame constant
+// across iterations while the lens stage still runs.
+void configure(TempEngine &engine)
+{
+    const float pairs[] = { -20, 0, 0, 900, 20, 1100, 40, 1250, 80, 2600, 150, 5000, 300, 9000 };
+    engine.setDritoTemp(pairs, 7);
+    engine.setBaseGrayCorr(8000.0f);
+    engine.setDrifTemp(-12.5f);
+    engine.setFpaCompensationParam(0.3f, 0.2f, 0.5f, -0.7f);
+    engine.setBaseTemp(31.0f, 28.0f);
+    engine.setOffsetAll(1.05f, 1.0f, 0.97f, true);
+    engine.setSegFlag(2);
+    const float black[8] = { 20, 40, 60, 100, 20.5f, 39, 61, 98 };
+    engine.setBlackTemp(black, 4);
+    const float diff[8] = { 0.1f, 0.02f, 1.001f, 0.003f, 0.0001f, -0.0002f, 0.00001f, 0.000002f };
+    engine.setDiffTable(diff);
+    const float lens[6] = { 3500, 4500, 10000, 3500, 4500, 10000 };
+    engine.setLensGray(lens, 6);
+    engine.setGlobalParameters2(28.0f, 1.0f, 60.0f, 12.0f, 12.0f, 0.93f, 22.0f, 27.0f);
+}
+
+// A scene-like frame: a smooth gradient with sensor noise, a few thousand counts wide.
+std::vector<uint16_t> makeFrame(FrameSize size)
+{
+    std::mt19937 random(11);
+    std::normal_distribution<float> noise(0.0f, 12.0f);
+    std::vector<uint16_t> raw(std::size_t(size.pixels()));
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const float level = 6500.0f + 2500.0f * float(x) / float(size.width) + 900.0f * float(y) / float(size.height);
+            raw[std::size_t(y) * size.width + x] = uint16_t(level + noise(random));
+        }
+    }
+    return raw;
+}
+
+std::vector<float> convert(FrameSize size, Path path)
+{
+    TempEngine engine;
+    configure(engine);
+    std::vector<uint16_t> raw = makeFrame(size);
+    std::vector<float> out(std::size_t(TempEngine::kHeaderSize + size.pixels()), 0.0f);
+    engine.getTemp(raw.data(), size.width, size.height, out.data(), path);
+    return out;
+}
+
+bool pathsAgree()
+{
+    for (const FrameSize size : kSizes) {
+        const std::vector<float> direct = convert(size, Path::Direct);
+        const std::vector<float> lookup = convert(size, Path::Lookup);
+        const bool same = std::memcmp(direct.data(), lookup.data(), direct.size() * sizeof(float)) == 0;
+        std::printf("%dx%d: direct and lookup paths %s bit for bit\n", size.width, size.height,
+                    same ? "agree" : "DIFFER");
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
+// Seconds for one copy of a frame's raw input and its float output.
+double memcpySeconds(FrameSize size)
+{
+    std::vector<uint16_t> rawFrom(std::size_t(size.pixels()), 7), rawTo(rawFrom.size());
+    std::vector<float> outFrom(std::size_t(TempEngine::kHeaderSize + size.pixels()), 1.0f), outTo(outFrom.size());
+    constexpr int kRounds = 50;
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < kRounds; ++i) {
+        std::memcpy(rawTo.data(), rawFrom.data(), rawFrom.size() * sizeof(uint16_t));
+        std::memcpy(outTo.data(), outFrom.data(), outFrom.size() * sizeof(float));
+        benchmark::DoNotOptimize(rawTo.data());
+        benchmark::DoNotOptimize(outTo.data());
+        benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count() / kRounds;
+}
+
+void convertFrames(benchmark::State &state, Path path)
+{
+    const FrameSize size = kSizes[state.range(0)];
+    TempEngine engine;
+    configure(engine);
+    std::vector<uint16_t> raw = makeFrame(size);
+    std::vector<float> out(std::size_t(TempEngine::kHeaderSize + size.pixels()), 0.0f);
+    double total = 0.0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        engine.getTemp(raw.data(), size.width, size.height, out.data(), path);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    const double perFrame = total / double(state.iterations());
+    state.counters["ms_per_frame"] = perFrame * 1e3;
+    state.counters["x_memcpy"] = perFrame / memcpySeconds(size);
+    state.SetLabel(std::to_string(size.width) + "x" + std::to_string(size.height));
+}
+
+void BM_TempEngineDirect(benchmark::State &state)
+{
+    convertFrames(state, Path::Direct);
+}
+
+void BM_TempEngineLookup(benchmark::State &state)
+{
+    convertFrames(state, Path::Lookup);
+}
+
+void BM_FrameMemcpy(benchmark::State &state)
+{
+    const FrameSize size = kSizes[state.range(0)];
+    for (auto _ : state)
+        state.SetIterationTime(memcpySeconds(size));
+    state.SetLabel(std::to_string(size.width) + "x" + std::to_string(size.height));
+}
+
+} // namespace
+
+BENCHMARK(BM_TempEngineDirect)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TempEngineLookup)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameMemcpy)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (!pathsAgree())
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
