@@ -1,7 +1,5 @@
 #include "base/toolpresetdb.h"
 
-#include "base/sqliteconnection.h"
-
 #include <QDebug>
 #include <QMap>
 #include <QSqlRecord>

@@ -2,7 +2,9 @@
 
 #include "sqlitecheck.h"
 
+#include <QDir>
 #include <QMutex>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,6 +35,17 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &
 class TestColorPaletteDb final : public QObject {
     Q_OBJECT
 private slots:
+    // The process-wide store lives in the application-data folder, which need not exist yet.
+    void instanceCreatesTheDataFolder()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(QStringLiteral("tst_colorpalettedb"));
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir(folder).removeRecursively();
+        QVERIFY(ColorPaletteDb::instance().isReady());
+        QVERIFY(QFile::exists(folder + QStringLiteral("/colorpalette.db")));
+    }
+
     void saveInsertsThenUpdates()
     {
         QTemporaryDir dir;
