@@ -1,5 +1,6 @@
 #include "tempcalc/qvokeatempcalculautil.h"
 
+#include "filemodel/records/imgtempparameterjson.h"
 #include "tempcalc/blackbodycorrection.h"
 #include "tempcalc/distancepolynomial.h"
 #include "tempcalc/kxinternal.h"
@@ -125,6 +126,22 @@ bool QvoKeATempCalculaUtil::init(const QByteArray &config, const QVector<float> 
     m_realFpaTemp = realFpaTemp;
     applyBaseTemp();
     return ok;
+}
+
+bool QvoKeATempCalculaUtil::initFromPhotoParameters(const ImgTempParameterJson &p)
+{
+    const QByteArray config = QByteArray::fromBase64(p.qvoKeAFristCalData().toUtf8());
+    return init(config, p.fEnvCompensations(), p.fBlackTemps(), p.fDistanceTables(), p.lensGray(), p.fenvValue(),
+                p.devType(), p.bFixedBaseTemp(), p.fFixedBaseTemp(), p.bIsFastenFpa(), p.fFastenFpa(),
+                p.nblackTemp(), float(p.fBoardTemp()), float(p.fRealFPA()), float(p.fCalDistance()),
+                float(p.fCalFPA()), float(p.ems()), float(p.reflexTemp()), float(p.ambientTemp()),
+                float(p.airTemp()), float(p.humidity()), float(p.targetDistance()));
+}
+
+QByteArray QvoKeATempCalculaUtil::paramRecordBytes() const
+{
+    const QvoKeAParamRecord::Bytes bytes = m_record.toBytes();
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
 }
 
 void QvoKeATempCalculaUtil::setGlobalParameters(float emissivity, float reflectedTemp, float ambientTemp,

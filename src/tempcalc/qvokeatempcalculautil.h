@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+class ImgTempParameterJson;
 class QString;
 
 class QvoKeATempCalculaUtil final : public QObject {
@@ -42,6 +43,12 @@ public:
               float emissivity, float reflectedTemp, float ambientTemp, float airTemp, float humidity,
               float distance);
 
+    // init with a photo's saved temperature parameters: the configuration block decoded from
+    // the base64 text of qvoKeAFristCalData, the saved tables, flags and frame temperatures, and
+    // the record's emissivity, reflected, ambient and air temperatures, humidity and distance.
+    // A caller that measures with other environment values sets them on a copy first.
+    bool initFromPhotoParameters(const ImgTempParameterJson &params);
+
     // Stores the measurement parameters (humidity truncated to whole percent) and hands them
     // to the engine. ambientTemp and airTemp are not used.
     void setGlobalParameters(float emissivity, float reflectedTemp, float ambientTemp, float airTemp, float humidity,
@@ -65,6 +72,8 @@ public:
     QByteArray config() const { return m_config; }
     QVector<float> lensGray() const { return m_lensGray; }
     const QvoKeAParamRecord &paramRecord() const { return m_record; }
+    // The record in its 214-byte file layout, as photos' parameter setters take it.
+    QByteArray paramRecordBytes() const;
     int devType() const { return m_devType; }
 
 private:

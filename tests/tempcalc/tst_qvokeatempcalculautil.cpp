@@ -1,5 +1,6 @@
 #include "configblockbuilder.h"
 
+#include "filemodel/records/imgtempparameterjson.h"
 #include "tempcalc/qvokeatempcalculautil.h"
 
 #include <QTemporaryDir>
@@ -97,6 +98,7 @@ private slots:
     void fixedBaseIgnoresBoardTemp();
     void humidityTruncated();
     void shortLensTableRejected();
+    void photoParametersRoundTrip();
 };
 
 void TstQvoKeATempCalculaUtil::recordLayout()
@@ -393,6 +395,43 @@ void TstQvoKeATempCalculaUtil::shortLensTableRejected()
     photo.lensGray = { 1, 2 };
     photo.apply(util);
     QVERIFY(sameBits(calculate(util), calculate(PhotoParams())));
+}
+
+void TstQvoKeATempCalculaUtil::photoParametersRoundTrip()
+{
+    // What the live view saves with a photo, read back by the analysis side.
+    PhotoParams photo;
+    ConfigBlockBuilder block(6);
+    block.setFloat(block.a() + 92, 3.0f);
+    photo.config = block.bytes();
+    photo.envCompensations[8] = 0.01f;
+    photo.envCompensations[9] = 0.2f;
+    photo.calFpaTemp = 31.5f;
+    photo.blackCount = 2;
+    photo.blackTemps = { 40, 38, 0, 0, 0, 0, 0, 0 };
+    photo.distanceTable = { 1.0f, 0.5f, 1.0f, 0.25f, 0, 0, 0, 0 };
+    photo.distance = 3.0f;
+    photo.humidity = 60.0f;
+    QvoKeATempCalculaUtil live;
+    photo.apply(live);
+    const std::vector<float> expected = calculate(live);
+
+    ImgTempParameterJson saved;
+    saved.init(1.0f, 60.0f, 3.0f, 25.0f, 25.0f, 25.0f);
+    saved.setFRealFPA(double(live.realFpaTemp()));
+    saved.setFBoardTemp(double(live.boardTemp()));
+    saved.setLensGray(live.lensGray());
+    QVERIFY(saved.setFromDeviceParams(live.paramRecordBytes(), live.devType()));
+    saved.setQvoKeAFristCalData(QString::fromLatin1(live.config().toBase64()));
+    QJsonObject json;
+    saved.writeJson(json);
+    ImgTempParameterJson reread;
+    reread.readJson(json);
+
+    QvoKeATempCalculaUtil analysis;
+    QVERIFY(analysis.initFromPhotoParameters(reread));
+    QVERIFY(sameBits(calculate(analysis), expected));
+    QVERIFY(analysis.paramRecordBytes() == live.paramRecordBytes());
 }
 
 QTEST_APPLESS_MAIN(TstQvoKeATempCalculaUtil)
