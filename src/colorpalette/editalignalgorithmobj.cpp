@@ -14,8 +14,7 @@ EditAlignAlgorithmObj &EditAlignAlgorithmObj::instance()
 
 EditAlignAlgorithmObj::EditAlignAlgorithmObj()
     : m_instance(SystemSettings::instance().vexoDir() + QLatin1String("/EditAlignConfig.yaml"))
-{
-}
+{ }
 
 ImgAlgoInstance *EditAlignAlgorithmObj::handle()
 {
@@ -34,7 +33,7 @@ QImage EditAlignAlgorithmObj::imageFusion(const QImage &infrared, const QImage &
 
 bool EditAlignAlgorithmObj::saveAlignConfig(const QRect &alignRect, int left, int top)
 {
-    return m_instance.saveAlignConfig({alignRect, left, top});
+    return m_instance.saveAlignConfig({ alignRect, left, top });
 }
 
 void EditAlignAlgorithmObj::imageAutoSketchEdge(const uchar *frame, int width, int height, const QPolygonF &seeds,

@@ -27,17 +27,17 @@ QImage describableRgbImage(const QImage &image)
 AlignImageDesc describeRgbImage(const QImage &image)
 {
     // The library only reads its inputs.
-    return AlignImageDesc{static_cast<uint16_t>(image.width()), static_cast<uint16_t>(image.height()),
-                          static_cast<uint16_t>(image.depth() / 8), static_cast<uint16_t>(image.bytesPerLine()),
-                          const_cast<uchar *>(image.constBits())};
+    return AlignImageDesc { static_cast<uint16_t>(image.width()), static_cast<uint16_t>(image.height()),
+                            static_cast<uint16_t>(image.depth() / 8), static_cast<uint16_t>(image.bytesPerLine()),
+                            const_cast<uchar *>(image.constBits()) };
 }
 
 std::optional<AlignImageDesc> describeGrayFrame(const uchar *frame, int width, int height)
 {
     if (!frame || width < 1 || height < 1 || width > kFieldMax || height > kFieldMax)
         return std::nullopt;
-    return AlignImageDesc{static_cast<uint16_t>(width), static_cast<uint16_t>(height), 1,
-                          static_cast<uint16_t>(width), const_cast<uchar *>(frame)};
+    return AlignImageDesc { static_cast<uint16_t>(width), static_cast<uint16_t>(height), 1,
+                            static_cast<uint16_t>(width), const_cast<uchar *>(frame) };
 }
 
 QImage copyRgbOutput(const AlignImageDesc &output)

@@ -78,7 +78,7 @@ QImage ImgAlgoInstance::callWithColourPair(const QImage &infrared, const QImage 
         return QImage();
     const AlignImageDesc irDesc = describeRgbImage(ir);
     const AlignImageDesc visDesc = describeRgbImage(vis);
-    AlignImageDesc output{};
+    AlignImageDesc output {};
     if (!call(m_handle, &irDesc, &visDesc, &output))
         return QImage();
     return copyRgbOutput(output);
@@ -140,7 +140,7 @@ bool ImgAlgoInstance::imageSuperRes(const uchar *frame, int width, int height, u
     *outHeight = 0;
     const auto input = describeGrayFrame(frame, width, height);
     QMutexLocker locker(&m_mutex);
-    AlignImageDesc output{};
+    AlignImageDesc output {};
     if (!m_handle || !input || !target || !ia_imageSuperRes(m_handle, &*input, &output))
         return false;
     const qint64 capacity = 4 * qint64(width) * height;
@@ -156,7 +156,7 @@ bool ImgAlgoInstance::imageIREdge(const uchar *frame, int width, int height, uch
 {
     const auto input = describeGrayFrame(frame, width, height);
     QMutexLocker locker(&m_mutex);
-    AlignImageDesc output{};
+    AlignImageDesc output {};
     return m_handle && input && ia_imageIREdge(m_handle, &*input, &output, level)
         && copyGrayOutput(output, QSize(width, height), target);
 }
@@ -165,7 +165,7 @@ bool ImgAlgoInstance::imageTWB(const uchar *frame, int width, int height, uchar 
 {
     const auto input = describeGrayFrame(frame, width, height);
     QMutexLocker locker(&m_mutex);
-    AlignImageDesc output{};
+    AlignImageDesc output {};
     return m_handle && input && ia_imageTWB(m_handle, &*input, &output)
         && copyGrayOutput(output, QSize(width, height), target);
 }
@@ -174,7 +174,7 @@ bool ImgAlgoInstance::removeStripe(const uchar *frame, uchar *target, int width,
 {
     const auto input = describeGrayFrame(frame, width, height);
     QMutexLocker locker(&m_mutex);
-    AlignImageDesc output{};
+    AlignImageDesc output {};
     return m_handle && input && ia_imageRemovalStripe8b(m_handle, &*input, &output, width, height)
         && copyGrayOutput(output, QSize(width, height), target);
 }
@@ -192,7 +192,7 @@ bool ImgAlgoInstance::imageAutoSketchEdge(const uchar *frame, int width, int hei
     std::vector<IaPoint> seedPoints;
     seedPoints.reserve(size_t(seeds.size()));
     for (const QPointF &p : seeds)
-        seedPoints.push_back({toSeedCoordinate(p.x()), toSeedCoordinate(p.y())});
+        seedPoints.push_back({ toSeedCoordinate(p.x()), toSeedCoordinate(p.y()) });
 
     QMutexLocker locker(&m_mutex);
     const IaContour *contours = nullptr;

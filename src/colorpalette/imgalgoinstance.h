@@ -46,8 +46,7 @@ public:
     // 24-bit RGB results of the infrared size (the infrared image first, the visible image second);
     // x, y: extra offsets in visible pixels. Null when an image cannot be described or the call fails.
     // With an alignment, it is saved first under the same lock; a failed save gives a null image.
-    QImage imagePip(const QImage &infrared, const QImage &visible, int x, int y,
-                    const Alignment *alignment = nullptr);
+    QImage imagePip(const QImage &infrared, const QImage &visible, int x, int y, const Alignment *alignment = nullptr);
     QImage imageFusion(const QImage &infrared, const QImage &visible, int x, int y,
                        const Alignment *alignment = nullptr);
     QImage imageAlign(const QImage &infrared, const QImage &visible, AlignMode mode, int direction);

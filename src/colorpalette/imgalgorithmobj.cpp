@@ -13,20 +13,19 @@ ImgAlgorithmObj &ImgAlgorithmObj::instance()
 
 ImgAlgorithmObj::ImgAlgorithmObj()
     : m_instance(SystemSettings::instance().vexoDir() + QLatin1String("/PdfAlignConfig.yaml"))
-{
-}
+{ }
 
 QImage ImgAlgorithmObj::imagePip(const QRect &alignRect, int left, int top, const QImage &infrared,
                                  const QImage &visible)
 {
-    const ImgAlgoInstance::Alignment alignment{alignRect, left, top};
+    const ImgAlgoInstance::Alignment alignment { alignRect, left, top };
     return m_instance.imagePip(infrared, visible, 0, 0, &alignment);
 }
 
 QImage ImgAlgorithmObj::imageFusion(const QRect &alignRect, int left, int top, const QImage &infrared,
                                     const QImage &visible)
 {
-    const ImgAlgoInstance::Alignment alignment{alignRect, left, top};
+    const ImgAlgoInstance::Alignment alignment { alignRect, left, top };
     return m_instance.imageFusion(infrared, visible, 0, 0, &alignment);
 }
 

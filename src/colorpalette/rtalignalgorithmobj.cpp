@@ -16,8 +16,7 @@ RtAlignAlgorithmObj &RtAlignAlgorithmObj::instance()
 
 RtAlignAlgorithmObj::RtAlignAlgorithmObj()
     : m_instance(SystemSettings::instance().vexoDir() + QLatin1String("/RtAlignConfig.yaml"))
-{
-}
+{ }
 
 QImage RtAlignAlgorithmObj::imagePip(int x, int y, const QImage &infrared, const QImage &visible)
 {
@@ -78,5 +77,5 @@ void RtAlignAlgorithmObj::imageAutoSketchEdge(const uchar *frame, int width, int
 
 bool RtAlignAlgorithmObj::saveAlignConfig(const QRect &alignRect)
 {
-    return m_instance.saveAlignConfig({alignRect, 0, 0});
+    return m_instance.saveAlignConfig({ alignRect, 0, 0 });
 }

@@ -22,8 +22,8 @@ void copyIfMissing(const QString &source, const QString &target)
 SuperResModelFiles installSuperResModel(const QString &sourceDir, const QString &targetDir)
 {
     QDir().mkpath(targetDir);
-    const SuperResModelFiles installed{targetDir + QLatin1String("/sr_x2_ec24_640x.bin"),
-                                       targetDir + QLatin1String("/sr_x2_ec24_640x.param.bin")};
+    const SuperResModelFiles installed { targetDir + QLatin1String("/sr_x2_ec24_640x.bin"),
+                                         targetDir + QLatin1String("/sr_x2_ec24_640x.param.bin") };
     copyIfMissing(sourceDir + QLatin1String("/sr_x2_ec24_640x.bin"), installed.modelPath);
     copyIfMissing(sourceDir + QLatin1String("/sr_x2_ec24_640x.param.bin"), installed.paramPath);
     return installed;

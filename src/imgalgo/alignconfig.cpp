@@ -59,12 +59,12 @@ std::optional<AlignConfig> parseAlignConfig(std::string_view text)
         int maxValue;
     };
     const Field fields[] = {
-        {"%YAML:1.0\nImgAlignRect:[ ", &config.rectX, 0, kMaxCoord},
-        {", ", &config.rectY, 0, kMaxCoord},
-        {", ", &config.rectWidth, 1, kMaxCoord},
-        {", ", &config.rectHeight, 1, kMaxCoord},
-        {"]\nImgLeftOffset:", &config.leftOffset, -kMaxOffset, kMaxOffset},
-        {"\nImgTopOffset:", &config.topOffset, -kMaxOffset, kMaxOffset},
+        { "%YAML:1.0\nImgAlignRect:[ ", &config.rectX, 0, kMaxCoord },
+        { ", ", &config.rectY, 0, kMaxCoord },
+        { ", ", &config.rectWidth, 1, kMaxCoord },
+        { ", ", &config.rectHeight, 1, kMaxCoord },
+        { "]\nImgLeftOffset:", &config.leftOffset, -kMaxOffset, kMaxOffset },
+        { "\nImgTopOffset:", &config.topOffset, -kMaxOffset, kMaxOffset },
     };
     for (const Field &field : fields) {
         if (!takeLiteral(text, field.before))

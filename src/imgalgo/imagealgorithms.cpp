@@ -15,6 +15,11 @@
 
 using imgalgo::AlignConfig;
 
+// The layouts callers rely on (64-bit pointers).
+static_assert(sizeof(void *) != 8 || sizeof(AlignImageDesc) == 16, "AlignImageDesc is 16 bytes");
+static_assert(sizeof(void *) != 8 || sizeof(IaContour) == 16, "IaContour is 16 bytes");
+static_assert(sizeof(IaPoint) == 4, "IaPoint is 4 bytes");
+
 struct IaInstance {
     AlignConfig config;
     int workingLeft = 0;
@@ -49,8 +54,7 @@ std::optional<cv::Mat> wrapInput(const AlignImageDesc *desc, int bytesPerPixel)
 
 bool fitsDescriptor(int width, int height, int bytesPerPixel)
 {
-    return width > 0 && height > 0 && width <= kFieldMax && height <= kFieldMax
-        && width * bytesPerPixel <= kFieldMax;
+    return width > 0 && height > 0 && width <= kFieldMax && height <= kFieldMax && width * bytesPerPixel <= kFieldMax;
 }
 
 // Keeps result as the instance's output and describes it.
@@ -71,8 +75,7 @@ bool publish(IaInstance *instance, cv::Mat result, AlignImageDesc *output)
 }
 
 // Runs body, turning every exception (OpenCV errors, allocation failures) into false.
-template<typename Body>
-bool guarded(Body &&body) noexcept
+template<typename Body> bool guarded(Body &&body) noexcept
 {
     try {
         return body();
@@ -86,24 +89,32 @@ int clampOffset(long value)
     return static_cast<int>(std::clamp<long>(value, -imgalgo::kMaxOffset, imgalgo::kMaxOffset));
 }
 
-cv::Rect alignRegion(const AlignConfig &config, int left, int top, int x, int y)
-{
-    return cv::Rect(config.rectX + left + x, config.rectY + top + y, config.rectWidth, config.rectHeight);
-}
-
 // Shared checks and wrapping of the two colour inputs.
 struct ColourPair {
     cv::Mat infrared;
     cv::Mat visible;
+
+    // The visible image at the alignment rectangle moved by (left, top), scaled to the infrared size.
+    cv::Mat alignedAt(const AlignConfig &config, int left, int top, bool smooth) const
+    {
+        const cv::Rect region(config.rectX + left, config.rectY + top, config.rectWidth, config.rectHeight);
+        return imgalgo::alignedVisible(visible, infrared.size(), region, smooth);
+    }
 };
 
-std::optional<ColourPair> wrapPair(const AlignImageDesc *infrared, const AlignImageDesc *visible)
+// Checks the handle, the output and both colour inputs, then runs body(pair) guarded; body publishes.
+template<typename Body>
+bool colourOperation(IaInstance *handle, const AlignImageDesc *infrared, const AlignImageDesc *visible,
+                     AlignImageDesc *output, Body &&body)
 {
-    auto ir = wrapInput(infrared, 3);
-    auto vis = wrapInput(visible, 3);
+    if (!handle || !output)
+        return false;
+    const auto ir = wrapInput(infrared, 3);
+    const auto vis = wrapInput(visible, 3);
     if (!ir || !vis)
-        return std::nullopt;
-    return ColourPair{*ir, *vis};
+        return false;
+    const ColourPair pair { *ir, *vis };
+    return guarded([&] { return body(pair); });
 }
 
 bool grayOperation(IaInstance *handle, const AlignImageDesc *input, AlignImageDesc *output,
@@ -160,8 +171,8 @@ bool ia_replaceConfigFile(IaInstance *handle, const char *configPath)
     return true;
 }
 
-bool ia_initSuperRes(IaInstance *handle, const char *modelPath, const char *paramPath, int threadCount,
-                     bool sharpen, bool useGpu, bool halfPrecision, const char *device)
+bool ia_initSuperRes(IaInstance *handle, const char *modelPath, const char *paramPath, int threadCount, bool sharpen,
+                     bool useGpu, bool halfPrecision, const char *device)
 {
     if (!handle || !modelPath || !paramPath || !device)
         return false;
@@ -210,31 +221,22 @@ bool ia_imageRemovalStripe8b(IaInstance *handle, const AlignImageDesc *input, Al
 bool ia_imagePip(IaInstance *handle, const AlignImageDesc *infrared, const AlignImageDesc *visible,
                  AlignImageDesc *output, int x, int y, bool smooth)
 {
-    if (!handle || !output)
-        return false;
-    const auto pair = wrapPair(infrared, visible);
-    if (!pair)
-        return false;
-    return guarded([&] {
-        const cv::Rect region = alignRegion(handle->config, handle->config.leftOffset, handle->config.topOffset, x, y);
-        return publish(handle, imgalgo::alignedVisible(pair->visible, pair->infrared.size(), region, smooth),
-                       output);
+    return colourOperation(handle, infrared, visible, output, [&](const ColourPair &pair) {
+        const AlignConfig &config = handle->config;
+        return publish(handle, pair.alignedAt(config, config.leftOffset + x, config.topOffset + y, smooth), output);
     });
 }
 
 bool ia_imageFusion(IaInstance *handle, const AlignImageDesc *infrared, const AlignImageDesc *visible,
                     AlignImageDesc *output, int mode, int x, int y, bool smooth)
 {
-    if (!handle || !output || (mode != 0 && mode != 1))
+    if (mode != 0 && mode != 1)
         return false;
-    const auto pair = wrapPair(infrared, visible);
-    if (!pair)
-        return false;
-    return guarded([&] {
-        const cv::Rect region = alignRegion(handle->config, handle->config.leftOffset, handle->config.topOffset, x, y);
-        const cv::Mat aligned = imgalgo::alignedVisible(pair->visible, pair->infrared.size(), region, smooth);
+    return colourOperation(handle, infrared, visible, output, [&](const ColourPair &pair) {
+        const AlignConfig &config = handle->config;
+        const cv::Mat aligned = pair.alignedAt(config, config.leftOffset + x, config.topOffset + y, smooth);
         const cv::Mat fused
-            = mode == 1 ? imgalgo::fuseDetail(pair->infrared, aligned) : imgalgo::mixHalf(pair->infrared, aligned);
+            = mode == 1 ? imgalgo::fuseDetail(pair.infrared, aligned) : imgalgo::mixHalf(pair.infrared, aligned);
         return publish(handle, fused, output);
     });
 }
@@ -242,35 +244,25 @@ bool ia_imageFusion(IaInstance *handle, const AlignImageDesc *infrared, const Al
 bool ia_imageAlign(IaInstance *handle, const AlignImageDesc *infrared, const AlignImageDesc *visible,
                    AlignImageDesc *output, int mode, int direction)
 {
-    if (!handle || !output || mode < 0 || mode > 1 || (mode == 1 && (direction < 0 || direction > 3)))
+    if (mode < 0 || mode > 1 || (mode == 1 && (direction < 0 || direction > 3)))
         return false;
-    const auto pair = wrapPair(infrared, visible);
-    if (!pair)
-        return false;
-    return guarded([&] {
+    return colourOperation(handle, infrared, visible, output, [&](const ColourPair &pair) {
         const AlignConfig &config = handle->config;
-        const cv::Size irSize = pair->infrared.size();
         if (mode == 1) {
-            static constexpr int kStepX[] = {0, 0, 1, -1};
-            static constexpr int kStepY[] = {1, -1, 0, 0};
+            static constexpr int kStepX[] = { 0, 0, 1, -1 };
+            static constexpr int kStepY[] = { 1, -1, 0, 0 };
             handle->workingLeft = clampOffset(long(handle->workingLeft) + kStepX[direction]);
             handle->workingTop = clampOffset(long(handle->workingTop) + kStepY[direction]);
-        } else {
-            const cv::Rect region = alignRegion(config, handle->workingLeft, handle->workingTop, 0, 0);
-            const auto shift = imgalgo::gradientShift(
-                pair->infrared, imgalgo::alignedVisible(pair->visible, irSize, region, true));
-            if (shift) {
-                // Infrared pixels to visible pixels of the region.
-                const double dx = shift->x * config.rectWidth / irSize.width;
-                const double dy = shift->y * config.rectHeight / irSize.height;
-                handle->workingLeft = clampOffset(handle->workingLeft + std::lround(dx));
-                handle->workingTop = clampOffset(handle->workingTop + std::lround(dy));
-            }
+        } else if (const auto shift = imgalgo::gradientShift(
+                       pair.infrared, pair.alignedAt(config, handle->workingLeft, handle->workingTop, true))) {
+            // Infrared pixels to visible pixels of the region.
+            const double dx = shift->x * config.rectWidth / pair.infrared.cols;
+            const double dy = shift->y * config.rectHeight / pair.infrared.rows;
+            handle->workingLeft = clampOffset(handle->workingLeft + std::lround(dx));
+            handle->workingTop = clampOffset(handle->workingTop + std::lround(dy));
         }
-        const cv::Rect region = alignRegion(config, handle->workingLeft, handle->workingTop, 0, 0);
-        return publish(handle,
-                       imgalgo::mixHalf(pair->infrared, imgalgo::alignedVisible(pair->visible, irSize, region, true)),
-                       output);
+        const cv::Mat aligned = pair.alignedAt(config, handle->workingLeft, handle->workingTop, true);
+        return publish(handle, imgalgo::mixHalf(pair.infrared, aligned), output);
     });
 }
 
@@ -322,11 +314,11 @@ bool ia_imageAutoSketchEdge(IaInstance *handle, const AlignImageDesc *input, con
         handle->contours.clear();
         for (const auto &contour : found) {
             for (const cv::Point &p : contour)
-                handle->contourPoints.push_back({static_cast<uint16_t>(p.x), static_cast<uint16_t>(p.y)});
+                handle->contourPoints.push_back({ static_cast<uint16_t>(p.x), static_cast<uint16_t>(p.y) });
         }
         IaPoint *next = handle->contourPoints.data();
         for (const auto &contour : found) {
-            handle->contours.push_back({static_cast<uint32_t>(contour.size()), 0, next});
+            handle->contours.push_back({ static_cast<uint32_t>(contour.size()), 0, next });
             next += contour.size();
         }
         *contours = handle->contours.data();

@@ -42,11 +42,11 @@ extern "C" {
 typedef struct IaInstance IaInstance;
 
 typedef struct AlignImageDesc {
-    uint16_t width;         /* pixels per row */
-    uint16_t height;        /* rows */
+    uint16_t width; /* pixels per row */
+    uint16_t height; /* rows */
     uint16_t bytesPerPixel; /* 1 gray, 3 RGB */
-    uint16_t stride;        /* bytes per row */
-    uint8_t *data;          /* first pixel */
+    uint16_t stride; /* bytes per row */
+    uint8_t *data; /* first pixel */
 } AlignImageDesc;
 
 /* A point in image pixels. */
@@ -79,8 +79,8 @@ bool ia_replaceConfigFile(IaInstance *handle, const char *configPath);
  * halfPrecision must be false and device must be "cpu" (nothing else exists here). Fails when a file
  * is missing, has the wrong size, magic, version or checksum, or holds a value out of range; a failed
  * load leaves no model loaded. */
-bool ia_initSuperRes(IaInstance *handle, const char *modelPath, const char *paramPath, int threadCount,
-                     bool sharpen, bool useGpu, bool halfPrecision, const char *device);
+bool ia_initSuperRes(IaInstance *handle, const char *modelPath, const char *paramPath, int threadCount, bool sharpen,
+                     bool useGpu, bool halfPrecision, const char *device);
 
 /* x2 super-resolution of an 8-bit gray image: bicubic up-scaling and the model's unsharp mask, saturated
  * to 8 bits. *output is 2 * width by 2 * height. Fails without a loaded model or when the output does

@@ -9,6 +9,8 @@
 namespace imgalgo {
 namespace {
 
+constexpr double kMinSketchContrast = 4.0; // gray levels
+
 cv::Mat unsharpMask(const cv::Mat &gray, double amount, double sigma)
 {
     cv::Mat blurred;
@@ -127,8 +129,8 @@ cv::Mat alignedVisible(const cv::Mat &visible, cv::Size infraredSize, const cv::
     const cv::Matx23d toVisible(sx, 0.0, region.x + 0.5 * sx - 0.5, 0.0, sy, region.y + 0.5 * sy - 0.5);
     cv::Mat aligned;
     const int interpolation = smooth ? cv::INTER_LINEAR : cv::INTER_NEAREST;
-    cv::warpAffine(visible, aligned, toVisible, infraredSize, interpolation | cv::WARP_INVERSE_MAP,
-                   cv::BORDER_CONSTANT, cv::Scalar::all(0));
+    cv::warpAffine(visible, aligned, toVisible, infraredSize, interpolation | cv::WARP_INVERSE_MAP, cv::BORDER_CONSTANT,
+                   cv::Scalar::all(0));
     return aligned;
 }
 
@@ -174,8 +176,6 @@ std::optional<cv::Point2d> gradientShift(const cv::Mat &infrared, const cv::Mat 
     return shift;
 }
 
-constexpr double kMinSketchContrast = 4.0; // gray levels
-
 std::vector<std::vector<cv::Point>> sketchEdges(const cv::Mat &gray, const std::vector<cv::Point> &outline)
 {
     const cv::Rect box = cv::boundingRect(outline) & cv::Rect(0, 0, gray.cols, gray.rows);
@@ -186,7 +186,7 @@ std::vector<std::vector<cv::Point>> sketchEdges(const cv::Mat &gray, const std::
     local.reserve(outline.size());
     for (const cv::Point &p : outline)
         local.push_back(p - box.tl());
-    cv::fillPoly(inside, std::vector<std::vector<cv::Point>>{local}, cv::Scalar(255));
+    cv::fillPoly(inside, std::vector<std::vector<cv::Point>> { local }, cv::Scalar(255));
     // Without contrast inside the outline there is no warm object to separate.
     double coldest = 0, warmest = 0;
     cv::minMaxLoc(gray(box), &coldest, &warmest, nullptr, nullptr, inside);

@@ -11,18 +11,17 @@ namespace {
 
 constexpr std::uint32_t kVersion = 1;
 
-template<std::size_t N>
-std::optional<std::array<unsigned char, N>> readExactly(const char *path)
+template<std::size_t N> std::optional<std::array<unsigned char, N>> readExactly(const char *path)
 {
     std::FILE *file = std::fopen(path, "rb");
     if (!file)
         return std::nullopt;
-    std::array<unsigned char, N + 1> bytes{};
+    std::array<unsigned char, N + 1> bytes {};
     const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
     if (read != N)
         return std::nullopt;
-    std::array<unsigned char, N> exact{};
+    std::array<unsigned char, N> exact {};
     std::memcpy(exact.data(), bytes.data(), N);
     return exact;
 }
@@ -52,8 +51,7 @@ std::uint32_t fnv1a(const unsigned char *bytes, std::size_t count)
 }
 
 // Magic, version and trailing checksum of one record.
-template<std::size_t N>
-bool hasValidFrame(const std::array<unsigned char, N> &bytes, const char (&magic)[5])
+template<std::size_t N> bool hasValidFrame(const std::array<unsigned char, N> &bytes, const char (&magic)[5])
 {
     return std::memcmp(bytes.data(), magic, 4) == 0 && u32At(bytes.data() + 4) == kVersion
         && u32At(bytes.data() + N - 4) == fnv1a(bytes.data(), N - 4);

@@ -96,8 +96,8 @@ void TestImgAlgoBindings::describingRefusesOversizeImages_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("describable");
     QTest::newRow("normal") << QSize(640, 512) << true;
-    QTest::newRow("widest row") << QSize(21844, 1) << true;      // 65532 bytes per line
-    QTest::newRow("row too long") << QSize(21846, 1) << false;   // 65540 bytes per line
+    QTest::newRow("widest row") << QSize(21844, 1) << true; // 65532 bytes per line
+    QTest::newRow("row too long") << QSize(21846, 1) << false; // 65540 bytes per line
     QTest::newRow("too high") << QSize(1, 65536) << false;
 }
 
@@ -122,15 +122,15 @@ void TestImgAlgoBindings::describingRefusesOversizeImages()
 void TestImgAlgoBindings::grayOutputCopiedOnlyAtItsSize()
 {
     // A 3 x 2 output inside rows of 5 bytes.
-    uchar library[] = {1, 2, 3, 99, 99, 4, 5, 6, 99, 99};
-    const AlignImageDesc output{3, 2, 1, 5, library};
+    uchar library[] = { 1, 2, 3, 99, 99, 4, 5, 6, 99, 99 };
+    const AlignImageDesc output { 3, 2, 1, 5, library };
     QByteArray target(6, '\0');
     QVERIFY(!copyGrayOutput(output, QSize(2, 3), reinterpret_cast<uchar *>(target.data())));
     QVERIFY(!copyGrayOutput(output, QSize(3, 3), reinterpret_cast<uchar *>(target.data())));
     QCOMPARE(target, QByteArray(6, '\0'));
     QVERIFY(copyGrayOutput(output, QSize(3, 2), reinterpret_cast<uchar *>(target.data())));
     QCOMPARE(target, QByteArray("\x01\x02\x03\x04\x05\x06"));
-    const AlignImageDesc colour{3, 2, 3, 9, library};
+    const AlignImageDesc colour { 3, 2, 3, 9, library };
     QVERIFY(!copyGrayOutput(colour, QSize(3, 2), reinterpret_cast<uchar *>(target.data())));
     QVERIFY(copyRgbOutput(output).isNull());
 }
@@ -144,7 +144,7 @@ void TestImgAlgoBindings::releasedInstanceDoesNothing()
     const QImage image = patterned(16, 16);
     QVERIFY(instance.imagePip(image, image, 0, 0).isNull());
     QVERIFY(instance.imageAlign(image, image, ImgAlgoInstance::AlignMode::Manual, ImgAlgoInstance::MoveUp).isNull());
-    QVERIFY(!instance.saveAlignConfig({QRect(0, 0, 16, 16), 0, 0}));
+    QVERIFY(!instance.saveAlignConfig({ QRect(0, 0, 16, 16), 0, 0 }));
     int x = 5, y = 6;
     QVERIFY(!instance.alignResult(&x, &y));
     QCOMPARE(QPoint(x, y), QPoint(5, 6));
@@ -172,7 +172,7 @@ void TestImgAlgoBindings::creationReplacesEarlierConfig()
 void TestImgAlgoBindings::savedAlignmentMovesThePip()
 {
     ImgAlgoInstance instance(m_dir.filePath(QStringLiteral("pip.yaml")));
-    QVERIFY(instance.saveAlignConfig({QRect(30, 20, 64, 48), -4, 7}));
+    QVERIFY(instance.saveAlignConfig({ QRect(30, 20, 64, 48), -4, 7 }));
     QCOMPARE(readAll(instance.configPath()),
              QByteArray("%YAML:1.0\nImgAlignRect:[ 30, 20, 64, 48]\nImgLeftOffset:-4\nImgTopOffset:7\n"));
     const QImage visible = patterned(200, 150);
@@ -190,12 +190,12 @@ void TestImgAlgoBindings::failedConfigWriteGivesNullImage()
     const QString folder = m_dir.filePath(QStringLiteral("gone"));
     QVERIFY(QDir().mkpath(folder));
     ImgAlgoInstance instance(folder + QStringLiteral("/cfg.yaml"));
-    const ImgAlgoInstance::Alignment first{QRect(0, 0, 64, 48), 2, 3};
+    const ImgAlgoInstance::Alignment first { QRect(0, 0, 64, 48), 2, 3 };
     const QImage visible = patterned(100, 80);
     const QImage infrared = patterned(64, 48);
     QVERIFY(!instance.imagePip(infrared, visible, 0, 0, &first).isNull());
     QVERIFY(QDir(folder).removeRecursively()); // every later write fails
-    const ImgAlgoInstance::Alignment second{QRect(10, 10, 64, 48), 0, 0};
+    const ImgAlgoInstance::Alignment second { QRect(10, 10, 64, 48), 0, 0 };
     QVERIFY(instance.imagePip(infrared, visible, 0, 0, &second).isNull());
     QVERIFY(instance.imageFusion(infrared, visible, 0, 0, &second).isNull());
     QVERIFY(!instance.saveAlignConfig(second));
@@ -237,7 +237,7 @@ void TestImgAlgoBindings::sketchEdgesThroughBinding()
     for (int y = 0; y < h; ++y)
         std::copy_n(frame.constScanLine(y), w, gray.begin() + y * w);
     // A rough outline, one corner outside the frame.
-    const QPolygonF seeds({QPointF(-5.7, 10.2), QPointF(100.9, 12), QPointF(95, 80), QPointF(20, 85)});
+    const QPolygonF seeds({ QPointF(-5.7, 10.2), QPointF(100.9, 12), QPointF(95, 80), QPointF(20, 85) });
     ImgAlgoInstance instance;
     QList<QPolygonF> outlines;
     QRectF bounds(1, 1, 1, 1);
@@ -249,7 +249,7 @@ void TestImgAlgoBindings::sketchEdgesThroughBinding()
 
     // Nothing warm inside a cold outline: no outline, empty rectangle.
     outlines.clear();
-    const QPolygonF cold({QPointF(80, 60), QPointF(110, 60), QPointF(110, 90)});
+    const QPolygonF cold({ QPointF(80, 60), QPointF(110, 60), QPointF(110, 90) });
     std::fill(gray.begin(), gray.end(), uchar(40));
     instance.imageAutoSketchEdge(gray.data(), w, h, cold, &outlines, &bounds, &total);
     QVERIFY(bounds.isEmpty());
@@ -258,13 +258,13 @@ void TestImgAlgoBindings::sketchEdgesThroughBinding()
 void TestImgAlgoBindings::sharedInstanceSerialisesCalls()
 {
     ImgAlgoInstance instance(m_dir.filePath(QStringLiteral("shared.yaml")));
-    QVERIFY(instance.saveAlignConfig({QRect(0, 0, 64, 48), 0, 0}));
+    QVERIFY(instance.saveAlignConfig({ QRect(0, 0, 64, 48), 0, 0 }));
     const QImage visible = patterned(240, 200);
     const QImage infrared = patterned(64, 48);
     std::vector<QImage> expected;
     for (int t = 0; t < 4; ++t)
         expected.push_back(visible.copy(t * 10, 0, 64, 48));
-    std::atomic<int> mismatches{0};
+    std::atomic<int> mismatches { 0 };
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
@@ -304,7 +304,7 @@ void TestImgAlgoBindings::liveSuperResLoadsModelOnFirstUse()
 
     const QString shipped = shippedModelDir();
     QVERIFY(QDir().mkpath(shipped));
-    for (const char *name : {"/sr_x2_ec24_640x.bin", "/sr_x2_ec24_640x.param.bin"})
+    for (const char *name : { "/sr_x2_ec24_640x.bin", "/sr_x2_ec24_640x.param.bin" })
         QVERIFY(QFile::copy(sourceModelDir() + QLatin1String(name), shipped + QLatin1String(name)));
     QVERIFY(QDir(installedModelDir()).removeRecursively());
     RtAlignAlgorithmObj::instance().initSuperRes(buffer.data(), 20, 10, buffer.data(), &w, &h);

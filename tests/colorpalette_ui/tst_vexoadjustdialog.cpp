@@ -81,7 +81,7 @@ void TestVexoAdjustDialog::pressPicksDirection()
     QTest::mousePress(&pad, Qt::LeftButton, Qt::NoModifier, pos);
     QCOMPARE(pad.activeId(), id);
     QTest::mouseRelease(&pad, Qt::LeftButton, Qt::NoModifier, pos);
-    QCOMPARE(emittedIds(spy), QList<int>{id}); // a click is one step
+    QCOMPARE(emittedIds(spy), QList<int> { id }); // a click is one step
     QCOMPARE(pad.activeId(), int(MoveBtn::NoButton));
 }
 
@@ -107,7 +107,7 @@ void TestVexoAdjustDialog::holdingRepeatsUntilRelease()
     QTest::qWait(250);
     QCOMPARE(spy.count(), 0);
     QTest::mouseRelease(&pad, Qt::LeftButton, Qt::NoModifier, centre);
-    QCOMPARE(emittedIds(spy), QList<int>{MoveBtn::Centre});
+    QCOMPARE(emittedIds(spy), QList<int> { MoveBtn::Centre });
 }
 
 void TestVexoAdjustDialog::secondPressIsIgnored()
@@ -130,7 +130,7 @@ void TestVexoAdjustDialog::centreStoresAndCancelKeepsIt()
     QTemporaryDir dir;
     ImgAlgoInstance instance(dir.filePath(QStringLiteral("edit.yaml")));
     // Another image was aligned before: its offsets are still in the instance.
-    QVERIFY(instance.saveAlignConfig({QRect(20, 20, 64, 48), 11, -9}));
+    QVERIFY(instance.saveAlignConfig({ QRect(20, 20, 64, 48), 11, -9 }));
     const QImage infrared = patterned(64, 48);
     const QImage visible = patterned(160, 120);
     VexoAdjustDialog dialog;

@@ -31,8 +31,8 @@ Instance createInstance(const char *configPath = nullptr)
 
 AlignImageDesc describe(cv::Mat &mat)
 {
-    return AlignImageDesc{static_cast<uint16_t>(mat.cols), static_cast<uint16_t>(mat.rows),
-                          static_cast<uint16_t>(mat.elemSize()), static_cast<uint16_t>(mat.step[0]), mat.data};
+    return AlignImageDesc { static_cast<uint16_t>(mat.cols), static_cast<uint16_t>(mat.rows),
+                            static_cast<uint16_t>(mat.elemSize()), static_cast<uint16_t>(mat.step[0]), mat.data };
 }
 
 cv::Mat wrapOutput(const AlignImageDesc &desc)
@@ -43,7 +43,13 @@ cv::Mat wrapOutput(const AlignImageDesc &desc)
 QByteArray configText(int x, int y, int w, int h, int left, int top)
 {
     return QStringLiteral("%YAML:1.0\nImgAlignRect:[ %1, %2, %3, %4]\nImgLeftOffset:%5\nImgTopOffset:%6\n")
-        .arg(x).arg(y).arg(w).arg(h).arg(left).arg(top).toUtf8();
+        .arg(x)
+        .arg(y)
+        .arg(w)
+        .arg(h)
+        .arg(left)
+        .arg(top)
+        .toUtf8();
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -119,19 +125,28 @@ void TestImageAlgorithms::configParsing_data()
     QTest::newRow("default") << configText(0, 0, 640, 512, 0, 0) << true;
     QTest::newRow("negative offsets") << configText(164, 144, 637, 482, -12, -65535) << true;
     QTest::newRow("largest") << configText(65535, 65535, 65535, 65535, 65535, 65535) << true;
-    QTest::newRow("leading zero") << QByteArray("%YAML:1.0\nImgAlignRect:[ 01, 0, 640, 512]\nImgLeftOffset:0\nImgTopOffset:0\n") << false;
-    QTest::newRow("minus zero") << QByteArray("%YAML:1.0\nImgAlignRect:[ 0, 0, 640, 512]\nImgLeftOffset:-0\nImgTopOffset:0\n") << false;
+    QTest::newRow("leading zero") << QByteArray(
+        "%YAML:1.0\nImgAlignRect:[ 01, 0, 640, 512]\nImgLeftOffset:0\nImgTopOffset:0\n")
+                                  << false;
+    QTest::newRow("minus zero") << QByteArray(
+        "%YAML:1.0\nImgAlignRect:[ 0, 0, 640, 512]\nImgLeftOffset:-0\nImgTopOffset:0\n")
+                                << false;
     QTest::newRow("zero width") << configText(0, 0, 0, 512, 0, 0) << false;
     QTest::newRow("negative x") << configText(-1, 0, 640, 512, 0, 0) << false;
     QTest::newRow("offset too big") << configText(0, 0, 640, 512, 65536, 0) << false;
-    QTest::newRow("huge number") << QByteArray("%YAML:1.0\nImgAlignRect:[ 0, 0, 99999999999, 512]\nImgLeftOffset:0\nImgTopOffset:0\n") << false;
+    QTest::newRow("huge number") << QByteArray(
+        "%YAML:1.0\nImgAlignRect:[ 0, 0, 99999999999, 512]\nImgLeftOffset:0\nImgTopOffset:0\n")
+                                 << false;
     QTest::newRow("no final line feed") << configText(0, 0, 640, 512, 0, 0).chopped(1) << false;
     QTest::newRow("extra line") << configText(0, 0, 640, 512, 0, 0) + "x:1\n" << false;
     QTest::newRow("crlf") << configText(0, 0, 640, 512, 0, 0).replace("\n", "\r\n") << false;
     QTest::newRow("misspelt key") << configText(0, 0, 640, 512, 0, 0).replace("ImgTopOffset", "ImgTopOfset") << false;
     QTest::newRow("missing space") << configText(0, 0, 640, 512, 0, 0).replace("[ ", "[") << false;
-    QTest::newRow("fraction") << configText(0, 0, 640, 512, 0, 0).replace("Offset:0\nImgTop", "Offset:0.5\nImgTop") << false;
-    QTest::newRow("three values") << QByteArray("%YAML:1.0\nImgAlignRect:[ 0, 0, 640]\nImgLeftOffset:0\nImgTopOffset:0\n") << false;
+    QTest::newRow("fraction") << configText(0, 0, 640, 512, 0, 0).replace("Offset:0\nImgTop", "Offset:0.5\nImgTop")
+                              << false;
+    QTest::newRow("three values") << QByteArray(
+        "%YAML:1.0\nImgAlignRect:[ 0, 0, 640]\nImgLeftOffset:0\nImgTopOffset:0\n")
+                                  << false;
     QTest::newRow("empty") << QByteArray() << false;
 }
 
@@ -180,7 +195,7 @@ void TestImageAlgorithms::nullHandlesAndBadDescriptorsFail()
     cv::Mat rgb(8, 8, CV_8UC3, cv::Scalar::all(1));
     AlignImageDesc in = describe(gray);
     AlignImageDesc colour = describe(rgb);
-    AlignImageDesc out{};
+    AlignImageDesc out {};
     int x = 0;
     QVERIFY(!ia_imageTWB(nullptr, &in, &out));
     QVERIFY(!ia_imagePip(nullptr, &colour, &colour, &out, 0, 0, true));
@@ -217,7 +232,7 @@ void TestImageAlgorithms::pipCutsTheShiftedRegion()
     QVERIFY(instance);
     cv::Mat visible = texture(cv::Size(120, 80), 1);
     cv::Mat infrared(48, 64, CV_8UC3, cv::Scalar::all(9));
-    AlignImageDesc ir = describe(infrared), vis = describe(visible), out{};
+    AlignImageDesc ir = describe(infrared), vis = describe(visible), out {};
 
     QVERIFY(ia_imagePip(instance.get(), &ir, &vis, &out, 2, 1, true));
     QCOMPARE(int(out.width), 64);
@@ -239,7 +254,7 @@ void TestImageAlgorithms::fusionKeepsInfraredSize()
     Instance instance = createInstance();
     cv::Mat visible(600, 800, CV_8UC3, cv::Scalar::all(120)); // flat: no detail to add
     cv::Mat infrared = texture(cv::Size(320, 256), 2);
-    AlignImageDesc ir = describe(infrared), vis = describe(visible), out{};
+    AlignImageDesc ir = describe(infrared), vis = describe(visible), out {};
     QVERIFY(ia_imageFusion(instance.get(), &ir, &vis, &out, 1, 0, 0, true));
     QCOMPARE(int(out.width), 320);
     QCOMPARE(int(out.height), 256);
@@ -256,10 +271,10 @@ void TestImageAlgorithms::manualStepsAndSavedResult()
     Instance instance = createInstance();
     IaInstance *h = instance.get();
     cv::Mat image = texture(cv::Size(64, 48), 3);
-    AlignImageDesc desc = describe(image), out{};
+    AlignImageDesc desc = describe(image), out {};
     QVERIFY(ia_setAlignResult(h, 10, 20));
     // Down, down, right, left, left, up, up, up.
-    for (int direction : {0, 0, 2, 3, 3, 1, 1, 1})
+    for (int direction : { 0, 0, 2, 3, 3, 1, 1, 1 })
         QVERIFY(ia_imageAlign(h, &desc, &desc, &out, 1, direction));
     QCOMPARE(int(out.width), 64);
     int x = 0, y = 0;
@@ -298,13 +313,14 @@ void TestImageAlgorithms::autoAlignRecoversShift()
     cv::Mat covered;
     cv::resize(visible(rect + cv::Point(dx, dy)), covered, irSize, 0, 0, cv::INTER_AREA);
     cv::Mat infrared = cv::Scalar::all(255) - covered;
-    AlignImageDesc ir = describe(infrared), vis = describe(visible), out{};
+    AlignImageDesc ir = describe(infrared), vis = describe(visible), out {};
     for (int step = 0; step < 3; ++step)
         QVERIFY(ia_imageAlign(instance.get(), &ir, &vis, &out, 0, -1));
     QVERIFY(ia_saveAlignResult(instance.get()));
     int x = 0, y = 0;
     QVERIFY(ia_getAlignResult(instance.get(), &x, &y));
-    QVERIFY2(std::abs(x - dx) <= scale && std::abs(y - dy) <= scale, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    QVERIFY2(std::abs(x - dx) <= scale && std::abs(y - dy) <= scale,
+             qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
 }
 
 void TestImageAlgorithms::destripingCutsColumnNoise()
@@ -322,7 +338,7 @@ void TestImageAlgorithms::destripingCutsColumnNoise()
             striped.at<uchar>(y, x) = cv::saturate_cast<uchar>(clean.at<uchar>(y, x) + offset + rng.uniform(-2, 3));
     }
     Instance instance = createInstance();
-    AlignImageDesc in = describe(striped), out{};
+    AlignImageDesc in = describe(striped), out {};
     QVERIFY(ia_imageRemovalStripe8b(instance.get(), &in, &out, size.width, size.height));
     QCOMPARE(QSize(out.width, out.height), QSize(size.width, size.height));
     const double before = columnResidualVariance(striped, clean);
@@ -358,13 +374,16 @@ void TestImageAlgorithms::grayOperationsKeepSize()
     cv::Mat gray;
     cv::cvtColor(buffer, gray, cv::COLOR_RGB2GRAY);
     cv::Mat view = gray(cv::Rect(0, 0, 37, 23));
-    AlignImageDesc in = describe(view), out{};
+    AlignImageDesc in = describe(view), out {};
     QVERIFY(in.stride > in.width);
     const auto run = [&](const AlignImageDesc *input) {
         switch (operation) {
-        case 0: return ia_imageIREdge(h, input, &out, 6);
-        case 1: return ia_imageTWB(h, input, &out);
-        default: return ia_imageSuperRes(h, input, &out);
+        case 0:
+            return ia_imageIREdge(h, input, &out, 6);
+        case 1:
+            return ia_imageTWB(h, input, &out);
+        default:
+            return ia_imageSuperRes(h, input, &out);
         }
     };
     QVERIFY(run(&in));
@@ -382,14 +401,14 @@ void TestImageAlgorithms::edgeEnhancementSaturates()
     cv::Mat step(32, 32, CV_8UC1, cv::Scalar(10));
     step(cv::Rect(16, 0, 16, 32)).setTo(245);
     Instance instance = createInstance();
-    AlignImageDesc in = describe(step), out{};
+    AlignImageDesc in = describe(step), out {};
     QVERIFY(ia_imageIREdge(instance.get(), &in, &out, 10));
     const cv::Mat result = wrapOutput(out);
     double darkMax = 0, brightMin = 0;
     cv::minMaxLoc(result(cv::Rect(0, 0, 16, 32)), nullptr, &darkMax);
     cv::minMaxLoc(result(cv::Rect(16, 0, 16, 32)), &brightMin);
-    QCOMPARE(int(result.at<uchar>(5, 15)), 0);     // undershoot clipped, not wrapped
-    QCOMPARE(int(result.at<uchar>(5, 16)), 255);   // overshoot clipped
+    QCOMPARE(int(result.at<uchar>(5, 15)), 0); // undershoot clipped, not wrapped
+    QCOMPARE(int(result.at<uchar>(5, 16)), 255); // overshoot clipped
     QVERIFY(darkMax <= 10 && brightMin >= 245);
     QVERIFY(ia_imageIREdge(instance.get(), &in, &out, 0));
     QCOMPARE(cv::norm(wrapOutput(out), step, cv::NORM_INF), 0.0);
@@ -434,7 +453,7 @@ void TestImageAlgorithms::superResNeedsValidModel()
     QVERIFY(writeFile(paramPath, params));
     Instance instance = createInstance();
     cv::Mat gray(4, 4, CV_8UC1, cv::Scalar(7));
-    AlignImageDesc in = describe(gray), out{};
+    AlignImageDesc in = describe(gray), out {};
     QVERIFY(!ia_imageSuperRes(instance.get(), &in, &out)); // nothing loaded yet
     QCOMPARE(ia_initSuperRes(instance.get(), QFile::encodeName(modelPath).constData(),
                              QFile::encodeName(paramPath).constData(), 11, true, false, false, device.constData()),
@@ -452,7 +471,7 @@ void TestImageAlgorithms::sketchEdgesAroundWarmDisc()
     std::vector<IaPoint> outline;
     for (int i = 0; i < 8; ++i) {
         const double angle = i * CV_PI / 4;
-        outline.push_back({uint16_t(100 + 55 * std::cos(angle)), uint16_t(90 + 52 * std::sin(angle))});
+        outline.push_back({ uint16_t(100 + 55 * std::cos(angle)), uint16_t(90 + 52 * std::sin(angle)) });
     }
     Instance instance = createInstance();
     AlignImageDesc in = describe(frame);
@@ -474,14 +493,14 @@ void TestImageAlgorithms::sketchEdgesNeedAnOutline()
     cv::Mat frame(50, 50, CV_8UC1, cv::Scalar(30));
     Instance instance = createInstance();
     AlignImageDesc in = describe(frame);
-    const IaPoint line[] = {{5, 5}, {40, 40}};
-    const IaPoint flat[] = {{5, 5}, {40, 5}, {20, 5}};
+    const IaPoint line[] = { { 5, 5 }, { 40, 40 } };
+    const IaPoint flat[] = { { 5, 5 }, { 40, 5 }, { 20, 5 } };
     const IaContour *contours = nullptr;
     int count = -1;
     QVERIFY(!ia_imageAutoSketchEdge(instance.get(), &in, line, 2, &contours, &count));
     QVERIFY(!ia_imageAutoSketchEdge(instance.get(), &in, flat, 3, &contours, &count));
     QVERIFY(!ia_imageAutoSketchEdge(instance.get(), &in, nullptr, 3, &contours, &count));
-    const IaPoint triangle[] = {{5, 5}, {40, 5}, {20, 40}};
+    const IaPoint triangle[] = { { 5, 5 }, { 40, 5 }, { 20, 40 } };
     QVERIFY(!ia_imageAutoSketchEdge(instance.get(), &in, triangle, 3, &contours, &count)); // nothing warm
     QCOMPARE(count, -1);
 }

@@ -24,8 +24,8 @@ const QColor kPlateColour(26, 29, 33);
 const QColor kActiveColour(255, 107, 0);
 
 // Outward shift of each quarter ring and the rotation of its arrow, by direction.
-constexpr QPoint kRingShift[] = {QPoint(0, -5), QPoint(-5, 0), QPoint(0, 5), QPoint(5, 0)};
-constexpr qreal kArrowRotation[] = {0, 270, 180, 90};
+constexpr QPoint kRingShift[] = { QPoint(0, -5), QPoint(-5, 0), QPoint(0, 5), QPoint(5, 0) };
+constexpr qreal kArrowRotation[] = { 0, 270, 180, 90 };
 
 void ensureVexoAdjustResources()
 {
@@ -138,7 +138,7 @@ void MoveBtn::paintArrow(QPainter &painter, int direction) const
     qreal distance = m_outerRadius - m_ringWidth / 2.0;
     if (direction == Left)
         distance += 2.5;
-    static constexpr QPointF kUnit[] = {QPointF(0, -1), QPointF(-1, 0), QPointF(0, 1), QPointF(1, 0)};
+    static constexpr QPointF kUnit[] = { QPointF(0, -1), QPointF(-1, 0), QPointF(0, 1), QPointF(1, 0) };
     const qreal side = pixmap.width();
     painter.save();
     painter.translate(kUnit[direction] * distance);

@@ -17,8 +17,8 @@ namespace {
 constexpr int kDesignLineHeight = 20;
 
 // Library direction codes of the pad's ids 0 to 3 (up, left, down, right).
-constexpr int kDirectionOfPadId[] = {ImgAlgoInstance::MoveUp, ImgAlgoInstance::MoveLeft, ImgAlgoInstance::MoveDown,
-                                     ImgAlgoInstance::MoveRight};
+constexpr int kDirectionOfPadId[]
+    = { ImgAlgoInstance::MoveUp, ImgAlgoInstance::MoveLeft, ImgAlgoInstance::MoveDown, ImgAlgoInstance::MoveRight };
 
 QPushButton *makeDialogButton(QWidget *parent, const char *objectName)
 {
