@@ -14,6 +14,7 @@ DeviceNotices::DeviceNotices(UsbHotplugSource *usb, std::function<bool()> wifiCo
 {
     m_deviceRemovedTimer->setSingleShot(true);
     m_deviceRemovedTimer->setInterval(debounceMs);
+    m_deviceRemovedTimer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % early
     connect(m_deviceRemovedTimer, &QTimer::timeout, this, &DeviceNotices::deviceRemovedTimeout);
     if (usb)
         connect(usb, &UsbHotplugSource::deviceRemoved, this, &DeviceNotices::usbDeviceRemoved);

@@ -48,8 +48,14 @@ void QFramelessHelper::switchMaximizedNormal()
 
 bool QFramelessHelper::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::WindowStateChange)
-        emit maximizedChanged(m_window->windowState() != Qt::WindowNoState);
+    if (watched == m_window && event->type() == QEvent::WindowStateChange) {
+        // The window system may confirm a state the widget already reported; say each change once.
+        const bool max = m_window->windowState() != Qt::WindowNoState;
+        if (max != m_maximized) {
+            m_maximized = max;
+            emit maximizedChanged(max);
+        }
+    }
     return false;
 }
 

@@ -22,7 +22,7 @@ public:
     windowhit::HitCode hitTest(QPoint globalPos) const;
 
 signals:
-    // On every window-state change: true for any state but the normal one.
+    // When the window leaves or enters the normal state: true for any state but the normal one.
     void maximizedChanged(bool max);
 
 public slots:
@@ -37,6 +37,7 @@ protected:
 private:
     QWidget *m_window = nullptr;
     FramelessWindowAgent *m_agent = nullptr;
+    bool m_maximized = false;
 };
 
 // Main-window base without a system frame; the central widget paints the background.

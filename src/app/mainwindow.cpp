@@ -102,6 +102,8 @@ MainWindow::MainWindow(QWidget *parent)
     watchScreens();
     connectPages();
     QTimer::singleShot(delayedStartMs, this, &MainWindow::delayedStart);
+    // SDL would otherwise take SIGINT and SIGTERM for its own event queue, which nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_Init(SDL_INIT_AUDIO);
 }
 
