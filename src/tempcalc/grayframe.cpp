@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -141,16 +142,20 @@ struct CountRange {
 
 std::optional<CountRange> wholeCountRange(const float *raw, std::size_t count)
 {
-    float low = kMaxRawCount;
-    float high = 0.0f;
+    int low = int(kMaxRawCount);
+    int high = 0;
+    bool whole = true;
     for (std::size_t i = 0; i < count; ++i) {
         const float v = raw[i];
-        if (!(v >= 0.0f && v <= kMaxRawCount) || static_cast<float>(static_cast<int>(v)) != v)
-            return std::nullopt;
-        low = std::min(low, v);
-        high = std::max(high, v);
+        const bool inRange = v >= 0.0f && v <= kMaxRawCount && !std::signbit(v);
+        const int n = static_cast<int>(inRange ? v : 0.0f);
+        whole &= inRange && static_cast<float>(n) == v;
+        low = std::min(low, n);
+        high = std::max(high, n);
     }
-    return CountRange { static_cast<int>(low), static_cast<int>(high) };
+    if (!whole)
+        return std::nullopt;
+    return CountRange { low, high };
 }
 
 void convert(const CalibChain &chain, const float *raw, float *out, int width, int height)

@@ -133,7 +133,7 @@ int outlineMaskTaskCount(qint64 maskSize, qint64 edgeCount, int threadCount)
 }
 
 OutlineMask buildOutlineMask(const QList<QPolygonF> &polygons, const QRect &box, const QSize &frameSize,
-                             int taskCount)
+                             int taskCount, MaskFill fill)
 {
     OutlineMask result;
     if (box.width() < 0 || box.height() < 0)
@@ -151,6 +151,7 @@ OutlineMask buildOutlineMask(const QList<QPolygonF> &polygons, const QRect &box,
     const int size = result.flags.size();
     const int tasks = std::max(1, taskCount);
     const int chunk = size / tasks;
+    const auto worker = fill == MaskFill::RowCrossings ? markPolygonMaskRowsScanline : markPolygonMaskRows;
     PolygonMaskJob job;
     job.left = left;
     job.top = top;
@@ -158,7 +159,7 @@ OutlineMask buildOutlineMask(const QList<QPolygonF> &polygons, const QRect &box,
     job.rowLength = result.rect.width();
     if (tasks == 1) {
         job.end = size;
-        markPolygonMaskRowsScanline(polygons, job);
+        worker(polygons, job);
         return result;
     }
     QVector<QFuture<int>> futures;
@@ -167,7 +168,7 @@ OutlineMask buildOutlineMask(const QList<QPolygonF> &polygons, const QRect &box,
         job.first = n * chunk;
         job.end = n == tasks - 1 ? size : job.first + chunk;
         job.jobNumber = n;
-        futures.append(QtConcurrent::run(QThreadPool::globalInstance(), markPolygonMaskRowsScanline, polygons, job));
+        futures.append(QtConcurrent::run(QThreadPool::globalInstance(), worker, polygons, job));
     }
     for (QFuture<int> &future : futures)
         future.waitForFinished();

@@ -8,7 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -34,20 +35,18 @@ bool usableOutline(const QPolygonF &polygon)
     });
 }
 
-// A pixel value as the statistics use it: as it is, or corrected into an object temperature.
-class ValueMap final {
-public:
-    ValueMap() = default;
-    ValueMap(float emissivity, const TempCorrectionBlock &block)
-        : m_correction(EmissivityCorrection(emissivity, block.reflectedTemp, block.atmosphereTemp,
-                                            block.transmittance))
+// Pixel values as the statistics use them: as they are, or corrected into object temperatures.
+struct AsIs {
+    float operator()(float v) const { return v; }
+};
+
+struct Corrected {
+    Corrected(float emissivity, const TempCorrectionBlock &block)
+        : correction(emissivity, block.reflectedTemp, block.atmosphereTemp, block.transmittance)
     {
     }
-
-    float operator()(float v) const { return m_correction ? m_correction->apply(v) : v; }
-
-private:
-    std::optional<EmissivityCorrection> m_correction;
+    float operator()(float v) const { return correction.apply(v); }
+    EmissivityCorrection correction;
 };
 
 enum class EllipseTest {
@@ -77,35 +76,51 @@ SendTempToolResult emptyResult(int kind, int index, qint64 timestamp)
     return result;
 }
 
-// Collects one tool's samples, extremes and single-precision sum.
+// Collects one tool's samples, extremes and single-precision sum. The samples of a pass are
+// announced first so that they are written without growing the vector pixel by pixel; the
+// running figures live in locals until close().
 class Accumulator final {
 public:
     explicit Accumulator(SendTempToolResult &result)
         : m_result(result)
+        , m_max(result.max)
+        , m_min(result.min)
+        , m_maxPos(result.maxPos)
+        , m_minPos(result.minPos)
     {
     }
 
-    void reserve(qint64 samples) { m_result.tempDatas.reserve(m_result.tempDatas.size() + int(samples)); }
-    void skip(int x, int y) { m_result.tempDatas.append(STempDataStruct { x, y, kNaN }); }
+    void beginSamples(int count)
+    {
+        const int used = m_result.tempDatas.size();
+        m_result.tempDatas.resize(used + count);
+        m_next = m_result.tempDatas.data() + used;
+    }
+    void skip(int x, int y) { *m_next++ = STempDataStruct { x, y, kNaN }; }
     void add(int x, int y, float t)
     {
-        m_result.tempDatas.append(STempDataStruct { x, y, t });
-        if (t > m_result.max) {
-            m_result.max = t;
-            m_result.maxPos = QPoint(x, y);
+        *m_next++ = STempDataStruct { x, y, t };
+        if (t > m_max) {
+            m_max = t;
+            m_maxPos = QPoint(x, y);
         }
-        if (t < m_result.min) {
-            m_result.min = t;
-            m_result.minPos = QPoint(x, y);
+        if (t < m_min) {
+            m_min = t;
+            m_minPos = QPoint(x, y);
         }
         m_sum += t;
-        ++m_result.sampleCount;
+        ++m_count;
     }
 
     void close(EmptyExtremes empty)
     {
-        if (m_result.sampleCount > 0) {
-            m_result.avg = m_sum / float(m_result.sampleCount);
+        m_result.sampleCount += m_count;
+        if (m_count > 0) {
+            m_result.max = m_max;
+            m_result.min = m_min;
+            m_result.maxPos = m_maxPos;
+            m_result.minPos = m_minPos;
+            m_result.avg = m_sum / float(m_count);
             return;
         }
         m_result.avg = kNaN;
@@ -120,7 +135,13 @@ public:
 
 private:
     SendTempToolResult &m_result;
+    STempDataStruct *m_next = nullptr;
+    float m_max;
+    float m_min;
+    QPoint m_maxPos;
+    QPoint m_minPos;
     float m_sum = 0.0f;
+    int m_count = 0;
 };
 
 struct FrameView {
@@ -194,13 +215,15 @@ QPolygonF truncatedVertices(const QPolygonF &polygon)
     return vertices;
 }
 
-void accumulateLine(const FrameView &frame, const QPolygonF &vertices, const ValueMap &map, Accumulator &acc)
+template<typename Map>
+void accumulateLine(const FrameView &frame, const QPolygonF &vertices, const Map &map, Accumulator &acc)
 {
-    const QVector<QPoint> pixels = polylinePixels(vertices);
-    acc.reserve(pixels.size());
-    for (const QPoint &p : pixels) {
-        if (!frame.contains(p.x(), p.y()))
-            continue;
+    QVector<QPoint> pixels = polylinePixels(vertices);
+    pixels.erase(std::remove_if(pixels.begin(), pixels.end(),
+                                [&frame](const QPoint &p) { return !frame.contains(p.x(), p.y()); }),
+                 pixels.end());
+    acc.beginSamples(pixels.size());
+    for (const QPoint &p : qAsConst(pixels)) {
         const qint64 i = frame.index(p.x(), p.y());
         if (frame.shielded(i))
             acc.skip(p.x(), p.y());
@@ -212,7 +235,8 @@ void accumulateLine(const FrameView &frame, const QPolygonF &vertices, const Val
 // --- Points ----------------------------------------------------------------------------------
 
 // Returns false, leaving the result alone, when the point is shielded, outside the frame or has no vertex.
-bool accumulatePoint(const FrameView &frame, const QPolygonF &polygon, const ValueMap &map, Accumulator &acc)
+template<typename Map>
+bool accumulatePoint(const FrameView &frame, const QPolygonF &polygon, const Map &map, Accumulator &acc)
 {
     if (!usableOutline(polygon))
         return false;
@@ -220,12 +244,15 @@ bool accumulatePoint(const FrameView &frame, const QPolygonF &polygon, const Val
     const int y = truncated(polygon.first().y());
     if (!frame.contains(x, y) || frame.shielded(frame.index(x, y)))
         return false;
+    acc.beginSamples(1);
     acc.add(x, y, map(frame.values[frame.index(x, y)]));
     return true;
 }
 
 // --- Areas -----------------------------------------------------------------------------------
 
+// The shape of a rectangle, ellipse or free outline: its box, truncated toward zero, and the
+// test of the pixels inside it.
 class AreaShape final {
 public:
     AreaShape(int kind, const QPolygonF &polygon, EllipseTest ellipseTest, const QVector<bool> *mask = nullptr,
@@ -263,51 +290,73 @@ public:
         }
     }
 
-    bool selectsPixels() const { return m_kind != kNone; }
-
     // The pixels that become samples; a free outline's box edges never count.
     QRect scanRect(int frameWidth, int frameHeight) const
     {
-        if (!selectsPixels())
+        if (m_kind == kNone)
             return QRect();
         const int inset = m_kind == ToolOutline ? 1 : 0;
         return QRect(QPoint(m_left + inset, m_top + inset), QPoint(m_right - inset, m_bottom - inset))
             & QRect(0, 0, frameWidth, frameHeight);
     }
 
-    bool contains(int x, int y) const
+    // Calls visit with the test of the pixels of the scan rectangle that lie inside the shape.
+    template<typename Visit>
+    void withInsideTest(Visit visit) const
     {
         switch (m_kind) {
         case ToolCircle:
-            return insideEllipse(qint64(x) - m_cx, qint64(y) - m_cy);
+            withEllipseTest(visit);
+            return;
         case ToolOutline:
-            return maskAt(x, y);
+            visit([this](int x, int y) { return maskAt(x, y); });
+            return;
         default:
-            return true;
+            visit([](int, int) { return true; });
+            return;
         }
     }
 
 private:
     static constexpr int kNone = -1;
 
-    bool insideEllipse(qint64 dx, qint64 dy) const
+    template<typename Visit>
+    void withEllipseTest(Visit visit) const
     {
+        const int cx = m_cx, cy = m_cy;
+        const qint64 rx2 = m_rx2, ry2 = m_ry2;
         switch (m_ellipseTest) {
-        case EllipseTest::RatioFloat:
-            return float(dy * dy) / float(m_ry2) + float(dx * dx) / float(m_rx2) <= 1.0f;
-        case EllipseTest::ProductFloat:
-            return float(dy * dy) * float(m_rx2) + float(dx * dx) * float(m_ry2) <= float(m_rx2 * m_ry2);
-        case EllipseTest::ProductInt64:
-            break;
+        case EllipseTest::RatioFloat: {
+            const float frx2 = float(rx2), fry2 = float(ry2);
+            visit([=](int x, int y) {
+                const qint64 dx = x - cx, dy = y - cy;
+                return float(dy * dy) / fry2 + float(dx * dx) / frx2 <= 1.0f;
+            });
+            return;
         }
-        return dy * dy * m_rx2 + dx * dx * m_ry2 <= m_rx2 * m_ry2;
+        case EllipseTest::ProductFloat: {
+            const float frx2 = float(rx2), fry2 = float(ry2), product = float(rx2 * ry2);
+            visit([=](int x, int y) {
+                const qint64 dx = x - cx, dy = y - cy;
+                return float(dy * dy) * frx2 + float(dx * dx) * fry2 <= product;
+            });
+            return;
+        }
+        case EllipseTest::ProductInt64:
+            visit([=](int x, int y) {
+                const qint64 dx = x - cx, dy = y - cy;
+                return dy * dy * rx2 + dx * dx * ry2 <= rx2 * ry2;
+            });
+            return;
+        }
     }
 
     bool maskAt(int x, int y) const
     {
-        if (!m_mask || !m_maskRect.contains(x, y))
+        const QRect &r = m_maskRect;
+        if (!m_mask || x < r.left() || x > r.right() || y < r.top() || y > r.bottom())
             return false;
-        const qint64 i = qint64(y - m_maskRect.top()) * m_maskRect.width() + (x - m_maskRect.left());
+        const qint64 i = qint64(y - r.top()) * r.width() + (x - r.left());
         return i < m_mask->size() && m_mask->at(int(i));
     }
 
@@ -320,21 +369,26 @@ private:
     QRect m_maskRect;
 };
 
-void accumulateArea(const FrameView &frame, const AreaShape &shape, const ValueMap &map, Accumulator &acc)
+template<typename Map>
+void accumulateArea(const FrameView &frame, const AreaShape &shape, const Map &map, Accumulator &acc)
 {
     const QRect scan = shape.scanRect(frame.width, frame.height);
     if (scan.isEmpty())
         return;
-    acc.reserve(qint64(scan.width()) * scan.height());
-    for (int y = scan.top(); y <= scan.bottom(); ++y) {
-        for (int x = scan.left(); x <= scan.right(); ++x) {
-            const qint64 i = frame.index(x, y);
-            if (frame.shielded(i) || !shape.contains(x, y))
-                acc.skip(x, y);
-            else
-                acc.add(x, y, map(frame.values[i]));
+    acc.beginSamples(scan.width() * scan.height());
+    shape.withInsideTest([&](auto inside) {
+        for (int y = scan.top(); y <= scan.bottom(); ++y) {
+            const qint64 rowStart = frame.index(0, y);
+            const float *row = frame.values + rowStart;
+            const uchar *shieldRow = frame.shield ? frame.shield + rowStart : nullptr;
+            for (int x = scan.left(); x <= scan.right(); ++x) {
+                if ((shieldRow && shieldRow[x]) || !inside(x, y))
+                    acc.skip(x, y);
+                else
+                    acc.add(x, y, map(row[x]));
+            }
         }
-    }
+    });
 }
 
 AreaShape shapeOf(const SendTempToolInfo &tool, EllipseTest test)
@@ -346,7 +400,84 @@ AreaShape shapeOf(const SendTempToolInfo &tool, EllipseTest test)
 
 enum class PositionStart { Origin, Caller };
 
-void scanFrame(const FrameView &frame, int n, const ValueMap &map, PositionStart positions, FrameStats &stats)
+// Rows as the frame figures read them: the frame's own rows, or corrected copies.
+template<typename Map>
+class RowSource final {
+public:
+    RowSource(const FrameView &frame, const Map &map)
+        : m_frame(frame)
+        , m_map(map)
+    {
+        if (!std::is_same<Map, AsIs>::value)
+            m_buffer.resize(std::size_t(frame.width));
+    }
+
+    const float *row(int y)
+    {
+        const float *values = m_frame.values + m_frame.index(0, y);
+        if (std::is_same<Map, AsIs>::value)
+            return values;
+        for (int x = 0; x < m_frame.width; ++x)
+            m_buffer[std::size_t(x)] = m_map(values[x]);
+        return m_buffer.data();
+    }
+
+private:
+    const FrameView &m_frame;
+    const Map &m_map;
+    std::vector<float> m_buffer;
+};
+
+// One row's part of the frame figures. Every result equals that of visiting the row's pixels
+// one by one in order with strict comparisons and one running sum: the extremes are reduced
+// first and their first position looked up only when they improve; a shielded pixel adds 0 to
+// the sum, which never changes it (the sum starts at +0 and cannot become -0).
+void scanRow(const float *row, const uchar *shieldRow, int width, int y, FrameStats &stats, float &max, float &min,
+             float &absMax, float &absMin, double &sum, qint64 &count)
+{
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    float rowAbsMax = absMax, rowAbsMin = absMin, rowMax = max, rowMin = min;
+    double rowSum = sum;
+    int shielded = 0;
+    for (int x = 0; x < width; ++x) {
+        const float t = row[x];
+        rowAbsMax = t > rowAbsMax ? t : rowAbsMax;
+        rowAbsMin = t < rowAbsMin ? t : rowAbsMin;
+        const bool skip = shieldRow && shieldRow[x];
+        const float forMax = skip ? -kInf : t;
+        const float forMin = skip ? kInf : t;
+        rowMax = forMax > rowMax ? forMax : rowMax;
+        rowMin = forMin < rowMin ? forMin : rowMin;
+        rowSum += skip ? 0.0 : double(t);
+        shielded += skip ? 1 : 0;
+    }
+    const auto first = [&](float value, bool unshieldedOnly) {
+        int x = 0;
+        while (!(row[x] == value) || (unshieldedOnly && shieldRow && shieldRow[x]))
+            ++x;
+        return x;
+    };
+    // Take the first pixel holding the improved extreme, as a strict scan in order would.
+    if (rowAbsMax > absMax)
+        absMax = row[first(rowAbsMax, false)];
+    if (rowAbsMin < absMin)
+        absMin = row[first(rowAbsMin, false)];
+    if (rowMax > max) {
+        const int x = first(rowMax, true);
+        max = row[x];
+        stats.maxPos = QPoint(x, y);
+    }
+    if (rowMin < min) {
+        const int x = first(rowMin, true);
+        min = row[x];
+        stats.minPos = QPoint(x, y);
+    }
+    sum = rowSum;
+    count += width - shielded;
+}
+
+template<typename Map>
+void scanFrame(const FrameView &frame, int n, const Map &map, PositionStart positions, FrameStats &stats)
 {
     float max = kMaxSearchStart, min = kMinSearchStart, absMax = kMaxSearchStart, absMin = kMinSearchStart;
     if (positions == PositionStart::Origin) {
@@ -355,33 +486,20 @@ void scanFrame(const FrameView &frame, int n, const ValueMap &map, PositionStart
     }
     double centerSum = 0.0, sum = 0.0;
     qint64 centerCount = 0, count = 0;
-    const QRect window = centerWindowRect(frame.width / 2, frame.height / 2, n);
+    const QRect window = centerWindowRect(frame.width / 2, frame.height / 2, n) & QRect(0, 0, frame.width, frame.height);
+    RowSource<Map> rows(frame, map);
     for (int y = 0; y < frame.height; ++y) {
-        const float *row = frame.values + qint64(y) * frame.width;
-        const uchar *shieldRow = frame.shield ? frame.shield + qint64(y) * frame.width : nullptr;
-        const bool windowRow = y >= window.top() && y <= window.bottom();
-        for (int x = 0; x < frame.width; ++x) {
-            const float t = map(row[x]);
-            if (t > absMax)
-                absMax = t;
-            if (t < absMin)
-                absMin = t;
-            if (shieldRow && shieldRow[x])
-                continue;
-            if (t > max) {
-                max = t;
-                stats.maxPos = QPoint(x, y);
+        const float *row = rows.row(y);
+        const uchar *shieldRow = frame.shield ? frame.shield + frame.index(0, y) : nullptr;
+        scanRow(row, shieldRow, frame.width, y, stats, max, min, absMax, absMin, sum, count);
+        // The centre sum is a sum of its own: adding its pixels after the row keeps their order.
+        if (y >= window.top() && y <= window.bottom()) {
+            for (int x = window.left(); x <= window.right(); ++x) {
+                if (!(shieldRow && shieldRow[x])) {
+                    centerSum += row[x];
+                    ++centerCount;
+                }
             }
-            if (t < min) {
-                min = t;
-                stats.minPos = QPoint(x, y);
-            }
-            if (windowRow && x >= window.left() && x <= window.right()) {
-                centerSum += t;
-                ++centerCount;
-            }
-            sum += t;
-            ++count;
         }
     }
     stats.max = max;
@@ -399,9 +517,9 @@ double nanIf(double value, double untouched)
 
 // --- All tools -------------------------------------------------------------------------------
 
-template<typename ToolMap>
+template<typename FrameMap, typename ToolMap>
 FrameStats toolStats(const FrameView &frame, const QVector<SendTempToolInfo> &tools, int n, const Rules &rules,
-                     const ValueMap &frameMap, ToolMap toolMap, QVector<SendTempToolResult> &results)
+                     const FrameMap &frameMap, ToolMap toolMap, QVector<SendTempToolResult> &results)
 {
     QVector<const SendTempToolInfo *> points, lines, areas;
     for (const SendTempToolInfo &tool : tools) {
@@ -450,8 +568,9 @@ FrameStats toolStats(const FrameView &frame, const QVector<SendTempToolInfo> &to
 }
 
 // One tool into a result the caller set to the empty start.
+template<typename Map>
 void singleToolStats(const FrameView &frame, int kind, const QPolygonF &polygon, const AreaShape &area,
-                     const ValueMap &map, SendTempToolResult &result)
+                     const Map &map, SendTempToolResult &result)
 {
     Accumulator acc(result);
     if (kind == ToolPoint) {
@@ -485,8 +604,7 @@ FrameStats computeToolStats(const float *frame, const uchar *shield, int width, 
 {
     const FrameView view { frame, shield, std::max(width, 0), std::max(height, 0) };
     const Rules rules { EllipseTest::RatioFloat, EmptyExtremes::NaN };
-    return toolStats(view, tools, n, rules, ValueMap(), [](const SendTempToolInfo &) { return ValueMap(); },
-                     results);
+    return toolStats(view, tools, n, rules, AsIs(), [](const SendTempToolInfo &) { return AsIs(); }, results);
 }
 
 FrameStats computeToolStatsCorrected(const float *frame, const uchar *shield, int width, int height,
@@ -495,8 +613,8 @@ FrameStats computeToolStatsCorrected(const float *frame, const uchar *shield, in
 {
     const FrameView view { frame, shield, std::max(width, 0), std::max(height, 0) };
     const Rules rules { EllipseTest::ProductInt64, EmptyExtremes::Keep };
-    const auto toolMap = [&correction](const SendTempToolInfo &tool) { return ValueMap(tool.ems, correction); };
-    return toolStats(view, tools, n, rules, ValueMap(correction.emissivity, correction), toolMap, results);
+    const auto toolMap = [&correction](const SendTempToolInfo &tool) { return Corrected(tool.ems, correction); };
+    return toolStats(view, tools, n, rules, Corrected(correction.emissivity, correction), toolMap, results);
 }
 
 void computeSingleToolStats(const float *frame, const uchar *shield, int width, int height, int kind, int index,
@@ -508,8 +626,7 @@ void computeSingleToolStats(const float *frame, const uchar *shield, int width, 
     const FrameView view { frame, shield, std::max(width, 0), std::max(height, 0) };
     // Free outlines need their mask, which only the tool record carries.
     const int areaKind = kind == ToolOutline ? -1 : kind;
-    singleToolStats(view, kind, polygon, AreaShape(areaKind, polygon, EllipseTest::ProductFloat), ValueMap(),
-                    result);
+    singleToolStats(view, kind, polygon, AreaShape(areaKind, polygon, EllipseTest::ProductFloat), AsIs(), result);
 }
 
 void computeSingleToolStatsCorrected(const float *frame, const uchar *shield, int width, int height,
@@ -520,14 +637,17 @@ void computeSingleToolStatsCorrected(const float *frame, const uchar *shield, in
     result.toolIndex = tool.toolIndex;
     result.timestamp = timestamp;
     const FrameView view { frame, shield, std::max(width, 0), std::max(height, 0) };
-    const ValueMap map = isNotFamilyA(correction.devType) ? ValueMap(correction.emissivity, correction) : ValueMap();
-    singleToolStats(view, tool.toolType, tool.polygon, shapeOf(tool, EllipseTest::ProductInt64), map, result);
+    const AreaShape shape = shapeOf(tool, EllipseTest::ProductInt64);
+    if (isNotFamilyA(correction.devType))
+        singleToolStats(view, tool.toolType, tool.polygon, shape, Corrected(correction.emissivity, correction), result);
+    else
+        singleToolStats(view, tool.toolType, tool.polygon, shape, AsIs(), result);
 }
 
 void computeFrameStats(const float *frame, const uchar *shield, int width, int height, int n, FrameStats &stats)
 {
     const FrameView view { frame, shield, std::max(width, 0), std::max(height, 0) };
-    scanFrame(view, n, ValueMap(), PositionStart::Caller, stats);
+    scanFrame(view, n, AsIs(), PositionStart::Caller, stats);
 }
 
 FrameStatsBrief computeFrameStatsBrief(const float *frame, const uchar *shield, int width, int height, int n)

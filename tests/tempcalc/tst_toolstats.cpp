@@ -130,6 +130,64 @@ private slots:
         QCOMPARE(range.min, 20.0f);
     }
 
+    // The frame figures equal a plain scan in pixel order with strict comparisons, also with
+    // ties, NaN, signed zeros and shields.
+    void frameFiguresMatchPixelOrderScan()
+    {
+        Frame frame(37, 23);
+        quint32 seed = 5;
+        const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+        for (float &v : frame.values)
+            v = float(int(next() % 61) - 30) * 0.5f;
+        frame.values[40] = qQNaN();
+        frame.values[41] = -0.0f;
+        for (uchar &s : frame.shield)
+            s = next() % 5 == 0;
+        float max = -1000, min = 10000, absMax = -1000, absMin = 10000;
+        QPoint maxPos(0, 0), minPos(0, 0);
+        double sum = 0;
+        int count = 0;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                const float t = frame.at(x, y);
+                if (t > absMax)
+                    absMax = t;
+                if (t < absMin)
+                    absMin = t;
+                if (frame.shield[std::size_t(y) * frame.width + x])
+                    continue;
+                if (t > max) {
+                    max = t;
+                    maxPos = QPoint(x, y);
+                }
+                if (t < min) {
+                    min = t;
+                    minPos = QPoint(x, y);
+                }
+                sum += t;
+                ++count;
+            }
+        }
+        FrameStats figures;
+        stats(frame, {}, &figures);
+        QCOMPARE(figures.max, double(max));
+        QCOMPARE(figures.maxPos, maxPos);
+        QCOMPARE(figures.min, double(min));
+        QCOMPARE(figures.minPos, minPos);
+        QCOMPARE(figures.absMax, double(absMax));
+        QCOMPARE(figures.absMin, double(absMin));
+        QCOMPARE(std::isnan(figures.mean), std::isnan(sum));
+
+        frame.values[40] = 1.25f;
+        stats(frame, {}, &figures);
+        double clean = 0;
+        for (std::size_t i = 0; i < frame.values.size(); ++i) {
+            if (!frame.shield[i])
+                clean += frame.values[i];
+        }
+        QCOMPARE(figures.mean, clean / double(count));
+    }
+
     void allShieldedFrame()
     {
         Frame frame(5, 3);
