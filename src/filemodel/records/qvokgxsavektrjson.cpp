@@ -1,0 +1,226 @@
+#include "filemodel/records/qvokgxsavektrjson.h"
+
+#include "base/dewpoint.h"
+#include "filemodel/records/documentjson.h"
+#include "filemodel/records/geometryjson.h"
+#include "filemodel/records/palettelistjson.h"
+#include "filemodel/records/recordjson.h"
+
+#include <cmath>
+
+using namespace RecordJson::Literals;
+
+namespace {
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+} // namespace
+
+QvoKgXSaveKtrJson::QvoKgXSaveKtrJson(QObject *parent)
+    : QObject(parent)
+    , m_tempDew(dewPoint(m_tempEnv, m_hum))
+{
+    // lensInfo is declared after realFPA, so it is ready only here.
+    m_realFPA = m_lensInfo.calFPA();
+}
+
+QvoKgXSaveKtrJson::~QvoKgXSaveKtrJson() = default;
+
+void QvoKgXSaveKtrJson::readJson(const QJsonObject &object, double scale, bool full)
+{
+    readHeader(object);
+    if (full)
+        readAnalysisState(object, scale);
+}
+
+void QvoKgXSaveKtrJson::readHeader(const QJsonObject &object)
+{
+    using namespace RecordJson;
+    const QJsonValue lensInfo = object.value("lensInfo"_l1);
+    if (lensInfo.isObject())
+        m_lensInfo.readJson(lensInfo.toObject());
+    m_lensType = wholeNumber(object.value("lensType"_l1));
+    m_tempMode = wholeNumber(object.value("tempMode"_l1));
+    m_realFPA = floatOr(object, "realFPA"_l1, m_lensInfo.calFPA());
+    m_lensInfo.setRealFpaTemp(m_realFPA);
+    if (!takeInt64(object, "saveTimeStamp"_l1, m_saveTimeStamp))
+        m_saveTimeStamp = -1;
+}
+
+void QvoKgXSaveKtrJson::readAnalysisState(const QJsonObject &object, double scale)
+{
+    using namespace RecordJson;
+    m_ems = floatOr(object, "ems"_l1, 0.95f);
+    m_hum = floatOr(object, "hum"_l1, 50.0f);
+    m_distance = floatOr(object, "distance"_l1, 1.0f);
+    m_tempEnv = floatOr(object, "tempEnv"_l1, 25.0f);
+    m_tempAir = floatOr(object, "tempAir"_l1, 25.0f);
+    m_reflexTemp = floatOr(object, "reflexTemp"_l1, 25.0f);
+    m_tempDew = floatOr(object, "tempDew"_l1, dewPoint(m_tempEnv, m_hum));
+    m_airTrans = floatOr(object, "airTrans"_l1, 1.0f);
+    m_imageMode = intOr(object, "imageMode"_l1, 0);
+    m_isothermalType = intOr(object, "isothermalType"_l1, 0);
+    m_chooseColor = object.value("chooseColor"_l1).isDouble()
+        ? exchangePaletteNumber(wholeNumber(object.value("chooseColor"_l1)))
+        : 2;
+
+    m_barTop = doubleOr(object, "barTop"_l1, 0.0);
+    m_barBottom = doubleOr(object, "barBottom"_l1, 0.0);
+    m_barHeight = doubleOr(object, "barHeight"_l1, 1.0);
+    m_downTempY = doubleOr(object, "downTempY"_l1, 0.0);
+    m_upTempY = doubleOr(object, "upTempY"_l1, 0.0);
+    m_downTemp = doubleOr(object, "downTemp"_l1, kNaN);
+    m_upTemp = doubleOr(object, "upTemp"_l1, kNaN);
+    m_downTempYPer = doubleOr(object, "downTempYPer"_l1, kNaN);
+    m_upTempYPer = doubleOr(object, "upTempYPer"_l1, kNaN);
+    if (std::isnan(m_upTempYPer))
+        m_upTempYPer = (m_upTempY - m_barTop) / m_barHeight;
+    if (std::isnan(m_downTempYPer))
+        m_downTempYPer = (m_downTempY - m_barTop) / m_barHeight;
+
+    m_isFilpColor = boolOr(object, "isFilpColor"_l1, false);
+    m_brightNess = intOr(object, "brightNess"_l1, 50);
+    m_contrast = intOr(object, "contrast"_l1, 50);
+    m_sharpness = intOr(object, "sharpness"_l1, 0);
+    m_pipOffsetX = doubleOr(object, "pipOffsetX"_l1, 0.0) / scale;
+    m_pipOffsetY = doubleOr(object, "pipOffsetY"_l1, 0.0) / scale;
+    m_pipScale = doubleOr(object, "pipScale"_l1, 0.5);
+    const QJsonValue pipRect = object.value("pipRect"_l1);
+    if (pipRect.isObject()) {
+        QRectFJson rect(m_pipRect);
+        rect.readJson(pipRect.toObject());
+        m_pipRect = rect.rect();
+    } else {
+        m_pipRect = QRectF();
+    }
+    m_isShowMaxTemp = boolOr(object, "isShowMaxTemp"_l1, true);
+    m_isShowMinTemp = boolOr(object, "isShowMinTemp"_l1, true);
+    m_isShowCenterTemp = boolOr(object, "isShowCenterTemp"_l1, true);
+    m_isShowValueTemp = boolOr(object, "isShowValueTemp"_l1, true);
+
+    if (takeString(object, "analyzeData"_l1, m_analyzeData))
+        m_tempTools.append(SaveTempToolData::readList(latin1JsonArray(m_analyzeData), scale));
+    DocumentJson::readShields(object, "shields"_l1, m_shields);
+    DocumentJson::readTexts(object, "diffData"_l1, m_diffData);
+    takeString(object, "remarks"_l1, m_remarks);
+    DocumentJson::readDrawText(object, scale, m_draw, m_graffitis);
+    const QJsonValue palettes = object.value("customColorPaletteData"_l1);
+    if (palettes.isArray())
+        PaletteListJson::appendPalettes(palettes.toArray(), m_customColorPaletteData);
+    DocumentJson::readTransform(object, m_transform);
+    takeString(object, "voiceRemark"_l1, m_voiceRemark);
+    if (!takeInt64(object, "saveDate"_l1, m_saveDate))
+        m_saveDate = 0;
+}
+
+void QvoKgXSaveKtrJson::writeJson(QJsonObject &object) const
+{
+    using RecordJson::number;
+    object.insert("ems"_l1, number(m_ems));
+    object.insert("hum"_l1, number(m_hum));
+    object.insert("distance"_l1, number(m_distance));
+    object.insert("tempEnv"_l1, number(m_tempEnv));
+    object.insert("reflexTemp"_l1, number(m_reflexTemp));
+    object.insert("tempAir"_l1, number(m_tempAir));
+    object.insert("tempDew"_l1, number(m_tempDew));
+    object.insert("airTrans"_l1, number(m_airTrans));
+    object.insert("realFPA"_l1, number(m_realFPA));
+    object.insert("imageMode"_l1, m_imageMode);
+    object.insert("chooseColor"_l1, m_chooseColor);
+    object.insert("isothermalType"_l1, m_isothermalType);
+    object.insert("barTop"_l1, number(m_barTop));
+    object.insert("barBottom"_l1, number(m_barBottom));
+    object.insert("barHeight"_l1, number(m_barHeight));
+    object.insert("downTempY"_l1, number(m_downTempY));
+    object.insert("upTempY"_l1, number(m_upTempY));
+    object.insert("downTemp"_l1, number(m_downTemp));
+    object.insert("upTemp"_l1, number(m_upTemp));
+    object.insert("downTempYPer"_l1, number(m_downTempYPer));
+    object.insert("upTempYPer"_l1, number(m_upTempYPer));
+    object.insert("isFilpColor"_l1, m_isFilpColor);
+    object.insert("brightNess"_l1, m_brightNess);
+    object.insert("contrast"_l1, m_contrast);
+    object.insert("sharpness"_l1, m_sharpness);
+    object.insert("lensType"_l1, m_lensType);
+    object.insert("tempMode"_l1, m_tempMode);
+    object.insert("isShowMaxTemp"_l1, m_isShowMaxTemp);
+    object.insert("isShowMinTemp"_l1, m_isShowMinTemp);
+    object.insert("isShowCenterTemp"_l1, m_isShowCenterTemp);
+    object.insert("isShowValueTemp"_l1, m_isShowValueTemp);
+    object.insert("pipOffsetX"_l1, number(m_pipOffsetX));
+    object.insert("pipOffsetY"_l1, number(m_pipOffsetY));
+    object.insert("pipScale"_l1, number(m_pipScale));
+    object.insert("pipRect"_l1, jsonObjectOf<QRectFJson>(m_pipRect));
+    QJsonObject lensInfo;
+    m_lensInfo.writeJson(lensInfo);
+    object.insert("lensInfo"_l1, lensInfo);
+    object.insert("saveDate"_l1, m_saveDate);
+    object.insert("saveTimeStamp"_l1, m_saveTimeStamp);
+    object.insert("analyzeData"_l1, m_analyzeData);
+    object.insert("shields"_l1, writePolygonList(m_shields));
+    object.insert("diffData"_l1, RecordJson::toJsonArray(m_diffData));
+    object.insert("customColorPaletteData"_l1, PaletteListJson::toJsonArray(m_customColorPaletteData));
+    object.insert("draw"_l1, m_draw);
+    object.insert("remarks"_l1, m_remarks);
+    object.insert("transform"_l1, transformString());
+    object.insert("voiceRemark"_l1, m_voiceRemark);
+}
+
+void QvoKgXSaveKtrJson::setTempTools(const QList<TempToolSaveInfo> &tools, int devType)
+{
+    m_analyzeData = SaveTempToolData::toolListText(tools, devType, m_shields);
+}
+
+void QvoKgXSaveKtrJson::setGraffitis(const QList<DoodleSaveInfo> &doodles)
+{
+    m_graffitis = GraffitiJson::fromDoodles(doodles);
+    m_draw = DocumentJson::drawText(m_graffitis);
+}
+
+void QvoKgXSaveKtrJson::setPaletteBar(int isothermMode, int paletteIndex, bool flip, double downTemp, double upTemp,
+                                      double max, double min)
+{
+    m_isothermalType = isothermMode;
+    m_isFilpColor = flip;
+    m_chooseColor = RecordJson::exchangePaletteNumber(paletteIndex);
+    m_downTemp = downTemp;
+    m_upTemp = upTemp;
+    m_barTop = 0.0;
+    m_downTempYPer = RecordJson::barFraction(max, min, downTemp);
+    m_upTempYPer = RecordJson::barFraction(max, min, upTemp);
+    m_barHeight = (max - min) * 100.0;
+    m_barBottom = m_barTop + m_barHeight;
+    m_downTempY = m_barHeight * m_downTempYPer;
+    m_upTempY = m_barHeight * m_upTempYPer;
+}
+
+void QvoKgXSaveKtrJson::setPip(const QRectF &rect, int width, int height)
+{
+    m_pipRect = rect;
+    m_pipOffsetX = rect.x();
+    m_pipOffsetY = rect.y();
+    m_pipScale = RecordJson::pipScale(rect, width, height);
+}
+
+void QvoKgXSaveKtrJson::setMeasureParams(float ems, float hum, float distance, float tempEnv, float reflexTemp,
+                                         float tempAir, float airTrans)
+{
+    m_ems = ems;
+    m_hum = hum;
+    m_distance = distance;
+    m_tempEnv = tempEnv;
+    m_reflexTemp = reflexTemp;
+    m_tempAir = tempAir;
+    m_airTrans = airTrans;
+    m_tempDew = dewPoint(tempEnv, hum);
+}
+
+void QvoKgXSaveKtrJson::setImageAdjust(int brightNess, int contrast, int sharpness)
+{
+    m_brightNess = brightNess;
+    m_contrast = contrast;
+    m_sharpness = sharpness;
+}
+
+QString QvoKgXSaveKtrJson::transformString() const
+{
+    return RecordJson::transformText(m_transform);
+}
