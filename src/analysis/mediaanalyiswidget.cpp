@@ -1,5 +1,7 @@
 #include "analysis/mediaanalyiswidget.h"
 
+#include "widgets/fontsizemanager.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,30 +20,18 @@ MediaAnalyisWidget::MediaAnalyisWidget(QWidget *parent)
 
 void MediaAnalyisWidget::dpiToChangedUI(float, int fontSize)
 {
-    QFont pageFont = font();
-    pageFont.setPixelSize(fontSize);
-    setFont(pageFont);
+    setPixelFontSize(this, fontSize);
 }
 
-void MediaAnalyisWidget::delAnalysis(const QString &)
-{
-}
+void MediaAnalyisWidget::delAnalysis(const QString &) { }
 
-void MediaAnalyisWidget::delAnalysiss(const QStringList &)
-{
-}
+void MediaAnalyisWidget::delAnalysiss(const QStringList &) { }
 
-void MediaAnalyisWidget::repositionSideBarButton()
-{
-}
+void MediaAnalyisWidget::repositionSideBarButton() { }
 
-void MediaAnalyisWidget::applyUnitSettings()
-{
-}
+void MediaAnalyisWidget::applyUnitSettings() { }
 
-void MediaAnalyisWidget::setPdfSelectTemplateType(int)
-{
-}
+void MediaAnalyisWidget::setPdfSelectTemplateType(int) { }
 
 void MediaAnalyisWidget::changeEvent(QEvent *event)
 {

@@ -62,5 +62,4 @@ bool QFramelessHelper::eventFilter(QObject *watched, QEvent *event)
 QFramelessMainWindow::QFramelessMainWindow(QWidget *parent)
     : QMainWindow(parent)
     , m_framelessHelper(new QFramelessHelper(this, this))
-{
-}
+{ }

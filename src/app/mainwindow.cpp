@@ -205,7 +205,8 @@ void MainWindow::registerMetaTypes()
 void MainWindow::watchDevices()
 {
     auto *usb = new LibusbHotplugSource(this);
-    m_deviceNotices = new DeviceNotices(usb, [] { return isWifiConnected(); }, this);
+    m_deviceNotices = new DeviceNotices(
+        usb, [] { return isWifiConnected(); }, this);
     auto *network = new NetworkLinkMonitor(this);
     connect(network, &NetworkLinkMonitor::configurationChanged, m_deviceNotices,
             &DeviceNotices::networkConfigurationChanged);
@@ -441,8 +442,8 @@ void MainWindow::changeLanguage()
     if (!m_translator)
         m_translator = new QTranslator(this);
     QCoreApplication::removeTranslator(m_translator);
-    const QString path = translationFilePath(QCoreApplication::applicationDirPath(),
-                                             SystemSettings::instance().language());
+    const QString path
+        = translationFilePath(QCoreApplication::applicationDirPath(), SystemSettings::instance().language());
     if (m_translator->load(path))
         QCoreApplication::installTranslator(m_translator);
 }

@@ -14,7 +14,7 @@ QString translationFileName(const QString &language)
         const char *prefix;
         const char *file;
     } files[] = {
-        { "French", "main_fr.qm" },   { "German", "main_de.qm" }, { "Italian", "main_it.qm" },
+        { "French", "main_fr.qm" },   { "German", "main_de.qm" },  { "Italian", "main_it.qm" },
         { "Spanish", "main_es.qm" },  { "Swedish", "main_sv.qm" }, { "Polish", "main_pl.qm" },
         { "Czech", "main_es_CZ.qm" },
     };

@@ -13,8 +13,8 @@ namespace {
 
 constexpr int strokeLeftOffset = 8;
 
-const char *const buttonNames[NavWidget::pageCount] = { "browsingBtn",      "rtAnalysisBtn", "mediaAnalysisBtn",
-                                                        "mimgsAnalysisBtn", "reportBtn",     "settingBtn" };
+const char *const buttonNames[NavWidget::pageCount]
+    = { "browsingBtn", "rtAnalysisBtn", "mediaAnalysisBtn", "mimgsAnalysisBtn", "reportBtn", "settingBtn" };
 
 const QString buttonStyle = QStringLiteral("QPushButton{\n\tborder:none;\n\tcolor: rgba(152, 152, 152, 1);\n"
                                            "    text-align: left;\n}\nQPushButton::checked{\n"

@@ -6,9 +6,9 @@
 
 QStringList applicationFontFiles()
 {
-    return { QStringLiteral("SourceHanSansCN-Bold.ttf"),   QStringLiteral("SourceHanSansCN-Light.ttf"),
+    return { QStringLiteral("SourceHanSansCN-Bold.ttf"),    QStringLiteral("SourceHanSansCN-Light.ttf"),
              QStringLiteral("SourceHanSansCN-Regular.ttf"), QStringLiteral("SourceHanSansCN-Normal.ttf"),
-             QStringLiteral("SourceHanSansCN-Heavy.ttf"),  QStringLiteral("SourceHanSansCN-Medium.ttf") };
+             QStringLiteral("SourceHanSansCN-Heavy.ttf"),   QStringLiteral("SourceHanSansCN-Medium.ttf") };
 }
 
 int loadApplicationFonts(const QString &folder)

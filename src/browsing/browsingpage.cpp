@@ -1,5 +1,7 @@
 #include "browsing/browsingpage.h"
 
+#include "widgets/fontsizemanager.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,30 +20,18 @@ BrowsingPage::BrowsingPage(QWidget *parent)
 
 void BrowsingPage::dpiToChangedUI(float, int fontSize)
 {
-    QFont pageFont = font();
-    pageFont.setPixelSize(fontSize);
-    setFont(pageFont);
+    setPixelFontSize(this, fontSize);
 }
 
-void BrowsingPage::delDisconnectDevSignals(int)
-{
-}
+void BrowsingPage::delDisconnectDevSignals(int) { }
 
-void BrowsingPage::delUpdateImgThumbnail(const QString &, const QImage &)
-{
-}
+void BrowsingPage::delUpdateImgThumbnail(const QString &, const QImage &) { }
 
-void BrowsingPage::addModifyDir(const QString &, int)
-{
-}
+void BrowsingPage::addModifyDir(const QString &, int) { }
 
-void BrowsingPage::layoutCategoryButtons()
-{
-}
+void BrowsingPage::layoutCategoryButtons() { }
 
-void BrowsingPage::refreshAlbum()
-{
-}
+void BrowsingPage::refreshAlbum() { }
 
 void BrowsingPage::changeEvent(QEvent *event)
 {

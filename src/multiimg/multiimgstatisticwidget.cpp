@@ -1,5 +1,7 @@
 #include "multiimg/multiimgstatisticwidget.h"
 
+#include "widgets/fontsizemanager.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,14 +20,10 @@ MultiImgStatisticWidget::MultiImgStatisticWidget(QWidget *parent)
 
 void MultiImgStatisticWidget::dpiToChangedUI(float, int fontSize)
 {
-    QFont pageFont = font();
-    pageFont.setPixelSize(fontSize);
-    setFont(pageFont);
+    setPixelFontSize(this, fontSize);
 }
 
-void MultiImgStatisticWidget::updateTempUnit()
-{
-}
+void MultiImgStatisticWidget::updateTempUnit() { }
 
 void MultiImgStatisticWidget::changeEvent(QEvent *event)
 {

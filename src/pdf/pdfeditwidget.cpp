@@ -1,5 +1,7 @@
 #include "pdf/pdfeditwidget.h"
 
+#include "widgets/fontsizemanager.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,18 +20,12 @@ PdfEditWidget::PdfEditWidget(QWidget *parent)
 
 void PdfEditWidget::dpiToChangedUI(float, int fontSize)
 {
-    QFont pageFont = font();
-    pageFont.setPixelSize(fontSize);
-    setFont(pageFont);
+    setPixelFontSize(this, fontSize);
 }
 
-void PdfEditWidget::delOpenPdf(const QString &, int)
-{
-}
+void PdfEditWidget::delOpenPdf(const QString &, int) { }
 
-void PdfEditWidget::updateUnitSettings()
-{
-}
+void PdfEditWidget::updateUnitSettings() { }
 
 void PdfEditWidget::changeEvent(QEvent *event)
 {

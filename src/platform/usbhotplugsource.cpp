@@ -37,10 +37,9 @@ LibusbHotplugSource::LibusbHotplugSource(QObject *parent)
     }
     if (!libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG))
         return;
-    d->registered = libusb_hotplug_register_callback(d->context, LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT,
-                                                     LIBUSB_HOTPLUG_NO_FLAGS, LIBUSB_HOTPLUG_MATCH_ANY,
-                                                     LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY,
-                                                     onHotplug, this, &d->handle)
+    d->registered = libusb_hotplug_register_callback(
+                        d->context, LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT, LIBUSB_HOTPLUG_NO_FLAGS, LIBUSB_HOTPLUG_MATCH_ANY,
+                        LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY, onHotplug, this, &d->handle)
         == LIBUSB_SUCCESS;
     if (!d->registered)
         return;

@@ -1,5 +1,7 @@
 #include "realtime/rtanalysiswidget.h"
 
+#include "widgets/fontsizemanager.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,26 +20,16 @@ RtAnalysisWidget::RtAnalysisWidget(QWidget *parent)
 
 void RtAnalysisWidget::dpiToChangedUI(float, int fontSize)
 {
-    QFont pageFont = font();
-    pageFont.setPixelSize(fontSize);
-    setFont(pageFont);
+    setPixelFontSize(this, fontSize);
 }
 
-void RtAnalysisWidget::delDisconnectDevSignals(int)
-{
-}
+void RtAnalysisWidget::delDisconnectDevSignals(int) { }
 
-void RtAnalysisWidget::delDisconnect()
-{
-}
+void RtAnalysisWidget::delDisconnect() { }
 
-void RtAnalysisWidget::updateFloatingWidgetsPos()
-{
-}
+void RtAnalysisWidget::updateFloatingWidgetsPos() { }
 
-void RtAnalysisWidget::refreshFromSettings()
-{
-}
+void RtAnalysisWidget::refreshFromSettings() { }
 
 void RtAnalysisWidget::changeEvent(QEvent *event)
 {

@@ -1,5 +1,7 @@
 #include "setting/settingwidget.h"
 
+#include "widgets/fontsizemanager.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,9 +20,7 @@ SettingWidget::SettingWidget(QWidget *parent)
 
 void SettingWidget::dpiToChangedUI(float, int fontSize)
 {
-    QFont pageFont = font();
-    pageFont.setPixelSize(fontSize);
-    setFont(pageFont);
+    setPixelFontSize(this, fontSize);
 }
 
 void SettingWidget::changeEvent(QEvent *event)

@@ -4,15 +4,15 @@
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 
-const QString checkButtonStyleSheet = QStringLiteral(
-    "QPushButton{\tcolor: white;\tborder: 0px;\ttext-align: left;}"
-    "QPushButton::checked{border:2px solid rgb(255, 107, 0);background-color: rgba(255, 107, 0, 20%);}"
-    "QPushButton:hover{border:2px solid rgba(255, 107, 0, 50%);}");
-const QString indentedCheckButtonStyleSheet = QStringLiteral(
-    "QPushButton{\tcolor: white;\tborder: 0px;\ttext-align: left;   padding-left: 50px;}"
-    "QPushButton:hover{border:2px solid rgba(255, 107, 0, 50%);padding-left: 48px;}"
-    "QPushButton::checked{border:2px solid rgb(255, 107, 0);background-color: rgba(255, 107, 0, 20%);"
-    "padding-left: 48px;}");
+const QString checkButtonStyleSheet
+    = QStringLiteral("QPushButton{\tcolor: white;\tborder: 0px;\ttext-align: left;}"
+                     "QPushButton::checked{border:2px solid rgb(255, 107, 0);background-color: rgba(255, 107, 0, 20%);}"
+                     "QPushButton:hover{border:2px solid rgba(255, 107, 0, 50%);}");
+const QString indentedCheckButtonStyleSheet
+    = QStringLiteral("QPushButton{\tcolor: white;\tborder: 0px;\ttext-align: left;   padding-left: 50px;}"
+                     "QPushButton:hover{border:2px solid rgba(255, 107, 0, 50%);padding-left: 48px;}"
+                     "QPushButton::checked{border:2px solid rgb(255, 107, 0);background-color: rgba(255, 107, 0, 20%);"
+                     "padding-left: 48px;}");
 const QString durationTimeFormat = QStringLiteral("hh:mm:ss");
 
 ScrollHandleShape scrollHandleShape(const QRect &sliderRect, Qt::Orientation orientation)
@@ -25,8 +25,7 @@ ScrollHandleShape scrollHandleShape(const QRect &sliderRect, Qt::Orientation ori
 CommonStyle::CommonStyle(const QColor &baseColor)
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
     , m_baseColor(baseColor)
-{
-}
+{ }
 
 void CommonStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                                      const QWidget *widget) const
@@ -56,9 +55,9 @@ void CommonStyle::drawScrollBar(const QStyleOptionSlider &option, QPainter *pain
     painter->setBrush(m_baseColor);
     painter->drawRect(option.rect);
 
-    static constexpr SubControl order[] = { SC_ScrollBarSubLine, SC_ScrollBarAddLine, SC_ScrollBarSubPage,
-                                            SC_ScrollBarAddPage, SC_ScrollBarFirst,   SC_ScrollBarLast,
-                                            SC_ScrollBarSlider };
+    static constexpr SubControl order[]
+        = { SC_ScrollBarSubLine, SC_ScrollBarAddLine, SC_ScrollBarSubPage, SC_ScrollBarAddPage,
+            SC_ScrollBarFirst,   SC_ScrollBarLast,    SC_ScrollBarSlider };
     for (const SubControl sub : order) {
         if (!(option.subControls & sub))
             continue;
@@ -78,8 +77,8 @@ void CommonStyle::drawScrollBar(const QStyleOptionSlider &option, QPainter *pain
             break;
         case SC_ScrollBarSubPage:
         case SC_ScrollBarAddPage:
-            proxy()->drawControl(sub == SC_ScrollBarSubPage ? CE_ScrollBarSubPage : CE_ScrollBarAddPage, &part,
-                                 painter, widget);
+            proxy()->drawControl(sub == SC_ScrollBarSubPage ? CE_ScrollBarSubPage : CE_ScrollBarAddPage, &part, painter,
+                                 widget);
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing);
             painter->setPen(Qt::NoPen);

@@ -1,5 +1,7 @@
 #include "widgets/fontsizemanager.h"
 
+#include <QWidget>
+
 FontSizeManager &FontSizeManager::instance()
 {
     static FontSizeManager manager;
@@ -13,4 +15,11 @@ void FontSizeManager::update(float dpi)
     m_firstPixelSize = pixels(m_firstPointSize);
     m_secondPixelSize = pixels(m_secondPointSize);
     m_thirdPixelSize = pixels(m_thirdPointSize);
+}
+
+void setPixelFontSize(QWidget *widget, int pixelSize)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixelSize);
+    widget->setFont(font);
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 // The process-wide pixel font sizes for the current logical DPI. GUI thread only.
 class FontSizeManager final : public QObject {
     Q_OBJECT
@@ -26,3 +28,6 @@ private:
     int m_secondPixelSize = 14;
     int m_thirdPixelSize = 12;
 };
+
+// Gives the widget its own font at the pixel size; children that inherit the font follow.
+void setPixelFontSize(QWidget *widget, int pixelSize);

@@ -95,8 +95,8 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::formHoldsTheSixPagesInOrder()
 {
-    const QStringList names = { "browsingPage", "rtAnalysisPage", "mediaAnalysisPage",
-                                "mimgcountPage", "pdfEditPage",   "settingPage" };
+    const QStringList names
+        = { "browsingPage", "rtAnalysisPage", "mediaAnalysisPage", "mimgcountPage", "pdfEditPage", "settingPage" };
     QStackedWidget *pages = stack(*m_window);
     QCOMPARE(pages->count(), names.size());
     for (int i = 0; i < names.size(); ++i)
@@ -189,9 +189,12 @@ void TestMainWindow::toastWithViewLinkAndAddedFile_data()
     QTest::addColumn<QString>("sender");
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("type");
-    QTest::newRow("live view records a video") << "rtAnalysisPage" << "/album/d/v.mp4" << 1;
-    QTest::newRow("multi-image writes a report") << "mimgcountPage" << "/reports/m.pdf" << 2;
-    QTest::newRow("report editor saves a photo") << "pdfEditPage" << "/album/p.jpg" << 0;
+    QTest::newRow("live view records a video") << "rtAnalysisPage"
+                                               << "/album/d/v.mp4" << 1;
+    QTest::newRow("multi-image writes a report") << "mimgcountPage"
+                                                 << "/reports/m.pdf" << 2;
+    QTest::newRow("report editor saves a photo") << "pdfEditPage"
+                                                 << "/album/p.jpg" << 0;
 }
 
 void TestMainWindow::toastWithViewLinkAndAddedFile()
@@ -240,7 +243,8 @@ void TestMainWindow::routesIntoThePagesAreMade()
     emit w->toUpdateFontSize(19);
     QCOMPARE(nav(*w)->button(5)->font().pixelSize(), 19);
 
-    QVERIFY(QObject::disconnect(w, &MainWindow::disconnectDevSignals, live, &RtAnalysisWidget::delDisconnectDevSignals));
+    QVERIFY(
+        QObject::disconnect(w, &MainWindow::disconnectDevSignals, live, &RtAnalysisWidget::delDisconnectDevSignals));
     QVERIFY(QObject::disconnect(w, &MainWindow::disconnectDevSignals, album, &BrowsingPage::delDisconnectDevSignals));
     QVERIFY(QObject::disconnect(media, &MediaAnalyisWidget::toUpdateImgThumbnail, album,
                                 &BrowsingPage::delUpdateImgThumbnail));
@@ -308,8 +312,7 @@ void TestMainWindow::dpiChangeBroadcastsOnceInOrder()
     const QString size = dpi == 120.0 ? QStringLiteral("17") : QStringLiteral("21");
     QCOMPARE(order, QStringList({ "font " + size, "ui " + factor + " " + size }));
     QCOMPARE(QApplication::font().pixelSize(), size.toInt());
-    QCOMPARE(m_window->findChild<SvgLabel *>(QStringLiteral("logoLabel"))->width(),
-             dpi == 120.0 ? 202 : 242);
+    QCOMPARE(m_window->findChild<SvgLabel *>(QStringLiteral("logoLabel"))->width(), dpi == 120.0 ? 202 : 242);
     const int h = m_window->fontMetrics().height();
     QCOMPARE(m_window->findChild<QPushButton *>(QStringLiteral("closeBtn"))->size(), QSize(h, h));
     QCOMPARE(m_window->findChild<TipWidget *>()->font().pixelSize(), size.toInt());
@@ -332,9 +335,8 @@ QPoint TestMainWindow::windowPoint(const QString &where) const
     if (where == "min button")
         return centreOf("minBtn");
     if (where == "empty title")
-        return QPoint(m_window->findChild<QWidget *>(QStringLiteral("minBtn"))->mapTo(m_window.get(), QPoint(0, 0)).x()
-                          - 20,
-                      10);
+        return QPoint(
+            m_window->findChild<QWidget *>(QStringLiteral("minBtn"))->mapTo(m_window.get(), QPoint(0, 0)).x() - 20, 10);
     const QStringList xy = where.split(',');
     const int x = xy.at(0).toInt();
     const int y = xy.at(1).toInt();

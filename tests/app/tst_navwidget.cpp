@@ -31,8 +31,7 @@ void TestNavWidget::strokeLines_data()
     // Box 80 x 16: 14 down, 78 along, 92 in all.
     QTest::newRow("nothing at 0") << 0.0 << QVector<QLine>();
     QTest::newRow("left side only") << 0.1 << QVector<QLine> { QLine(1, 1, 1, 10) };
-    QTest::newRow("exactly the left side")
-        << 0.16 << QVector<QLine> { QLine(1, 1, 1, 15), QLine(1, 15, 1, 15) };
+    QTest::newRow("exactly the left side") << 0.16 << QVector<QLine> { QLine(1, 1, 1, 15), QLine(1, 15, 1, 15) };
     QTest::newRow("around the corner") << 0.5 << QVector<QLine> { QLine(1, 1, 1, 15), QLine(1, 15, 33, 15) };
     QTest::newRow("to the right edge") << 1.0 << QVector<QLine> { QLine(1, 1, 1, 15), QLine(1, 15, 79, 15) };
 }

@@ -89,18 +89,30 @@ void TestStartup::translationFile_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("file");
-    QTest::newRow("default chinese") << "chinese" << "main_en.qm";
-    QTest::newRow("English") << "English" << "main_en.qm";
-    QTest::newRow("empty") << "" << "main_en.qm";
-    QTest::newRow("French") << "French" << "main_fr.qm";
-    QTest::newRow("German") << "German" << "main_de.qm";
-    QTest::newRow("Italian") << "Italian" << "main_it.qm";
-    QTest::newRow("Spanish") << "Spanish" << "main_es.qm";
-    QTest::newRow("Swedish") << "Swedish" << "main_sv.qm";
-    QTest::newRow("Polish") << "Polish" << "main_pl.qm";
-    QTest::newRow("Czech") << "Czech" << "main_es_CZ.qm";
-    QTest::newRow("prefix decides") << "German (Austria)" << "main_de.qm";
-    QTest::newRow("prefix is case-sensitive") << "french" << "main_en.qm";
+    QTest::newRow("default chinese") << "chinese"
+                                     << "main_en.qm";
+    QTest::newRow("English") << "English"
+                             << "main_en.qm";
+    QTest::newRow("empty") << ""
+                           << "main_en.qm";
+    QTest::newRow("French") << "French"
+                            << "main_fr.qm";
+    QTest::newRow("German") << "German"
+                            << "main_de.qm";
+    QTest::newRow("Italian") << "Italian"
+                             << "main_it.qm";
+    QTest::newRow("Spanish") << "Spanish"
+                             << "main_es.qm";
+    QTest::newRow("Swedish") << "Swedish"
+                             << "main_sv.qm";
+    QTest::newRow("Polish") << "Polish"
+                            << "main_pl.qm";
+    QTest::newRow("Czech") << "Czech"
+                           << "main_es_CZ.qm";
+    QTest::newRow("prefix decides") << "German (Austria)"
+                                    << "main_de.qm";
+    QTest::newRow("prefix is case-sensitive") << "french"
+                                              << "main_en.qm";
 }
 
 void TestStartup::translationFile()
@@ -108,7 +120,8 @@ void TestStartup::translationFile()
     QFETCH(QString, language);
     QFETCH(QString, file);
     QCOMPARE(translationFileName(language), file);
-    QCOMPARE(translationFilePath(QStringLiteral("/opt/app"), language), QStringLiteral("/opt/app/qvotranslation/") + file);
+    QCOMPARE(translationFilePath(QStringLiteral("/opt/app"), language),
+             QStringLiteral("/opt/app/qvotranslation/") + file);
 }
 
 void TestStartup::addedMediaType_data()
@@ -116,13 +129,20 @@ void TestStartup::addedMediaType_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<int>("type");
-    QTest::newRow("video") << "/album/a/clip.mp4" << "/album/a" << 1;
-    QTest::newRow("recording") << "/album/a/rec.ktr" << "/album/a" << 1;
-    QTest::newRow("report") << "/reports/r.pdf" << "/reports" << 2;
-    QTest::newRow("photo") << "/album/b/p.jpg" << "/album/b" << 0;
-    QTest::newRow("no dot needed") << "/album/xmp4" << "/album" << 1;
-    QTest::newRow("case-sensitive") << "/album/clip.MP4" << "/album" << 0;
-    QTest::newRow("no slash") << "clip.mp4" << "clip.mp4" << 1;
+    QTest::newRow("video") << "/album/a/clip.mp4"
+                           << "/album/a" << 1;
+    QTest::newRow("recording") << "/album/a/rec.ktr"
+                               << "/album/a" << 1;
+    QTest::newRow("report") << "/reports/r.pdf"
+                            << "/reports" << 2;
+    QTest::newRow("photo") << "/album/b/p.jpg"
+                           << "/album/b" << 0;
+    QTest::newRow("no dot needed") << "/album/xmp4"
+                                   << "/album" << 1;
+    QTest::newRow("case-sensitive") << "/album/clip.MP4"
+                                    << "/album" << 0;
+    QTest::newRow("no slash") << "clip.mp4"
+                              << "clip.mp4" << 1;
 }
 
 void TestStartup::addedMediaType()
