@@ -1,6 +1,5 @@
 #include "filemodel/records/qvokgxsavektrjson.h"
 
-#include "base/dewpoint.h"
 #include "filemodel/records/documentjson.h"
 #include "filemodel/records/geometryjson.h"
 #include "filemodel/records/palettelistjson.h"
@@ -16,7 +15,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 QvoKgXSaveKtrJson::QvoKgXSaveKtrJson(QObject *parent)
     : QObject(parent)
-    , m_tempDew(dewPoint(m_tempEnv, m_hum))
 {
     // lensInfo is declared after realFPA, so it is ready only here.
     m_realFPA = m_lensInfo.calFPA();
@@ -48,19 +46,8 @@ void QvoKgXSaveKtrJson::readHeader(const QJsonObject &object)
 void QvoKgXSaveKtrJson::readAnalysisState(const QJsonObject &object, double scale)
 {
     using namespace RecordJson;
-    m_ems = floatOr(object, "ems"_l1, 0.95f);
-    m_hum = floatOr(object, "hum"_l1, 50.0f);
-    m_distance = floatOr(object, "distance"_l1, 1.0f);
-    m_tempEnv = floatOr(object, "tempEnv"_l1, 25.0f);
-    m_tempAir = floatOr(object, "tempAir"_l1, 25.0f);
-    m_reflexTemp = floatOr(object, "reflexTemp"_l1, 25.0f);
-    m_tempDew = floatOr(object, "tempDew"_l1, dewPoint(m_tempEnv, m_hum));
-    m_airTrans = floatOr(object, "airTrans"_l1, 1.0f);
-    m_imageMode = intOr(object, "imageMode"_l1, 0);
-    m_isothermalType = intOr(object, "isothermalType"_l1, 0);
-    m_chooseColor = object.value("chooseColor"_l1).isDouble()
-        ? exchangePaletteNumber(wholeNumber(object.value("chooseColor"_l1)))
-        : 2;
+    m_measure.readJson(object);
+    m_display.readJson(object);
 
     m_barTop = doubleOr(object, "barTop"_l1, 0.0);
     m_barBottom = doubleOr(object, "barBottom"_l1, 0.0);
@@ -76,10 +63,6 @@ void QvoKgXSaveKtrJson::readAnalysisState(const QJsonObject &object, double scal
     if (std::isnan(m_downTempYPer))
         m_downTempYPer = (m_downTempY - m_barTop) / m_barHeight;
 
-    m_isFilpColor = boolOr(object, "isFilpColor"_l1, false);
-    m_brightNess = intOr(object, "brightNess"_l1, 50);
-    m_contrast = intOr(object, "contrast"_l1, 50);
-    m_sharpness = intOr(object, "sharpness"_l1, 0);
     m_pipOffsetX = doubleOr(object, "pipOffsetX"_l1, 0.0) / scale;
     m_pipOffsetY = doubleOr(object, "pipOffsetY"_l1, 0.0) / scale;
     m_pipScale = doubleOr(object, "pipScale"_l1, 0.5);
@@ -91,10 +74,6 @@ void QvoKgXSaveKtrJson::readAnalysisState(const QJsonObject &object, double scal
     } else {
         m_pipRect = QRectF();
     }
-    m_isShowMaxTemp = boolOr(object, "isShowMaxTemp"_l1, true);
-    m_isShowMinTemp = boolOr(object, "isShowMinTemp"_l1, true);
-    m_isShowCenterTemp = boolOr(object, "isShowCenterTemp"_l1, true);
-    m_isShowValueTemp = boolOr(object, "isShowValueTemp"_l1, true);
 
     if (takeString(object, "analyzeData"_l1, m_analyzeData))
         m_tempTools.append(SaveTempToolData::readList(latin1JsonArray(m_analyzeData), scale));
@@ -114,18 +93,9 @@ void QvoKgXSaveKtrJson::readAnalysisState(const QJsonObject &object, double scal
 void QvoKgXSaveKtrJson::writeJson(QJsonObject &object) const
 {
     using RecordJson::number;
-    object.insert("ems"_l1, number(m_ems));
-    object.insert("hum"_l1, number(m_hum));
-    object.insert("distance"_l1, number(m_distance));
-    object.insert("tempEnv"_l1, number(m_tempEnv));
-    object.insert("reflexTemp"_l1, number(m_reflexTemp));
-    object.insert("tempAir"_l1, number(m_tempAir));
-    object.insert("tempDew"_l1, number(m_tempDew));
-    object.insert("airTrans"_l1, number(m_airTrans));
+    m_measure.writeJson(object);
+    m_display.writeJson(object);
     object.insert("realFPA"_l1, number(m_realFPA));
-    object.insert("imageMode"_l1, m_imageMode);
-    object.insert("chooseColor"_l1, m_chooseColor);
-    object.insert("isothermalType"_l1, m_isothermalType);
     object.insert("barTop"_l1, number(m_barTop));
     object.insert("barBottom"_l1, number(m_barBottom));
     object.insert("barHeight"_l1, number(m_barHeight));
@@ -135,16 +105,8 @@ void QvoKgXSaveKtrJson::writeJson(QJsonObject &object) const
     object.insert("upTemp"_l1, number(m_upTemp));
     object.insert("downTempYPer"_l1, number(m_downTempYPer));
     object.insert("upTempYPer"_l1, number(m_upTempYPer));
-    object.insert("isFilpColor"_l1, m_isFilpColor);
-    object.insert("brightNess"_l1, m_brightNess);
-    object.insert("contrast"_l1, m_contrast);
-    object.insert("sharpness"_l1, m_sharpness);
     object.insert("lensType"_l1, m_lensType);
     object.insert("tempMode"_l1, m_tempMode);
-    object.insert("isShowMaxTemp"_l1, m_isShowMaxTemp);
-    object.insert("isShowMinTemp"_l1, m_isShowMinTemp);
-    object.insert("isShowCenterTemp"_l1, m_isShowCenterTemp);
-    object.insert("isShowValueTemp"_l1, m_isShowValueTemp);
     object.insert("pipOffsetX"_l1, number(m_pipOffsetX));
     object.insert("pipOffsetY"_l1, number(m_pipOffsetY));
     object.insert("pipScale"_l1, number(m_pipScale));
@@ -178,9 +140,9 @@ void QvoKgXSaveKtrJson::setGraffitis(const QList<DoodleSaveInfo> &doodles)
 void QvoKgXSaveKtrJson::setPaletteBar(int isothermMode, int paletteIndex, bool flip, double downTemp, double upTemp,
                                       double max, double min)
 {
-    m_isothermalType = isothermMode;
-    m_isFilpColor = flip;
-    m_chooseColor = RecordJson::exchangePaletteNumber(paletteIndex);
+    m_display.isothermalType = isothermMode;
+    m_display.isFilpColor = flip;
+    m_display.chooseColor = RecordJson::exchangePaletteNumber(paletteIndex);
     m_downTemp = downTemp;
     m_upTemp = upTemp;
     m_barTop = 0.0;
@@ -203,21 +165,12 @@ void QvoKgXSaveKtrJson::setPip(const QRectF &rect, int width, int height)
 void QvoKgXSaveKtrJson::setMeasureParams(float ems, float hum, float distance, float tempEnv, float reflexTemp,
                                          float tempAir, float airTrans)
 {
-    m_ems = ems;
-    m_hum = hum;
-    m_distance = distance;
-    m_tempEnv = tempEnv;
-    m_reflexTemp = reflexTemp;
-    m_tempAir = tempAir;
-    m_airTrans = airTrans;
-    m_tempDew = dewPoint(tempEnv, hum);
+    m_measure.set(ems, hum, distance, tempEnv, reflexTemp, tempAir, airTrans);
 }
 
 void QvoKgXSaveKtrJson::setImageAdjust(int brightNess, int contrast, int sharpness)
 {
-    m_brightNess = brightNess;
-    m_contrast = contrast;
-    m_sharpness = sharpness;
+    m_display.setImageAdjust(brightNess, contrast, sharpness);
 }
 
 QString QvoKgXSaveKtrJson::transformString() const

@@ -11,6 +11,7 @@
 
 #include "base/colorpaletteunit.h"
 #include "filemodel/records/graffitijson.h"
+#include "filemodel/records/measureparams.h"
 #include "filemodel/records/savetempadjustparam.h"
 #include "filemodel/records/savetemptooldata.h"
 
@@ -52,20 +53,20 @@ public:
     void setImageAdjust(int brightNess, int contrast, int sharpness);
     QString transformString() const;
 
-    float ems() const { return m_ems; }
-    float hum() const { return m_hum; }
-    float distance() const { return m_distance; }
-    float tempEnv() const { return m_tempEnv; }
-    float reflexTemp() const { return m_reflexTemp; }
-    float tempAir() const { return m_tempAir; }
-    float tempDew() const { return m_tempDew; }
-    double airTrans() const { return m_airTrans; }
+    float ems() const { return m_measure.ems; }
+    float hum() const { return m_measure.hum; }
+    float distance() const { return m_measure.distance; }
+    float tempEnv() const { return m_measure.tempEnv; }
+    float reflexTemp() const { return m_measure.reflexTemp; }
+    float tempAir() const { return m_measure.tempAir; }
+    float tempDew() const { return m_measure.tempDew; }
+    double airTrans() const { return m_measure.airTrans; }
     float realFPA() const { return m_realFPA; }
     void setRealFPA(float value) { m_realFPA = value; }
-    int imageMode() const { return m_imageMode; }
-    void setImageMode(int value) { m_imageMode = value; }
-    int chooseColor() const { return m_chooseColor; }
-    int isothermalType() const { return m_isothermalType; }
+    int imageMode() const { return m_display.imageMode; }
+    void setImageMode(int value) { m_display.imageMode = value; }
+    int chooseColor() const { return m_display.chooseColor; }
+    int isothermalType() const { return m_display.isothermalType; }
     double barTop() const { return m_barTop; }
     double barBottom() const { return m_barBottom; }
     double barHeight() const { return m_barHeight; }
@@ -75,22 +76,22 @@ public:
     double upTemp() const { return m_upTemp; }
     double downTempYPer() const { return m_downTempYPer; }
     double upTempYPer() const { return m_upTempYPer; }
-    bool isFilpColor() const { return m_isFilpColor; }
-    int brightNess() const { return m_brightNess; }
-    int contrast() const { return m_contrast; }
-    int sharpness() const { return m_sharpness; }
+    bool isFilpColor() const { return m_display.isFilpColor; }
+    int brightNess() const { return m_display.brightNess; }
+    int contrast() const { return m_display.contrast; }
+    int sharpness() const { return m_display.sharpness; }
     int lensType() const { return m_lensType; }
     void setLensType(int value) { m_lensType = value; }
     int tempMode() const { return m_tempMode; }
     void setTempMode(int value) { m_tempMode = value; }
-    bool isShowMaxTemp() const { return m_isShowMaxTemp; }
-    void setIsShowMaxTemp(bool value) { m_isShowMaxTemp = value; }
-    bool isShowMinTemp() const { return m_isShowMinTemp; }
-    void setIsShowMinTemp(bool value) { m_isShowMinTemp = value; }
-    bool isShowCenterTemp() const { return m_isShowCenterTemp; }
-    void setIsShowCenterTemp(bool value) { m_isShowCenterTemp = value; }
-    bool isShowValueTemp() const { return m_isShowValueTemp; }
-    void setIsShowValueTemp(bool value) { m_isShowValueTemp = value; }
+    bool isShowMaxTemp() const { return m_display.isShowMaxTemp; }
+    void setIsShowMaxTemp(bool value) { m_display.isShowMaxTemp = value; }
+    bool isShowMinTemp() const { return m_display.isShowMinTemp; }
+    void setIsShowMinTemp(bool value) { m_display.isShowMinTemp = value; }
+    bool isShowCenterTemp() const { return m_display.isShowCenterTemp; }
+    void setIsShowCenterTemp(bool value) { m_display.isShowCenterTemp = value; }
+    bool isShowValueTemp() const { return m_display.isShowValueTemp; }
+    void setIsShowValueTemp(bool value) { m_display.isShowValueTemp = value; }
     double pipOffsetX() const { return m_pipOffsetX; }
     double pipOffsetY() const { return m_pipOffsetY; }
     double pipScale() const { return m_pipScale; }
@@ -119,18 +120,9 @@ private:
     void readHeader(const QJsonObject &object);
     void readAnalysisState(const QJsonObject &object, double scale);
 
-    float m_ems = 0.95f;
-    float m_hum = 50.0f;
-    float m_distance = 1.0f;
-    float m_tempEnv = 25.0f;
-    float m_reflexTemp = 25.0f;
-    float m_tempAir = 25.0f;
-    float m_tempDew = 0.0f; // dew point of tempEnv and hum, set by the constructor
-    float m_airTrans = 1.0f;
+    MeasureParams m_measure;
+    DisplayParams m_display;
     float m_realFPA = 0.0f; // calFPA of lensInfo, set by the constructor
-    int m_imageMode = 0;
-    int m_chooseColor = 2;
-    int m_isothermalType = 0;
     double m_barTop = 0.0;
     double m_barBottom = 0.0;
     double m_barHeight = 1.0;
@@ -140,16 +132,8 @@ private:
     double m_upTemp = std::numeric_limits<double>::quiet_NaN();
     double m_downTempYPer = 0.0;
     double m_upTempYPer = 0.0;
-    bool m_isFilpColor = false;
-    int m_brightNess = 50;
-    int m_contrast = 50;
-    int m_sharpness = 0;
     int m_lensType = 0;
     int m_tempMode = 0;
-    bool m_isShowMaxTemp = true;
-    bool m_isShowMinTemp = true;
-    bool m_isShowCenterTemp = true;
-    bool m_isShowValueTemp = true;
     double m_pipOffsetX = 0.0;
     double m_pipOffsetY = 0.0;
     double m_pipScale = 0.5;

@@ -1,7 +1,6 @@
 #include "filemodel/records/saveparamsetting.h"
 
 #include "base/devicefamily.h"
-#include "base/dewpoint.h"
 #include "filemodel/records/geometryjson.h"
 #include "filemodel/records/recordjson.h"
 
@@ -17,7 +16,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 } // namespace
 
 SaveParamSetting::SaveParamSetting()
-    : m_tempDew(dewPoint(m_tempEnv, m_hum))
 {
     // lensInfo is declared after realFPA, so it is ready only here.
     m_realFPA = m_lensInfo.calFPA();
@@ -35,36 +33,14 @@ void SaveParamSetting::readJson(const QJsonObject &object, int referenceWidth, i
     if (lensInfo.isObject())
         m_lensInfo.readJson(lensInfo.toObject());
 
-    m_ems = floatOr(object, "ems"_l1, 0.95f);
-    m_hum = floatOr(object, "hum"_l1, 50.0f);
-    m_distance = floatOr(object, "distance"_l1, 1.0f);
-    m_tempEnv = floatOr(object, "tempEnv"_l1, 25.0f);
-    m_tempAir = floatOr(object, "tempAir"_l1, 25.0f);
-    m_reflexTemp = floatOr(object, "reflexTemp"_l1, 25.0f);
-    m_tempDew = floatOr(object, "tempDew"_l1, dewPoint(m_tempEnv, m_hum));
-    m_airTrans = floatOr(object, "airTrans"_l1, 1.0f);
+    m_measure.readJson(object);
     m_realFPA = floatOr(object, "realFPA"_l1, m_lensInfo.calFPA());
-
-    m_imageMode = intOr(object, "imageMode"_l1, 0);
-    m_isothermalType = intOr(object, "isothermalType"_l1, 0);
-    m_chooseColor = object.value("chooseColor"_l1).isDouble()
-        ? exchangePaletteNumber(wholeNumber(object.value("chooseColor"_l1)))
-        : 2;
+    m_display.readJson(object);
     readCustomColorData(object);
     readPaletteBar(object, devType);
-
-    m_isFilpColor = boolOr(object, "isFilpColor"_l1, false);
-    m_brightNess = intOr(object, "brightNess"_l1, 50);
-    m_contrast = intOr(object, "contrast"_l1, 50);
-    m_sharpness = intOr(object, "sharpness"_l1, 0);
     readPip(object, ratio);
-
     m_lensType = wholeNumber(object.value("lensType"_l1));
     m_tempMode = wholeNumber(object.value("tempMode"_l1));
-    m_isShowMaxTemp = boolOr(object, "isShowMaxTemp"_l1, true);
-    m_isShowMinTemp = boolOr(object, "isShowMinTemp"_l1, true);
-    m_isShowCenterTemp = boolOr(object, "isShowCenterTemp"_l1, true);
-    m_isShowValueTemp = boolOr(object, "isShowValueTemp"_l1, true);
     m_alignLeft = intOr(object, "alignLeft"_l1, 0);
     m_alignTop = intOr(object, "alignTop"_l1, 0);
     m_supresOn = boolOr(object, "supresOn"_l1, false);
@@ -97,7 +73,7 @@ void SaveParamSetting::readCustomColorData(const QJsonObject &object)
     m_customColorData.setStops(stops);
     if (stops.isEmpty())
         return;
-    m_customColorData.setColorIndex(m_chooseColor);
+    m_customColorData.setColorIndex(m_display.chooseColor);
     m_customColorData.setPickPosX(stops.first().x());
     m_customColorData.setPickPosY(stops.first().y());
     m_customColorData.setColorBoardPos(stops.first().z());
@@ -164,27 +140,14 @@ void SaveParamSetting::writeJson(QJsonObject &object) const
     using RecordJson::number;
     object.insert("analyzeWidth"_l1, m_analyzeWidth);
     object.insert("analyzeHeight"_l1, m_analyzeHeight);
-    object.insert("ems"_l1, number(m_ems));
-    object.insert("hum"_l1, number(m_hum));
-    object.insert("distance"_l1, number(m_distance));
-    object.insert("tempEnv"_l1, number(m_tempEnv));
-    object.insert("reflexTemp"_l1, number(m_reflexTemp));
-    object.insert("tempAir"_l1, number(m_tempAir));
-    object.insert("tempDew"_l1, number(m_tempDew));
-    object.insert("airTrans"_l1, number(m_airTrans));
+    m_measure.writeJson(object);
     object.insert("realFPA"_l1, number(m_realFPA));
-    object.insert("imageMode"_l1, m_imageMode);
-    object.insert("chooseColor"_l1, m_chooseColor);
-    object.insert("isothermalType"_l1, m_isothermalType);
+    m_display.writeJson(object);
     object.insert("customColorData"_l1, customColorDataText());
     object.insert("downTemp"_l1, number(m_downTemp));
     object.insert("upTemp"_l1, number(m_upTemp));
     object.insert("downTempYPer"_l1, number(m_downTempYPer));
     object.insert("upTempYPer"_l1, number(m_upTempYPer));
-    object.insert("isFilpColor"_l1, m_isFilpColor);
-    object.insert("brightNess"_l1, m_brightNess);
-    object.insert("contrast"_l1, m_contrast);
-    object.insert("sharpness"_l1, m_sharpness);
     object.insert("supresOn"_l1, m_supresOn);
     object.insert("irEdgeOn"_l1, m_irEdgeOn);
     object.insert("twbOn"_l1, m_twbOn);
@@ -192,10 +155,6 @@ void SaveParamSetting::writeJson(QJsonObject &object) const
     object.insert("pipTrans"_l1, m_pipTrans);
     object.insert("lensType"_l1, m_lensType);
     object.insert("tempMode"_l1, m_tempMode);
-    object.insert("isShowMaxTemp"_l1, m_isShowMaxTemp);
-    object.insert("isShowMinTemp"_l1, m_isShowMinTemp);
-    object.insert("isShowCenterTemp"_l1, m_isShowCenterTemp);
-    object.insert("isShowValueTemp"_l1, m_isShowValueTemp);
     object.insert("pipOffsetX"_l1, number(m_pipOffsetX));
     object.insert("pipOffsetY"_l1, number(m_pipOffsetY));
     object.insert("pipOffsetW"_l1, number(m_pipOffsetW));
@@ -212,22 +171,15 @@ void SaveParamSetting::writeJson(QJsonObject &object) const
 void SaveParamSetting::setMeasureParams(float ems, float hum, float distance, float tempEnv, float reflexTemp,
                                         float tempAir, float airTrans)
 {
-    m_ems = ems;
-    m_hum = hum;
-    m_distance = distance;
-    m_tempEnv = tempEnv;
-    m_reflexTemp = reflexTemp;
-    m_tempAir = tempAir;
-    m_airTrans = airTrans;
-    m_tempDew = dewPoint(tempEnv, hum);
+    m_measure.set(ems, hum, distance, tempEnv, reflexTemp, tempAir, airTrans);
 }
 
 void SaveParamSetting::setPaletteBar(int isothermMode, int paletteNumber, bool flip, double downTemp, double upTemp,
                                      double max, double min)
 {
-    m_isothermalType = isothermMode;
-    m_chooseColor = RecordJson::exchangePaletteNumber(paletteNumber);
-    m_isFilpColor = flip;
+    m_display.isothermalType = isothermMode;
+    m_display.chooseColor = RecordJson::exchangePaletteNumber(paletteNumber);
+    m_display.isFilpColor = flip;
     m_downTemp = downTemp;
     m_upTemp = upTemp;
     m_downTempYPer = RecordJson::barFraction(max, min, downTemp);
@@ -246,7 +198,5 @@ void SaveParamSetting::setPip(const QRectF &rect, int width, int height)
 
 void SaveParamSetting::setImageAdjust(int brightNess, int contrast, int sharpness)
 {
-    m_brightNess = brightNess;
-    m_contrast = contrast;
-    m_sharpness = sharpness;
+    m_display.setImageAdjust(brightNess, contrast, sharpness);
 }

@@ -7,6 +7,7 @@
 // ("isFilpColor", "brightNess").
 
 #include "base/colorpaletteunit.h"
+#include "filemodel/records/measureparams.h"
 #include "filemodel/records/savetempadjustparam.h"
 
 #include <QJsonObject>
@@ -45,30 +46,30 @@ public:
     void setAnalyzeWidth(int value) { m_analyzeWidth = value; }
     int analyzeHeight() const { return m_analyzeHeight; }
     void setAnalyzeHeight(int value) { m_analyzeHeight = value; }
-    float ems() const { return m_ems; }
-    void setEms(float value) { m_ems = value; }
-    float hum() const { return m_hum; }
-    void setHum(float value) { m_hum = value; }
-    float distance() const { return m_distance; }
-    void setDistance(float value) { m_distance = value; }
-    float tempEnv() const { return m_tempEnv; }
-    void setTempEnv(float value) { m_tempEnv = value; }
-    float reflexTemp() const { return m_reflexTemp; }
-    void setReflexTemp(float value) { m_reflexTemp = value; }
-    float tempAir() const { return m_tempAir; }
-    void setTempAir(float value) { m_tempAir = value; }
-    float tempDew() const { return m_tempDew; }
-    void setTempDew(float value) { m_tempDew = value; }
-    double airTrans() const { return m_airTrans; }
-    void setAirTrans(float value) { m_airTrans = value; }
+    float ems() const { return m_measure.ems; }
+    void setEms(float value) { m_measure.ems = value; }
+    float hum() const { return m_measure.hum; }
+    void setHum(float value) { m_measure.hum = value; }
+    float distance() const { return m_measure.distance; }
+    void setDistance(float value) { m_measure.distance = value; }
+    float tempEnv() const { return m_measure.tempEnv; }
+    void setTempEnv(float value) { m_measure.tempEnv = value; }
+    float reflexTemp() const { return m_measure.reflexTemp; }
+    void setReflexTemp(float value) { m_measure.reflexTemp = value; }
+    float tempAir() const { return m_measure.tempAir; }
+    void setTempAir(float value) { m_measure.tempAir = value; }
+    float tempDew() const { return m_measure.tempDew; }
+    void setTempDew(float value) { m_measure.tempDew = value; }
+    double airTrans() const { return m_measure.airTrans; }
+    void setAirTrans(float value) { m_measure.airTrans = value; }
     float realFPA() const { return m_realFPA; }
     void setRealFPA(float value) { m_realFPA = value; }
-    int imageMode() const { return m_imageMode; }
-    void setImageMode(int value) { m_imageMode = value; }
-    int chooseColor() const { return m_chooseColor; }
-    void setChooseColor(int value) { m_chooseColor = value; }
-    int isothermalType() const { return m_isothermalType; }
-    void setIsothermalType(int value) { m_isothermalType = value; }
+    int imageMode() const { return m_display.imageMode; }
+    void setImageMode(int value) { m_display.imageMode = value; }
+    int chooseColor() const { return m_display.chooseColor; }
+    void setChooseColor(int value) { m_display.chooseColor = value; }
+    int isothermalType() const { return m_display.isothermalType; }
+    void setIsothermalType(int value) { m_display.isothermalType = value; }
     double barTop() const { return m_barTop; }
     void setBarTop(double value) { m_barTop = value; }
     double barBottom() const { return m_barBottom; }
@@ -87,14 +88,14 @@ public:
     void setDownTempYPer(double value) { m_downTempYPer = value; }
     double upTempYPer() const { return m_upTempYPer; }
     void setUpTempYPer(double value) { m_upTempYPer = value; }
-    bool isFilpColor() const { return m_isFilpColor; }
-    void setIsFilpColor(bool value) { m_isFilpColor = value; }
-    int brightNess() const { return m_brightNess; }
-    void setBrightNess(int value) { m_brightNess = value; }
-    int contrast() const { return m_contrast; }
-    void setContrast(int value) { m_contrast = value; }
-    int sharpness() const { return m_sharpness; }
-    void setSharpness(int value) { m_sharpness = value; }
+    bool isFilpColor() const { return m_display.isFilpColor; }
+    void setIsFilpColor(bool value) { m_display.isFilpColor = value; }
+    int brightNess() const { return m_display.brightNess; }
+    void setBrightNess(int value) { m_display.brightNess = value; }
+    int contrast() const { return m_display.contrast; }
+    void setContrast(int value) { m_display.contrast = value; }
+    int sharpness() const { return m_display.sharpness; }
+    void setSharpness(int value) { m_display.sharpness = value; }
     bool supresOn() const { return m_supresOn; }
     void setSupresOn(bool value) { m_supresOn = value; }
     bool irEdgeOn() const { return m_irEdgeOn; }
@@ -109,14 +110,14 @@ public:
     void setLensType(int value) { m_lensType = value; }
     int tempMode() const { return m_tempMode; }
     void setTempMode(int value) { m_tempMode = value; }
-    bool isShowMaxTemp() const { return m_isShowMaxTemp; }
-    void setIsShowMaxTemp(bool value) { m_isShowMaxTemp = value; }
-    bool isShowMinTemp() const { return m_isShowMinTemp; }
-    void setIsShowMinTemp(bool value) { m_isShowMinTemp = value; }
-    bool isShowCenterTemp() const { return m_isShowCenterTemp; }
-    void setIsShowCenterTemp(bool value) { m_isShowCenterTemp = value; }
-    bool isShowValueTemp() const { return m_isShowValueTemp; }
-    void setIsShowValueTemp(bool value) { m_isShowValueTemp = value; }
+    bool isShowMaxTemp() const { return m_display.isShowMaxTemp; }
+    void setIsShowMaxTemp(bool value) { m_display.isShowMaxTemp = value; }
+    bool isShowMinTemp() const { return m_display.isShowMinTemp; }
+    void setIsShowMinTemp(bool value) { m_display.isShowMinTemp = value; }
+    bool isShowCenterTemp() const { return m_display.isShowCenterTemp; }
+    void setIsShowCenterTemp(bool value) { m_display.isShowCenterTemp = value; }
+    bool isShowValueTemp() const { return m_display.isShowValueTemp; }
+    void setIsShowValueTemp(bool value) { m_display.isShowValueTemp = value; }
     double pipOffsetX() const { return m_pipOffsetX; }
     void setPipOffsetX(double value) { m_pipOffsetX = value; }
     double pipOffsetY() const { return m_pipOffsetY; }
@@ -142,18 +143,9 @@ private:
 
     int m_analyzeWidth = 0;
     int m_analyzeHeight = 0;
-    float m_ems = 0.95f;
-    float m_hum = 50.0f;
-    float m_distance = 1.0f;
-    float m_tempEnv = 25.0f;
-    float m_reflexTemp = 25.0f;
-    float m_tempAir = 25.0f;
-    float m_tempDew = 0.0f; // dew point of tempEnv and hum, set by the constructor
-    float m_airTrans = 1.0f;
+    MeasureParams m_measure;
+    DisplayParams m_display;
     float m_realFPA = 0.0f; // calFPA of lensInfo, set by the constructor
-    int m_imageMode = 0;
-    int m_chooseColor = 2;
-    int m_isothermalType = 0;
     ColorPaletteUnit m_customColorData;
     double m_barTop = 0.0;
     double m_barBottom = 0.0;
@@ -164,10 +156,6 @@ private:
     double m_upTemp = std::numeric_limits<double>::quiet_NaN();
     double m_downTempYPer = 0.0;
     double m_upTempYPer = 0.0;
-    bool m_isFilpColor = false;
-    int m_brightNess = 50;
-    int m_contrast = 50;
-    int m_sharpness = 0;
     bool m_supresOn = false;
     bool m_irEdgeOn = false;
     bool m_twbOn = false;
@@ -175,10 +163,6 @@ private:
     int m_pipTrans = 100;
     int m_lensType = 0;
     int m_tempMode = 0;
-    bool m_isShowMaxTemp = true;
-    bool m_isShowMinTemp = true;
-    bool m_isShowCenterTemp = true;
-    bool m_isShowValueTemp = true;
     double m_pipOffsetX = 0.0;
     double m_pipOffsetY = 0.0;
     double m_pipOffsetW = 0.0;
