@@ -85,8 +85,8 @@ std::vector<float> makeRawFrame(const Camera &camera)
     std::vector<float> raw(camera.pixels());
     for (int y = 0; y < camera.height; ++y) {
         for (int x = 0; x < camera.width; ++x) {
-            const float level =
-                6000.0f + 2600.0f * float(x) / float(camera.width) + 800.0f * float(y) / float(camera.height);
+            const float level
+                = 6000.0f + 2600.0f * float(x) / float(camera.width) + 800.0f * float(y) / float(camera.height);
             raw[std::size_t(y) * camera.width + x] = std::round(level + noise(random));
         }
     }
@@ -263,8 +263,8 @@ void BM_ComputeToolStats(benchmark::State &state)
     const QSize size(camera.width, camera.height);
     TempCalibParams block = makeBlock();
     std::vector<float> temps(camera.pixels());
-    grayFrameToTemps(block, makeRawFrame(camera).data(), camera.width, camera.height, temps.data(), camera.devType,
-                     25, 25, 25, 50, 1, 1);
+    grayFrameToTemps(block, makeRawFrame(camera).data(), camera.width, camera.height, temps.data(), camera.devType, 25,
+                     25, 25, 50, 1, 1);
     std::vector<uchar> shield(camera.pixels(), 0);
     for (int y = 200; y < 260; ++y)
         std::fill_n(shield.begin() + y * camera.width + 300, 50, uchar(1));
@@ -272,8 +272,8 @@ void BM_ComputeToolStats(benchmark::State &state)
     QVector<SendTempToolResult> results;
     for (auto _ : state) {
         results.clear();
-        const FrameStats figures =
-            computeToolStats(temps.data(), shield.data(), camera.width, camera.height, tools, 9, results);
+        const FrameStats figures
+            = computeToolStats(temps.data(), shield.data(), camera.width, camera.height, tools, 9, results);
         benchmark::DoNotOptimize(figures);
         benchmark::DoNotOptimize(results.data());
     }
@@ -294,8 +294,8 @@ const QSize kMaskFrame(640, 512);
 bool masksAgree()
 {
     const OutlineMask rows = buildOutlineMask(maskOutline(), kMaskBox, kMaskFrame, 1, MaskFill::RowCrossings);
-    const OutlineMask pixels =
-        buildOutlineMask(maskOutline(), kMaskBox, kMaskFrame, QThread::idealThreadCount(), MaskFill::PixelTest);
+    const OutlineMask pixels
+        = buildOutlineMask(maskOutline(), kMaskBox, kMaskFrame, QThread::idealThreadCount(), MaskFill::PixelTest);
     const bool same = rows.flags == pixels.flags && rows.rect == pixels.rect;
     std::printf("5000-edge outline over 400x400: row crossings and per-pixel test %s\n", same ? "agree" : "DIFFER");
     return same;

@@ -62,8 +62,8 @@ float correctEmissivity(float apparentTemp, float emissivity, float reflectedTem
     return EmissivityCorrection(emissivity, reflectedTemp, atmosphereTemp, transmittance).apply(apparentTemp);
 }
 
-void correctEmissivityFrame(float emissivity, float reflectedTemp, float atmosphereTemp, float transmittance,
-                            int width, int height, const float *in, float *out)
+void correctEmissivityFrame(float emissivity, float reflectedTemp, float atmosphereTemp, float transmittance, int width,
+                            int height, const float *in, float *out)
 {
     if (width <= 0 || height <= 0)
         return;

@@ -47,8 +47,8 @@ private:
 float correctEmissivity(float apparentTemp, float emissivity, float reflectedTemp, float atmosphereTemp,
                         float transmittance);
 // correctEmissivity of every value of a width x height frame; out may be in.
-void correctEmissivityFrame(float emissivity, float reflectedTemp, float atmosphereTemp, float transmittance,
-                            int width, int height, const float *in, float *out);
+void correctEmissivityFrame(float emissivity, float reflectedTemp, float atmosphereTemp, float transmittance, int width,
+                            int height, const float *in, float *out);
 // correctEmissivity of one pixel; the device type does not change the result.
 float correctedTemp(float apparentTemp, float transmittance, float emissivity, float reflectedTemp,
                     float atmosphereTemp, int devType);
@@ -56,5 +56,4 @@ float correctedTemp(float apparentTemp, float transmittance, float emissivity, f
 // ambientTemp, humidity, devType), then correctEmissivityFrame from in into out (out may be in).
 // Callers pass tempAir as the atmosphere temperature and tempEnv as the ambient temperature.
 void correctFrameTemps(const TempCalibParams &block, int width, int height, const float *in, float *out, int devType,
-                       float emissivity, float reflectedTemp, float atmosphereTemp, float humidity,
-                       float ambientTemp);
+                       float emissivity, float reflectedTemp, float atmosphereTemp, float humidity, float ambientTemp);

@@ -178,8 +178,8 @@ void grayToTempByPairs(const float *in, float *out, int width, int height, float
     }
 }
 
-void compensateTempFpa(float *frame, int width, int height, const float *envCompensation, float calFpa,
-                       float frameFpa, const float *bandThresholds)
+void compensateTempFpa(float *frame, int width, int height, const float *envCompensation, float calFpa, float frameFpa,
+                       const float *bandThresholds)
 {
     const std::size_t count = pixelCount(width, height);
     const float d = calFpa - frameFpa;

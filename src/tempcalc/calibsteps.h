@@ -58,8 +58,8 @@ void grayToTempByPairs(const float *in, float *out, int width, int height, float
                        float grayOffset, const float *pairs, int pairCount, CalibScheme scheme);
 
 // Temperature-domain FPA compensation with 20 gain/offset values and four band thresholds.
-void compensateTempFpa(float *frame, int width, int height, const float *envCompensation, float calFpa,
-                       float frameFpa, const float *bandThresholds);
+void compensateTempFpa(float *frame, int width, int height, const float *envCompensation, float calFpa, float frameFpa,
+                       const float *bandThresholds);
 
 // Apparent temperatures of the first pointCount calibration points under the calibration's
 // emissivity, reflected and atmosphere temperatures and transmittance. pointCount <= 0 writes nothing.

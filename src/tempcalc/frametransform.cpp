@@ -4,8 +4,7 @@
 #include <QSize>
 #include <QTransform>
 
-QSize transformIntBuffer(const qint32 *src, int width, int height, const QTransform &transform,
-                         QVector<qint32> &dest)
+QSize transformIntBuffer(const qint32 *src, int width, int height, const QTransform &transform, QVector<qint32> &dest)
 {
     dest.clear();
     const QTransform affine(transform.m11(), transform.m12(), transform.m21(), transform.m22(), transform.dx(),

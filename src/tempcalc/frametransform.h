@@ -12,5 +12,4 @@ class QTransform;
 // source value at the whole-pixel position to which the inverse transform takes (R.x + k, R.y + j);
 // positions outside the source give 0. Returns the destination size; empty for an empty source
 // or a transform without inverse. For flips and quarter turns this is the frame turned or mirrored.
-QSize transformIntBuffer(const qint32 *src, int width, int height, const QTransform &transform,
-                         QVector<qint32> &dest);
+QSize transformIntBuffer(const qint32 *src, int width, int height, const QTransform &transform, QVector<qint32> &dest);

@@ -22,8 +22,7 @@ constexpr int kMinCalibPoints = 2;
 constexpr float kMaxRawCount = 65535.0f;
 
 // Work copy of a block table with a fixed size: missing entries are 0, extra ones ignored.
-template<std::size_t N>
-std::array<float, N> fixedTable(const QVector<float> &values)
+template<std::size_t N> std::array<float, N> fixedTable(const QVector<float> &values)
 {
     std::array<float, N> table {};
     const std::size_t count = std::min<std::size_t>(N, static_cast<std::size_t>(values.size()));
@@ -107,8 +106,8 @@ public:
         correctDistance(out, width, height, m_distance, m_calibDistance, m_distanceCoefs.data(), m_scheme);
         if (m_finalCorrection) {
             const FinalCorrection &c = *m_finalCorrection;
-            correctEmissivityFrame(c.emissivity, c.reflectedTemp, c.atmosphereTemp, c.transmittance, width, height,
-                                   out, out);
+            correctEmissivityFrame(c.emissivity, c.reflectedTemp, c.atmosphereTemp, c.transmittance, width, height, out,
+                                   out);
         }
     }
 
@@ -182,8 +181,8 @@ void convert(const CalibChain &chain, const float *raw, float *out, int width, i
 } // namespace
 
 void grayFrameToTemps(TempCalibParams &block, const float *raw, int width, int height, float *out, int devType,
-                      float /*reflectedTemp*/, float /*ambientTemp*/, float /*airTemp*/, float humidity,
-                      float distance, float transmittance)
+                      float /*reflectedTemp*/, float /*ambientTemp*/, float /*airTemp*/, float humidity, float distance,
+                      float transmittance)
 {
     const CalibChain chain(block, devType, humidity, distance, transmittance);
     convert(chain, raw, out, width, height);

@@ -17,8 +17,7 @@ constexpr qint64 kFlagEdgesPerTask = 32627718;
 // Calls visit(a, b) for every edge of the polygon that the containment test looks at: the
 // consecutive vertex pairs, then the closing edge unless the last vertex equals the first
 // (the toolkit's fuzzy point equality).
-template<typename Visit>
-void forEachEdge(const QPolygonF &polygon, Visit visit)
+template<typename Visit> void forEachEdge(const QPolygonF &polygon, Visit visit)
 {
     const int n = polygon.size();
     for (int i = 1; i < n; ++i)
@@ -132,8 +131,8 @@ int outlineMaskTaskCount(qint64 maskSize, qint64 edgeCount, int threadCount)
     return static_cast<int>(std::max<qint64>(1, count));
 }
 
-OutlineMask buildOutlineMask(const QList<QPolygonF> &polygons, const QRect &box, const QSize &frameSize,
-                             int taskCount, MaskFill fill)
+OutlineMask buildOutlineMask(const QList<QPolygonF> &polygons, const QRect &box, const QSize &frameSize, int taskCount,
+                             MaskFill fill)
 {
     OutlineMask result;
     if (box.width() < 0 || box.height() < 0)

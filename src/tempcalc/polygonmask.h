@@ -45,18 +45,18 @@ int markPolygonMaskRowsScanline(const QList<QPolygonF> &polygons, const PolygonM
 int outlineMaskTaskCount(qint64 maskSize, qint64 edgeCount, int threadCount);
 
 struct OutlineMask {
-    QRect rect;          // the pixels the flags cover, row by row; rect.width() flags per row
+    QRect rect; // the pixels the flags cover, row by row; rect.width() flags per row
     QVector<bool> flags;
 };
 
 // How the workers of a mask find its flags; both give the same mask.
 enum class MaskFill {
     RowCrossings, // markPolygonMaskRowsScanline
-    PixelTest,    // markPolygonMaskRows
+    PixelTest, // markPolygonMaskRows
 };
 
 // The mask of an outline whose polygons have the box (x, y, width, height) with whole-number
 // edges: the pixels x .. x + width and y .. y + height, clipped to the frame before anything
 // is allocated. Filled by taskCount workers on the global thread pool; blocks until all are done.
-OutlineMask buildOutlineMask(const QList<QPolygonF> &polygons, const QRect &box, const QSize &frameSize,
-                             int taskCount, MaskFill fill = MaskFill::RowCrossings);
+OutlineMask buildOutlineMask(const QList<QPolygonF> &polygons, const QRect &box, const QSize &frameSize, int taskCount,
+                             MaskFill fill = MaskFill::RowCrossings);

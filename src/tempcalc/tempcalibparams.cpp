@@ -4,8 +4,7 @@
 #include "filemodel/records/savetempadjustparam.h"
 
 TempCalibParams::TempCalibParams()
-    : lenGray({ 3000, 4500, 10000, 13000, 3000, 4500, 10000, 13000, 0, 0, 0, 0,
-                0,    0,    0,     0,     0,    0,    0,     0,     0, 0, 0, 0 })
+    : lenGray({ 3000, 4500, 10000, 13000, 3000, 4500, 10000, 13000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 })
     , diffTable(SaveTempAdjustParam::defaultDiffTable())
     , envCompensation(SaveTempAdjustParam::kEnvCompensationCount, 0.0f)
     , setTemp({ -10, 20, 80, 120, 0, 0, 0, 0, 0, 0 })
@@ -13,8 +12,7 @@ TempCalibParams::TempCalibParams()
     , bDiffTable(SaveTempAdjustParam::defaultBDiffTable())
     , baseTempCom(SaveTempAdjustParam::kBaseTempComCount, 0.0f)
     , bGaryCompensation(SaveTempAdjustParam::kMaxGaryCompensationRead, 0.0f)
-{
-}
+{ }
 
 void TempCalibParams::fillFromAdjustParam(int devType, const SaveTempAdjustParam &param)
 {

@@ -43,22 +43,21 @@ struct AsIs {
 struct Corrected {
     Corrected(float emissivity, const TempCorrectionBlock &block)
         : correction(emissivity, block.reflectedTemp, block.atmosphereTemp, block.transmittance)
-    {
-    }
+    { }
     float operator()(float v) const { return correction.apply(v); }
     EmissivityCorrection correction;
 };
 
 enum class EllipseTest {
-    RatioFloat,   // (y - cy)^2 / ry2 + (x - cx)^2 / rx2 <= 1 in single precision
+    RatioFloat, // (y - cy)^2 / ry2 + (x - cx)^2 / rx2 <= 1 in single precision
     ProductFloat, // (y - cy)^2 * rx2 + (x - cx)^2 * ry2 <= rx2 * ry2 in single precision
     ProductInt64, // the same in 64-bit integers
 };
 
 // What a line or area result holds when no pixel counted (its average is always NaN then).
 enum class EmptyExtremes {
-    NaN,   // maximum and minimum NaN
-    Keep,  // maximum and minimum keep their start values
+    NaN, // maximum and minimum NaN
+    Keep, // maximum and minimum keep their start values
     Reset, // maximum -1000, minimum 10000
 };
 
@@ -87,8 +86,7 @@ public:
         , m_min(result.min)
         , m_maxPos(result.maxPos)
         , m_minPos(result.minPos)
-    {
-    }
+    { }
 
     void beginSamples(int count)
     {
@@ -301,8 +299,7 @@ public:
     }
 
     // Calls visit with the test of the pixels of the scan rectangle that lie inside the shape.
-    template<typename Visit>
-    void withInsideTest(Visit visit) const
+    template<typename Visit> void withInsideTest(Visit visit) const
     {
         switch (m_kind) {
         case ToolCircle:
@@ -320,8 +317,7 @@ public:
 private:
     static constexpr int kNone = -1;
 
-    template<typename Visit>
-    void withEllipseTest(Visit visit) const
+    template<typename Visit> void withEllipseTest(Visit visit) const
     {
         const int cx = m_cx, cy = m_cy;
         const qint64 rx2 = m_rx2, ry2 = m_ry2;
@@ -401,8 +397,7 @@ AreaShape shapeOf(const SendTempToolInfo &tool, EllipseTest test)
 enum class PositionStart { Origin, Caller };
 
 // Rows as the frame figures read them: the frame's own rows, or corrected copies.
-template<typename Map>
-class RowSource final {
+template<typename Map> class RowSource final {
 public:
     RowSource(const FrameView &frame, const Map &map)
         : m_frame(frame)
@@ -486,7 +481,8 @@ void scanFrame(const FrameView &frame, int n, const Map &map, PositionStart posi
     }
     double centerSum = 0.0, sum = 0.0;
     qint64 centerCount = 0, count = 0;
-    const QRect window = centerWindowRect(frame.width / 2, frame.height / 2, n) & QRect(0, 0, frame.width, frame.height);
+    const QRect window
+        = centerWindowRect(frame.width / 2, frame.height / 2, n) & QRect(0, 0, frame.width, frame.height);
     RowSource<Map> rows(frame, map);
     for (int y = 0; y < frame.height; ++y) {
         const float *row = rows.row(y);
@@ -569,8 +565,8 @@ FrameStats toolStats(const FrameView &frame, const QVector<SendTempToolInfo> &to
 
 // One tool into a result the caller set to the empty start.
 template<typename Map>
-void singleToolStats(const FrameView &frame, int kind, const QPolygonF &polygon, const AreaShape &area,
-                     const Map &map, SendTempToolResult &result)
+void singleToolStats(const FrameView &frame, int kind, const QPolygonF &polygon, const AreaShape &area, const Map &map,
+                     SendTempToolResult &result)
 {
     Accumulator acc(result);
     if (kind == ToolPoint) {
@@ -604,7 +600,8 @@ FrameStats computeToolStats(const float *frame, const uchar *shield, int width, 
 {
     const FrameView view { frame, shield, std::max(width, 0), std::max(height, 0) };
     const Rules rules { EllipseTest::RatioFloat, EmptyExtremes::NaN };
-    return toolStats(view, tools, n, rules, AsIs(), [](const SendTempToolInfo &) { return AsIs(); }, results);
+    return toolStats(
+        view, tools, n, rules, AsIs(), [](const SendTempToolInfo &) { return AsIs(); }, results);
 }
 
 FrameStats computeToolStatsCorrected(const float *frame, const uchar *shield, int width, int height,
@@ -629,9 +626,9 @@ void computeSingleToolStats(const float *frame, const uchar *shield, int width, 
     singleToolStats(view, kind, polygon, AreaShape(areaKind, polygon, EllipseTest::ProductFloat), AsIs(), result);
 }
 
-void computeSingleToolStatsCorrected(const float *frame, const uchar *shield, int width, int height,
-                                     qint64 timestamp, const SendTempToolInfo &tool,
-                                     const TempCorrectionBlock &correction, SendTempToolResult &result)
+void computeSingleToolStatsCorrected(const float *frame, const uchar *shield, int width, int height, qint64 timestamp,
+                                     const SendTempToolInfo &tool, const TempCorrectionBlock &correction,
+                                     SendTempToolResult &result)
 {
     result.toolType = tool.toolType;
     result.toolIndex = tool.toolIndex;

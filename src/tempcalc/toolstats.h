@@ -74,9 +74,9 @@ void computeSingleToolStats(const float *frame, const uchar *shield, int width, 
                             const QPolygonF &polygon, qint64 timestamp, SendTempToolResult &result);
 // One tool of any kind with statistics (free outlines included); pixels are corrected with the
 // block (whose emissivity the caller sets to the tool's) unless the device is of family A.
-void computeSingleToolStatsCorrected(const float *frame, const uchar *shield, int width, int height,
-                                     qint64 timestamp, const SendTempToolInfo &tool,
-                                     const TempCorrectionBlock &correction, SendTempToolResult &result);
+void computeSingleToolStatsCorrected(const float *frame, const uchar *shield, int width, int height, qint64 timestamp,
+                                     const SendTempToolInfo &tool, const TempCorrectionBlock &correction,
+                                     SendTempToolResult &result);
 
 // Frame figures alone. The positions keep the caller's values when no pixel qualifies; the
 // extremes keep their start values.

@@ -114,8 +114,7 @@ private slots:
         // The base temperature maps to base gray plus offset, also with an offset.
         float gray = 5000.0f, out = 0.0f;
         const std::vector<float> pairs = defaultPairs();
-        grayToTempByPairs(&gray, &out, 1, 1, 40.0f, 4000.0f, 1000.0f, pairs.data(), kPairCount,
-                          CalibScheme::General);
+        grayToTempByPairs(&gray, &out, 1, 1, 40.0f, 4000.0f, 1000.0f, pairs.data(), kPairCount, CalibScheme::General);
         QCOMPARE(out, 40.0f);
     }
 
@@ -395,9 +394,9 @@ private slots:
         TempCalibParams block;
         block.calCount = calCount;
         block.baseGrayCorr = 4096.0f;
-        for (QVector<float> *table : { &block.lenGray, &block.diffTable, &block.envCompensation, &block.setTemp,
-                                       &block.recTemp, &block.bDiffTable, &block.baseTempCom, &block.envTemp,
-                                       &block.bGaryCompensation })
+        for (QVector<float> *table :
+             { &block.lenGray, &block.diffTable, &block.envCompensation, &block.setTemp, &block.recTemp,
+               &block.bDiffTable, &block.baseTempCom, &block.envTemp, &block.bGaryCompensation })
             table->resize(std::min(table->size(), tableSize));
         block.bEnable = 1;
         const std::vector<float> raw = countFrame(4, 4, 4000, 5);

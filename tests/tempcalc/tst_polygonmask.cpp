@@ -22,8 +22,8 @@ QPolygonF wobblyOutline(int vertices, const QPointF &centre, qreal radius, quint
     return polygon;
 }
 
-std::vector<char> fill(const QList<QPolygonF> &polygons, int left, int top, int rowLength, int rows, int first,
-                       int end, bool scanline)
+std::vector<char> fill(const QList<QPolygonF> &polygons, int left, int top, int rowLength, int rows, int first, int end,
+                       bool scanline)
 {
     std::vector<char> flags(std::size_t(rowLength) * rows, 0);
     PolygonMaskJob job;
@@ -111,10 +111,10 @@ private slots:
         QFETCH(int, vertices);
         QFETCH(int, first);
         QFETCH(int, end);
-        const QList<QPolygonF> polygons { wobblyOutline(vertices, QPointF(30, 25), 18, 11),
-                                          wobblyOutline(vertices / 2 + 3, QPointF(40, 30), 9, 12),
-                                          QPolygonF({ QPointF(10, 10), QPointF(20, 10), QPointF(20, 20),
-                                                      QPointF(10, 20), QPointF(10, 10) }) };
+        const QList<QPolygonF> polygons {
+            wobblyOutline(vertices, QPointF(30, 25), 18, 11), wobblyOutline(vertices / 2 + 3, QPointF(40, 30), 9, 12),
+            QPolygonF({ QPointF(10, 10), QPointF(20, 10), QPointF(20, 20), QPointF(10, 20), QPointF(10, 10) })
+        };
         QCOMPARE(fill(polygons, 10, 8, 41, 37, first, end, true), fill(polygons, 10, 8, 41, 37, first, end, false));
     }
 

@@ -57,8 +57,8 @@ QVector<SendTempToolResult> stats(Frame &frame, const QVector<SendTempToolInfo> 
                                   int n = 9)
 {
     QVector<SendTempToolResult> results;
-    const FrameStats s =
-        computeToolStats(frame.values.data(), frame.shield.data(), frame.width, frame.height, tools, n, results);
+    const FrameStats s
+        = computeToolStats(frame.values.data(), frame.shield.data(), frame.width, frame.height, tools, n, results);
     if (figures)
         *figures = s;
     return results;
@@ -218,9 +218,10 @@ private slots:
     {
         Frame frame(8, 8);
         frame.shieldPixel(3, 3);
-        const QVector<SendTempToolResult> results =
-            stats(frame, { tool(ToolRect, 1, rect(2, 2, 4, 4)), tool(ToolPoint, 2, rect(5, 6, 5, 6)),
-                           tool(ToolShield, 3, rect(0, 0, 7, 7)), tool(ToolLine, 4, polyline({ QPointF(0, 7) })) });
+        const QVector<SendTempToolResult> results
+            = stats(frame,
+                    { tool(ToolRect, 1, rect(2, 2, 4, 4)), tool(ToolPoint, 2, rect(5, 6, 5, 6)),
+                      tool(ToolShield, 3, rect(0, 0, 7, 7)), tool(ToolLine, 4, polyline({ QPointF(0, 7) })) });
         QCOMPARE(results.size(), 4);
         QCOMPARE(results[0].toolType, int(ToolPoint));
         QCOMPARE(results[0].max, frame.at(5, 6));
@@ -288,18 +289,19 @@ private slots:
     void lines()
     {
         Frame frame(6, 6);
-        const QVector<SendTempToolResult> straight =
-            stats(frame, { tool(ToolLine, 1, polyline({ QPointF(0, 0), QPointF(4, 2) })) });
+        const QVector<SendTempToolResult> straight
+            = stats(frame, { tool(ToolLine, 1, polyline({ QPointF(0, 0), QPointF(4, 2) })) });
         QCOMPARE(samplePositions(straight[0]),
                  (QVector<QPoint> { QPoint(0, 0), QPoint(1, 1), QPoint(2, 1), QPoint(3, 2), QPoint(4, 2) }));
-        const QVector<SendTempToolResult> poly =
-            stats(frame, { tool(ToolLine, 2, polyline({ QPointF(0, 0), QPointF(2, 0), QPointF(2, 3) })) });
-        QCOMPARE(samplePositions(poly[0]), (QVector<QPoint> { QPoint(0, 0), QPoint(1, 0), QPoint(2, 0), QPoint(2, 1),
-                                                              QPoint(2, 2), QPoint(2, 3) }));
+        const QVector<SendTempToolResult> poly
+            = stats(frame, { tool(ToolLine, 2, polyline({ QPointF(0, 0), QPointF(2, 0), QPointF(2, 3) })) });
+        QCOMPARE(
+            samplePositions(poly[0]),
+            (QVector<QPoint> { QPoint(0, 0), QPoint(1, 0), QPoint(2, 0), QPoint(2, 1), QPoint(2, 2), QPoint(2, 3) }));
         frame.shieldPixel(1, 0);
         frame.at(2, 3) = frame.at(2, 0) = 500.0f; // a tie keeps the first in rasterization order
-        const SendTempToolResult shielded =
-            stats(frame, { tool(ToolLine, 2, polyline({ QPointF(0, 0), QPointF(2, 0), QPointF(2, 3) })) })[0];
+        const SendTempToolResult shielded
+            = stats(frame, { tool(ToolLine, 2, polyline({ QPointF(0, 0), QPointF(2, 0), QPointF(2, 3) })) })[0];
         QCOMPARE(shielded.sampleCount, 5);
         QVERIFY(std::isnan(shielded.tempDatas[1].temp));
         QCOMPARE(shielded.maxPos, QPoint(2, 0));
@@ -319,13 +321,13 @@ private slots:
     void toolsPartlyOutsideFrame()
     {
         Frame frame(6, 5);
-        const QVector<SendTempToolResult> results =
-            stats(frame, { tool(ToolPoint, 1, rect(-1, 2, -1, 2)), tool(ToolPoint, 2, rect(6, 0, 6, 0)),
-                           tool(ToolLine, 3, polyline({ QPointF(-3, 1), QPointF(8, 1) })),
-                           tool(ToolRect, 4, rect(4, 3, 40, 40)), tool(ToolCircle, 5, rect(-4, -4, 3, 3)),
-                           tool(ToolRect, 6, rect(1e12, -1e12, 2e12, 1e12)),
-                           tool(ToolLine, 7, polyline({ QPointF(qQNaN(), 0), QPointF(3, 3) })),
-                           tool(ToolCircle, 8, rect(-1e15, -1e15, 1e15, 1e15)) });
+        const QVector<SendTempToolResult> results = stats(
+            frame,
+            { tool(ToolPoint, 1, rect(-1, 2, -1, 2)), tool(ToolPoint, 2, rect(6, 0, 6, 0)),
+              tool(ToolLine, 3, polyline({ QPointF(-3, 1), QPointF(8, 1) })), tool(ToolRect, 4, rect(4, 3, 40, 40)),
+              tool(ToolCircle, 5, rect(-4, -4, 3, 3)), tool(ToolRect, 6, rect(1e12, -1e12, 2e12, 1e12)),
+              tool(ToolLine, 7, polyline({ QPointF(qQNaN(), 0), QPointF(3, 3) })),
+              tool(ToolCircle, 8, rect(-1e15, -1e15, 1e15, 1e15)) });
         // Points, then lines, then areas.
         QCOMPARE(results[0].maxPos, QPoint(-1, -1));
         QCOMPARE(results[1].sampleCount, 0);
@@ -350,8 +352,8 @@ private slots:
                                                 tool(ToolPoint, 2, rect(6, 5, 6, 5), 0.8f),
                                                 tool(ToolLine, 3, polyline({ QPointF(0, 0), QPointF(7, 5) }), 0.7f) };
         QVector<SendTempToolResult> corrected;
-        const FrameStats figures = computeToolStatsCorrected(frame.values.data(), frame.shield.data(), 8, 6, tools,
-                                                             block, 9, corrected);
+        const FrameStats figures
+            = computeToolStatsCorrected(frame.values.data(), frame.shield.data(), 8, 6, tools, block, 9, corrected);
         // The same as plain statistics of frames corrected beforehand, per tool emissivity.
         const auto correctedFrame = [&](float ems) {
             Frame copy = frame;
@@ -392,10 +394,10 @@ private slots:
         const QVector<SendTempToolResult> all = stats(frame, tools);
         for (const SendTempToolInfo &t : tools) {
             SendTempToolResult single;
-            computeSingleToolStats(frame.values.data(), frame.shield.data(), 10, 8, t.toolType, t.toolIndex,
-                                   t.polygon, t.timestamp, single);
-            const SendTempToolResult &multi =
-                *std::find_if(all.cbegin(), all.cend(), [&](const SendTempToolResult &r) { return r.toolIndex == t.toolIndex; });
+            computeSingleToolStats(frame.values.data(), frame.shield.data(), 10, 8, t.toolType, t.toolIndex, t.polygon,
+                                   t.timestamp, single);
+            const SendTempToolResult &multi = *std::find_if(
+                all.cbegin(), all.cend(), [&](const SendTempToolResult &r) { return r.toolIndex == t.toolIndex; });
             QVERIFY2(sameResult(single, multi), qPrintable(QString::number(t.toolIndex)));
         }
 
