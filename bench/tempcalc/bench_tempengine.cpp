@@ -25,8 +25,7 @@ struct FrameSize {
 
 constexpr FrameSize kSizes[] = { { 640, 512 }, { 1280, 1024 } };
 
-// A calibrated engine with every stage on; the identity lens table keeps the frame constant
-// across iterations while the lens stage still runs.
+// A calibrated engine with every stage on.
 void configure(TempEngine &engine)
 {
     const float pairs[] = { -20, 0, 0, 900, 20, 1100, 40, 1250, 80, 2600, 150, 5000, 300, 9000 };
@@ -41,7 +40,7 @@ void configure(TempEngine &engine)
     engine.setBlackTemp(black, 4);
     const float diff[8] = { 0.1f, 0.02f, 1.001f, 0.003f, 0.0001f, -0.0002f, 0.00001f, 0.000002f };
     engine.setDiffTable(diff);
-    const float lens[6] = { 3500, 4500, 10000, 3500, 4500, 10000 };
+    const float lens[6] = { 3550, 4480, 10100, 3500, 4500, 10000 };
     engine.setLensGray(lens, 6);
     engine.setGlobalParameters2(28.0f, 1.0f, 60.0f, 12.0f, 12.0f, 0.93f, 22.0f, 27.0f);
 }
@@ -61,22 +60,28 @@ std::vector<uint16_t> makeFrame(FrameSize size)
     return raw;
 }
 
-std::vector<float> convert(FrameSize size, Path path)
+struct Conversion {
+    std::vector<uint16_t> raw;
+    std::vector<float> out;
+};
+
+Conversion convert(FrameSize size, Path path)
 {
     TempEngine engine;
     configure(engine);
-    std::vector<uint16_t> raw = makeFrame(size);
-    std::vector<float> out(std::size_t(TempEngine::kHeaderSize + size.pixels()), 0.0f);
-    engine.getTemp(raw.data(), size.width, size.height, out.data(), path);
-    return out;
+    Conversion c { makeFrame(size), std::vector<float>(std::size_t(TempEngine::kHeaderSize + size.pixels()), 0.0f) };
+    engine.getTemp(c.raw.data(), size.width, size.height, c.out.data(), path);
+    return c;
 }
 
+// Temperatures, header and the lens-corrected frame, compared as bytes.
 bool pathsAgree()
 {
     for (const FrameSize size : kSizes) {
-        const std::vector<float> direct = convert(size, Path::Direct);
-        const std::vector<float> lookup = convert(size, Path::Lookup);
-        const bool same = std::memcmp(direct.data(), lookup.data(), direct.size() * sizeof(float)) == 0;
+        const Conversion direct = convert(size, Path::Direct);
+        const Conversion lookup = convert(size, Path::Lookup);
+        const bool same = direct.raw == lookup.raw
+            && std::memcmp(direct.out.data(), lookup.out.data(), direct.out.size() * sizeof(float)) == 0;
         std::printf("%dx%d: direct and lookup paths %s bit for bit\n", size.width, size.height,
                     same ? "agree" : "DIFFER");
         if (!same)
@@ -107,10 +112,13 @@ void convertFrames(benchmark::State &state, Path path)
     const FrameSize size = kSizes[state.range(0)];
     TempEngine engine;
     configure(engine);
-    std::vector<uint16_t> raw = makeFrame(size);
+    const std::vector<uint16_t> frame = makeFrame(size);
+    std::vector<uint16_t> raw = frame;
     std::vector<float> out(std::size_t(TempEngine::kHeaderSize + size.pixels()), 0.0f);
     double total = 0.0;
     for (auto _ : state) {
+        // The lens stage rewrites the counts: every frame starts from the camera's counts.
+        std::memcpy(raw.data(), frame.data(), frame.size() * sizeof(uint16_t));
         const Clock::time_point start = Clock::now();
         engine.getTemp(raw.data(), size.width, size.height, out.data(), path);
         benchmark::DoNotOptimize(out.data());

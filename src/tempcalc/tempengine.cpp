@@ -101,9 +101,10 @@ int firstEqual(const float *values, int count, float value)
     return x;
 }
 
-// Strict maximum and minimum of a row against the search starts; NaN never wins. The order in
-// which lanes are combined does not change which value is found.
-void rowExtremes(const float *row, int width, float &rowMax, float &rowMin)
+// One row of the lookup path: row[x] = lookup[in[x]], together with the row's strict maximum
+// and minimum against the search starts (NaN never wins). The order in which lanes are
+// combined does not change which value is found.
+void lookupRow(const float *lookup, const uint16_t *in, float *row, int width, float &rowMax, float &rowMin)
 {
     float maxTemp = kMaxSearchStart;
     float minTemp = kMinSearchStart;
@@ -113,7 +114,8 @@ void rowExtremes(const float *row, int width, float &rowMax, float &rowMin)
     __m128 maxima = _mm_set1_ps(kMaxSearchStart);
     __m128 minima = _mm_set1_ps(kMinSearchStart);
     for (; x + 4 <= width; x += 4) {
-        const __m128 t = _mm_loadu_ps(row + x);
+        const __m128 t = _mm_set_ps(lookup[in[x + 3]], lookup[in[x + 2]], lookup[in[x + 1]], lookup[in[x]]);
+        _mm_storeu_ps(row + x, t);
         maxima = _mm_max_ps(t, maxima);
         minima = _mm_min_ps(t, minima);
     }
@@ -127,8 +129,10 @@ void rowExtremes(const float *row, int width, float &rowMax, float &rowMin)
     }
 #endif
     for (; x < width; ++x) {
-        maxTemp = row[x] > maxTemp ? row[x] : maxTemp;
-        minTemp = row[x] < minTemp ? row[x] : minTemp;
+        const float t = lookup[in[x]];
+        row[x] = t;
+        maxTemp = t > maxTemp ? t : maxTemp;
+        minTemp = t < minTemp ? t : minTemp;
     }
     rowMax = maxTemp;
     rowMin = minTemp;
@@ -179,6 +183,14 @@ class TempEngine::PixelChain final {
 public:
     explicit PixelChain(const TempEngine &engine);
 
+    bool lensOn() const { return m_lensOn; }
+    uint16_t lens(uint16_t count) const
+    {
+        const float v = static_cast<float>(count);
+        return truncateToCount(v < m_lensSplit ? v * m_lensK0 + m_lensB0 : v * m_lensK1 + m_lensB1);
+    }
+    // lens() of every count in place.
+    void applyLens(uint16_t *raw, int64_t pixels) const;
     float curve(uint16_t count) const;
     float radiometric(float t) const
     {
@@ -197,6 +209,13 @@ public:
     }
 
 private:
+    bool m_lensOn = false;
+    float m_lensK0 = 1.0f;
+    float m_lensB0 = 0.0f;
+    float m_lensK1 = 1.0f;
+    float m_lensB1 = 0.0f;
+    float m_lensSplit = 0.0f;
+
     const float *m_work = nullptr;
     int m_pairs = 0;
     bool m_curveValid = false;
@@ -215,12 +234,22 @@ private:
 };
 
 TempEngine::PixelChain::PixelChain(const TempEngine &engine)
-    : m_work(engine.m_workTable.data())
+    : m_lensOn(engine.m_lensMode == 2 || engine.m_lensMode == 3)
+    , m_work(engine.m_workTable.data())
     , m_pairs(engine.m_pairCount)
     , m_blackBody(engine.m_blackBody)
     , m_fpaOffset(engine.m_fpaOffset)
     , m_distance(engine.m_diffTable, engine.m_distance, engine.m_referenceDistance)
 {
+    if (m_lensOn) {
+        const bool twoSegments = engine.m_lensMode == 3;
+        m_lensK0 = engine.m_lensCoefs[0];
+        m_lensB0 = engine.m_lensCoefs[1];
+        m_lensK1 = twoSegments ? engine.m_lensCoefs[2] : m_lensK0;
+        m_lensB1 = twoSegments ? engine.m_lensCoefs[3] : m_lensB0;
+        m_lensSplit = twoSegments ? engine.m_lensTable[4] : 0.0f;
+    }
+
     // Curve: locate the base temperature once per frame.
     m_curveValid = m_pairs >= 2;
     if (m_curveValid) {
@@ -271,6 +300,7 @@ float TempEngine::PixelChain::curve(uint16_t count) const
 TempEngine::TempEngine()
     : m_transmittance(transmittanceAtAxis(m_ambientTemp, m_humidity, transmittanceAxis(1.0f)))
     , m_lookup(kCountRange, 0.0f)
+    , m_lensLookup(kCountRange, 0)
 {
 }
 
@@ -432,30 +462,28 @@ void TempEngine::rebuildWorkTable()
     }
 }
 
-void TempEngine::applyLens(uint16_t *raw, int64_t pixels) const
+void TempEngine::PixelChain::applyLens(uint16_t *raw, int64_t pixels) const
 {
-    if (m_lensMode != 2 && m_lensMode != 3)
+    if (!m_lensOn)
         return;
-    const float k0 = m_lensCoefs[0];
-    const float b0 = m_lensCoefs[1];
-    const float k1 = m_lensMode == 3 ? m_lensCoefs[2] : k0;
-    const float b1 = m_lensMode == 3 ? m_lensCoefs[3] : b0;
-    const float split = m_lensMode == 3 ? m_lensTable[4] : 0.0f;
+    const float k0 = m_lensK0;
+    const float b0 = m_lensB0;
+    const float k1 = m_lensK1;
+    const float b1 = m_lensB1;
+    const float split = m_lensSplit;
     // With coefficients that keep every count's image inside the int range, the plain
-    // conversion gives the same bits as the checked one, and vectorises.
+    // conversion gives the same bits as lens(), and vectorises.
     const auto bounded = [](float k, float b) { return std::fabs(k) * 65535.0f + std::fabs(b) < 2.0e9f; };
-    if (bounded(k0, b0) && bounded(k1, b1)) {
-        for (int64_t i = 0; i < pixels; ++i) {
-            const float v = static_cast<float>(raw[i]);
-            const float below = v * k0 + b0;
-            const float above = v * k1 + b1;
-            raw[i] = static_cast<uint16_t>(static_cast<int32_t>(v < split ? below : above));
-        }
+    if (!bounded(k0, b0) || !bounded(k1, b1)) {
+        for (int64_t i = 0; i < pixels; ++i)
+            raw[i] = lens(raw[i]);
         return;
     }
     for (int64_t i = 0; i < pixels; ++i) {
         const float v = static_cast<float>(raw[i]);
-        raw[i] = truncateToCount(v < split ? v * k0 + b0 : v * k1 + b1);
+        const float below = v * k0 + b0;
+        const float above = v * k1 + b1;
+        raw[i] = static_cast<uint16_t>(static_cast<int32_t>(v < split ? below : above));
     }
 }
 
@@ -517,12 +545,17 @@ void TempEngine::convertDirect(const PixelChain &chain, const uint16_t *raw, int
     }
 }
 
-void TempEngine::convertLookup(const PixelChain &chain, const uint16_t *raw, int width, int height, CountRange range,
+void TempEngine::convertLookup(const PixelChain &chain, uint16_t *raw, int width, int height, CountRange range,
                                float *out)
 {
-    for (int count = range.low; count <= range.high; ++count)
-        m_lookup[count] = chain.all(static_cast<uint16_t>(count));
+    // Both tables are indexed by the count before the lens stage.
+    for (int count = range.low; count <= range.high; ++count) {
+        const uint16_t corrected = chain.lens(static_cast<uint16_t>(count));
+        m_lensLookup[count] = corrected;
+        m_lookup[count] = chain.all(corrected);
+    }
     const float *lookup = m_lookup.data();
+    const uint16_t *lensLookup = m_lensLookup.data();
     // Grows to the tallest frame seen, then is reused.
     if (m_rowExtremes.size() < 2 * std::size_t(height))
         m_rowExtremes.resize(2 * std::size_t(height));
@@ -530,11 +563,13 @@ void TempEngine::convertLookup(const PixelChain &chain, const uint16_t *raw, int
     float *rowMin = rowMax + height;
     float *temps = out + kHeaderSize;
     for (int y = 0; y < height; ++y) {
-        const uint16_t *in = raw + int64_t(y) * width;
-        float *row = temps + int64_t(y) * width;
-        for (int x = 0; x < width; ++x)
-            row[x] = lookup[in[x]];
-        rowExtremes(row, width, rowMax[y], rowMin[y]);
+        const int64_t offset = int64_t(y) * width;
+        uint16_t *in = raw + offset;
+        lookupRow(lookup, in, temps + offset, width, rowMax[y], rowMin[y]);
+        if (chain.lensOn()) {
+            for (int x = 0; x < width; ++x)
+                in[x] = lensLookup[in[x]];
+        }
     }
     writeExtremes(extremesFromRows(temps, width, height, rowMax, rowMin), out);
 }
@@ -555,11 +590,7 @@ void TempEngine::getTemp(uint16_t *raw, int width, int height, float *out, Conve
     if (width <= 0 || height <= 0)
         return;
     const int64_t pixels = int64_t(width) * height;
-    applyLens(raw, pixels);
     const PixelChain chain(*this);
-    writeCentreMeans(chain, raw, width, height, out);
-
-    float *temps = out + kHeaderSize;
     CountRange range;
     if (path != ConversionPath::Direct) {
         range = countRange(raw, pixels);
@@ -570,9 +601,12 @@ void TempEngine::getTemp(uint16_t *raw, int width, int height, float *out, Conve
     if (path == ConversionPath::Lookup) {
         convertLookup(chain, raw, width, height, range, out);
     } else {
+        chain.applyLens(raw, pixels);
+        float *temps = out + kHeaderSize;
         convertDirect(chain, raw, width, height, temps);
         writeExtremes(findExtremesColumnMajor(temps, width, height), out);
     }
+    writeCentreMeans(chain, raw, width, height, out);
 }
 
 void TempEngine::getTarGrayToTemp(const uint16_t *raw, int width, int height, float *out) const

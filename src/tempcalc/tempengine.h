@@ -104,14 +104,12 @@ private:
     };
 
     void rebuildWorkTable();
-    void applyLens(uint16_t *raw, int64_t pixels) const;
     void writeCentreMeans(const PixelChain &chain, const uint16_t *raw, int width, int height, float *out) const;
     void convertDirect(const PixelChain &chain, const uint16_t *raw, int width, int height, float *temps) const;
     static CountRange countRange(const uint16_t *raw, int64_t pixels);
-    // Converts through the per-count table into out's temperatures, and writes the extremes
-    // it found on the way into out's header.
-    void convertLookup(const PixelChain &chain, const uint16_t *raw, int width, int height, CountRange range,
-                       float *out);
+    // Converts through per-count tables into out's temperatures, rewrites raw with the
+    // lens-corrected counts and writes the extremes it found on the way into out's header.
+    void convertLookup(const PixelChain &chain, uint16_t *raw, int width, int height, CountRange range, float *out);
 
     float m_baseGray = 4096.0f;
     float m_drift = 0.0f;
@@ -145,8 +143,9 @@ private:
     std::array<float, 6> m_lensTable {};
     int m_lensMode = 0;
     std::array<float, 4> m_lensCoefs {};
-    // Per-count temperatures of the lookup path, one entry per possible count.
+    // The lookup path's temperatures and lens-corrected counts, indexed by the raw count.
     std::vector<float> m_lookup;
+    std::vector<uint16_t> m_lensLookup;
     // Per-row maxima, then minima, of the lookup path's frame.
     std::vector<float> m_rowExtremes;
 };

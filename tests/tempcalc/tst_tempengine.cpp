@@ -292,13 +292,15 @@ void TstTempEngine::lensStage()
     TempEngine engine;
     setSimpleCurve(engine, 15.0f, 1000.0f);
     engine.setLensGray(table.constData(), count);
-    std::vector<uint16_t> raw(4 * 8, 1000);
-    raw[1] = 5000;
-    raw[2] = 12000;
-    convert(engine, raw, 4, 8);
-    QCOMPARE(int(raw[0]), expected[0]);
-    QCOMPARE(int(raw[1]), expected[1]);
-    QCOMPARE(int(raw[2]), expected[2]);
+    for (const auto path : { TempEngine::ConversionPath::Direct, TempEngine::ConversionPath::Lookup }) {
+        std::vector<uint16_t> raw(4 * 8, 1000);
+        raw[1] = 5000;
+        raw[2] = 12000;
+        convert(engine, raw, 4, 8, path);
+        QCOMPARE(int(raw[0]), expected[0]);
+        QCOMPARE(int(raw[1]), expected[1]);
+        QCOMPARE(int(raw[2]), expected[2]);
+    }
 }
 
 void TstTempEngine::blackBodyCorrection_data()
