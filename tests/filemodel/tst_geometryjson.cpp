@@ -30,8 +30,8 @@ void TestGeometryJson::pointReading_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<QPoint>("intPoint");
     QTest::addColumn<QPointF>("point");
-    QTest::newRow("fraction and negative") << QByteArray(R"({"x":12.5,"y":-7})") << 2.0 << QPoint(0, -7)
-                                           << QPointF(6.25, -3.5);
+    QTest::newRow("fraction and negative")
+        << QByteArray(R"({"x":12.5,"y":-7})") << 2.0 << QPoint(0, -7) << QPointF(6.25, -3.5);
     QTest::newRow("whole") << QByteArray(R"({"x":9,"y":4})") << 2.0 << QPoint(4, 2) << QPointF(4.5, 2);
     QTest::newRow("x only") << QByteArray(R"({"x":10})") << 2.0 << QPoint(5, 3) << QPointF(5, 3);
     QTest::newRow("text") << QByteArray(R"({"x":"10","y":null})") << 1.0 << QPoint(3, 3) << QPointF(3, 3);

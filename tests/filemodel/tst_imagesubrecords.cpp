@@ -16,8 +16,7 @@ QJsonObject parse(const char *json)
     return QJsonDocument::fromJson(json).object();
 }
 
-template<typename Record>
-QJsonObject written(const Record &record)
+template<typename Record> QJsonObject written(const Record &record)
 {
     QJsonObject object;
     record.writeJson(object);
@@ -51,10 +50,13 @@ void TestImageSubRecords::keySets_data()
 {
     QTest::addColumn<QJsonObject>("object");
     QTest::addColumn<QStringList>("keys");
-    QTest::newRow("ImageParameterJson")
-        << written(ImageParameterJson())
-        << QStringList { "brightness", "contrast", "cropVImgGeo", "fuseValue", "imgModel", "pipGeo", "sharpness",
-                         "showCenterTempTrack", "showHighTempTrack", "showLowTempTrack", "showTrackValue" };
+    QTest::newRow("ImageParameterJson") << written(ImageParameterJson())
+                                        << QStringList { "brightness",        "contrast",
+                                                         "cropVImgGeo",       "fuseValue",
+                                                         "imgModel",          "pipGeo",
+                                                         "sharpness",         "showCenterTempTrack",
+                                                         "showHighTempTrack", "showLowTempTrack",
+                                                         "showTrackValue" };
     QTest::newRow("TempMeasuringToolJson")
         << written(TempMeasuringToolJson())
         << QStringList { "avgTemp", "ems", "maxTemp", "minTemp", "nameRect", "toolIndex", "toolRect", "toolType" };

@@ -101,8 +101,8 @@ void TestImgAnalysisJson::numberRules_data()
     QTest::addColumn<int>("lensType");
     QTest::newRow("fraction truncated") << QByteArray(R"({"timeStamp":12.9,"lensType":2})") << qint64(12) << 2;
     QTest::newRow("texts") << QByteArray(R"({"timeStamp":"5","lensType":"2"})") << qint64(0) << 0;
-    QTest::newRow("not whole") << QByteArray(R"({"timeStamp":1765000000123,"lensType":2.5})")
-                               << qint64(1765000000123) << 0;
+    QTest::newRow("not whole") << QByteArray(R"({"timeStamp":1765000000123,"lensType":2.5})") << qint64(1765000000123)
+                               << 0;
 }
 
 void TestImgAnalysisJson::numberRules()

@@ -47,11 +47,11 @@ void TestQvoKgXSaveKtrJson::freshRecordWritesDefaults()
     const QJsonObject object = written(record);
     QCOMPARE(object.size(), 46);
     const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    for (const char *part : { "\"ems\":0.949999988079071", "\"hum\":50", "\"chooseColor\":2", "\"barHeight\":1",
-                              "\"downTemp\":null", "\"upTemp\":null", "\"downTempYPer\":0", "\"pipScale\":0.5",
-                              "\"saveDate\":0", "\"saveTimeStamp\":-1", "\"transform\":\"1,0,0,1,0,0\"",
-                              "\"analyzeData\":\"\"", "\"voiceRemark\":\"\"", "\"shields\":[]",
-                              "\"customColorPaletteData\":[]", "\"isShowValueTemp\":true", "\"realFPA\":35.25" })
+    for (const char *part :
+         { "\"ems\":0.949999988079071", "\"hum\":50", "\"chooseColor\":2", "\"barHeight\":1", "\"downTemp\":null",
+           "\"upTemp\":null", "\"downTempYPer\":0", "\"pipScale\":0.5", "\"saveDate\":0", "\"saveTimeStamp\":-1",
+           "\"transform\":\"1,0,0,1,0,0\"", "\"analyzeData\":\"\"", "\"voiceRemark\":\"\"", "\"shields\":[]",
+           "\"customColorPaletteData\":[]", "\"isShowValueTemp\":true", "\"realFPA\":35.25" })
         QVERIFY2(text.contains(part), part);
     QVERIFY(qAbs(record.tempDew() - 13.86f) < 0.01f);
 }

@@ -135,8 +135,9 @@ void TestRecordJson::latin1TextKeepsBytes()
     const QString text = RecordJson::latin1JsonText(QJsonArray { QJsonObject { { QStringLiteral("name"), name } } });
     // Each UTF-8 byte became one character, so the non-ASCII characters appear encoded twice.
     QVERIFY(!text.contains(QChar(0x6e29)));
-    QCOMPARE(text.toLatin1(), QJsonDocument(QJsonArray { QJsonObject { { QStringLiteral("name"), name } } })
-                                  .toJson(QJsonDocument::Compact));
+    QCOMPARE(
+        text.toLatin1(),
+        QJsonDocument(QJsonArray { QJsonObject { { QStringLiteral("name"), name } } }).toJson(QJsonDocument::Compact));
     QCOMPARE(RecordJson::latin1JsonArray(text).at(0).toObject().value(QLatin1String("name")).toString(), name);
     QVERIFY(RecordJson::latin1JsonArray(QStringLiteral("not json")).isEmpty());
     QVERIFY(RecordJson::latin1JsonArray(QStringLiteral("{\"a\":1}")).isEmpty());

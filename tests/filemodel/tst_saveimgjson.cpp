@@ -55,12 +55,13 @@ void TestSaveImgJson::keySets()
 {
     QJsonObject media;
     SaveImgJson().writeJson(media);
-    QCOMPARE(media.keys(), QStringList({ "QR_Code", "SN", "albumID", "gps", "mediaType", "mergeImage", "name",
-                                         "saveDate", "saveImage", "seconds" }));
+    QCOMPARE(media.keys(),
+             QStringList({ "QR_Code", "SN", "albumID", "gps", "mediaType", "mergeImage", "name", "saveDate",
+                           "saveImage", "seconds" }));
     QCOMPARE(media.value(QLatin1String("saveImage")).toObject().keys(),
              QStringList({ "analyzeData", "cameraImageData", "customColorPaletteData", "deviceName", "diffData", "draw",
-                           "hdCameraImageData", "mergeImage", "movement", "parameterSetting", "recordBase64",
-                           "remarks", "shields", "smartMeterData", "tempData", "thermalImageData", "transform" }));
+                           "hdCameraImageData", "mergeImage", "movement", "parameterSetting", "recordBase64", "remarks",
+                           "shields", "smartMeterData", "tempData", "thermalImageData", "transform" }));
     QCOMPARE(media.value(QLatin1String("saveImage")).toObject().value(QLatin1String("transform")).toString(),
              QStringLiteral("1,0,0,1,0,0"));
 
@@ -68,8 +69,9 @@ void TestSaveImgJson::keySets()
     SaveKtrJson().writeJson(ktr);
     QCOMPARE(ktr.keys(), QStringList({ "QR_Code", "SN", "albumID", "mediaType", "name", "saveDate", "saveKtr" }));
     const QJsonObject data = ktr.value(QLatin1String("saveKtr")).toObject();
-    QCOMPARE(data.keys(), QStringList({ "customColorPaletteData", "diffData", "draw", "movement", "parameterSetting",
-                                        "recordBase64", "remarks", "shields", "transform" }));
+    QCOMPARE(data.keys(),
+             QStringList({ "customColorPaletteData", "diffData", "draw", "movement", "parameterSetting", "recordBase64",
+                           "remarks", "shields", "transform" }));
     QCOMPARE(data.value(QLatin1String("transform")).toString(), QStringLiteral("1,0,0,1,0,0"));
     QCOMPARE(data.value(QLatin1String("parameterSetting")).toObject().size(), 43);
 }
@@ -107,9 +109,9 @@ void TestSaveImgJson::analyzeDataForms()
     QCOMPARE(fromArray.analyzeData(), QString());
 
     SaveImgData kinds;
-    kinds.readJson(QJsonObject { { QStringLiteral("analyzeData"),
-                                   toolText(R"([{"toolIndex":1},{"type":4},{"nType":3},7])") } },
-                   4);
+    kinds.readJson(
+        QJsonObject { { QStringLiteral("analyzeData"), toolText(R"([{"toolIndex":1},{"type":4},{"nType":3},7])") } },
+        4);
     QCOMPARE(kinds.tempTools().size(), 2); // no kind and the non-object element are dropped
     QCOMPARE(kinds.tempTools().at(0).nType(), 5);
     QCOMPARE(kinds.tempTools().at(1).nType(), 3);
@@ -251,7 +253,8 @@ void TestSaveImgJson::ktrRecord()
 {
     const qint64 nowSeconds = QDateTime::currentSecsSinceEpoch();
     SaveKtrJson record;
-    record.readJson(QJsonObject { { QStringLiteral("saveDate"), nowSeconds }, { QStringLiteral("saveKtr"), 5 },
+    record.readJson(QJsonObject { { QStringLiteral("saveDate"), nowSeconds },
+                                  { QStringLiteral("saveKtr"), 5 },
                                   { QStringLiteral("SN"), QStringLiteral("X1") } },
                     4);
     QCOMPARE(record.saveDate(), nowSeconds);

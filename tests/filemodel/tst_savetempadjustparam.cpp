@@ -58,12 +58,11 @@ void TestSaveTempAdjustParam::keyVariants_data()
     QTest::addColumn<float>("longDistTrans");
     QTest::addColumn<float>("baseGrayCorr");
     QTest::addColumn<int>("calCount");
-    QTest::newRow("both transmittance keys") << QByteArray(R"({"longDistTrans":0.5,"LongDistTrans":0.8})") << 0.8f
-                                             << 16383.0f << 3;
+    QTest::newRow("both transmittance keys")
+        << QByteArray(R"({"longDistTrans":0.5,"LongDistTrans":0.8})") << 0.8f << 16383.0f << 3;
     QTest::newRow("lower-case alone") << QByteArray(R"({"longDistTrans":0.5})") << 0.5f << 16383.0f << 3;
     QTest::newRow("old gray key") << QByteArray(R"({"baseGray":8000})") << 0.0f << 8000.0f << 3;
-    QTest::newRow("both gray keys") << QByteArray(R"({"baseGray":8000,"baseGray_corr":8100})") << 0.0f << 8100.0f
-                                    << 3;
+    QTest::newRow("both gray keys") << QByteArray(R"({"baseGray":8000,"baseGray_corr":8100})") << 0.0f << 8100.0f << 3;
     QTest::newRow("count not whole") << QByteArray(R"({"calCount":2.5})") << 0.0f << 16383.0f << 0;
     QTest::newRow("count as text") << QByteArray(R"({"calCount":"4","calFPA":"30"})") << 0.0f << 16383.0f << 3;
 }

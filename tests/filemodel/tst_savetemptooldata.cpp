@@ -99,8 +99,8 @@ void TestSaveTempToolData::outlineAcrossLayouts()
     QVERIFY(!familyB.contains(QLatin1String("oval")));
 
     const QJsonObject familyC = written(tool, kFamilyC);
-    QCOMPARE(familyC.keys(), QStringList({ "avg", "ems", "max", "min", "nType", "recth", "rectw", "rectx", "recty",
-                                           "toolIndex" }));
+    QCOMPARE(familyC.keys(),
+             QStringList({ "avg", "ems", "max", "min", "nType", "recth", "rectw", "rectx", "recty", "toolIndex" }));
     QCOMPARE(familyC.value(QLatin1String("nType")).toInt(), 5);
     QCOMPARE(familyC.value(QLatin1String("rectw")).toDouble(), 1.0);
 }
@@ -164,9 +164,10 @@ void TestSaveTempToolData::toolListTextSplitsShields()
 void TestSaveTempToolData::smartMeterList()
 {
     QVector<SmartMeterJson> readings(3);
-    const QJsonArray array = QJsonDocument::fromJson(
-                                 R"([{"name":"","mac":"x"},{"name":"M1","mac":"aa","icons":[3,4.5],"values":["1 V"]},7])")
-                                 .array();
+    const QJsonArray array
+        = QJsonDocument::fromJson(
+              R"([{"name":"","mac":"x"},{"name":"M1","mac":"aa","icons":[3,4.5],"values":["1 V"]},7])")
+              .array();
     SmartMeterJson::readJson(readings, array);
     QCOMPARE(readings.size(), 1);
     QCOMPARE(readings.at(0).name(), QStringLiteral("M1"));

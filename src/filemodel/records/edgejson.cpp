@@ -43,8 +43,7 @@ EdgeJson::EdgeJson(const QList<QPolygonF> &points, const QRectF &rect, const QVe
     : m_points(points)
     , m_rect(rect)
     , m_boolArray(boolArray)
-{
-}
+{ }
 
 void EdgeJson::readJson(const QJsonObject &object, double scale)
 {

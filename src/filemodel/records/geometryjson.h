@@ -19,7 +19,9 @@ class QPointFJson final {
     Q_GADGET
 public:
     QPointFJson() = default;
-    explicit QPointFJson(const QPointF &point) : m_point(point) { }
+    explicit QPointFJson(const QPointF &point)
+        : m_point(point)
+    { }
 
     QPointF point() const { return m_point; }
     void readJson(const QJsonObject &object, double scale);
@@ -34,7 +36,9 @@ class QPointJson final {
     Q_GADGET
 public:
     QPointJson() = default;
-    explicit QPointJson(const QPoint &point) : m_point(point) { }
+    explicit QPointJson(const QPoint &point)
+        : m_point(point)
+    { }
 
     QPoint point() const { return m_point; }
     void readJson(const QJsonObject &object, double scale);
@@ -48,7 +52,9 @@ class QLineFJson final {
     Q_GADGET
 public:
     QLineFJson() = default;
-    explicit QLineFJson(const QLineF &line) : m_line(line) { }
+    explicit QLineFJson(const QLineF &line)
+        : m_line(line)
+    { }
 
     QLineF line() const { return m_line; }
     void readJson(const QJsonObject &object, double scale);
@@ -62,7 +68,9 @@ class QPolygonFJson final {
     Q_GADGET
 public:
     QPolygonFJson() = default;
-    explicit QPolygonFJson(const QPolygonF &polygon) : m_polygon(polygon) { }
+    explicit QPolygonFJson(const QPolygonF &polygon)
+        : m_polygon(polygon)
+    { }
 
     QPolygonF polygon() const { return m_polygon; }
     void readJson(const QJsonObject &object);
@@ -77,7 +85,9 @@ class QRectFJson final {
     Q_GADGET
 public:
     QRectFJson() = default;
-    explicit QRectFJson(const QRectF &rect) : m_rect(rect) { }
+    explicit QRectFJson(const QRectF &rect)
+        : m_rect(rect)
+    { }
 
     QRectF rect() const { return m_rect; }
     void readJson(const QJsonObject &object);
@@ -92,8 +102,12 @@ class QRectFPointJson final {
     Q_GADGET
 public:
     QRectFPointJson() = default;
-    explicit QRectFPointJson(const QRectF &rect) : m_rect(rect) { }
-    QRectFPointJson(const QPointF &topLeft, const QPointF &bottomRight) : m_rect(topLeft, bottomRight) { }
+    explicit QRectFPointJson(const QRectF &rect)
+        : m_rect(rect)
+    { }
+    QRectFPointJson(const QPointF &topLeft, const QPointF &bottomRight)
+        : m_rect(topLeft, bottomRight)
+    { }
 
     QRectF rect() const { return m_rect; }
     void readJson(const QJsonObject &object, double scale);
@@ -104,8 +118,7 @@ private:
 };
 
 // The object that a wrapper writes for a value: jsonObjectOf<QRectFJson>(rect).
-template<typename Wrapper, typename Value>
-QJsonObject jsonObjectOf(const Value &value)
+template<typename Wrapper, typename Value> QJsonObject jsonObjectOf(const Value &value)
 {
     QJsonObject object;
     Wrapper(value).writeJson(object);

@@ -10,8 +10,7 @@ GraffitiJson::GraffitiJson(const DoodleSaveInfo &doodle)
     : m_list(doodle.polygon)
     , m_penColor(doodle.penColor)
     , m_penWidth(doodle.penWidth)
-{
-}
+{ }
 
 void GraffitiJson::readJson(const QJsonObject &object, double scale)
 {

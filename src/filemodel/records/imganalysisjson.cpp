@@ -13,8 +13,7 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-template<typename Record>
-QJsonObject objectOf(const Record &record)
+template<typename Record> QJsonObject objectOf(const Record &record)
 {
     QJsonObject object;
     record.writeJson(object);

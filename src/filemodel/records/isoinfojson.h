@@ -21,8 +21,8 @@ public:
     void writeJson(QJsonObject &object) const;
 
     void setValues(int isothermMode, int colorPaletteId, bool isFlipColorPalette, double downIsothermalValue,
-                   double upIsothermalValue, double imgMaxTemp, double imgMinTemp, double spareTempA,
-                   double spareTempB, int minImgValue, int maxImgValue);
+                   double upIsothermalValue, double imgMaxTemp, double imgMinTemp, double spareTempA, double spareTempB,
+                   int minImgValue, int maxImgValue);
     // Field by field in the renderer record's order: its first isotherm bound becomes
     // downIsothermalValue and its second upIsothermalValue. The custom palettes stay.
     void setFromRenderParam(const PaletteRenderParam &param);

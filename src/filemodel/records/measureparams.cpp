@@ -7,8 +7,7 @@ using namespace RecordJson::Literals;
 
 MeasureParams::MeasureParams()
     : tempDew(dewPoint(tempEnv, hum))
-{
-}
+{ }
 
 void MeasureParams::readJson(const QJsonObject &object)
 {
@@ -36,8 +35,8 @@ void MeasureParams::writeJson(QJsonObject &object) const
     object.insert("airTrans"_l1, number(airTrans));
 }
 
-void MeasureParams::set(float emsValue, float humValue, float distanceValue, float tempEnvValue,
-                        float reflexTempValue, float tempAirValue, float airTransValue)
+void MeasureParams::set(float emsValue, float humValue, float distanceValue, float tempEnvValue, float reflexTempValue,
+                        float tempAirValue, float airTransValue)
 {
     ems = emsValue;
     hum = humValue;

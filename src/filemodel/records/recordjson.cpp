@@ -174,8 +174,8 @@ QJsonArray toJsonArray(const QVector<int> &values)
 
 QString transformText(const QTransform &transform)
 {
-    const double values[] = { transform.m11(), transform.m12(), transform.m21(),
-                              transform.m22(), transform.dx(),  transform.dy() };
+    const double values[]
+        = { transform.m11(), transform.m12(), transform.m21(), transform.m22(), transform.dx(), transform.dy() };
     QStringList parts;
     for (const double value : values)
         parts.append(QString::number(value, 'g', 6));

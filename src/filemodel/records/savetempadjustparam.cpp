@@ -64,7 +64,7 @@ QVector<float> SaveTempAdjustParam::defaultDiffTable()
 
 QVector<float> SaveTempAdjustParam::defaultBDiffTable()
 {
-    return { -4.9340296f,      2.2898655f,   1.0313154f,   -0.45753798f,
+    return { -4.9340296f,     2.2898655f,   1.0313154f,   -0.45753798f,
              -0.00036094862f, 0.015996488f, 0.023253165f, -8.118051e-05f };
 }
 
