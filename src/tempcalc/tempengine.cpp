@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int kCountRange = 65536;
+// Frames up to this many rows convert without allocating.
+constexpr std::size_t kReservedRows = 2048;
 constexpr float kMaxSearchStart = -9999.0f;
 constexpr float kMinSearchStart = 999999.0f;
 // Repeated multiplication of a gain: beyond this many factors a pivot lies absurdly far
@@ -301,6 +303,7 @@ TempEngine::TempEngine()
     : m_transmittance(transmittanceAtAxis(m_ambientTemp, m_humidity, transmittanceAxis(1.0f)))
     , m_lookup(kCountRange, 0.0f)
     , m_lensLookup(kCountRange, 0)
+    , m_rowExtremes(2 * kReservedRows, 0.0f)
 {
 }
 
@@ -556,7 +559,7 @@ void TempEngine::convertLookup(const PixelChain &chain, uint16_t *raw, int width
     }
     const float *lookup = m_lookup.data();
     const uint16_t *lensLookup = m_lensLookup.data();
-    // Grows to the tallest frame seen, then is reused.
+    // Grows only for a frame taller than any before.
     if (m_rowExtremes.size() < 2 * std::size_t(height))
         m_rowExtremes.resize(2 * std::size_t(height));
     float *rowMax = m_rowExtremes.data();
