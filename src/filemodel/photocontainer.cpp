@@ -1,0 +1,85 @@
+#include "filemodel/photocontainer.h"
+
+#include "filemodel/containerio.h"
+#include "filemodel/containerwrite.h"
+
+#include <QFile>
+#include <QImage>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace {
+
+constexpr qint64 kPhotoTail = 4 + ContainerIo::kModelTagSize;
+
+
+
+} // namespace
+
+bool writeRadiometricPhoto(const QString &path, const QImage &picture, const QJsonObject &document, int devType)
+{
+    QSaveFile file(path);
+    const QByteArray jpeg = ContainerWrite::jpegBytes(picture);
+    if (jpeg.isEmpty() || !file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray tail = ContainerWrite::documentTail(ContainerWrite::compactJson(document), devType);
+    return ContainerWrite::writeAll(file, jpeg) && ContainerWrite::writeAll(file, tail) && file.commit();
+}
+
+bool resaveFamilySPhoto(const QString &sourcePath, const QString &targetPath, const QImage &picture,
+                        const QJsonObject &document, const FamilySBlock::Changes &changes)
+{
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    FamilySBlock block = readFamilySBlock(source);
+    source.close();
+    if (!block.isValid())
+        return false;
+    const QByteArray jpeg = ContainerWrite::jpegBytes(picture);
+    QSaveFile file(targetPath);
+    if (jpeg.isEmpty() || !file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray json = ContainerWrite::compactJson(document);
+    block.apply(changes, quint32(json.size()));
+    return ContainerWrite::writeAll(file, jpeg + json + block.bytes()) && file.commit();
+}
+
+QByteArray photoDocumentBytes(QIODevice &device)
+{
+    const qint64 size = device.size();
+    quint32 length = 0;
+    QByteArray bytes;
+    if (ContainerIo::readU32LEAt(device, size - kPhotoTail, length) && length > 0
+        && ContainerIo::readExact(device, size - kPhotoTail - qint64(length), length, bytes)) {
+        QJsonObject object;
+        if (ContainerWrite::parseJsonObject(bytes, object))
+            return bytes;
+    }
+    // Fall-back for files whose length field is damaged: the bytes after the first end-of-image
+    // marker. Reads the whole file once.
+    QByteArray whole;
+    if (!ContainerIo::readExact(device, 0, size, whole))
+        return QByteArray();
+    const int marker = whole.indexOf("\xFF\xD9");
+    const int start = marker < 0 ? 1 : marker + 2;
+    const qint64 end = size - kPhotoTail;
+    return end > start ? whole.mid(start, int(end - start)) : QByteArray();
+}
+
+FamilySBlock readFamilySBlock(QIODevice &device)
+{
+    QByteArray bytes;
+    ContainerIo::readExact(device, device.size() - FamilySBlock::kSize, FamilySBlock::kSize, bytes);
+    return FamilySBlock(bytes);
+}
+
+QByteArray familySDocumentBytes(QIODevice &device)
+{
+    const qint64 blockStart = device.size() - FamilySBlock::kSize;
+    quint32 length = 0;
+    QByteArray bytes;
+    if (ContainerIo::readU32LEAt(device, device.size() - 8, length) && length > 0)
+        ContainerIo::readExact(device, blockStart - qint64(length), length, bytes);
+    return bytes;
+}

@@ -1,0 +1,100 @@
+#include "filemodel/thumbnails.h"
+
+#include "filemodel/fileprobe.h"
+#include "filemodel/videofirstframe.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QSize>
+#include <QString>
+#include <QTime>
+
+// Q_INIT_RESOURCE declares the initialiser in the enclosing scope, so this must stay at global scope.
+static void initFilemodelResources()
+{
+    Q_INIT_RESOURCE(filemodel);
+}
+
+namespace {
+
+constexpr qreal kCornerRadius = 6.0;
+
+QImage resourceImage(const char *name)
+{
+    static const bool initialised = (initFilemodelResources(), true);
+    Q_UNUSED(initialised);
+    return QImage(QString::fromLatin1(name));
+}
+
+QImage errorPicture()
+{
+    return resourceImage(":/browsing/ic_load_err_img.png");
+}
+
+enum class DurationText { None, Shown };
+
+// The source scaled to fit (or, when null, the fallback at its own size on a canvas of the
+// requested size), clipped to rounded corners; centred when the canvas has the requested size.
+QImage framed(const QImage &source, const QImage &fallback, const QSize &size, QImage::Format format,
+              DurationText text, qint64 durationSeconds)
+{
+    QImage picture = fallback;
+    QSize canvasSize = size;
+    if (!source.isNull()) {
+        picture = source.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        canvasSize = picture.size();
+    }
+    QImage canvas(canvasSize, format);
+    if (canvas.isNull())
+        return canvas;
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(canvas.rect()), kCornerRadius, kCornerRadius);
+    painter.setClipPath(clip);
+    if (canvasSize == size)
+        painter.drawImage((canvas.width() - picture.width()) / 2, (canvas.height() - picture.height()) / 2, picture);
+    else
+        painter.drawImage(0, 0, picture);
+    if (text == DurationText::Shown) {
+        const QTime time(int((durationSeconds / 3600) % 60), int((durationSeconds / 60) % 60),
+                         int(durationSeconds % 60));
+        if (time.isValid()) {
+            painter.setPen(Qt::white);
+            painter.drawText(QRect(10, canvas.height() - 36, canvas.width(), 30), Qt::AlignLeft | Qt::AlignBottom,
+                             time.toString(QStringLiteral("hh:mm:ss")));
+        }
+    }
+    return canvas;
+}
+
+QImage videoThumbnail(const QImage &source, const QSize &size, qint64 durationSeconds)
+{
+    return framed(source, errorPicture(), size, QImage::Format_ARGB32_Premultiplied, DurationText::Shown,
+                  durationSeconds);
+}
+
+} // namespace
+
+QImage fileThumbnail(const QString &path, const QSize &size)
+{
+    qint64 durationSeconds = 0;
+    if (path.endsWith(QLatin1String(".mp4")))
+        return videoThumbnail(videoFirstFrameImage(path, durationSeconds), size, durationSeconds);
+    if (path.endsWith(QLatin1String(".ktr")))
+        return videoThumbnail(readEmbeddedPreview(path, durationSeconds), size, durationSeconds);
+    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return framed(QImage(), resourceImage(":/browsing/ic_pdf_thumbnail.png"), size, QImage::Format_ARGB32,
+                      DurationText::None, 0);
+    const QImage fallback = path == QLatin1String("?") ? resourceImage(":/base/ic_subdir.svg") : errorPicture();
+    return framed(QImage(path), fallback, size, QImage::Format_ARGB32, DurationText::None, 0);
+}
+
+QImage ktrThumbnail(const QString &path, const QSize &size, float &scale)
+{
+    if (!path.endsWith(QLatin1String(".ktr")))
+        return fileThumbnail(path, size);
+    qint64 durationSeconds = 0;
+    const QImage preview = readEmbeddedPreviewScaled(path, durationSeconds, scale);
+    return videoThumbnail(preview, size, durationSeconds);
+}

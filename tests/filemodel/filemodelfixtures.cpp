@@ -1,0 +1,159 @@
+#include "filemodelfixtures.h"
+
+#include "filemodel/containerio.h"
+#include "filemodel/containerwrite.h"
+#include "filemodel/modeltag.h"
+#include "filemodel/records/imganalysisjson.h"
+#include "filemodel/records/qvokgxsavektrjson.h"
+#include "base/devicefamily.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QPainter>
+#include <QProcess>
+
+namespace Fixtures {
+
+QByteArray box(const char *type, const QByteArray &payload)
+{
+    return ContainerIo::i32BE(qint32(payload.size() + 8)) + QByteArray(type, 4) + payload;
+}
+
+QByteArray mvhdBox(int version, quint32 timeScale, quint64 duration)
+{
+    QByteArray payload(1, char(version));
+    payload += QByteArray(3, '\0');
+    if (version == 1) {
+        payload += QByteArray(16, '\0');
+        payload += ContainerIo::i32BE(qint32(timeScale));
+        payload += ContainerIo::i64BE(qint64(duration));
+    } else {
+        payload += QByteArray(8, '\0');
+        payload += ContainerIo::i32BE(qint32(timeScale));
+        payload += ContainerIo::i32BE(qint32(duration));
+    }
+    payload += QByteArray(80, '\0');
+    return box("mvhd", payload);
+}
+
+QByteArray syntheticMp4(quint32 timeScale, quint64 duration, int version)
+{
+    return box("ftyp", QByteArray("isom\0\0\0\0isom", 12)) + box("free", QByteArray(5, 'x'))
+        + box("moov", box("trak", QByteArray(12, '\0')) + mvhdBox(version, timeScale, duration));
+}
+
+QString encodeMp4(const QString &path, const EncodeOptions &options)
+{
+    const QString source = QStringLiteral("testsrc=size=%1x%2:rate=%3").arg(options.width).arg(options.height).arg(
+        options.rate);
+    QStringList arguments{ QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"),
+                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source };
+    if (options.secondWidth > 0) {
+        arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+                  << QStringLiteral("testsrc=size=%1x%2:rate=%3")
+                         .arg(options.secondWidth)
+                         .arg(options.secondHeight)
+                         .arg(options.rate)
+                  << QStringLiteral("-map") << QStringLiteral("0") << QStringLiteral("-map") << QStringLiteral("1");
+    }
+    arguments << QStringLiteral("-frames:v") << QString::number(options.frames) << QStringLiteral("-pix_fmt")
+              << options.pixelFormat << QStringLiteral("-c:v") << QStringLiteral("libx264") << QStringLiteral("-preset")
+              << QStringLiteral("ultrafast") << QStringLiteral("-f") << QStringLiteral("mp4") << path;
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
+        return QString();
+    return path;
+}
+
+QImage testPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(20, 60, 200));
+    QPainter painter(&image);
+    painter.fillRect(0, 0, width / 2, height / 2, QColor(250, 200, 10));
+    return image;
+}
+
+QByteArray jpeg(const QImage &image)
+{
+    return ContainerWrite::jpegBytes(image);
+}
+
+QByteArray compact(const QJsonObject &object)
+{
+    return ContainerWrite::compactJson(object);
+}
+
+QByteArray rawFrame(int width, int height, quint16 value, int hotX, int hotY, quint16 hot)
+{
+    QByteArray bytes;
+    bytes.reserve(width * height * 2);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const quint16 v = (x == hotX && y == hotY) ? hot : value;
+            bytes.append(char(v & 0xFF));
+            bytes.append(char(v >> 8));
+        }
+    }
+    return bytes;
+}
+
+QVector<qint32> writeSideFiles(const QString &mp4Path, int devType, int frameCount, int width, int height)
+{
+    const QString base = mp4Path.left(mp4Path.lastIndexOf(QLatin1Char('.')));
+    QByteArray temp;
+    QByteArray config;
+    QVector<qint32> lengths;
+    for (int i = 0; i < frameCount; ++i) {
+        temp += rawFrame(width, height, quint16(8000 + i));
+        QJsonObject object;
+        if (isFamilyA(devType)) {
+            ImgAnalysisJson record;
+            record.setLensType(i == 0 ? 2 : 0);
+            record.setPhotoTime(QStringLiteral("20240305101112"));
+            record.setGMaxTemp(40.0 + i);
+            record.setGMinTemp(10.0);
+            record.setGCenterTemp(20.0);
+            record.writeJson(object);
+        } else {
+            QvoKgXSaveKtrJson record;
+            record.setLensType(i == 0 ? 3 : 1);
+            record.setSaveTimeStamp(1700000000000LL + i);
+            record.writeJson(object);
+        }
+        const QByteArray json = compact(object);
+        config += json;
+        lengths.append(json.size());
+    }
+    writeFile(base + QStringLiteral(".temp"), temp);
+    writeFile(base + QStringLiteral(".config"), config);
+    return lengths;
+}
+
+QByteArray videoFirstRecording(const QByteArray &mp4, const QByteArray &preview, const QByteArray &raw,
+                               const QVector<QByteArray> &records, const QByteArray &document, int devType)
+{
+    QByteArray bytes = mp4 + preview + ContainerIo::i64BE(preview.size()) + raw + ContainerIo::i64BE(raw.size());
+    QByteArray lengths;
+    for (const QByteArray &record : records) {
+        bytes += record;
+        lengths += ContainerIo::i32BE(record.size());
+    }
+    bytes += lengths + ContainerIo::i32BE(records.size()) + ModelTag::bytes(devType);
+    return bytes + ContainerWrite::documentTail(document, devType);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace Fixtures
