@@ -12,6 +12,7 @@
 #include "base/systemsettings.h"
 #include "base/temptooltypes.h"
 #include "browsing/browsingpage.h"
+#include "device/networkwidget.h"
 #include "filemodel/records/imgtempparameterjson.h"
 #include "filemodel/records/savetempadjustparam.h"
 #include "multiimg/multiimgstatisticwidget.h"
@@ -72,8 +73,6 @@ const QString closeButtonStyle
 const QString titleLineStyle = QStringLiteral(
     "background-color:\n qlineargradient(spread:pad,\n x1:0, y1:0, x2:1, y2:0,\nstop:0 rgba(255, 107, 0, 0.6), "
     "\nstop:0.5 rgba(255, 107, 0, 0.2), \nstop:1 rgba(255, 107, 0, 0.6)\n);\n\n");
-
-enum HttpCommand { LoginCommand = 0, LensTypeCommand = 7, TempGearCommand = 8, LensCompensationCommand = 9 };
 
 } // namespace
 
@@ -138,6 +137,10 @@ void MainWindow::buildForm()
     m_menuWidget->setObjectName(QStringLiteral("menuWidget"));
     title->addWidget(m_menuWidget);
     title->addStretch(1);
+    m_netWidget = new NetWorkWidget(m_titleWidget);
+    m_netWidget->setObjectName(QStringLiteral("netWidget"));
+    m_netWidget->setMinimumSize(0, 0);
+    title->addWidget(m_netWidget);
     m_minBtn = addWindowButton("minBtn", hoverGreyStyle, QStringLiteral(":/base/ic_app_min.svg"));
     m_normalBtn = addWindowButton("normalBtn", hoverGreyStyle, QStringLiteral(":/base/ic_app_max.svg"));
     m_closeBtn = addWindowButton("closeBtn", closeButtonStyle, QStringLiteral(":/base/ic_app_close.svg"));
@@ -241,6 +244,7 @@ void MainWindow::connectPages()
     connect(this, &MainWindow::dpiToChangedUI, m_pdfEditPage, &PdfEditWidget::dpiToChangedUI);
     connect(this, &MainWindow::dpiToChangedUI, m_settingPage, &SettingWidget::dpiToChangedUI);
     connect(this, &MainWindow::toUpdateFontSize, m_menuWidget, &NavWidget::updateFontSizeForCssBtn);
+    connect(this, &MainWindow::toUpdateFontSize, m_netWidget, &NetWorkWidget::updateFontSizeForCssBtn);
 
     connect(m_browsingPage, &BrowsingPage::toAnalysis, this, &MainWindow::delToAnalysis);
     connect(m_tipWidget, &TipWidget::toAnalysis, this, &MainWindow::delToAnalysis);
@@ -254,10 +258,20 @@ void MainWindow::connectPages()
     connect(m_rtAnalysisPage, &RtAnalysisWidget::showTip, this, &MainWindow::showTip);
     connect(m_mediaAnalysisPage, &MediaAnalyisWidget::showTip, this, &MainWindow::showTip);
     connect(m_mimgcountPage, &MultiImgStatisticWidget::showTip, this, &MainWindow::showTip);
+    connect(m_netWidget, &NetWorkWidget::showTip, this, &MainWindow::showTip);
     connect(m_pdfEditPage, &PdfEditWidget::showTip, this, &MainWindow::showTip);
     connect(m_rtAnalysisPage, &RtAnalysisWidget::showTipAndView, this, &MainWindow::showTipAndView);
     connect(m_mimgcountPage, &MultiImgStatisticWidget::showTipAndView, this, &MainWindow::showTipAndView);
     connect(m_pdfEditPage, &PdfEditWidget::showTipAndView, this, &MainWindow::showTipAndView);
+
+    connect(m_netWidget, &NetWorkWidget::httpOccurError, this, &MainWindow::delHttpOccurError);
+    connect(m_netWidget, &NetWorkWidget::httpExecutSuccessful, this, &MainWindow::delHttpExecutSuccessful);
+    connect(m_netWidget, &NetWorkWidget::toLoginOut, m_rtAnalysisPage, &RtAnalysisWidget::delDisconnect);
+    connect(m_browsingPage, &BrowsingPage::requestIpLogin, m_netWidget, &NetWorkWidget::delRequestIpLogin);
+    connect(m_rtAnalysisPage, &RtAnalysisWidget::requestIpLogin, m_netWidget, &NetWorkWidget::delRequestIpLogin);
+    connect(m_rtAnalysisPage, &RtAnalysisWidget::requestLenAndTempGear, m_netWidget,
+            &NetWorkWidget::getLensTypeAndTempGear);
+    connect(m_rtAnalysisPage, &RtAnalysisWidget::setTempGearToDev, m_netWidget, &NetWorkWidget::addTempGearData);
 
     connect(m_mediaAnalysisPage, &MediaAnalyisWidget::toUpdateImgThumbnail, m_browsingPage,
             &BrowsingPage::delUpdateImgThumbnail);
@@ -347,17 +361,17 @@ void MainWindow::showTipAndView(const QString &message, const QString &filePath,
 void MainWindow::delHttpExecutSuccessful(int delCmdType, const QVariant &reslut)
 {
     SystemSettings &settings = SystemSettings::instance();
-    switch (delCmdType) {
-    case LoginCommand:
+    switch (static_cast<HttpCommandId>(delCmdType)) {
+    case HttpCommandId::UserLogin:
         showTip(tr("登陆成功"));
         break;
-    case LensTypeCommand:
+    case HttpCommandId::GetDevLens:
         settings.setLensType(reslut.toInt());
         break;
-    case TempGearCommand:
+    case HttpCommandId::GetTempMode:
         settings.setTempGear(reslut.toInt());
         break;
-    case LensCompensationCommand:
+    case HttpCommandId::GetJxShot:
         settings.setLensCompensation(floatsFromBytes(reslut.toByteArray()));
         break;
     default:
@@ -367,10 +381,11 @@ void MainWindow::delHttpExecutSuccessful(int delCmdType, const QVariant &reslut)
 
 void MainWindow::delHttpOccurError(int delCmdType, int errorNum)
 {
-    if (delCmdType == LoginCommand) {
+    if (static_cast<HttpCommandId>(delCmdType) == HttpCommandId::UserLogin) {
         showTip(errorNum == -1 ? tr("用户名密码有误，登陆失败") : tr("登陆失败"));
         return;
     }
+    m_netWidget->loginOut();
     SystemSettings::instance().setLoggedIn(false);
     showTip(tr("网络异常"));
 }

@@ -7,6 +7,7 @@ class DeviceNotices;
 class MediaAnalyisWidget;
 class MultiImgStatisticWidget;
 class NavWidget;
+class NetWorkWidget;
 class PdfEditWidget;
 class QPushButton;
 class QStackedWidget;
@@ -16,9 +17,9 @@ class SettingWidget;
 class SvgLabel;
 class TipWidget;
 
-// The program's only top-level window: the title bar (logo, navigation, window buttons), the stack of
-// the six pages, the routes between them, the toast, the translation, DPI follow-up and the notices
-// that a camera went away. A shell: the pages do the work. GUI thread only.
+// The program's only top-level window: the title bar (logo, navigation, network-camera login, window
+// buttons), the stack of the six pages, the routes between them, the toast, the translation, DPI
+// follow-up and the notices that a camera went away. A shell: the pages do the work. GUI thread only.
 class MainWindow final : public QFramelessMainWindow {
     Q_OBJECT
 public:
@@ -78,6 +79,7 @@ private:
     QWidget *m_titleWidget = nullptr;
     SvgLabel *m_logoLabel = nullptr;
     NavWidget *m_menuWidget = nullptr;
+    NetWorkWidget *m_netWidget = nullptr;
     QPushButton *m_minBtn = nullptr;
     QPushButton *m_normalBtn = nullptr;
     QPushButton *m_closeBtn = nullptr;

@@ -4,6 +4,7 @@
 #include "base/favoritejson.h"
 #include "base/systemsettings.h"
 #include "browsing/browsingpage.h"
+#include "device/networkwidget.h"
 #include "multiimg/multiimgstatisticwidget.h"
 #include "pdf/pdfeditwidget.h"
 #include "realtime/rtanalysiswidget.h"
@@ -71,6 +72,16 @@ QStackedWidget *stack(MainWindow &window)
 NavWidget *nav(MainWindow &window)
 {
     return window.findChild<NavWidget *>(QStringLiteral("menuWidget"));
+}
+
+NetWorkWidget *netWidget(MainWindow &window)
+{
+    return window.findChild<NetWorkWidget *>(QStringLiteral("netWidget"));
+}
+
+AutoWidthBtn *loginButton(MainWindow &window)
+{
+    return netWidget(window)->findChild<AutoWidthBtn *>(QStringLiteral("loginBtn"));
 }
 
 } // namespace
@@ -172,6 +183,8 @@ void TestMainWindow::everyPageToastReachesTheTip()
     expectTip(QStringLiteral("media"));
     emit ::page<MultiImgStatisticWidget>(*m_window, "mimgcountPage")->showTip(QStringLiteral("multi"));
     expectTip(QStringLiteral("multi"));
+    emit netWidget(*m_window)->showTip(QStringLiteral("network"));
+    expectTip(QStringLiteral("network"));
     emit ::page<PdfEditWidget>(*m_window, "pdfEditPage")->showTip(QStringLiteral("report"));
     expectTip(QStringLiteral("report"));
 
@@ -242,6 +255,7 @@ void TestMainWindow::routesIntoThePagesAreMade()
         QCOMPARE(stack(*w)->widget(i)->font().pixelSize(), 21);
     emit w->toUpdateFontSize(19);
     QCOMPARE(nav(*w)->button(5)->font().pixelSize(), 19);
+    QCOMPARE(loginButton(*w)->font().pixelSize(), 19);
 
     QVERIFY(
         QObject::disconnect(w, &MainWindow::disconnectDevSignals, live, &RtAnalysisWidget::delDisconnectDevSignals));
@@ -253,6 +267,15 @@ void TestMainWindow::routesIntoThePagesAreMade()
                                 &MediaAnalyisWidget::setPdfSelectTemplateType));
     QVERIFY(QObject::disconnect(w, &MainWindow::toAddModifyDir, album, &BrowsingPage::addModifyDir));
     QVERIFY(QObject::disconnect(settings, &SettingWidget::toChangeLanguage, w, &MainWindow::changeLanguage));
+
+    NetWorkWidget *net = netWidget(*w);
+    QCOMPARE(net->parentWidget()->objectName(), QStringLiteral("titleWidget"));
+    QVERIFY(QObject::disconnect(net, &NetWorkWidget::toLoginOut, live, &RtAnalysisWidget::delDisconnect));
+    QVERIFY(QObject::disconnect(album, &BrowsingPage::requestIpLogin, net, &NetWorkWidget::delRequestIpLogin));
+    QVERIFY(QObject::disconnect(live, &RtAnalysisWidget::requestIpLogin, net, &NetWorkWidget::delRequestIpLogin));
+    QVERIFY(QObject::disconnect(live, &RtAnalysisWidget::requestLenAndTempGear, net,
+                                &NetWorkWidget::getLensTypeAndTempGear));
+    QVERIFY(QObject::disconnect(live, &RtAnalysisWidget::setTempGearToDev, net, &NetWorkWidget::addTempGearData));
 }
 
 void TestMainWindow::httpResults_data()
@@ -280,13 +303,20 @@ void TestMainWindow::httpResults()
     QFETCH(QString, toast);
     SystemSettings &settings = SystemSettings::instance();
     settings.setLoggedIn(true);
+    NetWorkWidget *net = netWidget(*m_window);
+    const QString loginText = loginButton(*m_window)->btnText();
+    QSignalSpy loggedOut(net, &NetWorkWidget::toLoginOut);
     if (failed)
-        m_window->delHttpOccurError(command, value.toInt());
+        emit net->httpOccurError(command, value.toInt());
     else
-        m_window->delHttpExecutSuccessful(command, value);
+        emit net->httpExecutSuccessful(command, value);
     auto *tip = m_window->findChild<TipWidget *>();
     QCOMPARE(tip->message(), toast);
-    QCOMPARE(settings.isLoggedIn(), !(failed && command != 0));
+    const bool networkError = failed && command != 0;
+    QCOMPARE(settings.isLoggedIn(), !networkError);
+    // Only a network error logs out; a failed login leaves the login area as it was.
+    QCOMPARE(loggedOut.count(), networkError ? 1 : 0);
+    QCOMPARE(loginButton(*m_window)->btnText(), networkError ? QString::fromUtf8("登陆") : loginText);
     if (!failed && command == 7)
         QCOMPARE(settings.lensType(), 3);
     if (!failed && command == 8)
@@ -334,9 +364,13 @@ QPoint TestMainWindow::windowPoint(const QString &where) const
         return centreOf("mediaAnalysisBtn");
     if (where == "min button")
         return centreOf("minBtn");
-    if (where == "empty title")
-        return QPoint(
-            m_window->findChild<QWidget *>(QStringLiteral("minBtn"))->mapTo(m_window.get(), QPoint(0, 0)).x() - 20, 10);
+    if (where == "empty title") { // the stretch between the navigation and the login area
+        const auto leftOf = [this](const char *name) {
+            return m_window->findChild<QWidget *>(QLatin1String(name))->mapTo(m_window.get(), QPoint(0, 0)).x();
+        };
+        const int navRight = leftOf("menuWidget") + nav(*m_window)->width();
+        return QPoint((navRight + leftOf("netWidget")) / 2, 10);
+    }
     const QStringList xy = where.split(',');
     const int x = xy.at(0).toInt();
     const int y = xy.at(1).toInt();
