@@ -1,0 +1,31 @@
+#include "colorpalette/ui/dragthrottle.h"
+
+#include <QElapsedTimer>
+
+MonotonicClock monotonicClock()
+{
+    return [] {
+        static const QElapsedTimer timer = [] {
+            QElapsedTimer started;
+            started.start();
+            return started;
+        }();
+        return timer.elapsed();
+    };
+}
+
+DragThrottle::DragThrottle(int minIntervalMs, MonotonicClock clock)
+    : m_minIntervalMs(minIntervalMs)
+    , m_clock(std::move(clock))
+{ }
+
+void DragThrottle::mark()
+{
+    m_lastMs = m_clock();
+    m_marked = true;
+}
+
+bool DragThrottle::isDue() const
+{
+    return m_marked && m_clock() - m_lastMs >= m_minIntervalMs;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+// Milliseconds on a monotonic clock; only differences between two readings mean anything.
+using MonotonicClock = std::function<qint64()>;
+
+// The process's monotonic clock (QElapsedTimer), the default of every drag throttle.
+MonotonicClock monotonicClock();
+
+// Lets drag steps through at most once per interval. A step is due when at least minIntervalMs
+// have passed since the last mark; before the first mark no step is due.
+class DragThrottle final {
+public:
+    explicit DragThrottle(int minIntervalMs, MonotonicClock clock = monotonicClock());
+
+    void setClock(MonotonicClock clock) { m_clock = std::move(clock); }
+    // Remembers now as the time of the last step.
+    void mark();
+    bool isDue() const;
+
+private:
+    int m_minIntervalMs = 0;
+    MonotonicClock m_clock;
+    qint64 m_lastMs = 0;
+    bool m_marked = false;
+};
