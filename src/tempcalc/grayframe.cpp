@@ -9,8 +9,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -139,16 +140,23 @@ struct CountRange {
     int high = 0;
 };
 
-std::optional<CountRange> wholeCountRange(const float *raw, std::size_t count)
+// Comparisons and conversions here never trap; telling the compiler so lets it vectorize the
+// loop. It changes no result.
+[[gnu::optimize("no-trapping-math")]] std::optional<CountRange> wholeCountRange(const float *raw, std::size_t count)
 {
     int low = int(kMaxRawCount);
     int high = 0;
-    bool whole = true;
+    int whole = 1;
+    // Branch-free: every value is clamped into 0..65535 before its conversion, and the frame is
+    // whole when every clamped value converts back to itself.
     for (std::size_t i = 0; i < count; ++i) {
         const float v = raw[i];
-        const bool inRange = v >= 0.0f && v <= kMaxRawCount && !std::signbit(v);
-        const int n = static_cast<int>(inRange ? v : 0.0f);
-        whole &= inRange && static_cast<float>(n) == v;
+        const float above = v > 0.0f ? v : 0.0f;
+        const float clamped = above < kMaxRawCount ? above : kMaxRawCount;
+        const int n = static_cast<int>(clamped);
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits); // the sign bit sorts out -0
+        whole &= int(static_cast<float>(n) == v) & int(bits >> 31 == 0);
         low = std::min(low, n);
         high = std::max(high, n);
     }

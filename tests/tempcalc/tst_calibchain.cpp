@@ -309,15 +309,21 @@ private slots:
     void tableMatchesSteps_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("fraction");
-        QTest::newRow("general") << kGeneralType << false;
-        QTest::newRow("384") << kC384Type << false;
-        QTest::newRow("general, not whole counts") << kGeneralType << true;
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<float>("odd");
+        QTest::newRow("general") << kGeneralType << false << 0.0f;
+        QTest::newRow("384") << kC384Type << false << 0.0f;
+        // Frames that are not all whole counts run the chain on every pixel.
+        QTest::newRow("half a count") << kGeneralType << true << 3010.5f;
+        QTest::newRow("negative zero") << kGeneralType << true << -0.0f;
+        QTest::newRow("beyond 16 bits") << kC384Type << true << 70000.0f;
+        QTest::newRow("NaN") << kGeneralType << true << std::numeric_limits<float>::quiet_NaN();
     }
     void tableMatchesSteps()
     {
         QFETCH(int, type);
-        QFETCH(bool, fraction);
+        QFETCH(bool, replace);
+        QFETCH(float, odd);
         TempCalibParams block;
         block.lenGray = identityBlock().lenGray;
         block.envCompensation = QVector<float>(kFpaCompensationSize, 0.001f);
@@ -328,8 +334,8 @@ private slots:
         block.baseGrayCorr = 5000.0f;
         block.envTemp = { 2, 4, 6, 8 };
         std::vector<float> raw = countFrame(20, 10, 3000, 60);
-        if (fraction)
-            raw[5] += 0.5f;
+        if (replace)
+            raw[5] = odd;
         QVERIFY(sameBits(convert(block, raw, 20, 10, type), convertPixelByPixel(block, raw, type)));
     }
 
