@@ -16,6 +16,8 @@ QFramelessHelper::QFramelessHelper(QWidget *window, QObject *parent)
 void QFramelessHelper::setTitleBar(QWidget *titleBar)
 {
     m_agent->setTitleBar(titleBar, FramelessWindowAgent::LabelsAsCaption::Yes);
+    // Only the buttons of the main window's title bar take clicks; the rest drags the window.
+    m_agent->setCaptionArea(windowhit::CaptionArea::AllButButtons);
 }
 
 windowhit::HitCode QFramelessHelper::hitTest(QPoint globalPos) const

@@ -43,7 +43,7 @@ HitCode FramelessWindowAgent::hitTest(QPoint globalPos) const
     frame.maximised = m_window->isMaximized();
     frame.minimumSize = m_window->minimumSize();
     frame.maximumSize = m_window->maximumSize();
-    const auto title = windowhit::probeTitleBar(m_titleBar, m_captionWidgets, globalPos);
+    const auto title = windowhit::probeTitleBar(m_titleBar, m_captionWidgets, globalPos, m_captionArea);
     return windowhit::hitTest(frame, globalPos, HitCode::Client, title);
 }
 

@@ -26,6 +26,7 @@ public:
     // Labels among the title bar's descendants are added to the caption widgets (the set is never cleared).
     void setTitleBar(QWidget *titleBar, LabelsAsCaption labels);
     QWidget *titleBar() const { return m_titleBar; }
+    void setCaptionArea(windowhit::CaptionArea area) { m_captionArea = area; }
 
     windowhit::HitCode hitTest(QPoint globalPos) const;
 
@@ -44,6 +45,7 @@ private:
     QPointer<QWindow> m_handle;
     QPointer<QWidget> m_titleBar;
     QSet<QWidget *> m_captionWidgets;
+    windowhit::CaptionArea m_captionArea = windowhit::CaptionArea::ListedWidgets;
     int m_borderWidth = 5;
     bool m_resizeable = true;
     bool m_cursorSet = false;

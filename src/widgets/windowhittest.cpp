@@ -68,7 +68,8 @@ HitCode hitTest(const FrameGeometry &frame, QPoint cursor, HitCode systemCode, T
     return title == TitleBarHit::Caption ? HitCode::Caption : code;
 }
 
-TitleBarHit probeTitleBar(const QWidget *titleBar, const QSet<QWidget *> &captionWidgets, QPoint globalPos)
+TitleBarHit probeTitleBar(const QWidget *titleBar, const QSet<QWidget *> &captionWidgets, QPoint globalPos,
+                          CaptionArea area)
 {
     if (!titleBar)
         return TitleBarHit::Outside;
@@ -77,6 +78,8 @@ TitleBarHit probeTitleBar(const QWidget *titleBar, const QSet<QWidget *> &captio
         return TitleBarHit::Outside;
     QWidget *child = titleBar->childAt(local);
     if (!child || captionWidgets.contains(child))
+        return TitleBarHit::Caption;
+    if (area == CaptionArea::AllButButtons && !child->inherits("QAbstractButton"))
         return TitleBarHit::Caption;
     return TitleBarHit::Control;
 }

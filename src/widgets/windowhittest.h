@@ -51,8 +51,15 @@ HitCode resizeCode(const FrameGeometry &frame, QPoint cursor);
 // then the title bar.
 HitCode hitTest(const FrameGeometry &frame, QPoint cursor, HitCode systemCode, TitleBarHit title);
 
-// Which title-bar part lies under globalPos; labels or other widgets in captionWidgets count as caption.
-TitleBarHit probeTitleBar(const QWidget *titleBar, const QSet<QWidget *> &captionWidgets, QPoint globalPos);
+// Which title-bar children act as caption besides the bare title-bar background.
+enum class CaptionArea {
+    ListedWidgets, // only the widgets in captionWidgets (the dialogs: their labels)
+    AllButButtons, // every child that is not a button (the main window: labels, logo, empty containers)
+};
+
+// Which title-bar part lies under globalPos.
+TitleBarHit probeTitleBar(const QWidget *titleBar, const QSet<QWidget *> &captionWidgets, QPoint globalPos,
+                          CaptionArea area = CaptionArea::ListedWidgets);
 
 Qt::Edges resizeEdges(HitCode code);
 Qt::CursorShape cursorShape(HitCode code);

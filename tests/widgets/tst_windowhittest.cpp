@@ -34,6 +34,7 @@ private slots:
     void resizedGeometryKeepsOppositeEdge();
     void maximiseAndRestoreGeometry();
     void dialogTitleBar();
+    void captionAreaRules();
     void manualMoveFallback();
     void maximiseStaysInAvailableArea();
 };
@@ -157,6 +158,28 @@ void TestWindowHitTest::dialogTitleBar()
     delete titleBar;
     QCOMPARE(dialog.hitTest(dialog.mapToGlobal(QPoint(150, 15))), HitCode::Client);
     QCOMPARE(dialog.hitTest(dialog.mapToGlobal(QPoint(299, 199))), HitCode::BottomRight);
+}
+
+void TestWindowHitTest::captionAreaRules()
+{
+    QWidget titleBar;
+    titleBar.setGeometry(0, 0, 300, 30);
+    auto *group = new QWidget(&titleBar); // a container such as the navigation or login area
+    group->setGeometry(100, 0, 100, 30);
+    auto *button = new QPushButton(QStringLiteral("X"), group);
+    button->setGeometry(0, 0, 30, 30);
+    titleBar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&titleBar));
+
+    const QPoint groupBackground = titleBar.mapToGlobal(QPoint(170, 15));
+    const QPoint onButton = titleBar.mapToGlobal(QPoint(110, 15));
+    using windowhit::CaptionArea;
+    using windowhit::TitleBarHit;
+    QCOMPARE(windowhit::probeTitleBar(&titleBar, {}, groupBackground, CaptionArea::ListedWidgets), TitleBarHit::Control);
+    QCOMPARE(windowhit::probeTitleBar(&titleBar, {}, groupBackground, CaptionArea::AllButButtons), TitleBarHit::Caption);
+    QCOMPARE(windowhit::probeTitleBar(&titleBar, {}, onButton, CaptionArea::AllButButtons), TitleBarHit::Control);
+    QCOMPARE(windowhit::probeTitleBar(&titleBar, {}, titleBar.mapToGlobal(QPoint(400, 15)), CaptionArea::AllButButtons),
+             TitleBarHit::Outside);
 }
 
 void TestWindowHitTest::manualMoveFallback()
