@@ -120,6 +120,7 @@ QVector<qint32> writeSideFiles(const QString &mp4Path, int devType, int frameCou
             QvoKgXSaveKtrJson record;
             record.setLensType(i == 0 ? 3 : 1);
             record.setSaveTimeStamp(1700000000000LL + i);
+            record.setLensInfo(calibrationRecord());
             record.writeJson(object);
         }
         const QByteArray json = compact(object);
@@ -142,6 +143,22 @@ QByteArray videoFirstRecording(const QByteArray &mp4, const QByteArray &preview,
     }
     bytes += lengths + ContainerIo::i32BE(records.size()) + ModelTag::bytes(devType);
     return bytes + ContainerWrite::documentTail(document, devType);
+}
+
+SaveTempAdjustParam calibrationRecord()
+{
+    SaveTempAdjustParam record;
+    QVector<float> lens(24, 0.0f);
+    const float points[] = { 0, 2000, 6000, 30000 };
+    for (int i = 0; i < 4; ++i) {
+        lens[i] = points[i];
+        lens[12 + i] = points[i];
+    }
+    record.setLenGrays(lens);
+    record.setEnvCompensations(QVector<float>(20, 0.25f));
+    record.setSetTemps({ 0, 30, 60, 90, 0, 0, 0, 0, 0, 0 });
+    record.setRecTemps({ 0, 30, 60, 90, 0, 0, 0, 0, 0, 0 });
+    return record;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)

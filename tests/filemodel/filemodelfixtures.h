@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include "filemodel/records/savetempadjustparam.h"
+
 namespace Fixtures {
 
 // Hand-made MP4 boxes: "ftyp", then "moov" holding an optional leading child and "mvhd" of
@@ -43,6 +45,9 @@ QVector<qint32> writeSideFiles(const QString &mp4Path, int devType, int frameCou
 // A video-first family B recording (no writer of the system makes one).
 QByteArray videoFirstRecording(const QByteArray &mp4, const QByteArray &preview, const QByteArray &raw,
                                const QVector<QByteArray> &records, const QByteArray &document, int devType);
+
+// A family B/C calibration whose conversions give finite temperatures.
+SaveTempAdjustParam calibrationRecord();
 
 bool writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
