@@ -57,12 +57,11 @@ QImage framed(const QImage &source, const QImage &fallback, const QSize &size, Q
     else
         painter.drawImage(0, 0, picture);
     if (text == DurationText::Shown) {
-        const QTime time(int((durationSeconds / 3600) % 60), int((durationSeconds / 60) % 60),
-                         int(durationSeconds % 60));
-        if (time.isValid()) {
+        const QString timeText = thumbnailTimeText(durationSeconds);
+        if (!timeText.isEmpty()) {
             painter.setPen(Qt::white);
             painter.drawText(QRect(10, canvas.height() - 36, canvas.width(), 30), Qt::AlignLeft | Qt::AlignBottom,
-                             time.toString(QStringLiteral("hh:mm:ss")));
+                             timeText);
         }
     }
     return canvas;
@@ -88,6 +87,14 @@ QImage fileThumbnail(const QString &path, const QSize &size)
                       DurationText::None, 0);
     const QImage fallback = path == QLatin1String("?") ? resourceImage(":/base/ic_subdir.svg") : errorPicture();
     return framed(QImage(path), fallback, size, QImage::Format_ARGB32, DurationText::None, 0);
+}
+
+QString thumbnailTimeText(qint64 durationSeconds)
+{
+    if (durationSeconds < 0)
+        return QString();
+    const QTime time(int((durationSeconds / 3600) % 60), int((durationSeconds / 60) % 60), int(durationSeconds % 60));
+    return time.isValid() ? time.toString(QStringLiteral("hh:mm:ss")) : QString();
 }
 
 QImage ktrThumbnail(const QString &path, const QSize &size, float &scale)

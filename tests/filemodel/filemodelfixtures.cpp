@@ -58,7 +58,7 @@ QString encodeMp4(const QString &path, const EncodeOptions &options)
     }
     arguments << QStringLiteral("-frames:v") << QString::number(options.frames) << QStringLiteral("-pix_fmt")
               << options.pixelFormat << QStringLiteral("-c:v") << QStringLiteral("libx264") << QStringLiteral("-preset")
-              << QStringLiteral("ultrafast") << QStringLiteral("-f") << QStringLiteral("mp4") << path;
+              << options.preset << QStringLiteral("-f") << QStringLiteral("mp4") << path;
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
     if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)

@@ -25,6 +25,8 @@ struct EncodeOptions {
     int frames = 30;
     int rate = 30;
     QString pixelFormat = QStringLiteral("yuv420p");
+    // "medium" uses B-frames, so the decoder holds frames back until it is drained.
+    QString preset = QStringLiteral("ultrafast");
     // A second video stream of this size when not empty.
     int secondWidth = 0;
     int secondHeight = 0;

@@ -1,0 +1,273 @@
+#include "filemodel/modeltag.h"
+#include "filemodel/recordingconversion.h"
+#include "filemodel/thumbnails.h"
+#include "filemodel/videofirstframe.h"
+#include "filemodelfixtures.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Fixtures;
+
+namespace {
+
+constexpr int kFamilyB = 4;
+
+bool isTransparent(const QImage &image, int x, int y)
+{
+    return qAlpha(image.pixel(x, y)) == 0;
+}
+
+int channelDistance(QRgb a, QRgb b)
+{
+    return qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+}
+
+} // namespace
+
+class TestThumbnails final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void timeText_data();
+    void timeText();
+    void mp4Thumbnail();
+    void ktrThumbnailAndScale();
+    void unreadableKtrShowsErrorPicture();
+    void otherKinds_data();
+    void otherKinds();
+    void firstFrameOfEveryPixelFormat_data();
+    void firstFrameOfEveryPixelFormat();
+    void shortFileIsDrained();
+    void firstFrameBytes();
+    void infraredAndVisibleStreams_data();
+    void infraredAndVisibleStreams();
+    void onlyLocalMp4FilesOpen_data();
+    void onlyLocalMp4FilesOpen();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_mp4;
+};
+
+void TestThumbnails::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    EncodeOptions options;
+    options.frames = 60;
+    m_mp4 = encodeMp4(m_dir.filePath(QStringLiteral("clip.mp4")), options);
+    QVERIFY2(!m_mp4.isEmpty(), "ffmpeg could not encode the fixture");
+}
+
+void TestThumbnails::timeText_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("3725") << qint64(3725) << QStringLiteral("01:02:05");
+    QTest::newRow("zero") << qint64(0) << QStringLiteral("00:00:00");
+    QTest::newRow("24 hours") << qint64(24 * 3600) << QString();
+    QTest::newRow("60 hours wrap to 0") << qint64(60 * 3600 + 1) << QStringLiteral("00:00:01");
+    QTest::newRow("negative") << qint64(-5) << QString();
+}
+
+void TestThumbnails::timeText()
+{
+    QFETCH(qint64, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(thumbnailTimeText(seconds), text);
+}
+
+void TestThumbnails::mp4Thumbnail()
+{
+    const QImage thumbnail = fileThumbnail(m_mp4, QSize(160, 160));
+    QCOMPARE(thumbnail.size(), QSize(160, 120));
+    QCOMPARE(thumbnail.format(), QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(isTransparent(thumbnail, 0, 0));
+    QVERIFY(!isTransparent(thumbnail, 80, 60));
+}
+
+void TestThumbnails::ktrThumbnailAndScale()
+{
+    const QString mp4 = m_dir.filePath(QStringLiteral("rec.mp4"));
+    QVERIFY(QFile::copy(m_mp4, mp4));
+    RecordingConversionInput input;
+    input.devType = kFamilyB;
+    input.mp4Path = mp4;
+    input.recordLengths = writeSideFiles(mp4, kFamilyB, 2, 640, 512);
+    input.preview = testPicture(640, 512);
+    QCOMPARE(convertRecording(input), ConversionResult::Success);
+    const QString ktr = recordingSidePath(mp4, QStringLiteral(".ktr"));
+    float scale = 0.0f;
+    const QImage thumbnail = ktrThumbnail(ktr, QSize(160, 160), scale);
+    QCOMPARE(thumbnail.size(), QSize(160, 128));
+    QCOMPARE(scale, 1.0f);
+    QCOMPARE(fileThumbnail(ktr, QSize(160, 160)).size(), QSize(160, 128));
+    scale = 7.0f;
+    QCOMPARE(ktrThumbnail(m_mp4, QSize(160, 160), scale).size(), QSize(160, 120));
+    QCOMPARE(scale, 7.0f);
+}
+
+void TestThumbnails::unreadableKtrShowsErrorPicture()
+{
+    const QString path = m_dir.filePath(QStringLiteral("broken.ktr"));
+    QVERIFY(writeFile(path, QByteArray(64, '\x05') + ModelTag::bytes(kFamilyB)));
+    const QImage thumbnail = fileThumbnail(path, QSize(200, 150));
+    QCOMPARE(thumbnail.size(), QSize(200, 150));
+    const QImage error(QStringLiteral(":/browsing/ic_load_err_img.png"));
+    QCOMPARE(error.size(), QSize(106, 106));
+    // Centred at its own size: the canvas outside it stays transparent.
+    QVERIFY(isTransparent(thumbnail, 30, 75));
+    QCOMPARE(thumbnail.pixel(100, 40), error.convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(53, 18));
+}
+
+void TestThumbnails::otherKinds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("resource"); // centred on the requested canvas; empty: a loaded image
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("upper-case MP4 is no video") << "clip.MP4" << ":/browsing/ic_load_err_img.png" << QSize(160, 160);
+    QTest::newRow("upper-case PDF") << "report.PDF" << ":/browsing/ic_pdf_thumbnail.png" << QSize(160, 160);
+    QTest::newRow("folder placeholder") << "?" << ":/base/ic_subdir.svg" << QSize(160, 160);
+    QTest::newRow("picture") << "picture.png" << QString() << QSize(160, 80);
+}
+
+void TestThumbnails::otherKinds()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, resource);
+    QFETCH(QSize, size);
+    QString path = name;
+    if (name != QLatin1String("?")) {
+        path = m_dir.filePath(name);
+        if (name.endsWith(QLatin1String(".png")))
+            QVERIFY(testPicture(320, 160).save(path));
+        else
+            QVERIFY(QFile::copy(m_mp4, path) || QFile::exists(path));
+    }
+    const QImage thumbnail = fileThumbnail(path, QSize(160, 160));
+    QCOMPARE(thumbnail.size(), size);
+    QCOMPARE(thumbnail.format(), QImage::Format_ARGB32);
+    QVERIFY(isTransparent(thumbnail, 0, 0));
+    if (!resource.isEmpty()) {
+        const QImage picture(resource);
+        QVERIFY(!picture.isNull());
+        const int x = (160 - picture.width()) / 2 + picture.width() / 2;
+        const int y = (160 - picture.height()) / 2 + picture.height() / 2;
+        QCOMPARE(thumbnail.pixel(x, y), picture.convertToFormat(QImage::Format_ARGB32).pixel(picture.width() / 2,
+                                                                                              picture.height() / 2));
+    }
+}
+
+void TestThumbnails::firstFrameOfEveryPixelFormat_data()
+{
+    QTest::addColumn<QString>("pixelFormat");
+    QTest::newRow("4:2:0") << QStringLiteral("yuv420p");
+    QTest::newRow("4:2:2") << QStringLiteral("yuv422p");
+    QTest::newRow("4:4:4") << QStringLiteral("yuv444p");
+}
+
+void TestThumbnails::firstFrameOfEveryPixelFormat()
+{
+    QFETCH(QString, pixelFormat);
+    EncodeOptions options;
+    options.pixelFormat = pixelFormat;
+    options.frames = 3;
+    const QString path = encodeMp4(m_dir.filePath(pixelFormat + QStringLiteral(".mp4")), options);
+    QVERIFY(!path.isEmpty());
+    qint64 duration = -1;
+    const QImage image = videoFirstFrameImage(path, duration);
+    QCOMPARE(image.size(), QSize(64, 48));
+    QCOMPARE(image.format(), QImage::Format_RGB888);
+    QCOMPARE(duration, qint64(0));
+    // The reference decode of the 4:2:0 file: every format must show the same colour bars (the
+    // centres of the upper bars, away from the chroma edges and the moving parts of the picture).
+    const QImage reference = videoFirstFrameImage(m_mp4, duration);
+    QCOMPARE(duration, qint64(2));
+    int worst = 0;
+    for (int y = 2; y < 20; y += 4) {
+        for (int x = 4; x < 64; x += 8)
+            worst = qMax(worst, channelDistance(image.pixel(x, y), reference.pixel(x, y)));
+    }
+    QVERIFY2(worst < 60, QByteArray::number(worst));
+}
+
+void TestThumbnails::shortFileIsDrained()
+{
+    EncodeOptions options;
+    options.frames = 2;
+    options.preset = QStringLiteral("medium");
+    const QString path = encodeMp4(m_dir.filePath(QStringLiteral("one.mp4")), options);
+    QVERIFY(!path.isEmpty());
+    qint64 duration = -1;
+    QCOMPARE(videoFirstFrameImage(path, duration).size(), QSize(64, 48));
+    const std::optional<QByteArray> bytes = videoFirstFrameBytes(path);
+    QVERIFY(bytes.has_value());
+    QVERIFY(bytes->count('\0') < bytes->size());
+    QVERIFY(!getVideoFirstFrameData(path, 0)->irBytes.isEmpty());
+}
+
+void TestThumbnails::firstFrameBytes()
+{
+    const std::optional<QByteArray> bytes = videoFirstFrameBytes(m_mp4);
+    QVERIFY(bytes.has_value());
+    QCOMPARE(bytes->size(), 64 * 48);
+    QVERIFY(bytes->count('\0') < bytes->size());
+    QVERIFY(!videoFirstFrameBytes(m_dir.filePath(QStringLiteral("missing.mp4"))).has_value());
+}
+
+void TestThumbnails::infraredAndVisibleStreams_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("direct") << 0;
+    QTest::newRow("through I420") << 1;
+}
+
+void TestThumbnails::infraredAndVisibleStreams()
+{
+    QFETCH(int, mode);
+    EncodeOptions options;
+    options.frames = 2;
+    options.secondWidth = 32;
+    options.secondHeight = 24;
+    const QString path = encodeMp4(m_dir.filePath(QStringLiteral("two.mp4")), options);
+    QVERIFY(!path.isEmpty());
+    const std::optional<VideoFirstFrame> frame = getVideoFirstFrameData(path, mode);
+    QVERIFY(frame.has_value());
+    QCOMPARE(frame->irBytes.size(), 32 * 24);
+    QCOMPARE(frame->visible.size(), QSize(64, 48));
+    QCOMPARE(frame->visible.format(), QImage::Format_RGB888);
+    qint64 duration = 0;
+    const QImage reference = videoFirstFrameImage(m_mp4, duration);
+    QVERIFY(channelDistance(frame->visible.pixel(10, 10), reference.pixel(10, 10)) < 60);
+
+    const std::optional<VideoFirstFrame> single = getVideoFirstFrameData(m_mp4, mode);
+    QVERIFY(single.has_value());
+    QCOMPARE(single->irBytes.size(), 64 * 48);
+    QVERIFY(single->visible.isNull());
+}
+
+void TestThumbnails::onlyLocalMp4FilesOpen_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("file URL") << QStringLiteral("file://") + QDir::tempPath();
+    QTest::newRow("network URL") << QStringLiteral("http://127.0.0.1:9/clip.mp4");
+    QTest::newRow("protocol prefix") << QStringLiteral("concat:/dev/null");
+    QTest::newRow("folder") << QDir::tempPath();
+    QTest::newRow("device") << QStringLiteral("/dev/zero");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("not an MP4") << QStringLiteral(":/browsing/ic_load_err_img.png");
+}
+
+void TestThumbnails::onlyLocalMp4FilesOpen()
+{
+    QFETCH(QString, path);
+    qint64 duration = -1;
+    QVERIFY(videoFirstFrameImage(path, duration).isNull());
+    QCOMPARE(duration, qint64(-1));
+    QVERIFY(!videoFirstFrameBytes(path).has_value());
+    QVERIFY(!getVideoFirstFrameData(path, 0).has_value());
+}
+
+QTEST_MAIN(TestThumbnails)
+#include "tst_thumbnails.moc"
