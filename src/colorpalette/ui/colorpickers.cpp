@@ -245,10 +245,12 @@ void ColorSelector::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_imageSize = QSize(std::max(0, width() - 2 * m_hMargin), std::max(0, height() - 2 * m_vMargin));
-    m_whiteOverlay.setStart(0, 0);
+    // The end rows and columns lie beyond the end stops, as in the gradient strip: the left column is
+    // white, the right one the base colour, the bottom row black.
+    m_whiteOverlay.setStart(1, 0);
     m_whiteOverlay.setFinalStop(m_imageSize.width() - 1, 0);
     m_blackOverlay.setStart(0, m_imageSize.height() - 1);
-    m_blackOverlay.setFinalStop(0, 0);
+    m_blackOverlay.setFinalStop(0, 1);
     updateImage();
     placeSelector();
 }

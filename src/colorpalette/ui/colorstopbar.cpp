@@ -51,7 +51,9 @@ void LinearGradientColorWidget::resizeEvent(QResizeEvent *event)
 
 void LinearGradientColorWidget::rebuildImage()
 {
-    m_gradient.setStart(0, 0);
+    // Pixels are sampled at their centres, so the centres of the end columns lie beyond the end stops
+    // and those columns show the end colours exactly.
+    m_gradient.setStart(1, 0);
     m_gradient.setFinalStop(width() - 1, 0);
     if (width() <= 0 || height() <= 0) {
         m_image = QImage();

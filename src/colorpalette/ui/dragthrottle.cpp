@@ -19,6 +19,13 @@ DragThrottle::DragThrottle(int minIntervalMs, MonotonicClock clock)
     , m_clock(std::move(clock))
 { }
 
+void DragThrottle::setClock(MonotonicClock clock)
+{
+    m_clock = std::move(clock);
+    if (m_marked)
+        mark();
+}
+
 void DragThrottle::mark()
 {
     m_lastMs = m_clock();

@@ -16,7 +16,8 @@ class DragThrottle final {
 public:
     explicit DragThrottle(int minIntervalMs, MonotonicClock clock = monotonicClock());
 
-    void setClock(MonotonicClock clock) { m_clock = std::move(clock); }
+    // A mark taken on the old clock means nothing on the new one; it becomes now.
+    void setClock(MonotonicClock clock);
     // Remembers now as the time of the last step.
     void mark();
     bool isDue() const;
