@@ -93,8 +93,8 @@ void computeTemperatures(const QByteArray &raw, int devType, const SaveTempAdjus
                        summary.reflectedTemp, summary.ambientTemp, summary.atmosphericTemp, summary.humidity,
                        summary.distance, summary.transmittance);
     const std::vector<uchar> mask = shieldMask(shields, size.width(), size.height());
-    const FrameStatsBrief stats = computeFrameStatsBrief(temps.data(), mask.data(), size.width(), size.height(),
-                                                         centerSpotPixelCount(devType));
+    const FrameStatsBrief stats
+        = computeFrameStatsBrief(temps.data(), mask.data(), size.width(), size.height(), centerSpotPixelCount(devType));
     summary.maxTemp = stats.max;
     summary.minTemp = stats.min;
     summary.centerTemp = stats.centerMean;

@@ -30,7 +30,7 @@ QByteArray compactJson(const QJsonObject &object)
 
 bool parseJsonObject(const QByteArray &bytes, QJsonObject &object)
 {
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return false;

@@ -3,7 +3,7 @@
 #include "base/devicefamily.h"
 #include "filemodel/containerio.h"
 
-#include <QIODevice>
+#include <QFile>
 #include <QString>
 
 namespace ModelTag {
@@ -28,6 +28,18 @@ int readTrailingTag(QIODevice &device)
     if (!ContainerIo::readExact(device, device.size() - ContainerIo::kModelTagSize, ContainerIo::kModelTagSize, tag))
         return -1;
     return deviceType(tag);
+}
+
+bool stampDownloadedFile(const QString &path, int devType)
+{
+    if (devType != 0 && devType != 2 && devType != 4 && devType != 6)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || file.size() < ContainerIo::kModelTagSize
+        || !file.seek(file.size() - ContainerIo::kModelTagSize))
+        return false;
+    const QByteArray tag = bytes(devType);
+    return file.write(tag) == tag.size() && file.flush();
 }
 
 } // namespace ModelTag

@@ -7,6 +7,7 @@
 #include <QByteArray>
 
 class QIODevice;
+class QString;
 
 namespace ModelTag {
 
@@ -19,5 +20,10 @@ QByteArray bytes(int devType);
 int deviceType(const QByteArray &tag);
 // The type of the last 20 bytes; -1 when the device is shorter or they name no model.
 int readTrailingTag(QIODevice &device);
+
+// Downloaded files of family B types 0, 2, 4 and 6 get the tag of that type written over their
+// last 20 bytes (in place: callers stamp the ".part" file before renaming it). False when the
+// type is not stamped or the file is shorter than a tag or cannot be written.
+bool stampDownloadedFile(const QString &path, int devType);
 
 } // namespace ModelTag

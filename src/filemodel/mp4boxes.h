@@ -12,10 +12,10 @@ class QIODevice;
 // One box as the walk reads it.
 struct Mp4Box {
     quint32 size = 0;
-    QByteArray type;          // 4 characters
+    QByteArray type; // 4 characters
     quint64 extendedSize = 0; // 0 when the box has none
-    QByteArray payload;       // read only for "ftyp" and "moov"
-    int headerSize = 8;       // 16 with an extended size
+    QByteArray payload; // read only for "ftyp" and "moov"
+    int headerSize = 8; // 16 with an extended size
 };
 
 // Duration in seconds of the MP4 that starts at the device's position; 0 when none was found.

@@ -12,8 +12,6 @@ namespace {
 
 constexpr qint64 kPhotoTail = 4 + ContainerIo::kModelTagSize;
 
-
-
 } // namespace
 
 bool writeRadiometricPhoto(const QString &path, const QImage &picture, const QJsonObject &document, int devType)

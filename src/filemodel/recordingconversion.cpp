@@ -27,10 +27,6 @@ using ContainerWrite::writeAll;
 constexpr int kRecorderHeaderSize = 24;
 constexpr int kRecorderHeaderPrefix = 16;
 
-
-
-
-
 void removeFiles(const QStringList &paths)
 {
     for (const QString &path : paths)
@@ -94,7 +90,8 @@ ConversionResult convertFamilyBA(const RecordingConversionInput &input, const QS
     if (read != ConversionResult::Success)
         return read;
 
-    const QByteArray firstRecord = familyB ? QByteArray() : compactJson(rebuilt(input, side.firstRecord, RecordRole::First));
+    const QByteArray firstRecord
+        = familyB ? QByteArray() : compactJson(rebuilt(input, side.firstRecord, RecordRole::First));
     const QByteArray lastRecord = compactJson(rebuilt(input, side.lastRecord, RecordRole::Last));
     const qint64 firstStored = input.recordLengths.first();
     const qint64 lastStored = input.recordLengths.last();
@@ -192,8 +189,7 @@ ConversionResult convertFamilyC(const RecordingConversionInput &input, const QSt
         return ConversionResult::CannotWrite;
     const qint64 videoLength = video.size();
     if (!ContainerIo::copyRange(video, 0, videoLength, container)
-        || !writeAll(container, ContainerWrite::documentTail(json, input.devType))
-        || !container.commit())
+        || !writeAll(container, ContainerWrite::documentTail(json, input.devType)) || !container.commit())
         return ConversionResult::ShortCopy;
     QFile written(target);
     FamilyCTrailer trailer;

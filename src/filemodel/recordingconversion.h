@@ -21,11 +21,11 @@
 
 enum class ConversionResult : int {
     Success = 0,
-    CannotRead = 1,        // ".config" or the MP4 does not open for reading (families B, A)
-    CannotWrite = 2,       // the container cannot be written
-    ShortCopy = 3,         // a copy step wrote fewer bytes than it should, or the check failed
-    BadRecord = 4,         // a frame record (first or last) is not a JSON object
-    TooShort = 5,          // fewer than 2 records (B, A) or fewer than 2 seconds (C)
+    CannotRead = 1, // ".config" or the MP4 does not open for reading (families B, A)
+    CannotWrite = 2, // the container cannot be written
+    ShortCopy = 3, // a copy step wrote fewer bytes than it should, or the check failed
+    BadRecord = 4, // a frame record (first or last) is not a JSON object
+    TooShort = 5, // fewer than 2 records (B, A) or fewer than 2 seconds (C)
     NoRecordingFamily = 6, // the device type has no radiometric recordings
     NoTemperatureBlock = 7 // family C: the first frame has no temperature block
 };

@@ -19,9 +19,6 @@ using ContainerWrite::compactJson;
 using ContainerWrite::jpegBytes;
 using ContainerWrite::writeAll;
 
-
-
-
 // A stored record rebuilt by the caller; false when the stored bytes are not a JSON object.
 bool rebuiltRecord(const RecordingResaveInput &input, const QByteArray &stored, RecordRole role, QByteArray &out)
 {

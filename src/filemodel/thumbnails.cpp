@@ -35,8 +35,8 @@ enum class DurationText { None, Shown };
 
 // The source scaled to fit (or, when null, the fallback at its own size on a canvas of the
 // requested size), clipped to rounded corners; centred when the canvas has the requested size.
-QImage framed(const QImage &source, const QImage &fallback, const QSize &size, QImage::Format format,
-              DurationText text, qint64 durationSeconds)
+QImage framed(const QImage &source, const QImage &fallback, const QSize &size, QImage::Format format, DurationText text,
+              qint64 durationSeconds)
 {
     QImage picture = fallback;
     QSize canvasSize = size;

@@ -108,8 +108,8 @@ QImage toRgb888(const AVFrame *frame)
         return image;
     }
     if (frame->format == AV_PIX_FMT_NV12) {
-        libyuv::NV12ToRAW(frame->data[0], frame->linesize[0], frame->data[1], frame->linesize[1], image.bits(),
-                          stride, frame->width, frame->height);
+        libyuv::NV12ToRAW(frame->data[0], frame->linesize[0], frame->data[1], frame->linesize[1], image.bits(), stride,
+                          frame->width, frame->height);
         return image;
     }
     uint8_t *planes[4] = { image.bits(), nullptr, nullptr, nullptr };
@@ -186,8 +186,7 @@ bool receiveInto(StreamDecoder &decoder, AVFrame *frame)
 
 // Reads packets until every decoder has given its first frame (or until done() says to stop),
 // then drains the decoders that have not.
-void decodeFirstFrames(AVFormatContext *input, QVector<StreamDecoder *> decoders,
-                       const std::function<bool()> &finished)
+void decodeFirstFrames(AVFormatContext *input, QVector<StreamDecoder *> decoders, const std::function<bool()> &finished)
 {
     FramePtr frame(av_frame_alloc());
     std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
@@ -282,7 +281,7 @@ std::optional<VideoFirstFrame> getVideoFirstFrameData(const QString &path, int m
     ir.onFrame = [&result](const AVFrame *frame) { result.irBytes = lumaBytes(frame); };
     if (!(ir.codec = openDecoder(input.get(), irStream)))
         return std::nullopt;
-    QVector<StreamDecoder *> decoders{ &ir };
+    QVector<StreamDecoder *> decoders { &ir };
     StreamDecoder visible;
     if (visibleStream >= 0) {
         visible.stream = visibleStream;

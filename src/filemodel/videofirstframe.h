@@ -21,7 +21,7 @@ struct AVFormatContext;
 
 struct VideoFirstFrame {
     QByteArray irBytes; // 8-bit luma plane of the infrared stream, width x height
-    QImage visible;     // RGB888 visible frame; null when the file has one video stream
+    QImage visible; // RGB888 visible frame; null when the file has one video stream
 };
 
 // The first frame of the first video stream as RGB888 (null when none decodes); sets the

@@ -1,11 +1,11 @@
 #include "filemodelfixtures.h"
 
+#include "base/devicefamily.h"
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
 #include "filemodel/modeltag.h"
 #include "filemodel/records/imganalysisjson.h"
 #include "filemodel/records/qvokgxsavektrjson.h"
-#include "base/devicefamily.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -44,10 +44,15 @@ QByteArray syntheticMp4(quint32 timeScale, quint64 duration, int version)
 
 QString encodeMp4(const QString &path, const EncodeOptions &options)
 {
-    const QString source = QStringLiteral("testsrc=size=%1x%2:rate=%3").arg(options.width).arg(options.height).arg(
-        options.rate);
-    QStringList arguments{ QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"),
-                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source };
+    const QString source
+        = QStringLiteral("testsrc=size=%1x%2:rate=%3").arg(options.width).arg(options.height).arg(options.rate);
+    QStringList arguments { QStringLiteral("-y"),
+                            QStringLiteral("-v"),
+                            QStringLiteral("error"),
+                            QStringLiteral("-f"),
+                            QStringLiteral("lavfi"),
+                            QStringLiteral("-i"),
+                            source };
     if (options.secondWidth > 0) {
         arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
                   << QStringLiteral("testsrc=size=%1x%2:rate=%3")

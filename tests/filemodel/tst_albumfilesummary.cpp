@@ -116,12 +116,12 @@ void TestAlbumFileSummary::familyBPhotoPreviewFollowsImageMode_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QRgb>("centre"); // 0: not checked
     QTest::newRow("infrared with visible") << 0 << true << toFamilyBPaletteIndex(4) << QSize(1024, 738) << QRgb(0);
-    QTest::newRow("infrared without visible") << 0 << false << toFamilyBPaletteIndex(4) << QSize(640, 512)
-                                              << stripColor(4, 200);
-    QTest::newRow("-1 counts as infrared") << -1 << false << toFamilyBPaletteIndex(6) << QSize(640, 512)
-                                           << stripColor(6, 200);
-    QTest::newRow("fusion renders the palette") << 2 << true << toFamilyBPaletteIndex(1) << QSize(640, 512)
-                                                << stripColor(1, 200);
+    QTest::newRow("infrared without visible")
+        << 0 << false << toFamilyBPaletteIndex(4) << QSize(640, 512) << stripColor(4, 200);
+    QTest::newRow("-1 counts as infrared")
+        << -1 << false << toFamilyBPaletteIndex(6) << QSize(640, 512) << stripColor(6, 200);
+    QTest::newRow("fusion renders the palette")
+        << 2 << true << toFamilyBPaletteIndex(1) << QSize(640, 512) << stripColor(1, 200);
     // Stored 7 reads as 10: the document's custom palette, black to white by default.
     QTest::newRow("custom id: the document's palette") << 2 << true << 7 << QSize(640, 512) << qRgb(200, 200, 200);
     QTest::newRow("dual channel: the photo itself") << 5 << true << 0 << QSize(320, 240) << QRgb(0);
@@ -207,8 +207,8 @@ void TestAlbumFileSummary::familySPhoto()
     camera.apply(changes, 0);
     block = camera.bytes();
     block.replace(FamilySBlock::kIrPictureOffset, 10800, QByteArray(10800, char(100)));
-    block.replace(FamilySBlock::kCaptureTimeOffset, 8, ContainerIo::u32LE(quint32(kSaveDate & 0xFFFFFFFF))
-                                                          + ContainerIo::u32LE(quint32(kSaveDate >> 32)));
+    block.replace(FamilySBlock::kCaptureTimeOffset, 8,
+                  ContainerIo::u32LE(quint32(kSaveDate & 0xFFFFFFFF)) + ContainerIo::u32LE(quint32(kSaveDate >> 32)));
     block.replace(FamilySBlock::kSize - 32, 12, QByteArray("QvoKhS+").leftJustified(12, '\0'));
     const QString path = m_dir.filePath(QStringLiteral("s.jpg"));
     QVERIFY(writeFile(path, jpeg(testPicture(8, 8)) + block));
@@ -278,7 +278,8 @@ void TestAlbumFileSummary::familyBRecording()
     QCOMPARE(summary.lensType, 3); // from the first record
     QCOMPARE(summary.preview.size(), QSize(64, 48));
     QCOMPARE(summary.timeText,
-             QDateTime::fromMSecsSinceEpoch(localMsecsToUtcMsecs(1700000000000LL)).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+             QDateTime::fromMSecsSinceEpoch(localMsecsToUtcMsecs(1700000000000LL))
+                 .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
     QVERIFY(std::isfinite(summary.maxTemp));
     QCOMPARE(summary.maxTemp, summary.minTemp); // the uniform first frame
 }
@@ -287,8 +288,9 @@ void TestAlbumFileSummary::familyBRecordingWithoutDocumentUsesFileTime()
 {
     const QByteArray record = R"({"lensType":0,"tempMode":2})";
     const QString path = m_dir.filePath(QStringLiteral("nodoc.ktr"));
-    QVERIFY(writeFile(path, videoFirstRecording(syntheticMp4(10, 10), jpeg(testPicture(16, 16)),
-                                                rawFrame(640, 512, 9000), { record, record }, "not json", kFamilyB)));
+    QVERIFY(writeFile(path,
+                      videoFirstRecording(syntheticMp4(10, 10), jpeg(testPicture(16, 16)), rawFrame(640, 512, 9000),
+                                          { record, record }, "not json", kFamilyB)));
     AlbumFileSummary summary;
     QVERIFY(readAlbumFileInfo(path, summary));
     QCOMPARE(summary.timeText, QFileInfo(path).lastModified().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
@@ -330,11 +332,11 @@ void TestAlbumFileSummary::familyCRecordingReadsSignedFocalPlane()
         input.preview = testPicture(20, 10);
         input.firstRecord = "{}";
         const qint16 hundredths = qint16(fpa * 100.0f);
-        input.firstTemperatureBlock = QByteArray(16, '\0') + ContainerIo::u32LE(quint16(hundredths)).left(2)
-            + QByteArray(6, '\0') + raw;
+        input.firstTemperatureBlock
+            = QByteArray(16, '\0') + ContainerIo::u32LE(quint16(hundredths)).left(2) + QByteArray(6, '\0') + raw;
         input.closingDocument = photoDocument(kFamilyC, 0, 0, QByteArray());
         return convertRecording(input) == ConversionResult::Success ? recordingSidePath(mp4, QStringLiteral(".ktr"))
-                                                                     : QString();
+                                                                    : QString();
     };
     AlbumFileSummary summary;
     QVERIFY(readAlbumFileInfo(convertWithFpa(QStringLiteral("cold"), -5.5f), summary));

@@ -39,7 +39,8 @@ struct Recording {
 QJsonObject markRecord(const QJsonObject &record, RecordRole role)
 {
     QJsonObject rebuilt = record;
-    rebuilt.insert(QStringLiteral("remarks"), role == RecordRole::First ? QStringLiteral("first") : QStringLiteral("last"));
+    rebuilt.insert(QStringLiteral("remarks"),
+                   role == RecordRole::First ? QStringLiteral("first") : QStringLiteral("last"));
     return rebuilt;
 }
 
@@ -107,7 +108,7 @@ QString TestContainers::convertedFamilyB(const QString &name)
     Recording r = makeRecording(name, kFamilyB, 3);
     r.input.rebuildRecord = markRecord;
     return convertRecording(r.input) == ConversionResult::Success ? recordingSidePath(r.mp4, QStringLiteral(".ktr"))
-                                                                   : QString();
+                                                                  : QString();
 }
 
 void TestContainers::photoRoundTrip_data()
@@ -124,7 +125,7 @@ void TestContainers::photoRoundTrip()
     QFETCH(int, devType);
     QFETCH(int, jsonLength);
     // {"remarks":"xxx"} padded to the wanted length.
-    const QJsonObject document{ { QStringLiteral("remarks"), QString(jsonLength - 14, QLatin1Char('x')) } };
+    const QJsonObject document { { QStringLiteral("remarks"), QString(jsonLength - 14, QLatin1Char('x')) } };
     QCOMPARE(compact(document).size(), jsonLength);
     const QString path = m_dir->filePath(QStringLiteral("photo.jpg"));
     QVERIFY(writeRadiometricPhoto(path, testPicture(64, 48), document, devType));
@@ -150,9 +151,9 @@ void TestContainers::failedPhotoSaveKeepsOldFile()
     const QByteArray old = readFile(path);
     QVERIFY(!writeRadiometricPhoto(path, QImage(), { { QStringLiteral("a"), 2 } }, kFamilyB));
     QCOMPARE(readFile(path), old);
-    QVERIFY(!writeRadiometricPhoto(m_dir->filePath(QStringLiteral("no/such/folder.jpg")), testPicture(8, 8), {},
-                                   kFamilyB));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{ QStringLiteral("photo.jpg") });
+    QVERIFY(
+        !writeRadiometricPhoto(m_dir->filePath(QStringLiteral("no/such/folder.jpg")), testPicture(8, 8), {}, kFamilyB));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("photo.jpg") });
 }
 
 void TestContainers::familySResaveKeepsCameraBytes()
@@ -161,8 +162,9 @@ void TestContainers::familySResaveKeepsCameraBytes()
     for (int i = 0; i < block.size(); ++i)
         block[i] = char(i * 7 + 3);
     const QString path = m_dir->filePath(QStringLiteral("s.jpg"));
-    QVERIFY(writeFile(path, jpeg(testPicture(8, 8)) + block.left(FamilySBlock::kDocumentLengthOffset)
-                                + ContainerIo::u32LE(0) + block.right(4)));
+    QVERIFY(writeFile(path,
+                      jpeg(testPicture(8, 8)) + block.left(FamilySBlock::kDocumentLengthOffset) + ContainerIo::u32LE(0)
+                          + block.right(4)));
     const QByteArray oldBlock = readFile(path).right(FamilySBlock::kSize);
     const qint64 oldTime = FamilySBlock(oldBlock).captureTimeMs();
 
@@ -173,7 +175,7 @@ void TestContainers::familySResaveKeepsCameraBytes()
     changes.irWidth = 90;
     changes.irHeight = 120;
     changes.temperatures = QVector<float>(FamilySBlock::kPixelCount, 21.25f);
-    const QJsonObject document{ { QStringLiteral("gMaxTemp"), 55.5 } };
+    const QJsonObject document { { QStringLiteral("gMaxTemp"), 55.5 } };
     QVERIFY(resaveFamilySPhoto(path, path, testPicture(90, 120), document, changes));
 
     const QByteArray bytes = readFile(path);
@@ -364,9 +366,9 @@ void TestContainers::resaveKeepsLayout()
     QFETCH(bool, videoFirst);
     QString path = m_dir->filePath(QStringLiteral("vf.ktr"));
     if (videoFirst) {
-        QVERIFY(writeFile(path, videoFirstRecording(syntheticMp4(100, 500), jpeg(testPicture(8, 8)),
-                                                    rawFrame(400, 300, 9000), { "{\"a\":1}", "{\"a\":2}", "{\"a\":3}" },
-                                                    "{}", kFamilyB)));
+        QVERIFY(writeFile(path,
+                          videoFirstRecording(syntheticMp4(100, 500), jpeg(testPicture(8, 8)), rawFrame(400, 300, 9000),
+                                              { "{\"a\":1}", "{\"a\":2}", "{\"a\":3}" }, "{}", kFamilyB)));
     } else {
         path = convertedFamilyB(QStringLiteral("rf"));
         QVERIFY(!path.isEmpty());
@@ -383,7 +385,7 @@ void TestContainers::resaveKeepsLayout()
     input.sourcePath = path;
     input.targetPath = path;
     input.preview = testPicture(50, 40);
-    input.rebuildRecord = [](const QJsonObject &, RecordRole) { return QJsonObject{ { QStringLiteral("new"), 1 } }; };
+    input.rebuildRecord = [](const QJsonObject &, RecordRole) { return QJsonObject { { QStringLiteral("new"), 1 } }; };
     input.document = { { QStringLiteral("SN"), QStringLiteral("S2") } };
     QVERIFY(resaveRecording(input));
 
@@ -393,9 +395,8 @@ void TestContainers::resaveKeepsLayout()
     RecordingTrailer after;
     QVERIFY(walkRecordingTrailer(file, RecordingKind::FamilyB, recordingLayout(file), after));
     const QByteArray bytes = readFile(path);
-    const auto slice = [](const QByteArray &data, const FileRange &range) {
-        return data.mid(int(range.offset), int(range.length));
-    };
+    const auto slice
+        = [](const QByteArray &data, const FileRange &range) { return data.mid(int(range.offset), int(range.length)); };
     QCOMPARE(slice(bytes, after.rawFrames), slice(old, before.rawFrames));
     QCOMPARE(slice(bytes, after.video), slice(old, before.video));
     QCOMPARE(decodeJpeg(slice(bytes, after.preview)).size(), QSize(50, 40));
@@ -434,7 +435,7 @@ void TestContainers::failedResaveKeepsOldFile()
     input.preview = testPicture(8, 8);
     QVERIFY(!resaveRecording(input));
     QCOMPARE(readFile(path), old);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{ QStringLiteral("broken.ktr") });
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("broken.ktr") });
 }
 
 QTEST_APPLESS_MAIN(TestContainers)

@@ -48,6 +48,8 @@ private slots:
     void stepBack();
     void typeTag_data();
     void typeTag();
+    void stampDownloadedFile_data();
+    void stampDownloadedFile();
     void mp4Duration_data();
     void mp4Duration();
     void mp4DurationKeepsPositionAndLimit();
@@ -89,7 +91,7 @@ QString TestFileProbe::convertFamilyB(const QString &name, int frames, QString m
     input.recordLengths = writeSideFiles(path, kFamilyB, frames, 640, 512);
     input.preview = testPicture(320, 256);
     return convertRecording(input) == ConversionResult::Success ? m_dir.filePath(name + QStringLiteral(".ktr"))
-                                                                 : QString();
+                                                                : QString();
 }
 
 void TestFileProbe::stepBack_data()
@@ -101,7 +103,8 @@ void TestFileProbe::stepBack_data()
     QTest::newRow("to zero") << qint64(10) << qint64(10) << qint64(0) << false;
     QTest::newRow("past start") << qint64(10) << qint64(11) << qint64(-1) << true;
     QTest::newRow("negative count is refused") << qint64(10) << qint64(-5) << qint64(10) << true;
-    QTest::newRow("huge count") << qint64(10) << std::numeric_limits<qint64>::max() << qint64(10) - std::numeric_limits<qint64>::max() << true;
+    QTest::newRow("huge count") << qint64(10) << std::numeric_limits<qint64>::max()
+                                << qint64(10) - std::numeric_limits<qint64>::max() << true;
 }
 
 void TestFileProbe::stepBack()
@@ -120,8 +123,7 @@ void TestFileProbe::typeTag_data()
     QTest::addColumn<int>("type");
     QTest::newRow("19 bytes") << QByteArray(19, 'a') << -1;
     QTest::newRow("tag of family B") << QByteArray("picture") + ModelTag::bytes(kFamilyB) << kFamilyB;
-    QTest::newRow("tag in other case") << QByteArray("x") + QByteArray("qvokkh").leftJustified(20, '\0')
-                                       << kFamilyC;
+    QTest::newRow("tag in other case") << QByteArray("x") + QByteArray("qvokkh").leftJustified(20, '\0') << kFamilyC;
     QTest::newRow("family S fallback") << familySPhoto(QByteArray()) << kFamilyS;
     QTest::newRow("no model") << QByteArray(100, 'z') << -1;
 }
@@ -139,6 +141,30 @@ void TestFileProbe::typeTag()
     QCOMPARE(fileDeviceType(m_dir.filePath(QStringLiteral("missing"))), -1);
 }
 
+void TestFileProbe::stampDownloadedFile_data()
+{
+    QTest::addColumn<int>("devType");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("stamped");
+    QTest::newRow("type 4") << 4 << 100 << true;
+    QTest::newRow("type 5 is not stamped") << 5 << 100 << false;
+    QTest::newRow("shorter than a tag") << 4 << 19 << false;
+}
+
+void TestFileProbe::stampDownloadedFile()
+{
+    QFETCH(int, devType);
+    QFETCH(int, size);
+    QFETCH(bool, stamped);
+    const QString path = m_dir.filePath(QStringLiteral("download.part"));
+    const QByteArray bytes(size, 'd');
+    QVERIFY(writeFile(path, bytes));
+    QCOMPARE(ModelTag::stampDownloadedFile(path, devType), stamped);
+    const QByteArray after = readFile(path);
+    QCOMPARE(after.size(), size);
+    QCOMPARE(after, stamped ? bytes.left(size - 20) + ModelTag::bytes(devType) : bytes);
+}
+
 void TestFileProbe::mp4Duration_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -148,7 +174,8 @@ void TestFileProbe::mp4Duration_data()
     QTest::newRow("version 1") << syntheticMp4(1000, 7500, 1) << 7.5;
     QTest::newRow("moov without mvhd") << ftyp + box("moov", box("trak", QByteArray(8, '\0'))) << 0.0;
     QTest::newRow("time scale 0") << syntheticMp4(0, 1000) << 0.0;
-    QTest::newRow("box smaller than its header") << ftyp + ContainerIo::i32BE(4) + QByteArray("free") + syntheticMp4(1, 5) << 0.0;
+    QTest::newRow("box smaller than its header")
+        << ftyp + ContainerIo::i32BE(4) + QByteArray("free") + syntheticMp4(1, 5) << 0.0;
     QTest::newRow("box larger than the file") << ftyp + ContainerIo::i32BE(0x7FFFFFF0) + QByteArray("moov") << 0.0;
     QTest::newRow("extended size beyond the file")
         << ftyp + ContainerIo::i32BE(1) + QByteArray("moov") + ContainerIo::i64BE(qint64(1) << 40) << 0.0;
@@ -190,7 +217,7 @@ void TestFileProbe::familySDocument()
 {
     const QString path = m_dir.filePath(QStringLiteral("s.jpg"));
     QVERIFY(writeFile(path, familySPhoto(QByteArray())));
-    QJsonObject object{ { QStringLiteral("kept"), 1 } };
+    QJsonObject object { { QStringLiteral("kept"), 1 } };
     QCOMPARE(readFileJson(path, object, -1), kFamilyS);
     QCOMPARE(object.value(QStringLiteral("kept")).toInt(), 1);
 
@@ -211,7 +238,7 @@ void TestFileProbe::photoDocumentFoundThroughLength()
 {
     // A picture whose bytes hold an end-of-image marker before its real end (an embedded thumbnail
     // does that) defeats the marker search; the length field finds the document.
-    const QJsonObject document{ { QStringLiteral("name"), QStringLiteral("n") } };
+    const QJsonObject document { { QStringLiteral("name"), QStringLiteral("n") } };
     const QByteArray json = compact(document);
     const QByteArray picture = jpeg(testPicture(16, 16));
     QByteArray bytes = picture.left(20) + QByteArray("\xFF\xD9junk", 6) + picture.mid(20) + json
@@ -296,9 +323,9 @@ void TestFileProbe::familyCDuration()
 {
     QFETCH(QJsonValue, seconds);
     QFETCH(qint64, expected);
-    const QJsonObject image{ { QStringLiteral("mergeImage"),
-                               QString::fromLatin1(jpeg(testPicture(30, 20)).toBase64()) } };
-    const QJsonObject document{ { QStringLiteral("seconds"), seconds }, { QStringLiteral("saveImage"), image } };
+    const QJsonObject image { { QStringLiteral("mergeImage"),
+                                QString::fromLatin1(jpeg(testPicture(30, 20)).toBase64()) } };
+    const QJsonObject document { { QStringLiteral("seconds"), seconds }, { QStringLiteral("saveImage"), image } };
     const QString path = m_dir.filePath(QStringLiteral("c.ktr"));
     QVERIFY(writeFile(path, familyCRecording(document)));
     qint64 duration = -1;
@@ -314,11 +341,13 @@ void TestFileProbe::truncatedFilesFail_data()
     QTest::newRow("family B recording") << b << true;
     const QByteArray record = R"({"lensType":1})";
     const QString vf = m_dir.filePath(QStringLiteral("corpus-vf.ktr"));
-    writeFile(vf, videoFirstRecording(syntheticMp4(90000, 900000), jpeg(testPicture(64, 64)),
-                                      rawFrame(640, 512, 9000), { record, record }, "{}", kFamilyB));
+    writeFile(vf,
+              videoFirstRecording(syntheticMp4(90000, 900000), jpeg(testPicture(64, 64)), rawFrame(640, 512, 9000),
+                                  { record, record }, "{}", kFamilyB));
     QTest::newRow("video-first recording") << vf << true;
     const QString c = m_dir.filePath(QStringLiteral("corpus-c.ktr"));
-    const QJsonObject image{ { QStringLiteral("mergeImage"), QString::fromLatin1(jpeg(testPicture(8, 8)).toBase64()) } };
+    const QJsonObject image { { QStringLiteral("mergeImage"),
+                                QString::fromLatin1(jpeg(testPicture(8, 8)).toBase64()) } };
     writeFile(c, familyCRecording({ { QStringLiteral("seconds"), 3 }, { QStringLiteral("saveImage"), image } }));
     QTest::newRow("family C recording") << c << true;
     const QString photo = m_dir.filePath(QStringLiteral("corpus-b.jpg"));

@@ -126,9 +126,12 @@ void TestThumbnails::otherKinds_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("resource"); // centred on the requested canvas; empty: a loaded image
     QTest::addColumn<QSize>("size");
-    QTest::newRow("upper-case MP4 is no video") << "clip.MP4" << ":/browsing/ic_load_err_img.png" << QSize(160, 160);
-    QTest::newRow("upper-case PDF") << "report.PDF" << ":/browsing/ic_pdf_thumbnail.png" << QSize(160, 160);
-    QTest::newRow("folder placeholder") << "?" << ":/base/ic_subdir.svg" << QSize(160, 160);
+    QTest::newRow("upper-case MP4 is no video") << "clip.MP4"
+                                                << ":/browsing/ic_load_err_img.png" << QSize(160, 160);
+    QTest::newRow("upper-case PDF") << "report.PDF"
+                                    << ":/browsing/ic_pdf_thumbnail.png" << QSize(160, 160);
+    QTest::newRow("folder placeholder") << "?"
+                                        << ":/base/ic_subdir.svg" << QSize(160, 160);
     QTest::newRow("picture") << "picture.png" << QString() << QSize(160, 80);
 }
 
@@ -154,8 +157,8 @@ void TestThumbnails::otherKinds()
         QVERIFY(!picture.isNull());
         const int x = (160 - picture.width()) / 2 + picture.width() / 2;
         const int y = (160 - picture.height()) / 2 + picture.height() / 2;
-        QCOMPARE(thumbnail.pixel(x, y), picture.convertToFormat(QImage::Format_ARGB32).pixel(picture.width() / 2,
-                                                                                              picture.height() / 2));
+        QCOMPARE(thumbnail.pixel(x, y),
+                 picture.convertToFormat(QImage::Format_ARGB32).pixel(picture.width() / 2, picture.height() / 2));
     }
 }
 
