@@ -118,16 +118,22 @@ QImage renderGray(const QByteArray &gray, int devType, const QImage &strip, bool
                            size.height(), param, strip, whiteHotPaletteImage(colorPaletteImageCache()));
 }
 
+// The measurement keys that the family B and C parameter and frame records share.
+template<typename Record> void setMeasurement(const Record &record, AlbumFileSummary &summary)
+{
+    summary.emissivity = record.ems();
+    summary.reflectedTemp = record.reflexTemp();
+    summary.ambientTemp = record.tempEnv();
+    summary.humidity = record.hum();
+    summary.distance = record.distance();
+    summary.dewPointTemp = record.tempDew();
+    summary.atmosphericTemp = record.tempAir();
+    summary.transmittance = float(record.airTrans());
+}
+
 void setParameters(const SaveParamSetting &params, AlbumFileSummary &summary)
 {
-    summary.emissivity = params.ems();
-    summary.reflectedTemp = params.reflexTemp();
-    summary.ambientTemp = params.tempEnv();
-    summary.humidity = params.hum();
-    summary.distance = params.distance();
-    summary.dewPointTemp = params.tempDew();
-    summary.atmosphericTemp = params.tempAir();
-    summary.transmittance = float(params.airTrans());
+    setMeasurement(params, summary);
     summary.lensType = params.lensType();
     summary.measureGear = params.tempMode();
 }
@@ -298,14 +304,7 @@ bool readFamilyBRecording(QFile &file, int devType, AlbumFileSummary &summary)
     first.readJson(firstObject, 1.0, false);
     QvoKgXSaveKtrJson last;
     last.readJson(lastObject, 1.0, true);
-    summary.emissivity = last.ems();
-    summary.reflectedTemp = last.reflexTemp();
-    summary.ambientTemp = last.tempEnv();
-    summary.humidity = last.hum();
-    summary.distance = last.distance();
-    summary.dewPointTemp = last.tempDew();
-    summary.atmosphericTemp = last.tempAir();
-    summary.transmittance = float(last.airTrans());
+    setMeasurement(last, summary);
     const QvoKgXSaveKtrJson &lensRecord = first.lensType() == 0 ? last : first;
     summary.lensType = lensRecord.lensType();
     summary.measureGear = lensRecord.tempMode();

@@ -5,6 +5,22 @@
 
 #include <QIODevice>
 
+namespace {
+
+enum class ByteOrder { BigEndian, LittleEndian };
+
+QByteArray encoded(quint64 bits, int size, ByteOrder order)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i) {
+        const int shift = 8 * (order == ByteOrder::BigEndian ? size - 1 - i : i);
+        bytes[i] = static_cast<char>((bits >> shift) & 0xFF);
+    }
+    return bytes;
+}
+
+} // namespace
+
 namespace ContainerIo {
 
 bool stepBack(qint64 &pos, qint64 count)
@@ -60,28 +76,17 @@ bool readI64BEAt(QIODevice &device, qint64 pos, qint64 &value)
 
 QByteArray i64BE(qint64 value)
 {
-    QByteArray bytes(8, '\0');
-    const auto bits = static_cast<quint64>(value);
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = static_cast<char>((bits >> (56 - 8 * i)) & 0xFF);
-    return bytes;
+    return encoded(static_cast<quint64>(value), 8, ByteOrder::BigEndian);
 }
 
 QByteArray i32BE(qint32 value)
 {
-    QByteArray bytes(4, '\0');
-    const auto bits = static_cast<quint32>(value);
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<char>((bits >> (24 - 8 * i)) & 0xFF);
-    return bytes;
+    return encoded(static_cast<quint32>(value), 4, ByteOrder::BigEndian);
 }
 
 QByteArray u32LE(quint32 value)
 {
-    QByteArray bytes(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    return bytes;
+    return encoded(value, 4, ByteOrder::LittleEndian);
 }
 
 bool copyRange(QIODevice &source, qint64 pos, qint64 length, QIODevice &target)
