@@ -102,6 +102,7 @@ private slots:
     void stopCountLimits();
     void hueDigitsAreLowerCase();
     void pickersColourTheActiveStop();
+    void loadingBeforeTheFirstLayout();
     void storedPaletteRoundTrip();
     void editFlowCancelledChangesNothing();
     void editFlowAccepted();
@@ -203,6 +204,19 @@ void TestColorPaletteDialog::pickersColourTheActiveStop()
     QCOMPARE(white.z(), 0.33f);
     QCOMPARE(white.x(), 1.0f);
     QCOMPARE(dialog.colorGradient().stops().last().second, QColor(0, 255, 0));
+}
+
+void TestColorPaletteDialog::loadingBeforeTheFirstLayout()
+{
+    // The pages load the palette before the dialog is shown; the first stop's hue (0.67, blue) must
+    // reach the strip and the square all the same.
+    ColorPaletteDialog dialog;
+    dialog.setColorPaletteUnit(warmPalette());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(nearly(dialog.hueStrip()->currentColor(), QColor(0, 0, 255)));
+    QCOMPARE(dialog.colorSelector()->baseColor(), dialog.hueStrip()->currentColor());
+    QCOMPARE(dialog.colorStopBar()->activeHandle()->color(), QColor(0, 0, 128));
 }
 
 void TestColorPaletteDialog::storedPaletteRoundTrip()

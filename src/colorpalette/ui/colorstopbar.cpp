@@ -30,10 +30,11 @@ void LinearGradientColorWidget::setGradient(const QLinearGradient &gradient)
 
 QColor LinearGradientColorWidget::colorAt(int x, int y) const
 {
-    if (m_image.isNull())
+    // A hidden strip gets no resize events; its colours still follow its current size.
+    const QImage image = m_image.size() == size() ? m_image : renderedImage();
+    if (image.isNull())
         return {};
-    const QColor color
-        = m_image.pixelColor(std::clamp(x, 0, m_image.width() - 1), std::clamp(y, 0, m_image.height() - 1));
+    const QColor color = image.pixelColor(std::clamp(x, 0, image.width() - 1), std::clamp(y, 0, image.height() - 1));
     return QColor(color.rgb());
 }
 
@@ -51,18 +52,29 @@ void LinearGradientColorWidget::resizeEvent(QResizeEvent *event)
 
 void LinearGradientColorWidget::rebuildImage()
 {
-    // Pixels are sampled at their centres, so the centres of the end columns lie beyond the end stops
-    // and those columns show the end colours exactly.
-    m_gradient.setStart(1, 0);
-    m_gradient.setFinalStop(width() - 1, 0);
-    if (width() <= 0 || height() <= 0) {
-        m_image = QImage();
-        return;
-    }
-    m_image = QImage(size(), QImage::Format_RGB888);
-    QPainter painter(&m_image);
+    setEndStops(m_gradient);
+    m_image = renderedImage();
+}
+
+// Pixels are sampled at their centres, so the centres of the end columns lie beyond the end stops
+// and those columns show the end colours exactly.
+void LinearGradientColorWidget::setEndStops(QLinearGradient &gradient) const
+{
+    gradient.setStart(1, 0);
+    gradient.setFinalStop(width() - 1, 0);
+}
+
+QImage LinearGradientColorWidget::renderedImage() const
+{
+    if (width() <= 0 || height() <= 0)
+        return {};
+    QLinearGradient gradient = m_gradient;
+    setEndStops(gradient);
+    QImage image(size(), QImage::Format_RGB888);
+    QPainter painter(&image);
     painter.setPen(Qt::NoPen);
-    painter.fillRect(m_image.rect(), m_gradient);
+    painter.fillRect(image.rect(), gradient);
+    return image;
 }
 
 ColorMoveHandle::ColorMoveHandle(QWidget *parent)

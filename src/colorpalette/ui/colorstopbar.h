@@ -33,6 +33,8 @@ protected:
 
 private:
     void rebuildImage();
+    void setEndStops(QLinearGradient &gradient) const;
+    QImage renderedImage() const;
 
     QLinearGradient m_gradient;
     QImage m_image;
