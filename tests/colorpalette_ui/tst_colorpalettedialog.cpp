@@ -8,6 +8,8 @@
 #include "colorpalette/ui/custompaletteedit.h"
 #include "colorpalette/ui/funscale.h"
 
+#include "paletteuitestutil.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -24,23 +26,12 @@ namespace {
 
 const QString kEmptyNameMessage = QStringLiteral("自定义色板名称不能为空");
 
-GradientUnit stop(double pos, const QColor &color, float x, float y, float z)
-{
-    GradientUnit unit;
-    unit.setPos(pos);
-    unit.setRgb(color);
-    unit.setX(x);
-    unit.setY(y);
-    unit.setZ(z);
-    return unit;
-}
-
 ColorPaletteUnit warmPalette()
 {
     ColorPaletteUnit palette;
-    palette.setStops({ stop(0.0, QColor(0, 0, 128), 0.9f, 0.1f, 0.67f),
-                       stop(0.5, QColor(200, 30, 0), 0.8f, 0.2f, 0.02f),
-                       stop(1.0, QColor(255, 255, 210), 0.1f, 0.0f, 0.17f) });
+    palette.setStops({ gradientStop(0.0, QColor(0, 0, 128), 0.9f, 0.1f, 0.67f),
+                       gradientStop(0.5, QColor(200, 30, 0), 0.8f, 0.2f, 0.02f),
+                       gradientStop(1.0, QColor(255, 255, 210), 0.1f, 0.0f, 0.17f) });
     palette.setPickColor(QColor(255, 60, 0));
     palette.setColorBoardPos(0.05);
     palette.setPickPosX(0.8);

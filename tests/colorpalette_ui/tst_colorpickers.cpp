@@ -1,26 +1,12 @@
 #include "colorpalette/ui/colorpickers.h"
 #include "colorpalette/ui/colorstopbar.h"
 
+#include "paletteuitestutil.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-
-struct FakeClock {
-    qint64 nowMs = 5000;
-    MonotonicClock clock()
-    {
-        return [this] { return nowMs; };
-    }
-};
-
-void sendMouse(QWidget *widget, QEvent::Type type, QPoint pos)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
 
 // Strip at x = 22, 376 px wide, below a 30 px marker row.
 struct LaidOutStrip {

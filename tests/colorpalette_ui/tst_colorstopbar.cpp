@@ -1,6 +1,8 @@
 #include "base/colorpaletteunit.h"
 #include "colorpalette/ui/colorstopbar.h"
 
+#include "paletteuitestutil.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -8,30 +10,11 @@
 
 namespace {
 
-GradientUnit stop(double pos, const QColor &color, float x = 0, float y = 0, float z = 0)
-{
-    GradientUnit unit;
-    unit.setPos(pos);
-    unit.setRgb(color);
-    unit.setX(x);
-    unit.setY(y);
-    unit.setZ(z);
-    return unit;
-}
-
 QVector<GradientUnit> stopsOf(const ModifyColorBorWidget &bar)
 {
     QVector<GradientUnit> stops;
     bar.gradientStops(stops);
     return stops;
-}
-
-void sendMouse(QWidget *widget, QEvent::Type type, QPoint pos)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
 }
 
 // A bar editor laid out at 400 px: bar from x = 22, 356 px wide. A hidden widget gets no resize
@@ -115,7 +98,7 @@ void TestColorStopBar::addPlacesMidway()
     LaidOutBar laid;
     QVector<GradientUnit> stops;
     for (double pos : positions)
-        stops.append(stop(pos, pos < 0.5 ? Qt::black : Qt::white));
+        stops.append(gradientStop(pos, pos < 0.5 ? Qt::black : Qt::white));
     laid.bar.setGradientStops(stops);
     ColorMoveHandle *target = laid.handleAt(positions.at(activate));
     sendMouse(&laid.bar, QEvent::MouseButtonPress, target->geometry().center());
@@ -157,7 +140,8 @@ void TestColorStopBar::addAndRemoveLimits()
 void TestColorStopBar::removalTakesLeastRecentlyActivated()
 {
     LaidOutBar laid;
-    laid.bar.setGradientStops({ stop(0.0, Qt::red), stop(0.3, Qt::green), stop(0.6, Qt::blue), stop(1.0, Qt::white) });
+    laid.bar.setGradientStops({ gradientStop(0.0, Qt::red), gradientStop(0.3, Qt::green), gradientStop(0.6, Qt::blue),
+                                gradientStop(1.0, Qt::white) });
     QCOMPARE(laid.bar.activeHandle()->color(), QColor(Qt::red));
     QVERIFY(laid.bar.removeColorHandle());
     QVERIFY(laid.bar.removeColorHandle());
@@ -175,7 +159,7 @@ void TestColorStopBar::loadingTakesAtMostTenStops()
     LaidOutBar laid;
     QVector<GradientUnit> stops;
     for (int i = 0; i < 12; ++i)
-        stops.append(stop(i / 11.0, QColor(i * 20, 0, 0), 0.1f * i, 0.05f * i, 0.02f * i));
+        stops.append(gradientStop(i / 11.0, QColor(i * 20, 0, 0), 0.1f * i, 0.05f * i, 0.02f * i));
     QSignalSpy barPos(&laid.bar, &ModifyColorBorWidget::setActiveHandleBarColorPos);
     QSignalSpy pickPos(&laid.bar, &ModifyColorBorWidget::setActiveHandleBgColorPos);
     laid.bar.setGradientStops(stops);

@@ -1,6 +1,8 @@
 #include "colorpalette/ui/funscale.h"
 #include "colorpalette/ui/funscalehandle.h"
 
+#include "paletteuitestutil.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -11,22 +13,6 @@ Q_DECLARE_METATYPE(SeekHandle)
 namespace {
 
 // A hand-driven monotonic clock.
-struct FakeClock {
-    qint64 nowMs = 1000;
-    MonotonicClock clock()
-    {
-        return [this] { return nowMs; };
-    }
-};
-
-void sendMouse(QWidget *widget, QEvent::Type type, QPoint pos)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
 class ShownScale {
 public:
     explicit ShownScale(int mode)
