@@ -65,6 +65,7 @@ private slots:
     void geometryFormulas();
     void spanPixelsGuardsDegenerateSpans_data();
     void spanPixelsGuardsDegenerateSpans();
+    void dpiScaleFollowsTheFont();
     void newScale();
     void modeLayouts_data();
     void modeLayouts();
@@ -146,6 +147,29 @@ void TestFunScale::spanPixelsGuardsDegenerateSpans()
     QFETCH(double, span);
     QFETCH(int, expected);
     QCOMPARE(spanPixels(part, span, 300), expected);
+}
+
+void TestFunScale::dpiScaleFollowsTheFont()
+{
+    FunScale scale;
+    QFont font = scale.font();
+    font.setPixelSize(18);
+    scale.setFont(font);
+    scale.setDpiScale(2.0);
+    QLabel reference(QStringLiteral("00000.00"));
+    reference.setFont(font);
+    const QSize text = reference.sizeHint();
+    QCOMPARE(scale.scaleWidth(), text.width() / 2 + int(text.width() + 40) + 10);
+    QCOMPARE(scale.findChild<QPushButton *>(QStringLiteral("flipBtn"))->geometry(),
+             QRect(text.width() / 2, 8, int(text.width() + 40), 42));
+    const ScaleParts parts(scale);
+    QCOMPARE(parts.upper->font().pixelSize(), int(int(18 * 72 / (2 * 96.0) - 1) * 2 * 96 / 72.0));
+    QCOMPARE(parts.maxMarker->font().pixelSize(), 14);
+    QCOMPARE(parts.maxMarker->height(), 28);
+    QCOMPARE(parts.upper->size(), QSize(text.width(), text.height() + 4));
+
+    scale.setDpiScale(0.0);
+    QCOMPARE(scale.scaleWidth(), text.width() / 2 + int(text.width() + 40) + 10);
 }
 
 void TestFunScale::newScale()
