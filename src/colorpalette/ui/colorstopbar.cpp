@@ -5,7 +5,6 @@
 #include <QDebug>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 
