@@ -15,6 +15,10 @@
 #include <optional>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr float kGeneralBaseGray = 4096.0f;
@@ -140,29 +144,59 @@ struct CountRange {
     int high = 0;
 };
 
-// Comparisons and conversions here never trap; telling the compiler so lets it vectorize the
-// loop. It changes no result.
-[[gnu::optimize("no-trapping-math")]] std::optional<CountRange> wholeCountRange(const float *raw, std::size_t count)
+// Branch-free: every value is clamped into 0..65535 before its conversion, and the frame is whole
+// when every clamped value converts back to itself and no value carries a sign bit (-0). The
+// conversion truncates, which keeps order, so the range of the clamped values gives the range of
+// the counts.
+std::optional<CountRange> wholeCountRange(const float *raw, std::size_t count)
 {
-    int low = int(kMaxRawCount);
-    int high = 0;
-    int whole = 1;
-    // Branch-free: every value is clamped into 0..65535 before its conversion, and the frame is
-    // whole when every clamped value converts back to itself.
-    for (std::size_t i = 0; i < count; ++i) {
+    float low = kMaxRawCount;
+    float high = 0.0f;
+    bool whole = true;
+    std::uint32_t signs = 0;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Per lane _mm_max_ps(v, m) is v > m ? v : m and _mm_min_ps(v, m) is v < m ? v : m, the
+    // scalar loop's expressions.
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 top = _mm_set1_ps(kMaxRawCount);
+    __m128 lows = top;
+    __m128 highs = zero;
+    __m128 wholes = _mm_castsi128_ps(_mm_set1_epi32(-1));
+    __m128 signBits = zero;
+    for (; i + 4 <= count; i += 4) {
+        const __m128 v = _mm_loadu_ps(raw + i);
+        const __m128 clamped = _mm_min_ps(_mm_max_ps(v, zero), top);
+        const __m128 back = _mm_cvtepi32_ps(_mm_cvttps_epi32(clamped));
+        wholes = _mm_and_ps(wholes, _mm_cmpeq_ps(back, v));
+        signBits = _mm_or_ps(signBits, v);
+        lows = _mm_min_ps(clamped, lows);
+        highs = _mm_max_ps(clamped, highs);
+    }
+    whole = _mm_movemask_ps(wholes) == 0xf && _mm_movemask_ps(signBits) == 0;
+    float laneLows[4];
+    float laneHighs[4];
+    _mm_storeu_ps(laneLows, lows);
+    _mm_storeu_ps(laneHighs, highs);
+    for (int lane = 0; lane < 4; ++lane) {
+        low = std::min(low, laneLows[lane]);
+        high = std::max(high, laneHighs[lane]);
+    }
+#endif
+    for (; i < count; ++i) {
         const float v = raw[i];
         const float above = v > 0.0f ? v : 0.0f;
         const float clamped = above < kMaxRawCount ? above : kMaxRawCount;
-        const int n = static_cast<int>(clamped);
         std::uint32_t bits;
-        std::memcpy(&bits, &v, sizeof bits); // the sign bit sorts out -0
-        whole &= int(static_cast<float>(n) == v) & int(bits >> 31 == 0);
-        low = std::min(low, n);
-        high = std::max(high, n);
+        std::memcpy(&bits, &v, sizeof bits);
+        signs |= bits;
+        whole = whole && static_cast<float>(static_cast<int>(clamped)) == v;
+        low = std::min(low, clamped);
+        high = std::max(high, clamped);
     }
-    if (!whole)
+    if (!whole || signs >> 31 != 0)
         return std::nullopt;
-    return CountRange { low, high };
+    return CountRange { static_cast<int>(low), static_cast<int>(high) };
 }
 
 void convert(const CalibChain &chain, const float *raw, float *out, int width, int height)

@@ -311,19 +311,26 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("replace");
         QTest::addColumn<float>("odd");
-        QTest::newRow("general") << kGeneralType << false << 0.0f;
-        QTest::newRow("384") << kC384Type << false << 0.0f;
+        QTest::addColumn<int>("at");
+        QTest::newRow("general") << kGeneralType << false << 0.0f << 0;
+        QTest::newRow("384") << kC384Type << false << 0.0f << 0;
         // Frames that are not all whole counts run the chain on every pixel.
-        QTest::newRow("half a count") << kGeneralType << true << 3010.5f;
-        QTest::newRow("negative zero") << kGeneralType << true << -0.0f;
-        QTest::newRow("beyond 16 bits") << kC384Type << true << 70000.0f;
-        QTest::newRow("NaN") << kGeneralType << true << std::numeric_limits<float>::quiet_NaN();
+        QTest::newRow("half a count") << kGeneralType << true << 3010.5f << 5;
+        QTest::newRow("negative zero") << kGeneralType << true << -0.0f << 5;
+        QTest::newRow("beyond 16 bits") << kC384Type << true << 70000.0f << 5;
+        QTest::newRow("NaN") << kGeneralType << true << std::numeric_limits<float>::quiet_NaN() << 5;
+        // The last pixels of a frame whose size is not a multiple of the scan's width.
+        QTest::newRow("half a count last") << kGeneralType << true << 3010.5f << 209;
+        QTest::newRow("negative zero last") << kGeneralType << true << -0.0f << 209;
+        QTest::newRow("lowest count last") << kGeneralType << true << 2000.0f << 209;
+        QTest::newRow("highest count last") << kC384Type << true << 9000.0f << 209;
     }
     void tableMatchesSteps()
     {
         QFETCH(int, type);
         QFETCH(bool, replace);
         QFETCH(float, odd);
+        QFETCH(int, at);
         TempCalibParams block;
         block.lenGray = identityBlock().lenGray;
         block.envCompensation = QVector<float>(kFpaCompensationSize, 0.001f);
@@ -333,10 +340,10 @@ private slots:
         block.calCount = 4;
         block.baseGrayCorr = 5000.0f;
         block.envTemp = { 2, 4, 6, 8 };
-        std::vector<float> raw = countFrame(20, 10, 3000, 60);
+        std::vector<float> raw = countFrame(21, 10, 3000, 60);
         if (replace)
-            raw[5] = odd;
-        QVERIFY(sameBits(convert(block, raw, 20, 10, type), convertPixelByPixel(block, raw, type)));
+            raw[std::size_t(at)] = odd;
+        QVERIFY(sameBits(convert(block, raw, 21, 10, type), convertPixelByPixel(block, raw, type)));
     }
 
     void exEqualsPlainThenCorrection_data()
