@@ -105,8 +105,11 @@ int firstEqual(const float *values, int count, float value)
 
 // One row of the lookup path: row[x] = lookup[in[x]], together with the row's strict maximum
 // and minimum against the search starts (NaN never wins). The order in which lanes are
-// combined does not change which value is found.
-void lookupRow(const float *lookup, const uint16_t *in, float *row, int width, float &rowMax, float &rowMin)
+// combined does not change which value is found. With a lens table, in[x] becomes
+// lensLookup[in[x]] in the same pass.
+template<bool Lens>
+void lookupRow(const float *lookup, const uint16_t *lensLookup, uint16_t *in, float *row, int width, float &rowMax,
+               float &rowMin)
 {
     float maxTemp = kMaxSearchStart;
     float minTemp = kMinSearchStart;
@@ -116,7 +119,17 @@ void lookupRow(const float *lookup, const uint16_t *in, float *row, int width, f
     __m128 maxima = _mm_set1_ps(kMaxSearchStart);
     __m128 minima = _mm_set1_ps(kMinSearchStart);
     for (; x + 4 <= width; x += 4) {
-        const __m128 t = _mm_set_ps(lookup[in[x + 3]], lookup[in[x + 2]], lookup[in[x + 1]], lookup[in[x]]);
+        const uint16_t c0 = in[x];
+        const uint16_t c1 = in[x + 1];
+        const uint16_t c2 = in[x + 2];
+        const uint16_t c3 = in[x + 3];
+        const __m128 t = _mm_set_ps(lookup[c3], lookup[c2], lookup[c1], lookup[c0]);
+        if constexpr (Lens) {
+            in[x] = lensLookup[c0];
+            in[x + 1] = lensLookup[c1];
+            in[x + 2] = lensLookup[c2];
+            in[x + 3] = lensLookup[c3];
+        }
         _mm_storeu_ps(row + x, t);
         maxima = _mm_max_ps(t, maxima);
         minima = _mm_min_ps(t, minima);
@@ -131,7 +144,10 @@ void lookupRow(const float *lookup, const uint16_t *in, float *row, int width, f
     }
 #endif
     for (; x < width; ++x) {
-        const float t = lookup[in[x]];
+        const uint16_t c = in[x];
+        const float t = lookup[c];
+        if constexpr (Lens)
+            in[x] = lensLookup[c];
         row[x] = t;
         maxTemp = t > maxTemp ? t : maxTemp;
         minTemp = t < minTemp ? t : minTemp;
@@ -568,11 +584,10 @@ void TempEngine::convertLookup(const PixelChain &chain, uint16_t *raw, int width
     for (int y = 0; y < height; ++y) {
         const int64_t offset = int64_t(y) * width;
         uint16_t *in = raw + offset;
-        lookupRow(lookup, in, temps + offset, width, rowMax[y], rowMin[y]);
-        if (chain.lensOn()) {
-            for (int x = 0; x < width; ++x)
-                in[x] = lensLookup[in[x]];
-        }
+        if (chain.lensOn())
+            lookupRow<true>(lookup, lensLookup, in, temps + offset, width, rowMax[y], rowMin[y]);
+        else
+            lookupRow<false>(lookup, lensLookup, in, temps + offset, width, rowMax[y], rowMin[y]);
     }
     writeExtremes(extremesFromRows(temps, width, height, rowMax, rowMin), out);
 }

@@ -431,7 +431,8 @@ void TstTempEngine::lookupMatchesDirect()
     engine.setLensGray(lens, 6);
     engine.setGlobalParameters2(28.0f, 1.0f, 60.0f, 12.0f, 12.0f, 0.93f, 22.0f, 27.0f);
 
-    const int width = 64;
+    // An odd width also runs the rows' scalar tails.
+    const int width = 63;
     const int height = 48;
     std::mt19937 random(7);
     std::uniform_int_distribution<int> counts(3000, 14000);
