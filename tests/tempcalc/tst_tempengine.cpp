@@ -431,14 +431,15 @@ void TstTempEngine::lookupMatchesDirect()
     engine.setLensGray(lens, 6);
     engine.setGlobalParameters2(28.0f, 1.0f, 60.0f, 12.0f, 12.0f, 0.93f, 22.0f, 27.0f);
 
-    // An odd width also runs the rows' scalar tails.
+    // Odd sizes also run the scans' scalar tails; the highest count sits in the frame's tail.
     const int width = 63;
-    const int height = 48;
+    const int height = 47;
     std::mt19937 random(7);
     std::uniform_int_distribution<int> counts(3000, 14000);
     std::vector<uint16_t> raw(width * height);
     for (uint16_t &c : raw)
         c = uint16_t(counts(random));
+    raw.back() = 14500;
     std::vector<uint16_t> rawLookup = raw;
     const std::vector<float> direct = convert(engine, raw, width, height, TempEngine::ConversionPath::Direct);
     const std::vector<float> lookup = convert(engine, rawLookup, width, height, TempEngine::ConversionPath::Lookup);
