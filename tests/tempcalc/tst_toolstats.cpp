@@ -6,7 +6,9 @@
 #include <QSize>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -85,6 +87,323 @@ bool sameResult(const SendTempToolResult &a, const SendTempToolResult &b)
             return false;
     }
     return true;
+}
+
+// --- Reference: the plain per-pixel statistics the optimised functions must match bit for bit ---
+
+constexpr qreal kLimit = 16384.0;
+
+int refTruncated(qreal v)
+{
+    return int(std::clamp(v, -kLimit, kLimit));
+}
+
+bool refUsable(const QPolygonF &polygon)
+{
+    if (polygon.isEmpty())
+        return false;
+    for (const QPointF &p : polygon) {
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+            return false;
+    }
+    return true;
+}
+
+struct RefAccumulator {
+    SendTempToolResult &result;
+    float sum = 0.0f;
+    int count = 0;
+
+    void sample(int x, int y, bool counts, float t)
+    {
+        result.tempDatas.append(STempDataStruct { x, y, counts ? t : std::numeric_limits<float>::quiet_NaN() });
+        if (!counts)
+            return;
+        if (t > result.max) {
+            result.max = t;
+            result.maxPos = QPoint(x, y);
+        }
+        if (t < result.min) {
+            result.min = t;
+            result.minPos = QPoint(x, y);
+        }
+        sum += t;
+        ++count;
+    }
+    void close(bool keepExtremes)
+    {
+        result.sampleCount = count;
+        if (count > 0) {
+            result.avg = sum / float(count);
+            return;
+        }
+        result.avg = qQNaN();
+        if (!keepExtremes)
+            result.max = result.min = qQNaN();
+    }
+};
+
+void refSegment(QPoint p0, QPoint p1, QVector<QPoint> &pixels)
+{
+    const int dx = refTruncated(p1.x() - p0.x()), dy = refTruncated(p1.y() - p0.y());
+    if (dx == 0 && dy == 0) {
+        pixels << p0;
+        return;
+    }
+    const float k = float(std::abs(dy)) / float(std::abs(dx));
+    const auto round = [](float v) { return int(std::floor(v + 0.5f)); };
+    if (std::abs(dx) > std::abs(dy)) {
+        for (int i = 0; i <= std::abs(dx); ++i)
+            pixels << QPoint(p0.x() + (dx > 0 ? i : -i), round(dy > 0 ? p0.y() + i * k : p0.y() - i * k));
+    } else {
+        for (int i = 0; i <= std::abs(dy); ++i)
+            pixels << QPoint(round(dx > 0 ? p0.x() + i / k : p0.x() - i / k), p0.y() + (dy > 0 ? i : -i));
+    }
+}
+
+// computeToolStats, or with a correction block computeToolStatsCorrected, one pixel at a time.
+FrameStats referenceToolStats(const Frame &frame, const uchar *shield, const QVector<SendTempToolInfo> &tools, int n,
+                              const TempCorrectionBlock *correction, QVector<SendTempToolResult> &results)
+{
+    const int w = frame.width, h = frame.height;
+    const auto value = [&](int x, int y) { return frame.values[std::size_t(y) * w + x]; };
+    const auto shielded = [&](int x, int y) { return shield && shield[std::size_t(y) * w + x]; };
+    const auto inFrame = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h; };
+    const auto map = [&](float ems, float t) {
+        return correction ? EmissivityCorrection(ems, correction->reflectedTemp, correction->atmosphereTemp,
+                                                 correction->transmittance)
+                                .apply(t)
+                          : t;
+    };
+    const auto start = [](const SendTempToolInfo &tool) {
+        SendTempToolResult r;
+        r.toolType = tool.toolType;
+        r.toolIndex = tool.toolIndex;
+        r.timestamp = tool.timestamp;
+        return r;
+    };
+    for (const SendTempToolInfo &tool : tools) {
+        if (tool.toolType != ToolPoint)
+            continue;
+        SendTempToolResult r = start(tool);
+        const int x = refUsable(tool.polygon) ? refTruncated(tool.polygon[0].x()) : -1;
+        const int y = refUsable(tool.polygon) ? refTruncated(tool.polygon[0].y()) : -1;
+        if (inFrame(x, y) && !shielded(x, y)) {
+            RefAccumulator acc { r };
+            acc.sample(x, y, true, map(tool.ems, value(x, y)));
+            acc.close(correction);
+        }
+        results << r;
+    }
+    for (const SendTempToolInfo &tool : tools) {
+        if (tool.toolType != ToolLine)
+            continue;
+        SendTempToolResult r = start(tool);
+        RefAccumulator acc { r };
+        if (refUsable(tool.polygon)) {
+            QVector<QPoint> v;
+            for (const QPointF &p : tool.polygon)
+                v << QPoint(refTruncated(p.x()), refTruncated(p.y()));
+            QVector<QPoint> pixels;
+            refSegment(v[0], v.size() > 1 ? v[1] : v[0], pixels);
+            for (int i = 2; i < v.size(); ++i) {
+                pixels.removeLast();
+                refSegment(v[i - 1], v[i], pixels);
+            }
+            for (const QPoint &p : pixels) {
+                if (inFrame(p.x(), p.y()))
+                    acc.sample(p.x(), p.y(), !shielded(p.x(), p.y()), map(tool.ems, value(p.x(), p.y())));
+            }
+        }
+        acc.close(correction);
+        results << r;
+    }
+
+    FrameStats stats;
+    stats.maxPos = stats.minPos = QPoint(0, 0);
+    float max = -1000, min = 10000, absMax = -1000, absMin = 10000;
+    double sum = 0, centerSum = 0;
+    int count = 0, centerCount = 0;
+    const QRect window = centerWindowRect(w / 2, h / 2, n);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float t = correction ? map(correction->emissivity, value(x, y)) : value(x, y);
+            absMax = t > absMax ? t : absMax;
+            absMin = t < absMin ? t : absMin;
+            if (shielded(x, y))
+                continue;
+            if (t > max) {
+                max = t;
+                stats.maxPos = QPoint(x, y);
+            }
+            if (t < min) {
+                min = t;
+                stats.minPos = QPoint(x, y);
+            }
+            sum += t;
+            ++count;
+            if (window.contains(x, y)) {
+                centerSum += t;
+                ++centerCount;
+            }
+        }
+    }
+    const auto nanIf = [](double v, double start) { return v == start ? qQNaN() : v; };
+    stats.max = nanIf(max, -1000);
+    stats.min = nanIf(min, 10000);
+    stats.absMax = nanIf(absMax, -1000);
+    stats.absMin = nanIf(absMin, 10000);
+    stats.mean = count ? sum / count : qQNaN();
+    stats.centerMean = centerCount ? centerSum / centerCount : qQNaN();
+
+    for (const SendTempToolInfo &tool : tools) {
+        if (tool.toolType == ToolPoint || tool.toolType == ToolLine)
+            continue;
+        SendTempToolResult r = start(tool);
+        RefAccumulator acc { r };
+        const bool area = tool.toolType == ToolRect || tool.toolType == ToolCircle || tool.toolType == ToolOutline;
+        if (area && refUsable(tool.polygon)) {
+            qreal minX = kLimit, minY = kLimit, maxX = -kLimit, maxY = -kLimit;
+            for (const QPointF &p : tool.polygon) {
+                minX = std::min(minX, std::clamp(p.x(), -kLimit, kLimit));
+                minY = std::min(minY, std::clamp(p.y(), -kLimit, kLimit));
+                maxX = std::max(maxX, std::clamp(p.x(), -kLimit, kLimit));
+                maxY = std::max(maxY, std::clamp(p.y(), -kLimit, kLimit));
+            }
+            const int left = refTruncated(minX), top = refTruncated(minY);
+            const int right = refTruncated(maxX), bottom = refTruncated(maxY);
+            const int cx = refTruncated(minX + (maxX - minX) / 2), cy = refTruncated(minY + (maxY - minY) / 2);
+            const qint64 rx2 = qint64((maxX - minX) * (maxX - minX) / 4);
+            const qint64 ry2 = qint64((maxY - minY) * (maxY - minY) / 4);
+            const bool ellipse = tool.toolType == ToolCircle && rx2 > 0 && ry2 > 0;
+            const bool outline = tool.toolType == ToolOutline;
+            const QRect maskRect
+                = tool.maskRect.isEmpty() ? QRect(QPoint(left, top), QPoint(right, bottom)) : tool.maskRect;
+            const auto inside = [&](int x, int y) {
+                const qint64 dx = x - cx, dy = y - cy;
+                if (ellipse && correction)
+                    return dy * dy * rx2 + dx * dx * ry2 <= rx2 * ry2;
+                if (ellipse)
+                    return float(dy * dy) / float(ry2) + float(dx * dx) / float(rx2) <= 1.0f;
+                if (!outline)
+                    return true;
+                if (!maskRect.contains(x, y))
+                    return false;
+                const qint64 i = qint64(y - maskRect.top()) * maskRect.width() + (x - maskRect.left());
+                return i < tool.isContineMatrix.size() && tool.isContineMatrix[int(i)];
+            };
+            const int inset = outline ? 1 : 0;
+            for (int y = std::max(top + inset, 0); y <= std::min(bottom - inset, h - 1); ++y) {
+                for (int x = std::max(left + inset, 0); x <= std::min(right - inset, w - 1); ++x) {
+                    if (inFrame(x, y))
+                        acc.sample(x, y, !shielded(x, y) && inside(x, y), map(tool.ems, value(x, y)));
+                }
+            }
+        }
+        acc.close(correction);
+        results << r;
+    }
+    return stats;
+}
+
+bool sameBits(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Empty when the results agree bit for bit, else what differs first.
+QString firstDifference(const SendTempToolResult &a, const SendTempToolResult &b)
+{
+    if (a.toolType != b.toolType || a.toolIndex != b.toolIndex || a.timestamp != b.timestamp)
+        return QStringLiteral("tool");
+    if (a.maxPos != b.maxPos || a.minPos != b.minPos)
+        return QStringLiteral("positions");
+    if (!sameBits(a.max, b.max) || !sameBits(a.min, b.min) || !sameBits(a.avg, b.avg) || a.sampleCount != b.sampleCount)
+        return QStringLiteral("figures");
+    if (a.tempDatas.size() != b.tempDatas.size())
+        return QStringLiteral("sample count");
+    for (int i = 0; i < a.tempDatas.size(); ++i) {
+        const STempDataStruct &s = a.tempDatas[i], &t = b.tempDatas[i];
+        if (s.x != t.x || s.y != t.y || !sameBits(s.temp, t.temp))
+            return QStringLiteral("sample %1").arg(i);
+    }
+    return QString();
+}
+
+QPolygonF starOutline(QPointF centre, qreal radius, int corners, quint32 seed)
+{
+    QPolygonF polygon;
+    for (int i = 0; i < 2 * corners; ++i) {
+        const qreal r = radius * (i % 2 ? 0.45 + 0.1 * ((seed >> (i % 16)) & 1) : 1.0);
+        const qreal angle = M_PI * i / corners + 0.1 * seed;
+        polygon << centre + QPointF(r * std::cos(angle), r * std::sin(angle));
+    }
+    return polygon;
+}
+
+// Many tools over a width x height frame: every kind, fractional and odd offsets, tools partly or
+// wholly outside the frame, ellipses of every size from 0.5 to 45 pixels.
+QVector<SendTempToolInfo> randomTools(int width, int height, quint32 seed)
+{
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    const auto coordinate = [&](int extent) { return qreal(int(next() % quint32(extent + 40)) - 20) + (next() % 8) / 8.0; };
+    const auto size = [&] { return (next() % 96) / 2.0; };
+    QVector<SendTempToolInfo> tools;
+    const int kinds[] = { ToolPoint, ToolLine, ToolRect, ToolCircle, 4, ToolOutline, 7 };
+    for (int i = 0; i < 120; ++i) {
+        const int kind = kinds[next() % 7];
+        const qreal x = coordinate(width), y = coordinate(height);
+        QPolygonF polygon;
+        if (kind == ToolLine) {
+            polygon << QPointF(x, y);
+            for (int v = int(next() % 4); v >= 0; --v)
+                polygon << QPointF(coordinate(width), coordinate(height));
+        } else if (kind == ToolOutline) {
+            polygon = starOutline(QPointF(x, y), 2 + size() / 2, 3 + int(next() % 5), next());
+        } else {
+            polygon = rect(x, y, x + size(), y + size());
+        }
+        SendTempToolInfo info = tool(kind, i, polygon, 0.5f + (next() % 50) / 100.0f);
+        if (kind == ToolOutline) {
+            const QRect box = polygon.boundingRect().toRect();
+            const OutlineMask mask = buildOutlineMask({ polygon }, box, QSize(width, height), 1);
+            info.isContineMatrix = mask.flags;
+            info.maskRect = next() % 4 ? mask.rect : QRect();
+        }
+        tools << info;
+    }
+    for (qreal w = 0.5; w <= 45; w += 0.5) {
+        const qreal x = coordinate(width), y = coordinate(height);
+        tools << tool(ToolCircle, 1000 + int(w * 2), rect(x, y, x + w, y + size()));
+    }
+    tools << tool(ToolRect, 2000, rect(-1e9, -1e9, 1e9, 1e9)) << tool(ToolCircle, 2001, rect(-3e4, -3e4, 3e4, 3e4))
+          << tool(ToolLine, 2002, polyline({ QPointF(-2e4, 5), QPointF(3e4, 9) }))
+          << tool(ToolRect, 2003, polyline({ QPointF(qQNaN(), 1), QPointF(4, 4) })) << tool(ToolCircle, 2004, QPolygonF());
+    return tools;
+}
+
+// A frame of few distinct values, so that extremes tie, with NaN, infinite and signed-zero pixels.
+Frame randomFrame(int width, int height, quint32 seed)
+{
+    Frame frame(width, height);
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    for (float &v : frame.values) {
+        const quint32 r = next() % 400;
+        v = r == 0 ? qQNaN() : r == 1 ? -0.0f : r == 2 ? qInf() : float(int(next() % 81) - 40) * 0.25f;
+    }
+    for (int block = 0; block < 12; ++block) {
+        const int x0 = int(next() % quint32(width)), y0 = int(next() % quint32(height));
+        const int x1 = std::min(width, x0 + int(next() % 15)), y1 = std::min(height, y0 + int(next() % 9));
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                frame.shieldPixel(x, y);
+    }
+    return frame;
 }
 
 } // namespace
@@ -435,6 +754,57 @@ private slots:
         QCOMPARE(point.toolIndex, 9);
         QCOMPARE(point.max, -1000.0f);
         QVERIFY(point.tempDatas.isEmpty());
+    }
+    // The optimised statistics equal the plain per-pixel scan bit for bit, over odd frame sizes,
+    // every tool kind, ties, NaN pixels, shields and tools partly outside the frame.
+    void matchesPixelByPixelReference_data()
+    {
+        QTest::addColumn<bool>("withShield");
+        QTest::addColumn<bool>("corrected");
+        QTest::newRow("shielded") << true << false;
+        QTest::newRow("no shield") << false << false;
+        QTest::newRow("corrected, shielded") << true << true;
+        QTest::newRow("corrected, no shield") << false << true;
+    }
+    void matchesPixelByPixelReference()
+    {
+        QFETCH(bool, withShield);
+        QFETCH(bool, corrected);
+        const TempCorrectionBlock block { 9, 0.9f, 0.8f, 23.0f, 21.0f };
+        const QSize sizes[] = { QSize(83, 57), QSize(64, 48), QSize(1, 7), QSize(13, 1) };
+        quint32 seed = 11;
+        for (const QSize &size : sizes) {
+            for (int round = 0; round < 3; ++round, ++seed) {
+                const Frame frame = randomFrame(size.width(), size.height(), seed);
+                const uchar *shield = withShield ? frame.shield.data() : nullptr;
+                const QVector<SendTempToolInfo> tools = randomTools(size.width(), size.height(), seed);
+                const int n = int(seed % 12);
+                QVector<SendTempToolResult> expected, actual;
+                const FrameStats want = referenceToolStats(frame, shield, tools, n, corrected ? &block : nullptr, expected);
+                const FrameStats got = corrected
+                    ? computeToolStatsCorrected(frame.values.data(), shield, size.width(), size.height(), tools, block,
+                                                n, actual)
+                    : computeToolStats(frame.values.data(), shield, size.width(), size.height(), tools, n, actual);
+                QCOMPARE(got.maxPos, want.maxPos);
+                QCOMPARE(got.minPos, want.minPos);
+                for (const auto &figure : { std::make_pair(got.max, want.max), std::make_pair(got.min, want.min),
+                                            std::make_pair(got.absMax, want.absMax),
+                                            std::make_pair(got.absMin, want.absMin),
+                                            std::make_pair(got.mean, want.mean),
+                                            std::make_pair(got.centerMean, want.centerMean) })
+                    QVERIFY2(sameBits(figure.first, figure.second), qPrintable(QString::number(figure.first)));
+                QCOMPARE(actual.size(), expected.size());
+                for (int i = 0; i < actual.size(); ++i) {
+                    const QString difference = firstDifference(actual[i], expected[i]);
+                    QVERIFY2(difference.isEmpty(),
+                             qPrintable(QStringLiteral("seed %1, tool %2 (kind %3): %4")
+                                            .arg(seed)
+                                            .arg(expected[i].toolIndex)
+                                            .arg(expected[i].toolType)
+                                            .arg(difference)));
+                }
+            }
+        }
     }
 };
 
