@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -298,24 +299,49 @@ public:
             & QRect(0, 0, frameWidth, frameHeight);
     }
 
-    // Calls visit with the test of the pixels of the scan rectangle that lie inside the shape.
+    // Calls visit with the shape's pixels of the scan rectangle: a function giving the span of
+    // row y that may lie inside (an inclusive column pair within left and right) and the test of
+    // each pixel in that span.
     template<typename Visit> void withInsideTest(Visit visit) const
     {
+        const auto wholeRow = [](int, int left, int right) { return std::make_pair(left, right); };
         switch (m_kind) {
         case ToolCircle:
-            withEllipseTest(visit);
+            withEllipseTest([&](auto inside) {
+                visit([this, inside](int y, int left, int right) { return ellipseSpan(inside, y, left, right); },
+                      [](int, int) { return true; });
+            });
             return;
         case ToolOutline:
-            visit([this](int x, int y) { return maskAt(x, y); });
+            visit(wholeRow, [this](int x, int y) { return maskAt(x, y); });
             return;
         default:
-            visit([](int, int) { return true; });
+            visit(wholeRow, [](int, int) { return true; });
             return;
         }
     }
 
 private:
     static constexpr int kNone = -1;
+
+    // The ellipse tests depend on x only through (x - cx)^2 and never decrease as it grows, so the
+    // pixels of a row that pass are those within some distance of cx: found by bisection with the
+    // test itself, they are exactly the pixels the test passes.
+    template<typename Inside> std::pair<int, int> ellipseSpan(const Inside &inside, int y, int left, int right) const
+    {
+        const int reach = std::max(m_cx - left, right - m_cx);
+        if (reach < 0 || !inside(m_cx, y))
+            return { right + 1, right };
+        int in = 0, out = reach + 1; // inside(cx + in) holds; cx + out is outside or beyond the scan
+        while (out - in > 1) {
+            const int mid = in + (out - in) / 2;
+            if (inside(m_cx + mid, y))
+                in = mid;
+            else
+                out = mid;
+        }
+        return { std::max(left, m_cx - in), std::min(right, m_cx + in) };
+    }
 
     template<typename Visit> void withEllipseTest(Visit visit) const
     {
@@ -372,17 +398,24 @@ void accumulateArea(const FrameView &frame, const AreaShape &shape, const Map &m
     if (scan.isEmpty())
         return;
     acc.beginSamples(scan.width() * scan.height());
-    shape.withInsideTest([&](auto inside) {
+    shape.withInsideTest([&](auto span, auto inside) {
         for (int y = scan.top(); y <= scan.bottom(); ++y) {
             const qint64 rowStart = frame.index(0, y);
             const float *row = frame.values + rowStart;
             const uchar *shieldRow = frame.shield ? frame.shield + rowStart : nullptr;
-            for (int x = scan.left(); x <= scan.right(); ++x) {
+            const std::pair<int, int> inner = span(y, scan.left(), scan.right());
+            const int first = std::clamp(inner.first, scan.left(), scan.right() + 1);
+            const int last = std::clamp(inner.second, first - 1, scan.right());
+            for (int x = scan.left(); x < first; ++x)
+                acc.skip(x, y);
+            for (int x = first; x <= last; ++x) {
                 if ((shieldRow && shieldRow[x]) || !inside(x, y))
                     acc.skip(x, y);
                 else
                     acc.add(x, y, map(row[x]));
             }
+            for (int x = last + 1; x <= scan.right(); ++x)
+                acc.skip(x, y);
         }
     });
 }
