@@ -12,21 +12,20 @@
 #include "tempcalc/tempcalibparams.h"
 #include "tempcalc/toolstats.h"
 
+#include "frametiming.h"
+
 #include <QSize>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <random>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 struct Camera {
     int width;
@@ -143,17 +142,10 @@ bool conversionPathsAgree()
 }
 
 // Seconds for one copy of the frame's float input and float output.
-double memcpySeconds(const Camera &camera)
+// Input counts and output temperatures of one frame.
+std::size_t frameBytes(const Camera &camera)
 {
-    std::vector<float> from(camera.pixels() * 2, 1.0f), to(from.size());
-    constexpr int kRounds = 100;
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < kRounds; ++i) {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(float));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    return std::chrono::duration<double>(Clock::now() - start).count() / kRounds;
+    return camera.pixels() * 2 * sizeof(float);
 }
 
 void convertFrames(benchmark::State &state, Conversion conversion, Path path)
@@ -162,19 +154,9 @@ void convertFrames(benchmark::State &state, Conversion conversion, Path path)
     TempCalibParams block = makeBlock();
     const std::vector<float> raw = makeInput(camera, path);
     std::vector<float> temps(camera.pixels()), out(camera.pixels());
-    double total = 0.0;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        convert(block, camera, conversion, raw, temps, out);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    const double perFrame = total / double(state.iterations());
-    state.counters["ms_per_frame"] = perFrame * 1e3;
-    state.counters["x_memcpy"] = perFrame / memcpySeconds(camera);
+    frametiming::timeFrames(
+        state, frameBytes(camera), out.data(), [] {},
+        [&] { convert(block, camera, conversion, raw, temps, out); });
     state.SetLabel(camera.label());
 }
 
@@ -197,8 +179,7 @@ void BM_GrayFrameToTempsExSteps(benchmark::State &state)
 void BM_FrameMemcpy(benchmark::State &state)
 {
     const Camera &camera = kCameras[state.range(0)];
-    for (auto _ : state)
-        state.SetIterationTime(memcpySeconds(camera));
+    frametiming::timeMemcpy(state, frameBytes(camera));
     state.SetLabel(camera.label());
 }
 

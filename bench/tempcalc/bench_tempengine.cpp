@@ -4,9 +4,10 @@
 
 #include "tempcalc/tempengine.h"
 
+#include "frametiming.h"
+
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -14,7 +15,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Path = TempEngine::ConversionPath;
 
 struct FrameSize {
@@ -91,20 +91,11 @@ bool pathsAgree()
 }
 
 // Seconds for one copy of a frame's raw input and its float output.
-double memcpySeconds(FrameSize size)
+// Input counts and output temperatures of one frame.
+std::size_t frameBytes(FrameSize size)
 {
-    std::vector<uint16_t> rawFrom(std::size_t(size.pixels()), 7), rawTo(rawFrom.size());
-    std::vector<float> outFrom(std::size_t(TempEngine::kHeaderSize + size.pixels()), 1.0f), outTo(outFrom.size());
-    constexpr int kRounds = 50;
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < kRounds; ++i) {
-        std::memcpy(rawTo.data(), rawFrom.data(), rawFrom.size() * sizeof(uint16_t));
-        std::memcpy(outTo.data(), outFrom.data(), outFrom.size() * sizeof(float));
-        benchmark::DoNotOptimize(rawTo.data());
-        benchmark::DoNotOptimize(outTo.data());
-        benchmark::ClobberMemory();
-    }
-    return std::chrono::duration<double>(Clock::now() - start).count() / kRounds;
+    return std::size_t(size.pixels()) * sizeof(uint16_t)
+        + std::size_t(TempEngine::kHeaderSize + size.pixels()) * sizeof(float);
 }
 
 void convertFrames(benchmark::State &state, Path path)
@@ -115,21 +106,11 @@ void convertFrames(benchmark::State &state, Path path)
     const std::vector<uint16_t> frame = makeFrame(size);
     std::vector<uint16_t> raw = frame;
     std::vector<float> out(std::size_t(TempEngine::kHeaderSize + size.pixels()), 0.0f);
-    double total = 0.0;
-    for (auto _ : state) {
+    frametiming::timeFrames(
+        state, frameBytes(size), out.data(),
         // The lens stage rewrites the counts: every frame starts from the camera's counts.
-        std::memcpy(raw.data(), frame.data(), frame.size() * sizeof(uint16_t));
-        const Clock::time_point start = Clock::now();
-        engine.getTemp(raw.data(), size.width, size.height, out.data(), path);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    const double perFrame = total / double(state.iterations());
-    state.counters["ms_per_frame"] = perFrame * 1e3;
-    state.counters["x_memcpy"] = perFrame / memcpySeconds(size);
+        [&] { std::memcpy(raw.data(), frame.data(), frame.size() * sizeof(uint16_t)); },
+        [&] { engine.getTemp(raw.data(), size.width, size.height, out.data(), path); });
     state.SetLabel(std::to_string(size.width) + "x" + std::to_string(size.height));
 }
 
@@ -146,8 +127,7 @@ void BM_TempEngineLookup(benchmark::State &state)
 void BM_FrameMemcpy(benchmark::State &state)
 {
     const FrameSize size = kSizes[state.range(0)];
-    for (auto _ : state)
-        state.SetIterationTime(memcpySeconds(size));
+    frametiming::timeMemcpy(state, frameBytes(size));
     state.SetLabel(std::to_string(size.width) + "x" + std::to_string(size.height));
 }
 
