@@ -6,12 +6,13 @@
 #include "colorpalette/palettestrips.h"
 #include "colorpalette/yuvconvert.h"
 
+#include "common/benchsupport.h"
+
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -165,47 +166,21 @@ void BM_OpenCvYuvToBgra(benchmark::State &state)
 }
 BENCHMARK(BM_OpenCvYuvToBgra)->Arg(0)->Arg(1)->ArgName("nv12");
 
-// Keeps the per-iteration wall time of every run for the summary.
-class SummaryReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-                msPerFrame[run.benchmark_name()] = run.real_accumulated_time * 1e3 / double(run.iterations);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> msPerFrame;
-};
-
-void printComparison(const SummaryReporter &reporter, const std::string &ours, const std::string &reference)
-{
-    const auto mine = reporter.msPerFrame.find(ours);
-    const auto theirs = reporter.msPerFrame.find(reference);
-    if (mine == reporter.msPerFrame.end() || theirs == reporter.msPerFrame.end())
-        return;
-    std::printf("%-36s %8.3f ms/frame   %-36s %8.3f ms/frame   ratio %.2f\n", ours.c_str(), mine->second,
-                reference.c_str(), theirs->second, mine->second / theirs->second);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchsupport::SummaryReporter reporter;
+    benchsupport::runBenchmarks(argc, argv, reporter);
     std::printf("\nms per frame (ratio below 1: faster than OpenCV)\n");
     for (int mode = 0; mode <= 5; ++mode) {
         const std::string ours = "BM_RenderGrayToRgb/mode:" + std::to_string(mode);
-        printComparison(reporter, ours, "BM_OpenCvApplyColorMap/threads:1");
-        printComparison(reporter, ours, "BM_OpenCvApplyColorMap/threads:0");
+        benchsupport::printComparison(reporter, ours, "BM_OpenCvApplyColorMap/threads:1");
+        benchsupport::printComparison(reporter, ours, "BM_OpenCvApplyColorMap/threads:0");
     }
-    printComparison(reporter, "BM_AdjustBrightnessContrast", "BM_OpenCvConvertScale");
-    printComparison(reporter, "BM_I420ToImage", "BM_OpenCvYuvToBgra/nv12:0");
-    printComparison(reporter, "BM_Nv12ToImage", "BM_OpenCvYuvToBgra/nv12:1");
+    benchsupport::printComparison(reporter, "BM_AdjustBrightnessContrast", "BM_OpenCvConvertScale");
+    benchsupport::printComparison(reporter, "BM_I420ToImage", "BM_OpenCvYuvToBgra/nv12:0");
+    benchsupport::printComparison(reporter, "BM_Nv12ToImage", "BM_OpenCvYuvToBgra/nv12:1");
     benchmark::Shutdown();
     return 0;
 }

@@ -12,7 +12,7 @@
 #include "tempcalc/tempcalibparams.h"
 #include "tempcalc/toolstats.h"
 
-#include "frametiming.h"
+#include "common/benchsupport.h"
 
 #include <QSize>
 #include <QThread>
@@ -154,7 +154,7 @@ void convertFrames(benchmark::State &state, Conversion conversion, Path path)
     TempCalibParams block = makeBlock();
     const std::vector<float> raw = makeInput(camera, path);
     std::vector<float> temps(camera.pixels()), out(camera.pixels());
-    frametiming::timeFrames(
+    benchsupport::timeFrames(
         state, frameBytes(camera), out.data(), [] {},
         [&] { convert(block, camera, conversion, raw, temps, out); });
     state.SetLabel(camera.label());
@@ -179,7 +179,7 @@ void BM_GrayFrameToTempsExSteps(benchmark::State &state)
 void BM_FrameMemcpy(benchmark::State &state)
 {
     const Camera &camera = kCameras[state.range(0)];
-    frametiming::timeMemcpy(state, frameBytes(camera));
+    benchsupport::timeMemcpy(state, frameBytes(camera));
     state.SetLabel(camera.label());
 }
 

@@ -4,7 +4,7 @@
 
 #include "tempcalc/tempengine.h"
 
-#include "frametiming.h"
+#include "common/benchsupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -106,7 +106,7 @@ void convertFrames(benchmark::State &state, Path path)
     const std::vector<uint16_t> frame = makeFrame(size);
     std::vector<uint16_t> raw = frame;
     std::vector<float> out(std::size_t(TempEngine::kHeaderSize + size.pixels()), 0.0f);
-    frametiming::timeFrames(
+    benchsupport::timeFrames(
         state, frameBytes(size), out.data(),
         // The lens stage rewrites the counts: every frame starts from the camera's counts.
         [&] { std::memcpy(raw.data(), frame.data(), frame.size() * sizeof(uint16_t)); },
@@ -127,7 +127,7 @@ void BM_TempEngineLookup(benchmark::State &state)
 void BM_FrameMemcpy(benchmark::State &state)
 {
     const FrameSize size = kSizes[state.range(0)];
-    frametiming::timeMemcpy(state, frameBytes(size));
+    benchsupport::timeMemcpy(state, frameBytes(size));
     state.SetLabel(std::to_string(size.width) + "x" + std::to_string(size.height));
 }
 

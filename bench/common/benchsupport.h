@@ -1,0 +1,104 @@
+#pragma once
+
+// Shared by every benchmark program: per-frame timing against a baseline measured in the same
+// run (the memory-bandwidth floor, or any reference benchmark), and a console reporter that keeps
+// each run's time per iteration so main() can print ratios after the usual output.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace benchsupport {
+
+using Clock = std::chrono::steady_clock;
+
+// Seconds for one memcpy of `bytes` bytes, averaged over `rounds` copies.
+inline double memcpySeconds(std::size_t bytes, int rounds = 50)
+{
+    std::vector<unsigned char> from(bytes, 1), to(bytes);
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < rounds; ++i) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count() / rounds;
+}
+
+// Runs prepare (untimed) and convert (timed) once per iteration; `output` is kept alive against
+// the optimiser. Sets ms_per_frame and x_memcpy against a copy of floorBytes bytes. The benchmark
+// must be registered with UseManualTime().
+template<class Prepare, class Convert>
+void timeFrames(benchmark::State &state, std::size_t floorBytes, const void *output, Prepare &&prepare,
+                Convert &&convert)
+{
+    double total = 0.0;
+    for (auto _ : state) {
+        prepare();
+        const Clock::time_point start = Clock::now();
+        convert();
+        benchmark::DoNotOptimize(output);
+        benchmark::ClobberMemory();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    const double perFrame = total / double(state.iterations());
+    state.counters["ms_per_frame"] = perFrame * 1e3;
+    state.counters["x_memcpy"] = perFrame / memcpySeconds(floorBytes);
+}
+
+// The floor alone, as a benchmark row of its own.
+inline void timeMemcpy(benchmark::State &state, std::size_t bytes)
+{
+    for (auto _ : state)
+        state.SetIterationTime(memcpySeconds(bytes));
+}
+
+// Keeps the milliseconds per iteration of every run, by benchmark name, for the ratios.
+class SummaryReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
+                msPerIteration[run.benchmark_name()] = run.real_accumulated_time * 1e3 / double(run.iterations);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // The time of `name`, or a negative value when it did not run.
+    double ms(const std::string &name) const
+    {
+        const auto it = msPerIteration.find(name);
+        return it == msPerIteration.end() ? -1.0 : it->second;
+    }
+
+    std::map<std::string, double> msPerIteration;
+};
+
+// One summary line: ours, the reference of the same run and their ratio. Prints nothing when
+// either did not run (filtered out on the command line).
+inline void printComparison(const SummaryReporter &reporter, const std::string &ours, const std::string &reference)
+{
+    const double mine = reporter.ms(ours);
+    const double theirs = reporter.ms(reference);
+    if (mine < 0.0 || theirs <= 0.0)
+        return;
+    std::printf("%-40s %9.3f ms   %-40s %9.3f ms   ratio %.2f\n", ours.c_str(), mine, reference.c_str(), theirs,
+                mine / theirs);
+}
+
+// Runs every benchmark selected on the command line through `reporter`.
+inline void runBenchmarks(int &argc, char **argv, SummaryReporter &reporter)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+}
+
+} // namespace benchsupport

@@ -1,0 +1,3 @@
+#include "browsinglog.h"
+
+Q_LOGGING_CATEGORY(lcBrowsing, "thermal.browsing", QtInfoMsg)

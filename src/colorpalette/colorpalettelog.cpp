@@ -1,0 +1,3 @@
+#include "colorpalettelog.h"
+
+Q_LOGGING_CATEGORY(lcColorPalette, "thermal.colorpalette", QtInfoMsg)

@@ -1,0 +1,3 @@
+#include "filemodellog.h"
+
+Q_LOGGING_CATEGORY(lcFileModel, "thermal.filemodel", QtInfoMsg)

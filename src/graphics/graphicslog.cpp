@@ -1,0 +1,3 @@
+#include "graphicslog.h"
+
+Q_LOGGING_CATEGORY(lcGraphics, "thermal.graphics", QtInfoMsg)

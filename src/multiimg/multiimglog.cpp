@@ -1,0 +1,3 @@
+#include "multiimglog.h"
+
+Q_LOGGING_CATEGORY(lcMultiImg, "thermal.multiimg", QtInfoMsg)

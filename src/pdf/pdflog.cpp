@@ -1,0 +1,3 @@
+#include "pdflog.h"
+
+Q_LOGGING_CATEGORY(lcPdf, "thermal.pdf", QtInfoMsg)

@@ -1,0 +1,3 @@
+#include "realtimelog.h"
+
+Q_LOGGING_CATEGORY(lcRealtime, "thermal.realtime", QtInfoMsg)

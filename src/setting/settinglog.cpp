@@ -1,0 +1,3 @@
+#include "settinglog.h"
+
+Q_LOGGING_CATEGORY(lcSetting, "thermal.setting", QtInfoMsg)

@@ -1,0 +1,3 @@
+#include "tempcalclog.h"
+
+Q_LOGGING_CATEGORY(lcTempCalc, "thermal.tempcalc", QtInfoMsg)
