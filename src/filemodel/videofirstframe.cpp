@@ -1,9 +1,9 @@
 #include "filemodel/videofirstframe.h"
 
 #include "colorpalette/yuvconvert.h"
+#include "filemodel/ffmpegsupport.h"
+#include "filemodel/filemodellog.h"
 
-#include <QDebug>
-#include <QFileInfo>
 #include <QVector>
 
 extern "C" {
@@ -13,62 +13,15 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <libyuv/convert_argb.h>
-
 #include <cstring>
 #include <functional>
-#include <memory>
 
 namespace {
 
-struct FormatCloser {
-    void operator()(AVFormatContext *context) const { closeVideoDecoder(nullptr, nullptr, context); }
-};
-struct CodecFreer {
-    void operator()(AVCodecContext *context) const { closeVideoDecoder(context, nullptr, nullptr); }
-};
-struct FrameFreer {
-    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
-};
-struct PacketFreer {
-    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
-};
-using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
-using CodecPtr = std::unique_ptr<AVCodecContext, CodecFreer>;
-using FramePtr = std::unique_ptr<AVFrame, FrameFreer>;
-
-FormatPtr openLocalMp4(const QString &path)
-{
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile())
-        return FormatPtr();
-    const QByteArray url = "file:" + info.absoluteFilePath().toUtf8();
-    const AVInputFormat *format = av_find_input_format("mp4");
-    AVDictionary *options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    AVFormatContext *context = nullptr;
-    const int opened = avformat_open_input(&context, url.constData(), format, &options);
-    av_dict_free(&options);
-    if (opened < 0)
-        return FormatPtr();
-    FormatPtr input(context);
-    if (avformat_find_stream_info(context, nullptr) < 0)
-        return FormatPtr();
-    return input;
-}
-
-CodecPtr openDecoder(AVFormatContext *input, int stream)
-{
-    const AVCodecParameters *parameters = input->streams[stream]->codecpar;
-    const AVCodec *codec = avcodec_find_decoder(parameters->codec_id);
-    if (!codec)
-        return CodecPtr();
-    CodecPtr context(avcodec_alloc_context3(codec));
-    if (!context || avcodec_parameters_to_context(context.get(), parameters) < 0
-        || avcodec_open2(context.get(), codec, nullptr) < 0)
-        return CodecPtr();
-    return context;
-}
+using FFmpeg::CodecPtr;
+using FFmpeg::FormatPtr;
+using FFmpeg::FramePtr;
+using FFmpeg::isI420;
 
 int firstVideoStream(const AVFormatContext *input)
 {
@@ -79,42 +32,16 @@ int firstVideoStream(const AVFormatContext *input)
     return -1;
 }
 
-bool isI420(int format)
-{
-    return format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P;
-}
-
-// The frame converted by libswscale into one packed or planar picture of format.
-bool swsConvert(const AVFrame *frame, AVPixelFormat format, uint8_t *const planes[4], const int strides[4])
-{
-    SwsContext *context = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
-                                         frame->height, format, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!context)
-        return false;
-    const int rows = sws_scale(context, frame->data, frame->linesize, 0, frame->height, planes, strides);
-    sws_freeContext(context);
-    return rows == frame->height;
-}
-
 QImage toRgb888(const AVFrame *frame)
 {
-    QImage image(frame->width, frame->height, QImage::Format_RGB888);
-    if (image.isNull())
-        return image;
-    const int stride = int(image.bytesPerLine());
-    if (isI420(frame->format)) {
-        libyuv::I420ToRAW(frame->data[0], frame->linesize[0], frame->data[1], frame->linesize[1], frame->data[2],
-                          frame->linesize[2], image.bits(), stride, frame->width, frame->height);
-        return image;
-    }
-    if (frame->format == AV_PIX_FMT_NV12) {
-        libyuv::NV12ToRAW(frame->data[0], frame->linesize[0], frame->data[1], frame->linesize[1], image.bits(), stride,
-                          frame->width, frame->height);
-        return image;
-    }
-    uint8_t *planes[4] = { image.bits(), nullptr, nullptr, nullptr };
-    const int strides[4] = { stride, 0, 0, 0 };
-    return swsConvert(frame, AV_PIX_FMT_RGB24, planes, strides) ? image : QImage();
+    FFmpeg::FrameConverter converter;
+    return converter.toRgb888(frame);
+}
+
+bool swsConvert(const AVFrame *frame, AVPixelFormat format, uint8_t *const planes[4], const int strides[4])
+{
+    FFmpeg::FrameConverter converter;
+    return converter.convert(frame, format, planes, strides);
 }
 
 // The frame's luma plane; other formats are converted to 8-bit gray first.
@@ -189,7 +116,7 @@ bool receiveInto(StreamDecoder &decoder, AVFrame *frame)
 void decodeFirstFrames(AVFormatContext *input, QVector<StreamDecoder *> decoders, const std::function<bool()> &finished)
 {
     FramePtr frame(av_frame_alloc());
-    std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
+    FFmpeg::PacketPtr packet(av_packet_alloc());
     if (!frame || !packet)
         return;
     while (!finished() && av_read_frame(input, packet.get()) >= 0) {
@@ -215,12 +142,12 @@ void decodeFirstFrames(AVFormatContext *input, QVector<StreamDecoder *> decoders
 
 QImage videoFirstFrameImage(const QString &path, qint64 &durationSeconds)
 {
-    FormatPtr input = openLocalMp4(path);
+    FormatPtr input = FFmpeg::openLocalMedia(path);
     if (!input)
         return QImage();
     StreamDecoder decoder;
     decoder.stream = firstVideoStream(input.get());
-    if (decoder.stream < 0 || !(decoder.codec = openDecoder(input.get(), decoder.stream)))
+    if (decoder.stream < 0 || !(decoder.codec = FFmpeg::openDecoder(input.get(), decoder.stream)))
         return QImage();
     durationSeconds = input->duration == AV_NOPTS_VALUE ? 0 : input->duration / AV_TIME_BASE;
     QImage image;
@@ -231,12 +158,12 @@ QImage videoFirstFrameImage(const QString &path, qint64 &durationSeconds)
 
 std::optional<QByteArray> videoFirstFrameBytes(const QString &path)
 {
-    FormatPtr input = openLocalMp4(path);
+    FormatPtr input = FFmpeg::openLocalMedia(path);
     if (!input)
         return std::nullopt;
     StreamDecoder decoder;
     decoder.stream = firstVideoStream(input.get());
-    if (decoder.stream < 0 || !(decoder.codec = openDecoder(input.get(), decoder.stream)))
+    if (decoder.stream < 0 || !(decoder.codec = FFmpeg::openDecoder(input.get(), decoder.stream)))
         return std::nullopt;
     const AVCodecParameters *parameters = input->streams[decoder.stream]->codecpar;
     QByteArray bytes(qint64(qMax(0, parameters->width)) * qMax(0, parameters->height), '\0');
@@ -247,7 +174,7 @@ std::optional<QByteArray> videoFirstFrameBytes(const QString &path)
 
 std::optional<VideoFirstFrame> getVideoFirstFrameData(const QString &path, int mode)
 {
-    FormatPtr input = openLocalMp4(path);
+    FormatPtr input = FFmpeg::openLocalMedia(path);
     if (!input)
         return std::nullopt;
     QVector<int> videoStreams;
@@ -271,7 +198,7 @@ std::optional<VideoFirstFrame> getVideoFirstFrameData(const QString &path, int m
                 visibleStream = videoStreams.at(i);
         }
     }
-    qDebug() << "getVideoFirstFrameData" << irStream << visibleStream;
+    qCDebug(lcFileModel) << "getVideoFirstFrameData" << irStream << visibleStream;
     if (irStream < 0)
         return std::nullopt;
 
@@ -279,7 +206,7 @@ std::optional<VideoFirstFrame> getVideoFirstFrameData(const QString &path, int m
     StreamDecoder ir;
     ir.stream = irStream;
     ir.onFrame = [&result](const AVFrame *frame) { result.irBytes = lumaBytes(frame); };
-    if (!(ir.codec = openDecoder(input.get(), irStream)))
+    if (!(ir.codec = FFmpeg::openDecoder(input.get(), irStream)))
         return std::nullopt;
     QVector<StreamDecoder *> decoders { &ir };
     StreamDecoder visible;
@@ -295,7 +222,7 @@ std::optional<VideoFirstFrame> getVideoFirstFrameData(const QString &path, int m
                 result.visible = toRgb888(frame);
             }
         };
-        if (!(visible.codec = openDecoder(input.get(), visibleStream)))
+        if (!(visible.codec = FFmpeg::openDecoder(input.get(), visibleStream)))
             return std::nullopt;
         decoders.append(&visible);
     }
