@@ -3,10 +3,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 bool isPlainBaseName(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return std::none_of(name.cbegin(), name.cend(), [](QChar ch) {
+        return ch == QLatin1Char('/') || ch == QLatin1Char('\\') || ch.category() == QChar::Other_Control;
+    });
 }
 
 QString childPathInFolder(const QString &folder, const QString &name)
