@@ -1,6 +1,7 @@
 #include "base/colorpaletteunit.h"
 
-#include <QDebug>
+#include "base/baselog.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -79,7 +80,7 @@ void GradientUnit::writeJson(QJsonObject &object) const
     object.insert(kYKey, double(m_y));
     object.insert(kZKey, double(m_z));
     object.insert(kBindIndexKey, m_bindIndex);
-    qDebug() << "write" << m_pos << m_rgb;
+    qCDebug(lcBase) << "write" << m_pos << m_rgb;
 }
 
 ColorPaletteUnit::ColorPaletteUnit()

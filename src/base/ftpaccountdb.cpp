@@ -1,8 +1,8 @@
 #include "base/ftpaccountdb.h"
 
+#include "base/baselog.h"
 #include "platform/secretstore.h"
 
-#include <QDebug>
 #include <QSqlRecord>
 
 FtpAccountDb::FtpAccountDb(const QString &databasePath, const SecretStore &secrets)
@@ -32,7 +32,7 @@ void FtpAccountDb::account(int devType, FtpAccount &account) const
         account.ftpName = query.value(columns.indexOf(QStringLiteral("ftpName"))).toString();
         account.ftpPwd = m_secrets.unprotect(storedPwd);
         account.isAnonymous = isAnonymous != 0;
-        qDebug() << "query.value(isAnonymousCol).toInt()" << isAnonymous;
+        qCDebug(lcBase) << "query.value(isAnonymousCol).toInt()" << isAnonymous;
         query.finish();
 
         // A password stored in the clear by an earlier version is protected at once.

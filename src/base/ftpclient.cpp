@@ -1,8 +1,8 @@
 #include "base/ftpclient.h"
 
+#include "base/baselog.h"
 #include "base/safepath.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QSet>
 #include <QUrl>
@@ -62,7 +62,7 @@ CURLcode listFolder(CURL *curl, QByteArray &listing)
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "NLST");
     const CURLcode result = curl_easy_perform(curl);
     if (result != CURLE_OK)
-        qDebug() << "curl told us" << result;
+        qCDebug(lcBase) << "curl told us" << result;
     return result;
 }
 
@@ -89,7 +89,7 @@ public:
     size_t write(const char *data, size_t bytes)
     {
         if (m_cancel && m_cancel->load()) {
-            qDebug() << "my_fwrite" << true;
+            qCDebug(lcBase) << "my_fwrite" << true;
             return 0;
         }
         if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -251,7 +251,7 @@ int ftpDownloadFolderFiles(const QString &folderUrl, const QString &credentials,
     const CurlHandle curl = makeHandle();
     if (!curl)
         return kNoHandleCode;
-    qDebug() << "url" << QUrl(folderUrl).toDisplayString(QUrl::RemoveUserInfo);
+    qCDebug(lcBase) << "url" << QUrl(folderUrl).toDisplayString(QUrl::RemoveUserInfo);
     setCommonOptions(curl.get(), folderUrl, credentials, limits);
     QByteArray listing;
     const CURLcode listed = listFolder(curl.get(), listing);
@@ -265,13 +265,13 @@ int ftpDownloadFolderFiles(const QString &folderUrl, const QString &credentials,
     for (const QString &name : names) {
         const QString localPath = childPathInFolder(localFolder, name);
         if (localPath.isEmpty()) {
-            qDebug() << "listing entry is no plain file name" << name;
+            qCDebug(lcBase) << "listing entry is no plain file name" << name;
             continue;
         }
         const CURLcode result
             = downloadOne(curl.get(), folderUrl.toUtf8() + QUrl::toPercentEncoding(name), localPath, nullptr);
         if (result != CURLE_OK) {
-            qDebug() << "file res" << result;
+            qCDebug(lcBase) << "file res" << result;
             done.failedName = name;
             done.failedCode = result;
             break;

@@ -1,5 +1,6 @@
 #include "base/systemsettings.h"
 
+#include "base/baselog.h"
 #include "platform/privatefolder.h"
 #include "platform/secretstore.h"
 
@@ -13,7 +14,6 @@
 #include <QStandardPaths>
 #include <QSurfaceFormat>
 #include <QVariant>
-#include <QtDebug>
 
 namespace {
 
@@ -77,7 +77,7 @@ void SystemSettings::loadSettings()
     readAllLocked();
     m_settings->sync();
     m_isSupportGpu = probeOpenGlSupport();
-    qDebug() << "init" << QFileInfo(m_iniPath).fileName() << "isSuportGpu" << m_isSupportGpu;
+    qCDebug(lcBase) << "init" << QFileInfo(m_iniPath).fileName() << "isSuportGpu" << m_isSupportGpu;
 }
 
 void SystemSettings::readAllLocked()
@@ -154,7 +154,7 @@ bool SystemSettings::hasSettingsLocked() const
 {
     if (m_settings)
         return true;
-    qWarning() << "系统配置为空";
+    qCWarning(lcBase) << "系统配置为空";
     return false;
 }
 
@@ -172,7 +172,7 @@ void SystemSettings::writePasswordLocked(const char *key, const QString &plain)
         return;
     const QString sealed = m_secrets.protect(plain);
     if (sealed.isEmpty() && !plain.isEmpty()) {
-        qWarning() << "SystemSettings: cannot seal" << key << "- not written";
+        qCWarning(lcBase) << "SystemSettings: cannot seal" << key << "- not written";
         return;
     }
     writeLocked(key, sealed);
@@ -561,7 +561,7 @@ QString SystemSettings::appTempDir() const
     QMutexLocker locker(&m_mutex);
     if (!ensurePrivateFolder(m_appTempDir)) {
         const QString fallback = createUniquePrivateFolder(m_tempRoot + kProductFolder + QStringLiteral("-XXXXXX"));
-        qWarning() << "SystemSettings: temporary folder" << m_appTempDir << "is not private; using" << fallback;
+        qCWarning(lcBase) << "SystemSettings: temporary folder" << m_appTempDir << "is not private; using" << fallback;
         if (!fallback.isEmpty())
             m_appTempDir = fallback;
     }

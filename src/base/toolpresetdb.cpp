@@ -1,6 +1,7 @@
 #include "base/toolpresetdb.h"
 
-#include <QDebug>
+#include "base/baselog.h"
+
 #include <QMap>
 #include <QSqlRecord>
 #include <QtEndian>
@@ -208,7 +209,7 @@ void ToolPresetDb::upgradeSchema(SqliteConnection &connection, int version) cons
     inTransaction(connection, [&] {
         QSqlQuery drop = prepare(connection, QStringLiteral("DROP TABLE IF EXISTS %1"));
         const bool dropped = drop.exec();
-        qDebug() << "delTableQuery" << drop.lastQuery();
+        qCDebug(lcBase) << "delTableQuery" << drop.lastQuery();
         drop.finish();
         if (!dropped || !connection.exec(createStatement()) || !setUserVersion(connection, kSchemaVersion))
             return false;

@@ -1,8 +1,8 @@
 #include "colorpalette/editalignalgorithmobj.h"
 
 #include "base/systemsettings.h"
+#include "colorpalette/colorpalettelog.h"
 
-#include <QDebug>
 #include <QImage>
 #include <QRect>
 
@@ -40,5 +40,5 @@ void EditAlignAlgorithmObj::imageAutoSketchEdge(const uchar *frame, int width, i
                                                 QList<QPolygonF> *outlines, QRectF *bounds, qint64 *pointTotal)
 {
     if (!m_instance.imageAutoSketchEdge(frame, width, height, seeds, outlines, bounds, pointTotal))
-        qDebug() << "ret" << false << seeds.size();
+        qCDebug(lcColorPalette) << "ret" << false << seeds.size();
 }

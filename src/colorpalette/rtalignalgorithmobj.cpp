@@ -1,9 +1,9 @@
 #include "colorpalette/rtalignalgorithmobj.h"
 
 #include "base/systemsettings.h"
+#include "colorpalette/colorpalettelog.h"
 #include "colorpalette/superresmodelfiles.h"
 
-#include <QDebug>
 #include <QImage>
 #include <QMutexLocker>
 #include <QRect>
@@ -48,7 +48,7 @@ bool RtAlignAlgorithmObj::ensureModelLoaded()
     const SuperResModelFiles files = installSuperResModel(shippedModelDir(), folder);
     m_modelLoaded = m_instance.initSuperRes(files.modelPath, files.paramPath);
     if (m_modelLoaded)
-        qDebug() << "超分算法模型加载成功" << folder;
+        qCDebug(lcColorPalette) << "超分算法模型加载成功" << folder;
     return m_modelLoaded;
 }
 

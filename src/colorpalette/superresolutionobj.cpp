@@ -1,8 +1,7 @@
 #include "colorpalette/superresolutionobj.h"
 
+#include "colorpalette/colorpalettelog.h"
 #include "colorpalette/superresmodelfiles.h"
-
-#include <QDebug>
 
 SuperResolutionObj &SuperResolutionObj::instance()
 {
@@ -17,7 +16,7 @@ SuperResolutionObj::SuperResolutionObj()
     if (!m_instance.isValid())
         return;
     if (m_instance.initSuperRes(files.modelPath, files.paramPath))
-        qDebug() << "超分算法模型加载成功" << folder;
+        qCDebug(lcColorPalette) << "超分算法模型加载成功" << folder;
     else
         m_instance.release();
 }

@@ -1,12 +1,13 @@
 #include "platform/secretstore.h"
 
+#include "platform/platformlog.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QStandardPaths>
-#include <QtDebug>
 
 #include <sodium.h>
 
@@ -115,7 +116,7 @@ bool SecretStore::ensureKey() const
         return m_keyReady;
     m_keyTried = true;
     if (!sodiumReady()) {
-        qWarning() << "SecretStore: libsodium failed to initialise";
+        qCWarning(lcPlatform) << "SecretStore: libsodium failed to initialise";
         return false;
     }
     QDir().mkpath(QFileInfo(m_keyFilePath).absolutePath());
@@ -128,7 +129,7 @@ bool SecretStore::ensureKey() const
             break;
         case KeyFileState::Unusable:
             sodium_memzero(m_key.data(), m_key.size());
-            qWarning() << "SecretStore: key file is not readable or has the wrong size:" << m_keyFilePath;
+            qCWarning(lcPlatform) << "SecretStore: key file is not readable or has the wrong size:" << m_keyFilePath;
             return false;
         case KeyFileState::Missing:
             switch (createKeyFile(path, m_key.data(), m_key.size())) {
@@ -138,7 +139,7 @@ bool SecretStore::ensureKey() const
             case CreateResult::AlreadyThere:
                 break;
             case CreateResult::Failed:
-                qWarning() << "SecretStore: cannot create key file" << m_keyFilePath;
+                qCWarning(lcPlatform) << "SecretStore: cannot create key file" << m_keyFilePath;
                 return false;
             }
             break;

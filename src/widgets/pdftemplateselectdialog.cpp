@@ -3,9 +3,9 @@
 #include "widgets/autowidthbtn.h"
 #include "widgets/dialogstyle.h"
 #include "widgets/widgetresources.h"
+#include "widgets/widgetslog.h"
 
 #include <QButtonGroup>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -106,7 +106,7 @@ PdfTemplateSelectDialog::PdfTemplateSelectDialog(QWidget *parent)
 
     const int h = fontMetrics().height();
     const float s = h / 20.0f;
-    qDebug() << "PdfTemplateSelectDialog scale" << s;
+    qCDebug(lcWidgets) << "PdfTemplateSelectDialog scale" << s;
     m_closeBtn->setIconSize(QSize(h - 4, h - 4));
     m_closeBtn->setFixedSize(h, h);
     titleStrip->setFixedHeight(h + 10);

@@ -1,8 +1,8 @@
 #include "colorpalette/ui/colorstopbar.h"
 
 #include "base/colorpaletteunit.h"
+#include "colorpalette/ui/colorpaletteuilog.h"
 
-#include <QDebug>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -194,7 +194,7 @@ void ModifyColorBorWidget::gradientStops(QVector<GradientUnit> &stops) const
         stop.setY(handle->pickPosY());
         stop.setZ(handle->colorBarPos());
         stops.append(stop);
-        qDebug() << "moveHand->currentPos()" << handle->stopPos() << handle->color();
+        qCDebug(lcColorPaletteUi) << "moveHand->currentPos()" << handle->stopPos() << handle->color();
     }
     std::stable_sort(stops.begin(), stops.end(),
                      [](const GradientUnit &a, const GradientUnit &b) { return a.pos() < b.pos(); });

@@ -2,10 +2,10 @@
 
 #include "base/units.h"
 #include "colorpalette/palettestrips.h"
+#include "colorpalette/ui/colorpaletteuilog.h"
 #include "colorpalette/ui/colorpaletteuiresources.h"
 #include "widgets/svgbuttons.h"
 
-#include <QDebug>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLinearGradient>
@@ -359,7 +359,7 @@ void FunScale::setRangeLimits(double low, double high)
 
 void FunScale::updateManualIsoMaxMinTemp(double min, double max)
 {
-    qDebug() << "updateManualIsoMaxMinTemp" << m_manualMaximum << max;
+    qCDebug(lcColorPaletteUi) << "updateManualIsoMaxMinTemp" << m_manualMaximum << max;
     m_manualMaximum = max;
     m_manualMinimum = min;
     if (usesManualScale())
