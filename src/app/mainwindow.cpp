@@ -192,16 +192,10 @@ QPushButton *MainWindow::addWindowButton(const char *name, const QString &style,
 
 void MainWindow::registerMetaTypes()
 {
-    qRegisterMetaType<QVector<STempDataStruct>>("QVector<STempDataStruct>");
-    qRegisterMetaType<QVector<SendTempToolInfo>>("QVector<SendTempToolInfo>");
-    qRegisterMetaType<QVector<SendTempToolResult>>("QVector<SendTempToolResult>");
-    qRegisterMetaType<QVector<float>>("QVector<float>");
-    qRegisterMetaType<QVector<bool>>("QVector<bool>");
-    qRegisterMetaType<SendTempToolInfo>("SendTempToolInfo");
+    registerTempToolMetaTypes();
     qRegisterMetaType<QAbstractSocket::SocketState>("QAbstractSocket::SocketState");
     qRegisterMetaType<ImgTempParameterJson>("ImgTempParameterJson");
     qRegisterMetaType<SaveTempAdjustParam>("SaveTempAdjustParam");
-    qRegisterMetaType<QList<QPolygonF>>("QList<QPolygonF>");
     qRegisterMetaType<QList<QPair<int, QString>>>("QList<QPair<int,QString> >");
 }
 

@@ -28,3 +28,14 @@ int toolTypeFromName(const QString &name)
     }
     return -1;
 }
+
+void registerTempToolMetaTypes()
+{
+    qRegisterMetaType<SendTempToolInfo>("SendTempToolInfo");
+    qRegisterMetaType<QVector<SendTempToolInfo>>("QVector<SendTempToolInfo>");
+    qRegisterMetaType<QVector<SendTempToolResult>>("QVector<SendTempToolResult>");
+    qRegisterMetaType<QVector<STempDataStruct>>("QVector<STempDataStruct>");
+    qRegisterMetaType<QVector<bool>>("QVector<bool>");
+    qRegisterMetaType<QVector<float>>("QVector<float>");
+    qRegisterMetaType<QList<QPolygonF>>("QList<QPolygonF>");
+}

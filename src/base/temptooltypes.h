@@ -4,6 +4,8 @@
 // workers that compute tool statistics and the file savers, so they live at the
 // bottom of the tree. All are plain copyable values.
 
+#include "base/units.h"
+
 #include <QColor>
 #include <QList>
 #include <QMetaType>
@@ -28,6 +30,19 @@ enum TempToolType : int {
     ToolDoodle = 10,
 };
 
+// The unit of every temperature text of the image view (same codes as TemperatureUnit).
+using TempUnitType = TemperatureUnit;
+
+// Alarm numbers of a tool's alarm settings.
+enum ToolAlarmNumber : int {
+    HighAlarm = 0,
+    LowAlarm = 1,
+};
+
+// Size of a tool's name tag as stored in saved tool records, in scene units.
+constexpr qreal kNameRectWidth = 30.0;
+constexpr qreal kNameRectHeight = 22.0;
+
 // Size of each kind's name table: entry 0 is never used.
 constexpr int kToolNameTableSize = 1001;
 constexpr int kShieldNameTableSize = 7;
@@ -42,6 +57,12 @@ QString toolKindLetter(int toolType);
 QString toolName(int toolType, int toolIndex);
 // Kind named by the first letter of a name, or -1 when it starts with none of the six letters.
 int toolTypeFromName(const QString &name);
+
+// Registers the records that cross threads in queued signals under the names the connections use:
+// "SendTempToolInfo", "QVector<SendTempToolInfo>", "QVector<SendTempToolResult>",
+// "QVector<STempDataStruct>", "QVector<bool>", "QVector<float>" and "QList<QPolygonF>".
+// Call once on the GUI thread before the first queued connection; repeating it is harmless.
+void registerTempToolMetaTypes();
 
 struct STempDataStruct {
     int x = 0;
