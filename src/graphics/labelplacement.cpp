@@ -1,0 +1,109 @@
+#include "graphics/labelplacement.h"
+
+#include "colorpalette/tooldrawing.h"
+
+#include <QPointF>
+#include <QSize>
+#include <QTransform>
+
+#include <array>
+
+namespace labelplacement {
+
+namespace {
+
+int sign(double value)
+{
+    return (value > 0) - (value < 0);
+}
+
+// Signs of m11, m12, m21, m22 per code, in the order the codes are tried.
+struct OrientationRow {
+    int code;
+    std::array<int, 4> signs;
+};
+constexpr std::array<OrientationRow, 8> kOrientationRows { {
+    { 0, { 1, 0, 0, 1 } },
+    { 2, { 0, 1, -1, 0 } },
+    { 4, { -1, 0, 0, -1 } },
+    { 6, { 0, -1, 1, 0 } },
+    { 1, { -1, 0, 0, 1 } },
+    { 3, { 0, 1, 1, 0 } },
+    { 5, { 1, 0, 0, -1 } },
+    { 7, { 0, -1, -1, 0 } },
+} };
+
+constexpr double kValueLabelLength = 70;
+constexpr double kValueLabelThickness = 20;
+
+enum AlignSide : int { SideLeft = 0, SideRight = 1, SideAbove = 2, SideBelow = 3 };
+
+} // namespace
+
+std::optional<int> orientationCode(const QTransform &transform)
+{
+    const std::array<int, 4> signs { sign(transform.m11()), sign(transform.m12()), sign(transform.m21()),
+                                     sign(transform.m22()) };
+    for (const OrientationRow &row : kOrientationRows) {
+        if (row.signs == signs)
+            return row.code;
+    }
+    return std::nullopt;
+}
+
+int transformToOrientationCode(const QTransform &transform)
+{
+    return orientationCode(transform).value_or(0);
+}
+
+QTransform signMatrix(const QTransform &transform)
+{
+    return QTransform(sign(transform.m11()), sign(transform.m12()), sign(transform.m21()), sign(transform.m22()), 0, 0);
+}
+
+ValueLabelBox placeValueLabel(int code, const QRectF &r, const QSize &sceneSize)
+{
+    const double across = r.y() + r.height() * 0.5 - kValueLabelThickness / 2;
+    const double along = r.x() + r.width() * 0.5 - kValueLabelThickness / 2;
+    switch (code) {
+    case 0:
+    case 5:
+        if (r.right() > sceneSize.width() - kValueLabelLength)
+            return { QRectF(r.left() - kValueLabelLength, across, kValueLabelLength, kValueLabelThickness), SideRight };
+        return { QRectF(r.right(), across, kValueLabelLength, kValueLabelThickness), SideLeft };
+    case 1:
+    case 4:
+        if (r.x() - kValueLabelLength < 0)
+            return { QRectF(r.right(), across, kValueLabelLength, kValueLabelThickness), SideRight };
+        return { QRectF(r.x() - kValueLabelLength, across, kValueLabelLength, kValueLabelThickness), SideLeft };
+    case 2:
+    case 7:
+        if (r.y() - kValueLabelLength < 0)
+            return { QRectF(along, r.bottom(), kValueLabelThickness, kValueLabelLength), SideBelow };
+        return { QRectF(along, r.y() - kValueLabelLength, kValueLabelThickness, kValueLabelLength), SideAbove };
+    case 3:
+    case 6:
+        if (r.y() + 28 > sceneSize.height() - kValueLabelLength)
+            return { QRectF(along, r.top() - kValueLabelLength, kValueLabelThickness, kValueLabelLength), SideAbove };
+        return { QRectF(along, r.y() + 28, kValueLabelThickness, kValueLabelLength), SideBelow };
+    default:
+        return { QRectF(0, 0, 0, 0), std::nullopt };
+    }
+}
+
+QRectF placeMarkerText(int code, const QRectF &r, const QSize &sceneSize)
+{
+    return markerLabelBox(code, r, sceneSize.width(), sceneSize.height());
+}
+
+QRectF placeNameTag(int code, const QPointF &topLeft, const QPointF &bottomRight, const QSize &sceneSize)
+{
+    return toolLabelBox(code, topLeft, bottomRight, sceneSize.width(), sceneSize.height());
+}
+
+QRectF placeLineNameTag(int code, const QPointF &start, const QPointF &end, const QSize &sceneSize)
+{
+    return lineLabelBox(code, start, end, sceneSize.width(), sceneSize.height());
+}
+
+} // namespace labelplacement
