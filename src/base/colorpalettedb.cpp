@@ -5,7 +5,8 @@
 ColorPaletteDb::ColorPaletteDb(const QString &databasePath)
     : SqliteStore(databasePath, QStringLiteral("colorpalette"), QStringLiteral("ColorPalette"),
                   QStringLiteral("CREATE TABLE IF NOT EXISTS ColorPalette (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                 "colorIndex INTEGER NOT NULL, colorPaletteData TEXT NOT NULL)"))
+                                 "colorIndex INTEGER NOT NULL, colorPaletteData TEXT NOT NULL)"),
+                  DamagedDatabase::KeepAsideAndStartFresh)
 { }
 
 ColorPaletteDb &ColorPaletteDb::instance()

@@ -1,6 +1,7 @@
 #pragma once
 
 // Custom palettes by palette id, as compact JSON texts of ColorPaletteUnit, in colorpalette.db.
+// A file that does not open as the store's database is kept aside and a fresh one started.
 // Safe to use from any thread: every operation opens its own connection.
 
 #include "base/sqliteconnection.h"

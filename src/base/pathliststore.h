@@ -1,16 +1,21 @@
 #pragma once
 
-// An ordered list of file paths kept in a folder of small JSON files, each holding one
-// consecutive run of the list. The favourites and the marks of the album are two such lists.
+// An ordered list of file paths kept in a folder of small JSON files (PathListFolder). The
+// favourites and the marks of the album are two such lists. A store writes only to the folder it
+// loaded: until then, changes stay in memory and saving writes and removes nothing.
 // Used from the GUI thread only.
+
+#include "base/pathlistfolder.h"
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class PathListStore {
 public:
-    static constexpr int kMaxPathsPerFile = 5000;
+    static constexpr int kMaxPathsPerFile = PathListFolder::kMaxPathsPerFile;
 
     virtual ~PathListStore() = default;
 
@@ -23,29 +28,21 @@ public:
     int count() const { return m_order.size(); }
 
     // Replaces the list by the paths of every ".conf" file of the folder that still name an
-    // existing file or folder. The folder becomes the one that later changes are saved to.
+    // existing file or folder. The folder becomes the one that later changes are saved to, unless
+    // a damaged file in it could not be kept aside.
     void load(const QString &folder);
-    // Replaces the ".conf" files of the folder by the list. The folder becomes the one that later
-    // changes are saved to.
+    // Replaces the ".conf" files of the folder by the list when the folder is the one loaded;
+    // otherwise does nothing.
     void save(const QString &folder);
 
 protected:
-    // File names are filePrefix + index + ".conf"; each file holds {"databaseName": databaseName,
-    // pathsKey: [paths]}.
-    struct Format {
-        QString filePrefix;
-        QString databaseName;
-        QString pathsKey;
-    };
-    explicit PathListStore(Format format);
+    explicit PathListStore(PathListFormat format);
 
 private:
-    // Writes the list to the folder; firstChanged is the first list position that changed.
-    void saveToFolder(int firstChanged);
+    void saveChange(int firstChanged);
 
-    Format m_format;
+    PathListFormat m_format;
     QSet<QString> m_paths;
     QStringList m_order;
-    QString m_folder; // empty until the first load or save: changes before that stay in memory
-    bool m_folderHoldsRuns = false; // the folder holds exactly the runs of the last save
+    std::optional<PathListFolder> m_folder; // the folder loaded, where every change is saved
 };

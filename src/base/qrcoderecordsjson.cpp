@@ -1,6 +1,10 @@
 #include "base/qrcoderecordsjson.h"
 
+#include "base/baselog.h"
+#include "base/storefiles.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,12 +36,26 @@ QrCodeRecordsJson &QrCodeRecordsJson::instance()
 
 void QrCodeRecordsJson::load(const QString &filePath)
 {
+    const QString absolutePath = QFileInfo(filePath).absoluteFilePath();
     QFile file(filePath);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!file.exists()) {
+        m_loadedFile = absolutePath;
         return;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (file.error() != QFileDevice::NoError || document.isEmpty())
+    }
+    if (!file.open(QIODevice::ReadOnly))
         return;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return;
+    file.close();
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        if (!keepDamagedFileAside(filePath).isEmpty())
+            m_loadedFile = absolutePath;
+        return;
+    }
+    m_loadedFile = absolutePath;
     const QJsonValue list = document.object().value(kRecordsKey);
     if (!list.isArray())
         return;
@@ -51,6 +69,10 @@ void QrCodeRecordsJson::load(const QString &filePath)
 
 void QrCodeRecordsJson::save(const QString &filePath) const
 {
+    if (m_loadedFile.isEmpty() || QFileInfo(filePath).absoluteFilePath() != m_loadedFile) {
+        qCDebug(lcBase) << "QR-code records not loaded from" << filePath << "- nothing saved";
+        return;
+    }
     QJsonArray list;
     for (auto it = m_records.cbegin(); it != m_records.cend(); ++it) {
         QJsonObject object;
@@ -60,9 +82,9 @@ void QrCodeRecordsJson::save(const QString &filePath) const
     }
     QJsonObject root;
     root.insert(kRecordsKey, list);
+    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
+    removeSaveFileLeftovers(filePath);
     QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
-    file.commit();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        qCWarning(lcBase) << "QR-code records not saved to" << filePath;
 }

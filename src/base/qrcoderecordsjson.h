@@ -1,7 +1,8 @@
 #pragma once
 
 // History of the generated QR codes: one text per creation date-time, kept in qrRecord.conf.
-// Used from the GUI thread only.
+// The records are saved only to the file they were loaded from, so a history that was never read
+// is never overwritten. Used from the GUI thread only.
 
 #include <QDateTime>
 #include <QMap>
@@ -30,11 +31,14 @@ public:
     const QMap<QDateTime, QString> &records() const { return m_records; }
 
     // Replaces the records by the file's when it holds a "qrcodeRecords" array; a missing,
-    // unreadable or unparsable file leaves them as they are.
+    // unreadable or unparsable file leaves them as they are. An unparsable file is kept aside
+    // under a new name. The file becomes the one save() writes, unless it could not be read.
     void load(const QString &filePath);
-    // Writes the records as compact JSON; a failed write leaves the old file as it was.
+    // Writes the records as compact JSON when the file is the one loaded; otherwise does nothing.
+    // A failed write leaves the old file as it was.
     void save(const QString &filePath) const;
 
 private:
     QMap<QDateTime, QString> m_records;
+    QString m_loadedFile; // absolute path of the file loaded; empty until then
 };

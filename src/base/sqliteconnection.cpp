@@ -1,5 +1,8 @@
 #include "base/sqliteconnection.h"
 
+#include "base/baselog.h"
+#include "base/storefiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -55,13 +58,31 @@ SqliteStore::TableState SqliteStore::prepareTable(const QString &connectionName,
     return connection.exec(createStatement) ? TableState::Created : TableState::Unavailable;
 }
 
+SqliteStore::TableState SqliteStore::openTable(const QString &connectionName, const QString &databasePath,
+                                               const QString &table, const QString &createStatement,
+                                               DamagedDatabase onDamage)
+{
+    const TableState state = prepareTable(connectionName, databasePath, table, createStatement);
+    if (state != TableState::Unavailable || onDamage != DamagedDatabase::KeepAsideAndStartFresh
+        || !QFileInfo::exists(databasePath))
+        return state;
+    if (keepDamagedFileAside(databasePath).isEmpty())
+        return state;
+    const TableState fresh = prepareTable(connectionName, databasePath, table, createStatement);
+    if (fresh == TableState::Unavailable)
+        qCWarning(lcBase) << "SQLite store: a fresh database could not be started at" << databasePath;
+    else
+        qCWarning(lcBase) << "SQLite store: started a fresh database at" << databasePath;
+    return fresh;
+}
+
 SqliteStore::SqliteStore(const QString &databasePath, const QString &connectionName, const QString &tableName,
-                         const QString &createStatement)
+                         const QString &createStatement, DamagedDatabase onDamage)
     : m_databasePath(databasePath)
     , m_connectionName(connectionName)
     , m_tableName(tableName)
     , m_createStatement(createStatement)
-    , m_tableState(prepareTable(connectionName, databasePath, tableName, createStatement))
+    , m_tableState(openTable(connectionName, databasePath, tableName, createStatement, onDamage))
 { }
 
 QSqlQuery SqliteStore::prepare(const SqliteConnection &connection, const QString &statement) const

@@ -46,11 +46,14 @@ public:
 
 protected:
     enum class TableState { Unavailable, Existing, Created };
+    // What construction does with an existing file that does not open or whose table cannot be
+    // prepared: leave the store off for the run, or keep the file aside and start a fresh one.
+    enum class DamagedDatabase { LeaveStoreOff, KeepAsideAndStartFresh };
 
     // Opens the database (creating the file when missing) and runs the creation statement when
     // the table is missing.
     SqliteStore(const QString &databasePath, const QString &connectionName, const QString &tableName,
-                const QString &createStatement);
+                const QString &createStatement, DamagedDatabase onDamage = DamagedDatabase::LeaveStoreOff);
     ~SqliteStore() = default;
     SqliteStore(const SqliteStore &) = delete;
     SqliteStore &operator=(const SqliteStore &) = delete;
@@ -75,6 +78,8 @@ protected:
 private:
     static TableState prepareTable(const QString &connectionName, const QString &databasePath, const QString &table,
                                    const QString &createStatement);
+    static TableState openTable(const QString &connectionName, const QString &databasePath, const QString &table,
+                                const QString &createStatement, DamagedDatabase onDamage);
 
     const QString m_databasePath;
     const QString m_connectionName;

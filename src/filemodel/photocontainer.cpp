@@ -1,5 +1,6 @@
 #include "filemodel/photocontainer.h"
 
+#include "base/storefiles.h"
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
 
@@ -16,6 +17,7 @@ constexpr qint64 kPhotoTail = 4 + ContainerIo::kModelTagSize;
 
 bool writeRadiometricPhoto(const QString &path, const QImage &picture, const QJsonObject &document, int devType)
 {
+    removeSaveFileLeftovers(path);
     QSaveFile file(path);
     const QByteArray jpeg = ContainerWrite::jpegBytes(picture);
     if (jpeg.isEmpty() || !file.open(QIODevice::WriteOnly))
@@ -35,6 +37,7 @@ bool resaveFamilySPhoto(const QString &sourcePath, const QString &targetPath, co
     if (!block.isValid())
         return false;
     const QByteArray jpeg = ContainerWrite::jpegBytes(picture);
+    removeSaveFileLeftovers(targetPath);
     QSaveFile file(targetPath);
     if (jpeg.isEmpty() || !file.open(QIODevice::WriteOnly))
         return false;

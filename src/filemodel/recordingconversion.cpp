@@ -1,6 +1,7 @@
 #include "filemodel/recordingconversion.h"
 
 #include "base/devicefamily.h"
+#include "base/storefiles.h"
 #include "base/units.h"
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
@@ -97,6 +98,7 @@ ConversionResult convertFamilyBA(const RecordingConversionInput &input, const QS
     const qint64 lastStored = input.recordLengths.last();
 
     QFile temp(side.tempPath);
+    removeSaveFileLeftovers(target);
     QSaveFile container(target);
     if (!temp.open(QIODevice::ReadOnly) || !container.open(QIODevice::WriteOnly))
         return ConversionResult::CannotWrite;
@@ -184,6 +186,7 @@ ConversionResult convertFamilyC(const RecordingConversionInput &input, const QSt
     const QByteArray json = compactJson(object);
 
     QFile video(input.mp4Path);
+    removeSaveFileLeftovers(target);
     QSaveFile container(target);
     if (!video.open(QIODevice::ReadOnly) || !container.open(QIODevice::WriteOnly))
         return ConversionResult::CannotWrite;

@@ -1,6 +1,7 @@
 #include "filemodel/recordingresave.h"
 
 #include "base/devicefamily.h"
+#include "base/storefiles.h"
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
 #include "filemodel/fileprobe.h"
@@ -92,6 +93,7 @@ bool resaveFamilyC(const RecordingResaveInput &input, QFile &source, QSaveFile &
 bool resaveRecording(const RecordingResaveInput &input)
 {
     QFile source(input.sourcePath);
+    removeSaveFileLeftovers(input.targetPath);
     QSaveFile target(input.targetPath);
     if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
         return false;

@@ -1,5 +1,6 @@
 #include "base/colorpalettedb.h"
 
+#include "filetestutil.h"
 #include "sqlitecheck.h"
 
 #include <QDir>
@@ -77,6 +78,41 @@ private slots:
         QMap<int, QString> palettes;
         store.loadAll(palettes);
         QCOMPARE(palettes.value(12), QStringLiteral("last"));
+    }
+
+    // A file that does not open as a database is kept aside with its bytes, and a fresh database
+    // takes new palettes.
+    void damagedDatabaseIsKeptAside_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("not a database") << false;
+        QTest::newRow("a folder in its place") << true;
+    }
+    void damagedDatabaseIsKeptAside()
+    {
+        QFETCH(bool, folder);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("colorpalette.db"));
+        const QByteArray garbage = QByteArray("not a database, but the user's bytes ").repeated(200);
+        if (folder)
+            QVERIFY(QDir().mkdir(path));
+        else
+            writeFile(path, garbage);
+        ColorPaletteDb store(path);
+        QVERIFY(store.isReady());
+        store.save(10, QStringLiteral("ten"));
+        QMap<int, QString> palettes;
+        ColorPaletteDb(path).loadAll(palettes);
+        QCOMPARE(palettes, (QMap<int, QString> { { 10, QStringLiteral("ten") } }));
+
+        const QStringList aside = QDir(dir.path())
+                                      .entryList({ QStringLiteral("colorpalette.db.damaged-*") },
+                                                 QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+        QCOMPARE(aside.size(), 1);
+        if (folder)
+            QVERIFY(QFileInfo(dir.filePath(aside.at(0))).isDir());
+        else
+            QCOMPARE(readFile(dir.filePath(aside.at(0))), garbage);
     }
 
     // The analysis worker and the GUI thread load while a palette is saved.

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -92,8 +93,8 @@ private slots:
         const QString path = makeFiles(root, 1).constFirst();
         const QString folder = root.filePath(QStringLiteral("conf"));
         auto store = makeStore(kind);
+        store->load(folder);
         store->add(path);
-        store->save(folder);
         QCOMPARE(confFiles(folder), QStringList { fileName });
         QCOMPARE(QString::fromUtf8(readFile(folder + QLatin1Char('/') + fileName)), text.arg(path));
 
@@ -108,9 +109,9 @@ private slots:
         QTemporaryDir root;
         const QStringList paths = makeFiles(root, PathListStore::kMaxPathsPerFile + 1);
         const QString folder = root.filePath(QStringLiteral("favConfig"));
+        writeFile(folder + QStringLiteral("/big.conf"), favoriteFileText(paths));
         FavoriteJson store;
-        for (const QString &path : paths)
-            store.add(path);
+        store.load(folder);
         store.save(folder);
         QCOMPARE(confFiles(folder),
                  QStringList({ QStringLiteral("favorite0.conf"), QStringLiteral("favorite1.conf") }));
@@ -128,10 +129,41 @@ private slots:
         loaded.remove(paths.first());
         QCOMPARE(confFiles(folder), QStringList { QStringLiteral("favorite0.conf") });
         QVERIFY(loaded.add(paths.first()));
+        QVERIFY(loaded.add(paths.first() + QStringLiteral("-missing")));
         FavoriteJson reloaded;
         reloaded.load(folder);
         QCOMPARE(reloaded.count(), paths.size());
         QCOMPARE(reloaded.files().constLast(), paths.first());
+        QCOMPARE(QDir(root.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList({ QStringLiteral("favConfig"), QStringLiteral("files") }));
+    }
+
+    // A store writes only to the folder it loaded: saving one that was never loaded, or into
+    // another folder, writes and removes nothing.
+    void savesOnlyWhatItLoaded()
+    {
+        QTemporaryDir root;
+        const QStringList paths = makeFiles(root, 2);
+        const QString folder = root.filePath(QStringLiteral("favConfig"));
+        const QByteArray text = favoriteFileText(paths);
+        writeFile(folder + QStringLiteral("/favorite0.conf"), text);
+        FavoriteJson neverLoaded;
+        neverLoaded.save(folder);
+        neverLoaded.add(paths.at(0));
+        neverLoaded.save(folder);
+        QCOMPARE(readFile(folder + QStringLiteral("/favorite0.conf")), text);
+
+        FavoriteJson other;
+        other.load(root.filePath(QStringLiteral("elsewhere")));
+        other.save(folder + QStringLiteral("/"));
+        other.save(root.filePath(QStringLiteral("files/../favConfig")));
+        QCOMPARE(readFile(folder + QStringLiteral("/favorite0.conf")), text);
+
+        FavoriteJson loaded;
+        loaded.load(root.filePath(QStringLiteral("files/../favConfig/")));
+        loaded.remove(paths.at(0));
+        loaded.save(folder);
+        QCOMPARE(readFile(folder + QStringLiteral("/favorite0.conf")), favoriteFileText({ paths.at(1) }));
     }
 
     void changesBeforeLoadStayInMemory()
@@ -165,7 +197,9 @@ private slots:
         QCOMPARE(reloaded.files(), store.files());
     }
 
-    void skipsBrokenFilesAndMissingPaths()
+    // Files that cannot be read or hold no JSON object are kept aside with their bytes before
+    // anything is written; files that parse but hold no usable paths contribute nothing.
+    void keepsDamagedFilesAsideAndSkipsMissingPaths()
     {
         QTemporaryDir root;
         const QStringList paths = makeFiles(root, 2);
@@ -178,13 +212,84 @@ private slots:
         writeFile(folder + QStringLiteral("/favorite4.conf"), QByteArray());
         // Opens but fails to read, even for root.
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), folder + QStringLiteral("/favorite5.conf")));
-        writeFile(folder + QStringLiteral("/favorite6.conf"),
-                  favoriteFileText({ paths.at(0), root.filePath(QStringLiteral("gone.jpg")), paths.at(1) }));
-        writeFile(folder + QStringLiteral("/favorite7.txt"),
+        writeFile(
+            folder + QStringLiteral("/favorite6.conf"),
+            favoriteFileText({ paths.at(0), root.filePath(QStringLiteral("gone.jpg")), paths.at(0), paths.at(1) }));
+        writeFile(folder + QStringLiteral("/favorite7.conf"), favoriteFileText({ paths.at(1) }));
+        writeFile(folder + QStringLiteral("/favorite8.txt"),
                   favoriteFileText({ root.filePath(QStringLiteral("files")) }));
         FavoriteJson store;
         store.load(folder);
         QCOMPARE(store.files(), paths);
+
+        const QStringList aside = QDir(folder).entryList({ QStringLiteral("*.damaged-*") }, QDir::Files | QDir::System);
+        QCOMPARE(aside.size(), 3);
+        const QRegularExpression asideName(QStringLiteral("^favorite[045]\\.conf\\.damaged-\\d{8}-\\d{6}$"));
+        for (const QString &name : aside)
+            QVERIFY2(asideName.match(name).hasMatch(), qPrintable(name));
+        QCOMPARE(readFile(folder + QLatin1Char('/') + aside.filter(QStringLiteral("favorite0")).constFirst()),
+                 QByteArray("{not json"));
+
+        // Rewriting the folder keeps what was set aside and every file of another kind.
+        store.remove(paths.at(0));
+        QCOMPARE(confFiles(folder), QStringList { QStringLiteral("favorite0.conf") });
+        QCOMPARE(QDir(folder).entryList({ QStringLiteral("*.damaged-*") }, QDir::Files | QDir::System), aside);
+        QVERIFY(QFile::exists(folder + QStringLiteral("/favorite8.txt")));
+    }
+
+    // Leftovers of interrupted saves ("TARGET.XXXXXX") go at the next load; other names stay.
+    void removesLeftoversOfInterruptedSaves()
+    {
+        QTemporaryDir root;
+        const QString path = makeFiles(root, 1).constFirst();
+        const QString folder = root.filePath(QStringLiteral("favConfig"));
+        writeFile(folder + QStringLiteral("/favorite0.conf"), favoriteFileText({ path }));
+        writeFile(folder + QStringLiteral("/favorite0.conf.aBc9Yz"), "partial");
+        writeFile(folder + QStringLiteral("/favorite7.conf.QwErTy"), "partial");
+        writeFile(folder + QStringLiteral("/favorite0.conf.aBc9Y"), "other");
+        writeFile(folder + QStringLiteral("/notes.txt.aBc9Yz"), "other");
+        FavoriteJson store;
+        store.load(folder);
+        QCOMPARE(store.files(), QStringList { path });
+        QCOMPARE(QDir(folder).entryList(QDir::Files),
+                 QStringList({ QStringLiteral("favorite0.conf"), QStringLiteral("favorite0.conf.aBc9Y"),
+                               QStringLiteral("notes.txt.aBc9Yz") }));
+    }
+
+    // A crash during a rewrite leaves the folder and a ".new" or ".old" sibling; the next load
+    // finds exactly the old or the new list and tidies up.
+    void recoversAnInterruptedRewrite_data()
+    {
+        QTest::addColumn<QStringList>("present"); // folders holding a list: "", ".new", ".old"
+        QTest::addColumn<QString>("expected"); // the list that must load
+        QTest::newRow("new set still being written") << QStringList { "", ".new" } << "";
+        QTest::newRow("cut between the renames") << QStringList { ".old", ".new" } << ".new";
+        QTest::newRow("old set not retired yet") << QStringList { "", ".old" } << "";
+        QTest::newRow("only the old set") << QStringList { ".old" } << ".old";
+    }
+    void recoversAnInterruptedRewrite()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        const QStringList paths = makeFiles(root, 3);
+        const QString folder = root.filePath(QStringLiteral("favConfig"));
+        const QMap<QString, QStringList> lists { { QString(), { paths.at(0) } },
+                                                 { QStringLiteral(".new"), { paths.at(1), paths.at(2) } },
+                                                 { QStringLiteral(".old"), { paths.at(2) } } };
+        for (const QString &suffix : present)
+            writeFile(folder + suffix + QStringLiteral("/favorite0.conf"), favoriteFileText(lists.value(suffix)));
+        // Files kept aside in the old folder stay with the list.
+        if (present.contains(QStringLiteral(".old")))
+            writeFile(folder + QStringLiteral(".old/favorite3.conf.damaged-20240101-000000"), "x");
+
+        FavoriteJson store;
+        store.load(folder);
+        QCOMPARE(store.files(), lists.value(expected));
+        QCOMPARE(QDir(root.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList({ QStringLiteral("favConfig"), QStringLiteral("files") }));
+        QCOMPARE(QFile::exists(folder + QStringLiteral("/favorite3.conf.damaged-20240101-000000")),
+                 present.contains(QStringLiteral(".old")));
     }
 
     void savingEmptyStoreRemovesEveryConfFile()
@@ -195,6 +300,7 @@ private slots:
         writeFile(folder + QStringLiteral("/old.conf"), "{}");
         writeFile(folder + QStringLiteral("/keep.txt"), "x");
         MarkJson store;
+        store.load(folder);
         store.save(folder);
         QVERIFY(confFiles(folder).isEmpty());
         QVERIFY(QFile::exists(folder + QStringLiteral("/keep.txt")));

@@ -2,6 +2,7 @@
 
 #include "filetestutil.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("qrRecord.conf"));
         QrCodeRecordsJson records;
+        records.load(path);
         records.records().insert(at("2024/03/05 14:07:09:042"), QStringLiteral("second"));
         records.records().insert(at("2023/12/31 23:59:59:999"), QStringLiteral("first"));
         records.records().insert(at("2024/03/05 14:07:09:042"), QStringLiteral("second, replaced"));
@@ -41,8 +43,47 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("qrRecord.conf"));
-        QrCodeRecordsJson().save(path);
+        QrCodeRecordsJson records;
+        records.load(path);
+        records.save(path);
         QCOMPARE(readFile(path), QByteArray(R"({"qrcodeRecords":[]})"));
+    }
+
+    // Records are written only to the file they were read from: a history that was never loaded,
+    // or that could not be read, is never overwritten.
+    void savesOnlyWhatItLoaded()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("qrRecord.conf"));
+        const QByteArray text = R"({"qrcodeRecords":[{"dateTime":"2024/01/01 00:00:00:000","qrCode":"a"}]})";
+        writeFile(path, text);
+        QrCodeRecordsJson records;
+        records.save(path);
+        records.load(dir.filePath(QStringLiteral("other.conf")));
+        records.save(path);
+        QCOMPARE(readFile(path), text);
+
+        // Opens but fails to read, even for root.
+        const QString unreadable = dir.filePath(QStringLiteral("unreadable.conf"));
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), unreadable));
+        QrCodeRecordsJson fresh;
+        fresh.load(unreadable);
+        fresh.save(unreadable);
+        QVERIFY(QFileInfo(unreadable).isSymLink());
+    }
+
+    // The leftover of an interrupted save goes with the next save; other names stay.
+    void saveRemovesLeftovers()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("qrRecord.conf"));
+        writeFile(path + QStringLiteral(".XyZabc"), "partial");
+        writeFile(path + QStringLiteral(".bak"), "keep");
+        QrCodeRecordsJson records;
+        records.load(path);
+        records.save(path);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 QStringList({ QStringLiteral("qrRecord.conf"), QStringLiteral("qrRecord.conf.bak") }));
     }
 
     // Same date-time twice: the later object wins; a missing or numeric qrCode gives an empty text;
@@ -69,17 +110,22 @@ private slots:
         QVERIFY(readFile(path).contains(R"({"dateTime":"","qrCode":""})"));
     }
 
+    // Unusable files leave the records in memory; a file that does not parse as a JSON object is
+    // kept aside with its bytes, so that the next save cannot overwrite it.
     void unusableFilesKeepTheRecords_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("no records key") << QByteArray(R"({"other":[]})");
-        QTest::newRow("records not an array") << QByteArray(R"({"qrcodeRecords":{}})");
-        QTest::newRow("not json") << QByteArray("{");
-        QTest::newRow("empty") << QByteArray();
+        QTest::addColumn<bool>("keptAside");
+        QTest::newRow("no records key") << QByteArray(R"({"other":[]})") << false;
+        QTest::newRow("records not an array") << QByteArray(R"({"qrcodeRecords":{}})") << false;
+        QTest::newRow("not json") << QByteArray("{") << true;
+        QTest::newRow("not an object") << QByteArray("[]") << true;
+        QTest::newRow("empty") << QByteArray() << true;
     }
     void unusableFilesKeepTheRecords()
     {
         QFETCH(QByteArray, text);
+        QFETCH(bool, keptAside);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("qrRecord.conf"));
         writeFile(path, text);
@@ -89,6 +135,12 @@ private slots:
         records.load(dir.filePath(QStringLiteral("missing.conf")));
         QCOMPARE(records.records().size(), 1);
         QCOMPARE(records.records().first(), QStringLiteral("kept"));
+
+        const QStringList aside = QDir(dir.path()).entryList({ QStringLiteral("qrRecord.conf.damaged-*") });
+        QCOMPARE(aside.size(), keptAside ? 1 : 0);
+        QCOMPARE(QFile::exists(path), !keptAside);
+        if (keptAside)
+            QCOMPARE(readFile(dir.filePath(aside.constFirst())), text);
     }
 };
 
