@@ -1,0 +1,3 @@
+#include "pdfwordlog.h"
+
+Q_LOGGING_CATEGORY(lcPdfWord, "thermal.pdf.word", QtInfoMsg)
