@@ -14,15 +14,18 @@ private slots:
 void TestLibMtpBackend::listsAttachedDevices()
 {
     LibMtpBackend backend;
+    // Nothing is open yet: no storage, no listing and no stream.
+    QVERIFY(backend.firstStorageId().isEmpty());
+    QVERIFY(!backend.children(QStringLiteral("65537")).has_value());
+    QVERIFY(!backend.openStream(QStringLiteral("65537:12")));
+    QCOMPARE(backend.open(QStringLiteral("usb#vid_0000&pid_0000#0-0"), {}, MtpAccess::ReadOnly), MtpOpenResult::Failed);
+
     const QVector<MtpDeviceEntry> devices = backend.devices();
     if (devices.isEmpty())
         QSKIP("no portable device attached");
     const QRegularExpression idForm(QStringLiteral("^usb#vid_[0-9a-f]{4}&pid_[0-9a-f]{4}#\\d+-\\d+$"));
     for (const MtpDeviceEntry &device : devices)
         QVERIFY2(idForm.match(device.id).hasMatch(), qPrintable(device.id));
-    // Nothing is open yet: no storage and no listing.
-    QVERIFY(backend.firstStorageId().isEmpty());
-    QVERIFY(!backend.children(QStringLiteral("1")).has_value());
 }
 
 QTEST_APPLESS_MAIN(TestLibMtpBackend)
