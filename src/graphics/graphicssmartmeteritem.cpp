@@ -57,9 +57,9 @@ void GraphicsSmartMeterItem::paint(QPainter *painter, const QStyleOptionGraphics
     font.setWeight(QFont::Bold);
     painter->setFont(font);
     painter->setBrush(QColor(0, 0, 0, 127));
-    const int right = int(m_rect.right()) - kCellWidth;
-    const int bottom = int(m_rect.bottom()) - kCellHeight;
-    QRect cell(right, bottom, kCellWidth, kCellHeight);
+    // Cells run from the bottom-right corner upward, column by column to the left.
+    const int bottomRowTop = int(m_rect.bottom()) - kCellHeight;
+    QRect cell(int(m_rect.right()) - kCellWidth, bottomRowTop, kCellWidth, kCellHeight);
     int row = 0;
     for (const SmartMeterJson &reading : m_readings) {
         const QVector<int> icons = reading.icons();
@@ -74,7 +74,7 @@ void GraphicsSmartMeterItem::paint(QPainter *painter, const QStyleOptionGraphics
                               Qt::AlignLeft | Qt::AlignVCenter, values.value(j, QStringLiteral("--")));
             if (++row == m_rowsPerColumn) {
                 row = 0;
-                cell.moveTo(cell.left() - kColumnPitch, bottom);
+                cell.moveTo(cell.left() - kColumnPitch, bottomRowTop);
             } else {
                 cell.translate(0, -kRowPitch);
             }
