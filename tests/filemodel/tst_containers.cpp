@@ -63,6 +63,8 @@ private slots:
     void resaveKeepsLayout();
     void familyCResave();
     void failedResaveKeepsOldFile();
+    void savesRemoveLeftoversOfTheirTarget_data();
+    void savesRemoveLeftoversOfTheirTarget();
 
 private:
     Recording makeRecording(const QString &name, int devType, int frames);
@@ -436,6 +438,53 @@ void TestContainers::failedResaveKeepsOldFile()
     QVERIFY(!resaveRecording(input));
     QCOMPARE(readFile(path), old);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("broken.ktr") });
+}
+
+void TestContainers::savesRemoveLeftoversOfTheirTarget_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("photo") << "photo";
+    QTest::newRow("family B conversion") << "conversion B";
+    QTest::newRow("family C conversion") << "conversion C";
+    QTest::newRow("recording resave") << "resave";
+}
+
+// An interrupted save leaves "TARGET.XXXXXX" behind, as large as the file; the next save of the
+// target removes it and leaves names of any other shape alone.
+void TestContainers::savesRemoveLeftoversOfTheirTarget()
+{
+    QFETCH(QString, kind);
+    QString target;
+    Recording r;
+    if (kind == QLatin1String("photo")) {
+        target = m_dir->filePath(QStringLiteral("photo.jpg"));
+    } else if (kind.startsWith(QLatin1String("conversion"))) {
+        r = makeRecording(QStringLiteral("left"), kind.endsWith(QLatin1Char('B')) ? kFamilyB : kFamilyC, 3);
+        target = recordingSidePath(r.mp4, QStringLiteral(".ktr"));
+    } else {
+        target = convertedFamilyB(QStringLiteral("resaved"));
+        QVERIFY(!target.isEmpty());
+    }
+    const QString leftover = target + QStringLiteral(".Xy12ab");
+    const QString other = target + QStringLiteral(".Xy12a");
+    QVERIFY(writeFile(leftover, QByteArray(100000, '\x55')));
+    QVERIFY(writeFile(other, "other"));
+
+    if (kind == QLatin1String("photo")) {
+        QVERIFY(writeRadiometricPhoto(target, testPicture(8, 8), {}, kFamilyB));
+    } else if (kind.startsWith(QLatin1String("conversion"))) {
+        QCOMPARE(convertRecording(r.input), ConversionResult::Success);
+    } else {
+        RecordingResaveInput input;
+        input.devType = kFamilyB;
+        input.sourcePath = target;
+        input.targetPath = target;
+        input.preview = testPicture(8, 8);
+        QVERIFY(resaveRecording(input));
+    }
+    QVERIFY(!QFile::exists(leftover));
+    QCOMPARE(readFile(other), QByteArray("other"));
+    QVERIFY(QFile::exists(target));
 }
 
 QTEST_APPLESS_MAIN(TestContainers)
