@@ -9,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    ignoreBrokenPipeSignal();
     QApplication app(argc, argv);
     SingleInstanceGuard guard(SingleInstanceGuard::runtimeFolder(), QStringLiteral("thermal-companion"));
     if (guard.isAnotherRunning())

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QFontDatabase>
 
+#include <csignal>
+
 QStringList applicationFontFiles()
 {
     return { QStringLiteral("SourceHanSansCN-Bold.ttf"),    QStringLiteral("SourceHanSansCN-Light.ttf"),
@@ -29,6 +31,11 @@ QFont applicationFont()
     font.setFamilies({ QStringLiteral("Source Han Sans CN"), QStringLiteral("Microsoft YaHei"),
                        QStringLiteral("Noto Sans CJK SC"), QStringLiteral("sans-serif") });
     return font;
+}
+
+void ignoreBrokenPipeSignal()
+{
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 QRect centredWindowGeometry(const QRect &available)

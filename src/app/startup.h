@@ -14,5 +14,7 @@ QStringList applicationFontFiles();
 int loadApplicationFonts(const QString &folder);
 // The application font's families: the shipped font, the desktop fallbacks, then an installed CJK font.
 QFont applicationFont();
+// Writes to a socket whose peer has gone fail with EPIPE instead of ending the process.
+void ignoreBrokenPipeSignal();
 // 70 % of the width and 60 % of the height of the available area, centred in it.
 QRect centredWindowGeometry(const QRect &available);

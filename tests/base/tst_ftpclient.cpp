@@ -1,14 +1,13 @@
 #include "base/ftpclient.h"
 
 #include "filetestutil.h"
+#include "support/testpeers.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
-#include <QProcess>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,12 +24,7 @@ const QString kCredentials = QStringLiteral("camera:") + kPassword;
 // Larger than what the loopback socket buffers hold, so the receive-speed limit shows.
 constexpr int kBigSize = 4 * 1024 * 1024;
 
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
+using TestPeers::freePort;
 
 QByteArray pattern(int size)
 {
@@ -86,25 +80,11 @@ private slots:
         m_port = freePort();
         const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                                  : QStringLiteral("python3");
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server.start(python, { script, QString::number(m_port), root, kPassword });
-        QVERIFY(m_server.waitForStarted());
-        bool accepting = false;
-        for (int attempt = 0; attempt < 100 && !accepting; ++attempt) {
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, m_port);
-            accepting = socket.waitForConnected(100);
-            if (!accepting)
-                QTest::qWait(100);
-        }
-        QVERIFY2(accepting, "the FTP server did not start");
+        QVERIFY2(m_server.startAndWaitForPort(python, { script, QString::number(m_port), root, kPassword }, m_port),
+                 "the FTP server did not start");
     }
 
-    void cleanupTestCase()
-    {
-        m_server.kill();
-        m_server.waitForFinished();
-    }
+    void cleanupTestCase() { m_server.stop(); }
 
     void listingNames_data()
     {
@@ -356,7 +336,7 @@ private:
     }
 
     QTemporaryDir m_root;
-    QProcess m_server;
+    TestPeers::PeerProcess m_server;
     quint16 m_port = 0;
 };
 
