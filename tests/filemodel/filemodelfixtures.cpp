@@ -44,26 +44,46 @@ QByteArray syntheticMp4(quint32 timeScale, quint64 duration, int version)
 
 QString encodeMp4(const QString &path, const EncodeOptions &options)
 {
-    const QString source
-        = QStringLiteral("testsrc=size=%1x%2:rate=%3").arg(options.width).arg(options.height).arg(options.rate);
-    QStringList arguments { QStringLiteral("-y"),
-                            QStringLiteral("-v"),
-                            QStringLiteral("error"),
-                            QStringLiteral("-f"),
-                            QStringLiteral("lavfi"),
-                            QStringLiteral("-i"),
-                            source };
-    if (options.secondWidth > 0) {
-        arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
-                  << QStringLiteral("testsrc=size=%1x%2:rate=%3")
-                         .arg(options.secondWidth)
-                         .arg(options.secondHeight)
-                         .arg(options.rate)
-                  << QStringLiteral("-map") << QStringLiteral("0") << QStringLiteral("-map") << QStringLiteral("1");
+    const bool adts = options.container == EncodeContainer::Adts;
+    const bool video = options.frames > 0 && !adts;
+    const bool audio = options.audioRate > 0 || adts;
+    QStringList arguments { QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error") };
+    int inputs = 0;
+    if (video) {
+        arguments
+            << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+            << QStringLiteral("testsrc=size=%1x%2:rate=%3").arg(options.width).arg(options.height).arg(options.rate);
+        ++inputs;
+        if (options.secondWidth > 0) {
+            arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+                      << QStringLiteral("testsrc=size=%1x%2:rate=%3")
+                             .arg(options.secondWidth)
+                             .arg(options.secondHeight)
+                             .arg(options.rate);
+            ++inputs;
+        }
     }
-    arguments << QStringLiteral("-frames:v") << QString::number(options.frames) << QStringLiteral("-pix_fmt")
-              << options.pixelFormat << QStringLiteral("-c:v") << QStringLiteral("libx264") << QStringLiteral("-preset")
-              << options.preset << QStringLiteral("-f") << QStringLiteral("mp4") << path;
+    if (audio) {
+        const double seconds = video ? double(options.frames) / options.rate : options.audioSeconds;
+        const int sampleRate = options.audioRate > 0 ? options.audioRate : 44100;
+        arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+                  << QStringLiteral("sine=frequency=440:sample_rate=%1:duration=%2").arg(sampleRate).arg(seconds);
+        ++inputs;
+    }
+    for (int input = 0; input < inputs && inputs > 1; ++input)
+        arguments << QStringLiteral("-map") << QString::number(input);
+    if (video) {
+        arguments << QStringLiteral("-frames:v") << QString::number(options.frames) << QStringLiteral("-pix_fmt")
+                  << options.pixelFormat << QStringLiteral("-c:v") << QStringLiteral("libx264")
+                  << QStringLiteral("-preset") << options.preset;
+        if (options.keyframeInterval > 0)
+            arguments << QStringLiteral("-g") << QString::number(options.keyframeInterval);
+    }
+    if (audio) {
+        arguments << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-b:a") << QStringLiteral("64k")
+                  << QStringLiteral("-ac") << QString::number(options.audioChannels);
+    }
+    arguments << QStringLiteral("-f") << (adts ? QStringLiteral("adts") : QStringLiteral("mp4")) << path;
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
     if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)

@@ -18,18 +18,28 @@ QByteArray box(const char *type, const QByteArray &payload);
 QByteArray mvhdBox(int version, quint32 timeScale, quint64 duration);
 QByteArray syntheticMp4(quint32 timeScale, quint64 duration, int version = 0);
 
-// An H.264 MP4 from the ffmpeg command-line encoder (test source picture); empty path on failure.
+// An H.264 MP4 from the ffmpeg command-line encoder (test source picture), optionally with an AAC
+// sound track (a 440 Hz sine), or an ADTS AAC file; empty path on failure.
+enum class EncodeContainer { Mp4, Adts };
 struct EncodeOptions {
     int width = 64;
     int height = 48;
-    int frames = 30;
+    int frames = 30; // 0: no video stream
     int rate = 30;
     QString pixelFormat = QStringLiteral("yuv420p");
     // "medium" uses B-frames, so the decoder holds frames back until it is drained.
     QString preset = QStringLiteral("ultrafast");
+    // Frames between key frames when positive (the encoder's default otherwise).
+    int keyframeInterval = 0;
     // A second video stream of this size when not empty.
     int secondWidth = 0;
     int secondHeight = 0;
+    // An AAC sound track at this sample rate when positive, as long as the video (or audioSeconds
+    // without video).
+    int audioRate = 0;
+    int audioChannels = 2;
+    double audioSeconds = 1.0;
+    EncodeContainer container = EncodeContainer::Mp4; // Adts writes the sound track alone
 };
 QString encodeMp4(const QString &path, const EncodeOptions &options);
 
