@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <utility>
+
 namespace {
 
 constexpr int kNoDrawType = -1;
@@ -90,8 +92,7 @@ void DrawWidget::mousePressEvent(QMouseEvent *event)
     }
     if (m_drawType == ToolPoint) {
         m_points.append(pos);
-        emit sendToolPos(ToolPoint, m_points, Qt::white);
-        m_points.clear();
+        emit sendToolPos(ToolPoint, std::exchange(m_points, QPolygonF()), Qt::white);
         QWidget::mousePressEvent(event);
         return;
     }
@@ -108,7 +109,9 @@ void DrawWidget::mouseReleaseEvent(QMouseEvent *event)
     // A press without movement, or a stroke whose points a wheel turn dropped, ends without a tool.
     if (!m_points.isEmpty() && m_currentPoint) {
         m_points.append(*m_currentPoint);
-        emit sendToolPos(m_drawType, m_points, isFreeStroke(m_drawType) ? m_doodleColor : QColor(Qt::white));
+        // The slot gets its own copy: the view may start a new draw type from inside it.
+        const QColor colour = isFreeStroke(m_drawType) ? m_doodleColor : QColor(Qt::white);
+        emit sendToolPos(m_drawType, std::exchange(m_points, QPolygonF()), colour);
     }
     if (isFreeStroke(m_drawType))
         m_canvas.fill(Qt::transparent);

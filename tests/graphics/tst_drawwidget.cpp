@@ -97,6 +97,19 @@ private slots:
         QCOMPARE(stroke.colour, QColor(Qt::white));
     }
 
+    // The view may start the next tool from inside its slot; the stroke it was handed stays whole.
+    void slotMayStartANewDrawType()
+    {
+        m_overlay->setDrawType(ToolLine);
+        QPolygonF received;
+        connect(m_overlay, &DrawWidget::sendToolPos, this, [this, &received](int, const QPolygonF &polygon) {
+            m_overlay->setDrawType(ToolRect);
+            received = polygon;
+        });
+        drag({ QPoint(100, 100), QPoint(150, 120) });
+        QCOMPARE(received, points({ QPointF(100, 100), QPointF(150, 120) }));
+    }
+
     void rubberBandStopsAtTheImageEdge_data()
     {
         QTest::addColumn<int>("type");
