@@ -39,11 +39,26 @@ void writeStartElement(QXmlStreamWriter &writer, const QXmlStreamReader &reader)
     }
 }
 
-// Copies every token; false when the reader stopped at an error.
-bool copyTokens(QXmlStreamReader &reader, QXmlStreamWriter &writer, DocxPartHooks &hooks)
+// Copies every token; false when the reader stopped at an error. With the indented layout the
+// writer formats between elements, so whitespace-only text there is dropped; whitespace that is an
+// element's whole content (a space in w:t) is kept.
+bool copyTokens(QXmlStreamReader &reader, QXmlStreamWriter &writer, DocxPartLayout layout, DocxPartHooks &hooks)
 {
+    QString pendingWhitespace;
+    bool afterStartTag = false;
     while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (layout == DocxPartLayout::Indented && token == QXmlStreamReader::Characters && reader.isWhitespace()
+            && !reader.isCDATA()) {
+            if (afterStartTag)
+                pendingWhitespace = reader.text().toString();
+            continue;
+        }
+        if (token == QXmlStreamReader::EndElement && !pendingWhitespace.isEmpty())
+            writer.writeCharacters(pendingWhitespace);
+        pendingWhitespace.clear();
+        afterStartTag = false;
+        switch (token) {
         case QXmlStreamReader::StartDocument:
             writer.writeStartDocument();
             break;
@@ -57,6 +72,7 @@ bool copyTokens(QXmlStreamReader &reader, QXmlStreamWriter &writer, DocxPartHook
             }
             writeStartElement(writer, reader);
             hooks.afterStartElement(writer, reader);
+            afterStartTag = true;
             break;
         case QXmlStreamReader::EndElement:
             hooks.beforeEndElement(writer, reader);
@@ -120,7 +136,7 @@ bool copyDocxPart(const QString &partPath, DocxPartLayout layout, DocxPartHooks 
     QXmlStreamWriter writer(&temporary);
     writer.setAutoFormatting(layout == DocxPartLayout::Indented);
 
-    const bool copied = copyTokens(reader, writer, hooks) && !writer.hasError() && temporary.flush();
+    const bool copied = copyTokens(reader, writer, layout, hooks) && !writer.hasError() && temporary.flush();
     temporary.close();
     source.close();
     if (!copied || temporary.error() != QFileDevice::NoError
