@@ -50,16 +50,26 @@ set(THERMAL_TEST_ENV
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "THERMAL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 
-# thermal_add_test(<name> SOURCES ... LIBS ...): one QtTest executable registered in CTest.
+# thermal_add_test(<name> [XVFB] SOURCES ... LIBS ...): one QtTest executable registered in CTest.
+# XVFB runs it on a private X server (xvfb-run -a, 24-bit screen) with the xcb platform in place of the
+# offscreen one, for tests that need a real window system and an OpenGL context (Mesa).
 function(thermal_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "XVFB" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE thermal_options Qt5::Test ${ARG_LIBS})
-    add_test(NAME ${name} COMMAND ${name})
+    set(env ${THERMAL_TEST_ENV})
+    if(ARG_XVFB)
+        find_program(XVFB_RUN_EXECUTABLE xvfb-run REQUIRED)
+        list(TRANSFORM env REPLACE "^QT_QPA_PLATFORM=.*$" "QT_QPA_PLATFORM=xcb")
+        add_test(NAME ${name}
+            COMMAND ${XVFB_RUN_EXECUTABLE} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${THERMAL_TEST_ENV}" TIMEOUT ${ARG_TIMEOUT})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # thermal_add_tests(LIBS ...): every tst_*.cpp of the folder becomes one test linking LIBS.
