@@ -146,8 +146,9 @@ bool PathListFolder::write(const QStringList &order, int firstChanged)
     const int firstRun = std::max(0, firstChanged) / kMaxPathsPerFile;
     const int changedFiles = std::max(0, runCount - firstRun) + std::max(0, m_runCount - runCount);
     // One file created, replaced or removed is a single rename or unlink: already all-or-nothing.
+    // When that fails (the folder went away, say), the whole set is written afresh.
     const bool written
-        = m_holdsRuns && changedFiles <= 1 ? writeInPlace(order, firstRun, runCount) : writeBySwap(order, runCount);
+        = (m_holdsRuns && changedFiles <= 1 && writeInPlace(order, firstRun, runCount)) || writeBySwap(order, runCount);
     m_holdsRuns = written;
     if (written)
         m_runCount = runCount;

@@ -437,15 +437,19 @@ void TestMainWindow::delayedStartRemovesLeftoverVoiceNotes()
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(note), 3000);
 }
 
+// Closing writes the lists loaded by then, even when nothing changed since.
 void TestMainWindow::closeSavesTheStores()
 {
     const SystemSettings &settings = SystemSettings::instance();
-    QFile::remove(settings.qrRecordFile());
-    QDir(settings.favoriteConfigDir()).removeRecursively();
+    const QString favorites = settings.favoriteConfigDir() + QStringLiteral("/favorite0.conf");
+    FavoriteJson::instance().load(settings.favoriteConfigDir());
     FavoriteJson::instance().add(QStringLiteral(__FILE__));
+    QTest::qWait(MainWindow::delayedStartMs + 200);
+    QVERIFY(QFile::remove(favorites));
+    QFile::remove(settings.qrRecordFile());
     QVERIFY(m_window->close());
     QVERIFY(QFileInfo::exists(settings.qrRecordFile()));
-    QVERIFY(!QDir(settings.favoriteConfigDir()).entryList({ QStringLiteral("*.conf") }, QDir::Files).isEmpty());
+    QVERIFY(QFileInfo::exists(favorites));
     QDir(settings.favoriteConfigDir()).removeRecursively();
 }
 

@@ -166,6 +166,19 @@ private slots:
         QCOMPARE(readFile(folder + QStringLiteral("/favorite0.conf")), favoriteFileText({ paths.at(1) }));
     }
 
+    void folderThatWentAwayIsWrittenAfresh()
+    {
+        QTemporaryDir root;
+        const QStringList paths = makeFiles(root, 2);
+        const QString folder = root.filePath(QStringLiteral("favConfig"));
+        FavoriteJson store;
+        store.load(folder);
+        store.add(paths.at(0));
+        QVERIFY(QDir(folder).removeRecursively());
+        store.add(paths.at(1));
+        QCOMPARE(readFile(folder + QStringLiteral("/favorite0.conf")), favoriteFileText(paths));
+    }
+
     void changesBeforeLoadStayInMemory()
     {
         QTemporaryDir root;
