@@ -315,6 +315,8 @@ private slots:
     void credentialsNeverReachTheLog()
     {
         messages.clear();
+        // The client's texts are debug lines of its folder, off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("thermal.base.debug=true"));
         const QtMessageHandler previous = qInstallMessageHandler(collectMessages);
         QTemporaryDir local;
         const QString withUserInfo = QStringLiteral("ftp://camera:%1@127.0.0.1:%2/broken/").arg(kPassword).arg(m_port);
@@ -324,6 +326,7 @@ private slots:
         std::atomic<bool> cancel { true };
         ftpDownloadToFile(url("/big.bin"), kCredentials, local.filePath(QStringLiteral("c")), &cancel, 0);
         qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
         QVERIFY(messages.size() >= 4);
         for (const QString &message : qAsConst(messages))
             QVERIFY2(!message.contains(kPassword), qPrintable(message));
