@@ -1,0 +1,31 @@
+// Camera emulator for the tests: listens on 127.0.0.1, prints "port <role> <n>" once it listens,
+// speaks the chosen camera family's framing and logs every command it receives.
+
+#include "cameraserver.h"
+#include "emulatoroptions.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    // A client that goes away mid-write must not end the emulator.
+    std::signal(SIGPIPE, SIG_IGN);
+    QCoreApplication app(argc, argv);
+    EmulatorOptions options;
+    QString error;
+    if (!EmulatorOptions::parse(app, options, error)) {
+        std::fprintf(stderr, "cam-emu: %s\n", qPrintable(error));
+        return 2;
+    }
+    CameraServer server(options);
+    if (!server.listen()) {
+        std::fprintf(stderr, "cam-emu: cannot listen on 127.0.0.1:%u\n", unsigned(options.port));
+        return 1;
+    }
+    std::printf("port %s %u\n", qPrintable(roleName(options.role)), unsigned(server.port()));
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
