@@ -272,6 +272,21 @@ void Player::togglePause()
     s.externalClock.setPaused(s.paused);
 }
 
+void Player::setPaused(bool paused)
+{
+    std::lock_guard<std::mutex> locker(m_pauseMutex);
+    if (bool(m_state.paused) != paused)
+        togglePause();
+    m_state.step = 0;
+}
+
+void Player::pauseAfterStep()
+{
+    std::lock_guard<std::mutex> locker(m_pauseMutex);
+    if (m_state.step && !m_state.paused)
+        togglePause();
+}
+
 void Player::requestSeek(int64_t target, int64_t relative, int flags)
 {
     VideoState &s = m_state;
@@ -293,8 +308,7 @@ void Player::startPlay()
     VideoState &s = m_state;
     m_emitZeroPosition = false;
     m_position = -1.0;
-    togglePause();
-    s.step = 0;
+    setPaused(!s.paused);
     setPlayState(s.paused ? 2 : 1);
     if (!s.seekRequest)
         requestSeek(0, 0, SeekBackward);
@@ -306,18 +320,16 @@ void Player::paly()
 {
     if (!isOpen() || m_playState != 2)
         return;
-    togglePause();
-    m_state.step = 0;
-    setPlayState(m_state.paused ? 2 : 1);
+    setPaused(false);
+    setPlayState(1);
 }
 
 void Player::pause()
 {
     if (!isOpen() || m_playState != 1)
         return;
-    togglePause();
-    m_state.step = 0;
-    setPlayState(m_state.paused ? 2 : 1);
+    setPaused(true);
+    setPlayState(2);
 }
 
 void Player::setPosition(double position)
@@ -366,6 +378,7 @@ void Player::seekIfRequested()
     }
     s.seekRequest = 0;
     s.endOfFile = 0;
+    std::lock_guard<std::mutex> locker(m_pauseMutex);
     if (s.paused) {
         togglePause();
         s.step = 1;
@@ -409,8 +422,7 @@ void Player::readLoop()
             continue;
         }
         if (!s.paused && playbackEnded()) {
-            togglePause();
-            s.step = 0;
+            setPaused(true);
             setPlayState(2);
             wait(RewindWaitMs);
             if (s.abortRequest)
@@ -513,8 +525,7 @@ void Player::videoRefresh(double *remaining)
         }
         pictures.next();
         s.forceRefresh = 1;
-        if (s.step && !s.paused)
-            togglePause();
+        pauseAfterStep();
         break;
     }
     if (s.forceRefresh && pictures.readIndexShown()) {
@@ -582,8 +593,8 @@ void Player::fillAudio(uint8_t *stream, int length)
         s.audioClock.setAt(s.audioClockValue - played, s.audioClockSerial, double(callbackTime) / 1000000.0);
         MediaClock::syncToSlave(s.externalClock, s.audioClock);
     }
-    if (!s.videoStream && s.step && !s.paused)
-        togglePause();
+    if (!s.videoStream)
+        pauseAfterStep();
 }
 
 int Player::decodeAudioFrame()

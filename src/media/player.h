@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -67,7 +68,10 @@ private:
     int openStream(int index);
     void close();
     void setPlayState(int state);
+    // Callers hold m_pauseMutex, so that a check of paused and step and the toggle are one step.
     void togglePause();
+    void setPaused(bool paused);
+    void pauseAfterStep();
     void requestSeek(int64_t target, int64_t relative, int flags);
 
     void readLoop();
@@ -91,4 +95,5 @@ private:
     std::atomic<int64_t> m_audioCallbackTime { 0 }; // microseconds of monotonic time
     std::atomic<bool> m_emitZeroPosition { false };
     std::unique_ptr<FFmpeg::FrameConverter> m_converter; // refresh loop only
+    std::mutex m_pauseMutex;
 };
