@@ -279,6 +279,26 @@ private slots:
         QCOMPARE(got.load(), qint64(big.size()));
     }
 
+    // A receiver that parses nothing holds at most the budget in queued copies; what it then
+    // releases lets the next chunks through.
+    void unparsedBytesStayWithinTheBudget()
+    {
+        Link link;
+        QVERIFY(link.open());
+        Recorder recorder;
+        recorder.watch(link.socket);
+        link.socket.start();
+        link.peer->write(QByteArray(3 * WinTcpSocket::kMaxUnparsedBytes, 'b'));
+        QTRY_VERIFY_WITH_TIMEOUT(link.peer->bytesToWrite() == 0, 10000);
+        QTest::qWait(200);
+        QVERIFY(recorder.data.size() > 0);
+        QVERIFY(recorder.data.size() <= WinTcpSocket::kMaxUnparsedBytes);
+        link.socket.releaseReceivedBytes(recorder.data.size());
+        recorder.data.clear();
+        link.peer->write("after");
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.data, QByteArray("after"), 3000);
+    }
+
     // Slow: about 11 s. A byte at 4 s restarts the count; the notice comes about 7 s after it.
     void noDataTipAfterSevenSilentSeconds()
     {
