@@ -103,8 +103,9 @@ QString pdfText(const QString &pdfPath, QString &error)
 {
     QByteArray output;
     if (!run(QStringLiteral("pdftotext"),
-             { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfPath, QStringLiteral("-") }, kToolTimeoutMs, output,
-             error))
+             { QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfPath,
+               QStringLiteral("-") },
+             kToolTimeoutMs, output, error))
         return QString();
     return QString::fromUtf8(output);
 }

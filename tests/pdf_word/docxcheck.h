@@ -21,7 +21,7 @@ bool zipIntact(const QString &archivePath, QString &error);
 // Converts the document into outputFolder; returns the PDF's path.
 QString convertToPdf(const QString &documentPath, const QString &outputFolder, QString &error);
 
-// The PDF's text, pages separated by form feeds.
+// The PDF's text in its physical layout (a table row on one line), pages separated by form feeds.
 QString pdfText(const QString &pdfPath, QString &error);
 
 // One page (from 1) rendered at the resolution.
