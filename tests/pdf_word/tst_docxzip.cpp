@@ -58,6 +58,7 @@ private slots:
     void unpackNames_data();
     void unpackNames();
     void unpackEmptiesDestinationWithoutFollowingLinks();
+    void unpackCrcMismatch();
     void unpackCodes_data();
     void unpackCodes();
     void packTemplateRoundTrip();
@@ -160,6 +161,26 @@ void TestDocxZip::unpackEmptiesDestinationWithoutFollowingLinks()
     QCOMPARE(folderContents(destination), expected);
     const FolderFiles sentinel { { "keep.txt", "keep" } };
     QCOMPARE(folderContents(root.filePath(QStringLiteral("sentinel"))), sentinel);
+}
+
+void TestDocxZip::unpackCrcMismatch()
+{
+    QTemporaryDir root;
+    const QString archivePath = root.filePath(QStringLiteral("in.zip"));
+    QVERIFY(writeZip(archivePath, { { "first.xml", "1" } }));
+    // Append a stored entry whose recorded CRC does not match its data.
+    zipFile archive = zipOpen64(QFile::encodeName(archivePath).constData(), APPEND_STATUS_ADDINZIP);
+    QVERIFY(archive);
+    const QByteArray data = "hello";
+    QCOMPARE(zipOpenNewFileInZip2(archive, "bad.xml", nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0, 1), ZIP_OK);
+    QCOMPARE(zipWriteInFileInZip(archive, data.constData(), unsigned(data.size())), ZIP_OK);
+    QCOMPARE(zipCloseFileInZipRaw(archive, uLong(data.size()), 0x12345678), ZIP_OK);
+    QCOMPARE(zipClose(archive, nullptr), ZIP_OK);
+
+    int code = -1;
+    QVERIFY(!unzipToFolder(archivePath, root.filePath(QStringLiteral("dest")), code));
+    QCOMPARE(code, ZipCode::EntryFailed);
+    QCOMPARE(folderContents(root.filePath(QStringLiteral("dest"))), (FolderFiles { { "first.xml", "1" } }));
 }
 
 void TestDocxZip::unpackCodes_data()
