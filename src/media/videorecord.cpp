@@ -88,6 +88,7 @@ VideoRecord::~VideoRecord()
 
 bool VideoRecord::startRecord(const QString &path, int w, int h, PlainFrameSource source, int fps, int maxSeconds)
 {
+    closeRecord(); // an open recording ends under its own kind
     m_plainSource = std::move(source);
     m_kind = Kind::Plain;
     return start(path, w, h, fps, maxSeconds);
@@ -96,6 +97,7 @@ bool VideoRecord::startRecord(const QString &path, int w, int h, PlainFrameSourc
 bool VideoRecord::startSeiRecord(const QString &path, int w, int h, RadiometricFrameSource source, int fps, int N,
                                  int maxSeconds)
 {
+    closeRecord();
     m_sideFileSource = nullptr;
     m_seiSource = std::move(source);
     m_kind = Kind::Sei;
@@ -106,6 +108,7 @@ bool VideoRecord::startSeiRecord(const QString &path, int w, int h, RadiometricF
 bool VideoRecord::startSideFileRecord(const QString &path, int w, int h, RadiometricFrameSource source, int fps, int N,
                                       int maxSeconds)
 {
+    closeRecord();
     m_sideFileSource = std::move(source);
     m_seiSource = nullptr;
     m_kind = Kind::SideFile;

@@ -1,6 +1,7 @@
 #include "filemodel/ffmpegsupport.h"
 #include "media/aacrecord.h"
 #include "media/audiocapture.h"
+#include "recordertestsupport.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -158,6 +159,7 @@ void TestAacRecord::recordsFedPcm()
     QVERIFY(!durations.isEmpty());
     QCOMPARE(durations.last().at(0).toLongLong(), 1);
 
+    QCOMPARE(RecorderTests::ffprobeProblems(path), QString());
     const AdtsFile file = readAdts(path);
     QVERIFY(file.wellFormed);
     QCOMPARE(file.sampleRate, 44100);
@@ -186,6 +188,7 @@ void TestAacRecord::chunkWaitsAndLimitStops()
     QCOMPARE(over.count(), 0);
     QVERIFY(over.wait(2000));
     QVERIFY(stopped.elapsed() >= 250);
+    QCOMPARE(RecorderTests::ffprobeProblems(path), QString());
     const AdtsFile file = readAdts(path);
     QVERIFY(file.wellFormed);
     QVERIFY2(std::abs(file.seconds - 44 * 1024 / 44100.0) <= 1024.0 / 44100.0 + 1e-6,

@@ -5,10 +5,10 @@
 #include "media/audiocapture.h"
 #include "media/temperatureseipacket.h"
 #include "media/videorecord.h"
+#include "recordertestsupport.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,6 +22,8 @@ extern "C" {
 #include <cstring>
 #include <limits>
 #include <vector>
+
+using RecorderTests::ffprobeProblems;
 
 namespace {
 
@@ -76,39 +78,6 @@ Demuxed demux(const QString &path)
 bool isTemperaturePacket(const Packet &packet)
 {
     return packet.data.size() >= 11 && packet.data[4] == 0x06 && packet.data[5] == 0x05;
-}
-
-// ffprobe reads every packet without a timestamp complaint and every stream's dts rises strictly.
-// Its H.264 parser does complain about the temperature packets, whose payload is not SEI syntax
-// (a plain length field, no emulation prevention); those lines are not about the file's timing.
-void checkWithFfprobe(const QString &path)
-{
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"),
-                { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                  QStringLiteral("packet=stream_index,dts"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), path });
-    QVERIFY(probe.waitForFinished(30000));
-    QCOMPARE(probe.exitCode(), 0);
-    const QString errors = QString::fromUtf8(probe.readAllStandardError());
-    QVERIFY2(!errors.contains(QLatin1String("dts"), Qt::CaseInsensitive)
-                 && !errors.contains(QLatin1String("timestamp"), Qt::CaseInsensitive)
-                 && !errors.contains(QLatin1String("invalid data"), Qt::CaseInsensitive),
-             qPrintable(errors));
-    QMap<int, qint64> last;
-    const QList<QByteArray> lines = probe.readAllStandardOutput().split('\n');
-    int count = 0;
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> fields = line.trimmed().split(',');
-        if (fields.size() < 2)
-            continue;
-        const int stream = fields[0].toInt();
-        const qint64 dts = fields[1].toLongLong();
-        if (last.contains(stream))
-            QVERIFY2(dts > last[stream], line.constData());
-        last[stream] = dts;
-        ++count;
-    }
-    QVERIFY(count > 0);
 }
 
 // Deterministic frames: Y8 and the second stream from the frame number, Y16 a ramp crossing
@@ -243,7 +212,7 @@ void TestVideoRecord::seiRecording()
     // The side files exist and stay empty.
     QCOMPARE(QFileInfo(recordingSidePath(file, QStringLiteral(".temp"))).size(), qint64(0));
     QCOMPARE(QFileInfo(recordingSidePath(file, QStringLiteral(".config"))).size(), qint64(0));
-    checkWithFfprobe(file);
+    QCOMPARE(ffprobeProblems(file), QString());
 
     const Demuxed demuxed = demux(file);
     // No audio stream: the second video stream is stream 1.
@@ -325,7 +294,7 @@ void TestVideoRecord::firstBlockWithEveryFrameSampled()
         recorder.onFrameTimer();
     recorder.closeRecord();
     QCOMPARE(recorder.refusedTempPackets(), 0);
-    checkWithFfprobe(file);
+    QCOMPARE(ffprobeProblems(file), QString());
     const Demuxed demuxed = demux(file);
     QVERIFY(demuxed.packets.size() >= 2);
     QVERIFY(!isTemperaturePacket(demuxed.packets[0]));
@@ -356,7 +325,7 @@ void TestVideoRecord::sideFileRecordingConverts()
     for (int i = 0; i < 20; ++i)
         recorder.onFrameTimer();
     recorder.closeRecord();
-    checkWithFfprobe(file);
+    QCOMPARE(ffprobeProblems(file), QString());
     QByteArray temps;
     QByteArray configs;
     QVector<int> sizes;
@@ -423,7 +392,7 @@ void TestVideoRecord::timeLimitWithoutSound()
     QCOMPARE(duration.count(), 250);
     QCOMPARE(duration.last().at(0).toLongLong(), 10);
     QCOMPARE(duration.last().at(1).toLongLong(), 250);
-    checkWithFfprobe(file);
+    QCOMPARE(ffprobeProblems(file), QString());
     const Demuxed demuxed = demux(file);
     QCOMPARE(demuxed.kinds.size(), 1); // no microphone, no audio stream
     QCOMPARE(demuxed.packets.size(), 250);
@@ -453,7 +422,7 @@ void TestVideoRecord::soundFollowsTheVideo()
     QCOMPARE(recorder.recordState(), 0);
     QVERIFY2(ticks >= 50 && ticks <= 52, qPrintable(QString::number(ticks)));
     QVERIFY(over.wait(2000));
-    checkWithFfprobe(file);
+    QCOMPARE(ffprobeProblems(file), QString());
     const Demuxed demuxed = demux(file);
     QCOMPARE(demuxed.kinds.size(), 2);
     QCOMPARE(demuxed.kinds[1], int(AVMEDIA_TYPE_AUDIO));

@@ -1,6 +1,7 @@
 #include "media/audiocapture.h"
 #include "media/recordingname.h"
 #include "media/videorecordwidget.h"
+#include "recordertestsupport.h"
 
 #include <QDir>
 #include <QFrame>
@@ -113,7 +114,7 @@ void TestVideoRecordWidget::countdownNamesTheFile()
     QSignalSpy over(overlay(), &VideoRecordWidget::recordOver);
     overlay()->stopRecord();
     QVERIFY(!overlay()->isRecording());
-    QVERIFY(QFileInfo::exists(m_folder + QStringLiteral("/VIDEO20240305101112.mp4")));
+    QCOMPARE(RecorderTests::ffprobeProblems(m_folder + QStringLiteral("/VIDEO20240305101112.mp4")), QString());
     QVERIFY(!over.wait(300));
 }
 
@@ -142,8 +143,9 @@ void TestVideoRecordWidget::takenNameMovesOn()
     QVERIFY(overlay()->startRecord(m_folder + QStringLiteral("/x.mp4"), 64, 48, grey, 25, 60, 1));
     overlay()->delayRecordCallBack();
     QVERIFY(overlay()->isRecording());
+    m_recorder->onFrameTimer();
     overlay()->stopRecord();
-    QVERIFY(QFileInfo::exists(m_folder + QLatin1Char('/') + expected));
+    QCOMPARE(RecorderTests::ffprobeProblems(m_folder + QLatin1Char('/') + expected), QString());
     for (const QString &name : taken)
         QCOMPARE(QFileInfo(QDir(m_folder).filePath(name)).size(), qint64(4));
 }
@@ -165,7 +167,7 @@ void TestVideoRecordWidget::immediateStartKeepsThePath()
     QVERIFY(overlay()->isRecording());
     m_recorder->onFrameTimer();
     overlay()->stopRecord();
-    QVERIFY(QFileInfo(path).size() > 0);
+    QCOMPARE(RecorderTests::ffprobeProblems(path), QString());
     // A failing immediate start reports it.
     QVERIFY(!overlay()->startRecord(m_folder + QStringLiteral("/missing/given.mp4"), 64, 48, grey, 25, 60, 0));
 }
@@ -192,6 +194,7 @@ void TestVideoRecordWidget::radiometricCountdownStartsItsKind()
     QCOMPARE(overlay()->firstConfigData(), QByteArray("{}"));
     QCOMPARE(overlay()->firstFrameY8(), QByteArray(64 * 48, char(50)));
     QCOMPARE(QFileInfo(overlay()->recordBasePath() + QStringLiteral(".temp")).size(), qint64(2 * (24 + 2 * 64 * 48)));
+    QCOMPARE(RecorderTests::ffprobeProblems(overlay()->recordBasePath() + QStringLiteral(".mp4")), QString());
 }
 
 void TestVideoRecordWidget::looksRight()
@@ -214,6 +217,7 @@ void TestVideoRecordWidget::looksRight()
     QCOMPARE(overlay()->findChild<QLabel *>(QStringLiteral("timeLabel"))->text(), QStringLiteral("00:00:02"));
     QVERIFY(!overlay()->findChild<QPushButton *>(QStringLiteral("videoLabel"))->icon().isNull());
     overlay()->stopRecord();
+    QCOMPARE(RecorderTests::ffprobeProblems(m_folder + QStringLiteral("/look.mp4")), QString());
 }
 
 QTEST_MAIN(TestVideoRecordWidget)
