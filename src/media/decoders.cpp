@@ -4,8 +4,6 @@
 #include "media/packetqueue.h"
 #include "media/videostate.h"
 
-#include <QWaitCondition>
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -49,7 +47,7 @@ Decoder::~Decoder()
     destroy();
 }
 
-void Decoder::init(AVCodecContext *codec, PacketQueue *queue, QWaitCondition *emptyQueue)
+void Decoder::init(AVCodecContext *codec, PacketQueue *queue, std::condition_variable *emptyQueue)
 {
     destroy();
     m_pendingPacket = av_packet_alloc();
@@ -149,7 +147,7 @@ int Decoder::decodeFrame(AVFrame *frame)
         }
         do {
             if (m_queue->packetCount() == 0 && m_emptyQueue)
-                m_emptyQueue->wakeAll();
+                m_emptyQueue->notify_all();
             if (m_packetPending) {
                 av_packet_move_ref(packet, m_pendingPacket);
                 m_packetPending = false;
@@ -243,8 +241,8 @@ void VideoDecoder::run(AVFrame *frame)
     }
 }
 
-void VideoDecoder2::init(AVFormatContext *format, AVCodecContext *codec, PacketQueue *queue, QWaitCondition *emptyQueue,
-                         AVStream *stream, FrameQueue *frames)
+void VideoDecoder2::init(AVFormatContext *format, AVCodecContext *codec, PacketQueue *queue,
+                         std::condition_variable *emptyQueue, AVStream *stream, FrameQueue *frames)
 {
     Decoder::init(codec, queue, emptyQueue);
     m_format = format;

@@ -5,9 +5,8 @@
 // with the stream and joined when the stream closes (abort); the owner's threads only call init,
 // start, abort, destroy and the read-only accessors.
 
-#include <QtGlobal>
-
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <thread>
 
@@ -22,7 +21,6 @@ struct AVPacket;
 struct AVStream;
 class FrameQueue;
 class PacketQueue;
-class QWaitCondition;
 struct VideoState;
 
 // The shared decode loop and the thread of one decoder.
@@ -32,7 +30,7 @@ public:
     Decoder &operator=(const Decoder &) = delete;
 
     // Takes ownership of codec; emptyQueue is woken whenever the packet queue runs dry.
-    void init(AVCodecContext *codec, PacketQueue *queue, QWaitCondition *emptyQueue);
+    void init(AVCodecContext *codec, PacketQueue *queue, std::condition_variable *emptyQueue);
     // 1 with a frame, 0 at the end of the current serial's stream, -1 once aborted. Decoder
     // thread only.
     int decodeFrame(AVFrame *frame);
@@ -69,7 +67,7 @@ private:
     std::atomic<int> m_packetSerial { -1 };
     std::atomic<int> m_finished { 0 };
     bool m_packetPending = false;
-    QWaitCondition *m_emptyQueue = nullptr;
+    std::condition_variable *m_emptyQueue = nullptr;
     int64_t m_startPts = INT64_MIN; // the no-timestamp value
     AVRational m_startPtsTimeBase { 0, 1 };
     int64_t m_nextPts = INT64_MIN;
@@ -107,7 +105,7 @@ private:
 class VideoDecoder2 final : public Decoder {
 public:
     ~VideoDecoder2() = default;
-    void init(AVFormatContext *format, AVCodecContext *codec, PacketQueue *queue, QWaitCondition *emptyQueue,
+    void init(AVFormatContext *format, AVCodecContext *codec, PacketQueue *queue, std::condition_variable *emptyQueue,
               AVStream *stream, FrameQueue *frames);
     void start(const AVPacket *flushMarker);
 

@@ -48,9 +48,9 @@ bool FrameQueue::aborted() const
 QueuedFrame *FrameQueue::peekWritable()
 {
     {
-        QMutexLocker locker(&m_mutex);
+        std::unique_lock<std::mutex> locker(m_mutex);
         while (m_size >= m_capacity && !aborted())
-            m_condition.wait(&m_mutex);
+            m_condition.wait(locker);
     }
     if (aborted())
         return nullptr;
@@ -60,17 +60,17 @@ QueuedFrame *FrameQueue::peekWritable()
 void FrameQueue::push()
 {
     m_writeIndex = (m_writeIndex + 1) % m_capacity;
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     ++m_size;
-    m_condition.wakeAll();
+    m_condition.notify_all();
 }
 
 QueuedFrame *FrameQueue::peekReadable()
 {
     {
-        QMutexLocker locker(&m_mutex);
+        std::unique_lock<std::mutex> locker(m_mutex);
         while (m_size - m_readIndexShown <= 0 && !aborted())
-            m_condition.wait(&m_mutex);
+            m_condition.wait(locker);
     }
     if (aborted())
         return nullptr;
@@ -85,9 +85,9 @@ void FrameQueue::next()
     }
     av_frame_unref(m_frames[std::size_t(m_readIndex)].frame);
     m_readIndex = (m_readIndex + 1) % m_capacity;
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     --m_size;
-    m_condition.wakeAll();
+    m_condition.notify_all();
 }
 
 QueuedFrame *FrameQueue::peek()
@@ -112,6 +112,6 @@ int FrameQueue::remaining() const
 
 void FrameQueue::signal()
 {
-    QMutexLocker locker(&m_mutex);
-    m_condition.wakeAll();
+    std::lock_guard<std::mutex> locker(m_mutex);
+    m_condition.notify_all();
 }

@@ -5,11 +5,10 @@
 // mutex; the write index belongs to the producer and the read index to the consumer. Every wait
 // ends when the stream's packet queue is aborted.
 
-#include <QMutex>
-#include <QWaitCondition>
-
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 extern "C" {
@@ -64,7 +63,7 @@ public:
     bool readIndexShown() const { return m_readIndexShown.load() != 0; }
     void signal();
     // For callers that update a clock from a slot under the ring's lock.
-    QMutex *mutex() { return &m_mutex; }
+    std::mutex &mutex() { return m_mutex; }
     int capacity() const { return m_capacity; }
 
 private:
@@ -77,7 +76,7 @@ private:
     int m_capacity = 0;
     bool m_keepLast = false;
     std::atomic<int> m_readIndexShown { 0 };
-    QMutex m_mutex;
-    QWaitCondition m_condition;
+    std::mutex m_mutex;
+    std::condition_variable m_condition;
     PacketQueue *m_packetQueue = nullptr;
 };

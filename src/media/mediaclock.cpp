@@ -15,7 +15,7 @@ double MediaClock::now()
 void MediaClock::init(const std::atomic<int> *queueSerial)
 {
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         m_speed = 1.0;
         m_queueSerial = queueSerial ? queueSerial : &m_serial;
     }
@@ -25,7 +25,7 @@ void MediaClock::init(const std::atomic<int> *queueSerial)
 
 double MediaClock::get() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     if (m_queueSerial->load() != m_serial.load())
         return std::numeric_limits<double>::quiet_NaN();
     if (m_paused)
@@ -36,7 +36,7 @@ double MediaClock::get() const
 
 void MediaClock::setAt(double pts, int serial, double time)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_pts = pts;
     m_lastUpdated = time;
     m_drift = pts - time;
@@ -50,7 +50,7 @@ void MediaClock::set(double pts, int serial)
 
 double MediaClock::lastUpdated() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_lastUpdated;
 }
 

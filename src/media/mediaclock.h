@@ -4,9 +4,8 @@
 // running) and reads NaN once that serial has moved on. Guarded by its own lock: the players
 // set and read their clocks from the read, display and audio threads.
 
-#include <QMutex>
-
 #include <atomic>
+#include <mutex>
 
 class MediaClock final {
 public:
@@ -38,5 +37,5 @@ private:
     std::atomic<int> m_serial { -1 };
     std::atomic<bool> m_paused { false };
     const std::atomic<int> *m_queueSerial = &m_serial;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
 };

@@ -29,7 +29,7 @@ bool PacketQueue::isFlushMarker(const AVPacket *packet) const
 
 void PacketQueue::start()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_abort = 0;
     if (m_flushMarker)
         putLocked(const_cast<AVPacket *>(m_flushMarker));
@@ -37,14 +37,14 @@ void PacketQueue::start()
 
 void PacketQueue::abort()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_abort = 1;
-    m_condition.wakeAll();
+    m_condition.notify_all();
 }
 
 void PacketQueue::flush()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     for (Node *node = m_first; node;) {
         Node *next = node->next;
         av_packet_free(&node->packet);
@@ -87,7 +87,7 @@ int PacketQueue::putLocked(AVPacket *packet)
     ++m_count;
     m_byteSize += node->packet->size + NodeOverhead;
     m_duration += node->packet->duration;
-    m_condition.wakeAll();
+    m_condition.notify_all();
     return 0;
 }
 
@@ -95,7 +95,7 @@ int PacketQueue::put(AVPacket *packet)
 {
     int result = 0;
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         result = putLocked(packet);
     }
     if (result < 0 && !isFlushMarker(packet))
@@ -116,7 +116,7 @@ int PacketQueue::putEmpty(int streamIndex)
 
 int PacketQueue::get(AVPacket *packet, PacketWait wait, int *serial)
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     for (;;) {
         if (m_abort)
             return -1;
@@ -136,30 +136,30 @@ int PacketQueue::get(AVPacket *packet, PacketWait wait, int *serial)
         }
         if (wait == PacketWait::NoWait)
             return 0;
-        m_condition.wait(&m_mutex);
+        m_condition.wait(locker);
     }
 }
 
 void PacketQueue::setSerial(int serial)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_serial = serial;
 }
 
 int PacketQueue::packetCount() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_count;
 }
 
 int PacketQueue::byteSize() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_byteSize;
 }
 
 int64_t PacketQueue::duration() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_duration;
 }

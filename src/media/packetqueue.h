@@ -5,11 +5,10 @@
 // is queued; every queued packet carries the serial current when it was queued. Aborted from
 // construction until start. All members are thread-safe.
 
-#include <QMutex>
-#include <QWaitCondition>
-
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 struct AVPacket;
 
@@ -66,6 +65,6 @@ private:
     int64_t m_duration = 0;
     std::atomic<int> m_abort { 1 };
     std::atomic<int> m_serial { 0 };
-    mutable QMutex m_mutex;
-    QWaitCondition m_condition;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_condition;
 };

@@ -16,6 +16,7 @@ extern "C" {
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <system_error>
@@ -24,8 +25,8 @@ namespace {
 
 constexpr int LoadLimitBytes = 15 * 1024 * 1024;
 constexpr int EnoughPackets = 25;
-constexpr unsigned long ReadWaitMs = 10;
-constexpr unsigned long RewindWaitMs = 200;
+constexpr std::chrono::milliseconds ReadWait(10);
+constexpr std::chrono::milliseconds RewindWait(200);
 constexpr double RefreshRate = 0.01; // seconds
 constexpr double SyncDropThreshold = 0.1; // seconds late before the frame timer is reset
 constexpr int SeekBackward = AVSEEK_FLAG_BACKWARD;
@@ -212,7 +213,7 @@ void Player::close()
 {
     VideoState &s = m_state;
     s.abortRequest = 1;
-    s.continueReading.wakeAll();
+    s.continueReading.notify_all();
     qCDebug(lcMedia) << "size" << m_threads.size();
     for (std::thread &thread : m_threads) {
         try {
@@ -294,7 +295,7 @@ void Player::requestSeek(int64_t target, int64_t relative, int flags)
     s.seekRelative = relative;
     s.seekFlags = flags;
     s.seekRequest = 1;
-    s.continueReading.wakeAll();
+    s.continueReading.notify_all();
 }
 
 void Player::startPlay()
@@ -408,23 +409,23 @@ void Player::readLoop()
     FFmpeg::PacketPtr packet(av_packet_alloc());
     if (!packet)
         return;
-    QMutex waitMutex;
-    const auto wait = [&](unsigned long ms) {
-        QMutexLocker locker(&waitMutex);
-        s.continueReading.wait(&waitMutex, ms);
+    std::mutex waitMutex;
+    const auto wait = [&](std::chrono::milliseconds timeout) {
+        std::unique_lock<std::mutex> locker(waitMutex);
+        s.continueReading.wait_for(locker, timeout);
     };
     while (!s.abortRequest) {
         seekIfRequested();
         if (s.audioQueue.byteSize() + s.videoQueue.byteSize() > LoadLimitBytes
             || (streamHasEnoughPackets(s.audioStream, s.audioStreamIndex, s.audioQueue)
                 && streamHasEnoughPackets(s.videoStream, s.videoStreamIndex, s.videoQueue))) {
-            wait(ReadWaitMs);
+            wait(ReadWait);
             continue;
         }
         if (!s.paused && playbackEnded()) {
             setPaused(true);
             setPlayState(2);
-            wait(RewindWaitMs);
+            wait(RewindWait);
             if (s.abortRequest)
                 break;
             if (!s.seekRequest)
@@ -443,7 +444,7 @@ void Player::readLoop()
             }
             if (s.format->pb && s.format->pb->error)
                 break;
-            wait(ReadWaitMs);
+            wait(ReadWait);
             continue;
         }
         s.endOfFile = 0;
@@ -509,7 +510,7 @@ void Player::videoRefresh(double *remaining)
         if (delay > 0 && time - s.frameTimer > SyncDropThreshold)
             s.frameTimer = time;
         {
-            QMutexLocker locker(pictures.mutex());
+            std::lock_guard<std::mutex> locker(pictures.mutex());
             if (!std::isnan(frame->pts)) {
                 s.videoClock.set(frame->pts, frame->serial);
                 MediaClock::syncToSlave(s.externalClock, s.videoClock);

@@ -9,10 +9,9 @@
 #include "media/mediaclock.h"
 #include "media/packetqueue.h"
 
-#include <QWaitCondition>
-
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 
 struct AVFormatContext;
@@ -53,7 +52,7 @@ struct VideoState {
     MediaClock externalClock;
     FrameQueue pictureQueue;
     FrameQueue sampleQueue;
-    QWaitCondition continueReading;
+    std::condition_variable continueReading;
 
     std::atomic<int> abortRequest { 0 };
     std::atomic<int> paused { 0 };
