@@ -12,6 +12,12 @@ if(THERMAL_SANITIZE)
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(thermal_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(THERMAL_TSAN)
+    target_compile_options(thermal_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(thermal_options INTERFACE -fsanitize=thread)
+endif()
+# Test folders whose tests also run under ThreadSanitizer (the tsan_tests target, label "tsan").
+set(THERMAL_TSAN_TEST_DIRS media analysis)
 target_include_directories(thermal_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
 
 # thermal_library(<name> [SOURCES ...] [LIBS ...])
@@ -48,6 +54,7 @@ set(THERMAL_TEST_ENV
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_odr_violation=0"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp"
     "THERMAL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 
 # thermal_add_test(<name> [XVFB] SOURCES ... LIBS ...): one QtTest executable registered in CTest.
@@ -70,6 +77,11 @@ function(thermal_add_test name)
         set(ARG_TIMEOUT 300)
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT})
+    get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+    if(folder IN_LIST THERMAL_TSAN_TEST_DIRS)
+        set_property(GLOBAL APPEND PROPERTY THERMAL_TSAN_TEST_TARGETS ${name})
+        set_tests_properties(${name} PROPERTIES LABELS tsan)
+    endif()
 endfunction()
 
 # thermal_add_tests(LIBS ...): every tst_*.cpp of the folder becomes one test linking LIBS.
