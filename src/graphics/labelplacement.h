@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colorpalette/orientationcode.h"
+
 #include <QRectF>
 
 #include <optional>
@@ -18,10 +20,9 @@ class QTransform;
 namespace labelplacement {
 
 // The code named by the signs of the transform's linear part; empty when the signs name none (a view then
-// keeps its previous code).
-std::optional<int> orientationCode(const QTransform &transform);
-// The code of the transform, 0 when the signs name none (the savers' form).
-int transformToOrientationCode(const QTransform &transform);
+// keeps its previous code). transformToOrientationCode gives 0 there (the savers' form).
+using ::orientationCode;
+using ::transformToOrientationCode;
 // The transform whose linear entries are the signs (1, -1 or 0) of the given one and whose translation is 0.
 QTransform signMatrix(const QTransform &transform);
 

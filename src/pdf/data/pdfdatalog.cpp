@@ -1,0 +1,3 @@
+#include "pdfdatalog.h"
+
+Q_LOGGING_CATEGORY(lcPdfData, "thermal.pdf.data", QtInfoMsg)
