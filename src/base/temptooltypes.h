@@ -107,6 +107,19 @@ struct TempToolAllInfo {
     bool lowAlarm = false;
 };
 
+// The latest result of one tool as the analysis and live pages keep it per tool name; read by the
+// result lists, the histogram panel and the trend charts. Temperatures in degrees Celsius.
+struct TempToolInfo {
+    QString name;
+    float maxTemp = kMaxSearchStart; // -1000 while the tool has no result
+    float minTemp = kMinSearchStart; // 10000 while the tool has no result
+    float avgTemp = std::numeric_limits<float>::quiet_NaN(); // NaN when the tool covered no sample
+    QVector<STempDataStruct> points; // the sampled pixels of the last result
+    bool maxAlarm = false;
+    bool minAlarm = false;
+    int alarmIconState = 0; // 0 none, 1 maximum-alarm icon, 2 minimum-alarm icon
+};
+
 // Alarm settings of one tool. Alarm number 0 is the high alarm, 1 the low alarm.
 struct AlertDataItem {
     float high = 25.0f;

@@ -24,6 +24,14 @@ QByteArray le16(quint16 value)
     return QByteArray(reinterpret_cast<const char *>(&bits), 2);
 }
 
+// The machine's monotonic clock in milliseconds, as the emulator's log stamps it.
+qint64 monotonicMs()
+{
+    QElapsedTimer now;
+    now.start();
+    return now.msecsSinceReference();
+}
+
 qint32 readI32(const QByteArray &bytes, int offset)
 {
     return qFromLittleEndian<qint32>(bytes.constData() + offset);
@@ -139,9 +147,7 @@ void TestCamEmu::familyAFramesAndLog()
         emulator.start({ QStringLiteral("--role"), QStringLiteral("family-a"), QStringLiteral("--width"),
                          QStringLiteral("2"), QStringLiteral("--height"), QStringLiteral("2"), QStringLiteral("--fpa"),
                          QStringLiteral("2512"), QStringLiteral("--board"), QStringLiteral("3050") }));
-    QElapsedTimer now;
-    now.start();
-    const qint64 before = now.msecsSinceReference();
+    const qint64 before = monotonicMs();
     emulator.socket.write(binaryCommand(6, 0, 7) + binaryCommand(5, 25) + binaryCommand(6, 0));
     const QByteArray y8 = emulator.read(4 + 8 + 12);
     QCOMPARE(y8.toHex(),
@@ -163,7 +169,7 @@ void TestCamEmu::familyAFramesAndLog()
                             QStringLiteral("Setup 25") }));
     QCOMPARE(log.mid(3), (QStringList { QStringLiteral("Start 0"), QStringLiteral("Stop 0") }));
     // The stamps are the machine's monotonic clock, in order.
-    QVERIFY(stamps[1] >= before - 50 && stamps.last() <= now.msecsSinceReference() + 50);
+    QVERIFY(stamps[1] >= before - 50 && stamps.last() <= monotonicMs() + 50);
     QVERIFY(std::is_sorted(stamps.begin(), stamps.end()));
 }
 

@@ -26,6 +26,7 @@ CameraSession::CameraSession(QTcpSocket *socket, const EmulatorOptions &options,
     m_log.write(m_connection, QStringLiteral("connected"));
     connect(socket, &QTcpSocket::readyRead, this, &CameraSession::readAll);
     connect(socket, &QTcpSocket::disconnected, this, [this] {
+        stopStreaming();
         m_log.write(m_connection, QStringLiteral("disconnected"));
         deleteLater();
     });
@@ -91,6 +92,8 @@ void CameraSession::fillFlatOut()
 {
     if (!m_streaming || m_options.fps > 0.0)
         return;
-    while (m_stream->isStreaming() && m_stream->backlog() < kFlatOutBacklog)
+    // A closed socket takes no bytes, so its backlog would never grow.
+    while (m_streaming && m_socket->state() == QAbstractSocket::ConnectedState && m_stream->isStreaming()
+           && m_stream->backlog() < kFlatOutBacklog)
         streamTick();
 }
