@@ -90,7 +90,7 @@ DpiLabel::DpiLabel(QWidget *parent)
 void DpiLabel::adjustSizeToText()
 {
     const QRect bounds = fontMetrics().boundingRect(text());
-    setMinimumSize(bounds.width() + 3, bounds.height() + extraHeight);
+    setMinimumSize(bounds.width() + 3, bounds.height() + m_extraHeight);
 }
 
 SvgLabel::SvgLabel(QWidget *parent)

@@ -61,9 +61,11 @@ public:
     explicit DpiLabel(QWidget *parent = nullptr);
 
     void adjustSizeToText();
+    // Pixels added to the text height by the next adjustSizeToText.
+    void setExtraHeight(int pixels) { m_extraHeight = pixels; }
 
 private:
-    static constexpr int extraHeight = 10;
+    int m_extraHeight = 10;
 };
 
 // Label showing an SVG resource scaled to fit inside its size less a margin.
