@@ -136,6 +136,7 @@ private slots:
     void familyCReplies_data();
     void familyCReplies();
     void splitWritesArriveInPieces();
+    void silentAfterFrames();
     void acceptLimitRefusesTheNext();
     void badCommandLineFails();
 };
@@ -263,6 +264,22 @@ void TestCamEmu::splitWritesArriveInPieces()
     const int frameSize = 9 + 8 + 160 * 120 * 2;
     QVERIFY2(first.size() <= frameSize / 3 + 1, qPrintable(QString::number(first.size())));
     QCOMPARE(emulator.read(frameSize - first.size()).size(), frameSize - first.size());
+}
+
+void TestCamEmu::silentAfterFrames()
+{
+    Emulator emulator;
+    QVERIFY(
+        emulator.start({ QStringLiteral("--role"), QStringLiteral("family-b"), QStringLiteral("--width"),
+                         QStringLiteral("2"), QStringLiteral("--height"), QStringLiteral("2"), QStringLiteral("--fps"),
+                         QStringLiteral("50"), QStringLiteral("--silent-after"), QStringLiteral("2") }));
+    const QByteArray first = emulator.readFrame(7, 3);
+    QCOMPARE(first.mid(15, 8), y16Pixels(4, 0));
+    QCOMPARE(emulator.readFrame(7, 3).mid(15, 8), y16Pixels(4, 1));
+    // Silent: neither stream frames nor replies.
+    emulator.socket.write("tempInfo");
+    QVERIFY(!emulator.socket.waitForReadyRead(400));
+    QCOMPARE(emulator.socket.state(), QAbstractSocket::ConnectedState);
 }
 
 void TestCamEmu::acceptLimitRefusesTheNext()
