@@ -166,6 +166,42 @@ void BM_OpenCvYuvToBgra(benchmark::State &state)
 }
 BENCHMARK(BM_OpenCvYuvToBgra)->Arg(0)->Arg(1)->ArgName("nv12");
 
+// The conversions alone, into one target kept across frames (no new image per frame).
+void BM_YuvToRgb32(benchmark::State &state)
+{
+    const bool nv12 = state.range(0) == 1;
+    const YuvKernel kernel = state.range(1) == 0 ? YuvKernel::Vector : YuvKernel::Scalar;
+    const uchar *luma = videoFrame().data();
+    const uchar *chroma = luma + std::size_t(kVideoWidth) * kVideoHeight;
+    const int chromaStride = nv12 ? kVideoWidth : kVideoWidth / 2;
+    const uchar *v = nv12 ? chroma + 1 : chroma + std::size_t(kVideoWidth / 2) * (kVideoHeight / 2);
+    std::vector<std::uint32_t> target(std::size_t(kVideoWidth) * kVideoHeight);
+    for (auto _ : state) {
+        yuvToRgb32(luma, kVideoWidth, chroma, chromaStride, v, chromaStride, nv12 ? 2 : 1, target.data(), kVideoWidth,
+                   kVideoHeight, kernel);
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+    setFrameCounters(state);
+}
+BENCHMARK(BM_YuvToRgb32)->ArgsProduct({ { 0, 1 }, { 0, 1 } })->ArgNames({ "nv12", "scalar" });
+
+void BM_OpenCvYuvToBgraReused(benchmark::State &state)
+{
+    cv::setNumThreads(1);
+    const int code = state.range(0) == 0 ? cv::COLOR_YUV2BGRA_I420 : cv::COLOR_YUV2BGRA_NV12;
+    const cv::Mat frame(kVideoHeight * 3 / 2, kVideoWidth, CV_8UC1, const_cast<uchar *>(videoFrame().data()));
+    cv::Mat bgra(kVideoHeight, kVideoWidth, CV_8UC4);
+    for (auto _ : state) {
+        cv::cvtColor(frame, bgra, code);
+        benchmark::DoNotOptimize(bgra.data);
+        benchmark::ClobberMemory();
+    }
+    cv::setNumThreads(-1);
+    setFrameCounters(state);
+}
+BENCHMARK(BM_OpenCvYuvToBgraReused)->Arg(0)->Arg(1)->ArgName("nv12");
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -181,6 +217,11 @@ int main(int argc, char **argv)
     benchsupport::printComparison(reporter, "BM_AdjustBrightnessContrast", "BM_OpenCvConvertScale");
     benchsupport::printComparison(reporter, "BM_I420ToImage", "BM_OpenCvYuvToBgra/nv12:0");
     benchsupport::printComparison(reporter, "BM_Nv12ToImage", "BM_OpenCvYuvToBgra/nv12:1");
+    for (const char *layout : { "0", "1" }) {
+        const std::string reference = std::string("BM_OpenCvYuvToBgraReused/nv12:") + layout;
+        benchsupport::printComparison(reporter, std::string("BM_YuvToRgb32/nv12:") + layout + "/scalar:0", reference);
+        benchsupport::printComparison(reporter, std::string("BM_YuvToRgb32/nv12:") + layout + "/scalar:1", reference);
+    }
     benchmark::Shutdown();
     return 0;
 }

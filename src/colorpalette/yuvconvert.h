@@ -8,11 +8,14 @@
 #include <cstddef>
 #include <cstdint>
 
+// How yuvToRgb32 computes: both give the same pixels; Vector uses SSE2 where the build has it.
+enum class YuvKernel { Vector, Scalar };
+
 // Converts a planar (chromaStep 1) or semi-planar (chromaStep 2) 4:2:0 frame into pixels 0xFFRRGGBB,
 // width per target row. Strides are in bytes; one U and one V sample serve each 2 x 2 block.
 // The caller guarantees the planes and the target; only the even part of an odd size is written.
 void yuvToRgb32(const uchar *yPlane, int yStride, const uchar *uPlane, int uStride, const uchar *vPlane, int vStride,
-                int chromaStep, std::uint32_t *target, int width, int height);
+                int chromaStep, std::uint32_t *target, int width, int height, YuvKernel kernel = YuvKernel::Vector);
 
 // An opaque RGB32 image from an I420 buffer (Y plane, then U and V planes of (width / 2) x (height / 2)).
 // Returns a null image when width or height is not positive and even, or size is below the three planes.

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -13,9 +15,9 @@ std::vector<uchar> twoBlockFrame(Layout layout, const uchar (&luma)[8], uchar u0
 {
     std::vector<uchar> frame(luma, luma + 8);
     if (layout == Layout::I420)
-        frame.insert(frame.end(), {u0, u1, v0, v1});
+        frame.insert(frame.end(), { u0, u1, v0, v1 });
     else
-        frame.insert(frame.end(), {u0, v0, u1, v1});
+        frame.insert(frame.end(), { u0, v0, u1, v1 });
     return frame;
 }
 
@@ -45,7 +47,7 @@ private slots:
         QFETCH(Layout, layout);
         // Left block: Y 16 (black) above Y 235 (white), neutral chroma. Right block: strongly red
         // chroma; Y 81 saturates red and clamps green and blue at 0, Y 255 and Y 0 clamp the other way.
-        const uchar luma[8] = {16, 16, 81, 81, 235, 235, 255, 0};
+        const uchar luma[8] = { 16, 16, 81, 81, 235, 235, 255, 0 };
         const QImage image = convert(layout, twoBlockFrame(layout, luma, 128, 128, 90, 240), 4, 2);
         QCOMPARE(image.size(), QSize(4, 2));
         QCOMPARE(image.format(), QImage::Format_RGB32);
@@ -69,9 +71,9 @@ private slots:
         // 2 x 4: two block rows, the second with blue chroma.
         std::vector<uchar> frame(8, 100);
         if (layout == Layout::I420)
-            frame.insert(frame.end(), {128, 255, 128, 128});
+            frame.insert(frame.end(), { 128, 255, 128, 128 });
         else
-            frame.insert(frame.end(), {128, 128, 255, 128});
+            frame.insert(frame.end(), { 128, 128, 255, 128 });
         const QImage image = convert(layout, frame, 2, 4);
         QCOMPARE(image.pixel(1, 1), image.pixel(0, 0));
         QCOMPARE(qRed(image.pixel(0, 0)), qBlue(image.pixel(0, 0)));
@@ -100,9 +102,58 @@ private slots:
         const std::vector<uchar> chroma(4, 128);
         std::vector<std::uint32_t> target(3 * 3, 0x12345678u);
         yuvToRgb32(luma.data(), 3, chroma.data(), 2, chroma.data(), 2, 1, target.data(), 3, 3);
-        const std::vector<std::uint32_t> expected = {0xFFFFFFFFu, 0xFFFFFFFFu, 0x12345678u, 0xFFFFFFFFu, 0xFFFFFFFFu,
-                                                     0x12345678u, 0x12345678u, 0x12345678u, 0x12345678u};
+        const std::vector<std::uint32_t> expected = { 0xFFFFFFFFu, 0xFFFFFFFFu, 0x12345678u, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                                                      0x12345678u, 0x12345678u, 0x12345678u, 0x12345678u };
         QCOMPARE(target, expected);
+    }
+
+    // The vector kernel equals the scalar one on every pixel of random frames, planar and NV12
+    // pairs, with widths that leave scalar blocks and an odd column, and odd heights.
+    void vectorKernelMatchesScalar_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("chromaStep");
+        for (const int step : { 1, 2 }) {
+            for (const QSize &size :
+                 { QSize(512, 512), QSize(64, 48), QSize(22, 6), QSize(37, 11), QSize(9, 3), QSize(6, 2) })
+                QTest::addRow("%dx%d, step %d", size.width(), size.height(), step)
+                    << size.width() << size.height() << step;
+        }
+    }
+    void vectorKernelMatchesScalar()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, chromaStep);
+        std::mt19937 random(quint32(width * 131 + height * 7 + chromaStep));
+        std::uniform_int_distribution<int> byte(0, 255);
+        const int yStride = width + 3;
+        const int chromaStride = (width / 2) * chromaStep + 5;
+        std::vector<uchar> luma(std::size_t(yStride) * height);
+        std::vector<uchar> chroma(std::size_t(chromaStride) * (height / 2) + 1);
+        for (uchar &b : luma)
+            b = uchar(byte(random));
+        for (uchar &b : chroma)
+            b = uchar(byte(random));
+        // Planar: V a plane of its own; pairs: V right after U.
+        const uchar *u = chroma.data();
+        std::vector<uchar> vPlane(chroma.rbegin(), chroma.rend());
+        const uchar *v = chromaStep == 1 ? vPlane.data() : u + 1;
+        std::vector<std::uint32_t> vector(std::size_t(width) * height, 0x12345678u);
+        std::vector<std::uint32_t> scalar = vector;
+        yuvToRgb32(luma.data(), yStride, u, chromaStride, v, chromaStride, chromaStep, vector.data(), width, height,
+                   YuvKernel::Vector);
+        yuvToRgb32(luma.data(), yStride, u, chromaStride, v, chromaStride, chromaStep, scalar.data(), width, height,
+                   YuvKernel::Scalar);
+        for (std::size_t i = 0; i < vector.size(); ++i)
+            QVERIFY2(vector[i] == scalar[i],
+                     qPrintable(
+                         QStringLiteral("pixel %1: %2 against %3").arg(i).arg(vector[i], 0, 16).arg(scalar[i], 0, 16)));
+        // Only the even part was written.
+        QVERIFY(
+            std::count(vector.begin(), vector.end(), 0x12345678u)
+            == std::ptrdiff_t(std::size_t(width) * height - std::size_t(width / 2 * 2) * std::size_t(height / 2 * 2)));
     }
 };
 
