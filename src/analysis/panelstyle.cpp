@@ -1,0 +1,36 @@
+#include "analysis/panelstyle.h"
+
+#include "analysis/analysispanelresources.h"
+#include "widgets/svgbuttons.h"
+
+#include <QDoubleSpinBox>
+
+QString barButtonStyle(const QString &extraRules)
+{
+    return QStringLiteral("QPushButton{\n\tborder:none;\n\tborder-radius:6px;\n%1}\n"
+                          "QPushButton:hover{\n\tborder:1px solid rgb(255, 107, 0);\n}\n"
+                          "QPushButton:checked{\n\tborder:1px solid rgb(255, 107, 0);\n"
+                          "\tbackground-color:rgba(255, 107, 0, 20%);\n}")
+        .arg(extraRules);
+}
+
+void setupPanelSpinBox(QDoubleSpinBox *box, const char *objectName)
+{
+    box->setObjectName(QLatin1String(objectName));
+    box->setStyleSheet(QStringLiteral("QDoubleSpinBox{\n\tborder:1px solid rgb(82, 82, 82);\n"
+                                      "\tborder-radius:2px;\n\tcolor:white;\n\tbackground:transparent;\n}"));
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->setAlignment(Qt::AlignCenter);
+    box->setMinimumWidth(68);
+    box->setPrefix(QString());
+}
+
+void setupRadioMark(SvgPushButton *button, const char *objectName)
+{
+    ensureAnalysisPanelResources();
+    button->setObjectName(QLatin1String(objectName));
+    button->setStyleSheet(QStringLiteral("QPushButton{\n\tborder:none;\n}"));
+    button->setText(QString());
+    button->setCheckable(true);
+    button->setIconName(QStringLiteral(":/base/ic_radio"), 16);
+}

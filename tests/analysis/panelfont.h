@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+// A font whose line height is exactly the wanted number of pixels: the application's family when one
+// of its pixel sizes gives it, else the first installed family that does; a default font when none
+// does (the caller's size checks then fail visibly).
+inline QFont fontWithLineHeight(int height)
+{
+    QStringList families { QFont().family() };
+    families += QFontDatabase().families();
+    for (const QString &family : qAsConst(families)) {
+        QFont font(family);
+        for (int pixelSize = 4; pixelSize <= 2 * height; ++pixelSize) {
+            font.setPixelSize(pixelSize);
+            if (QFontMetrics(font).height() == height)
+                return font;
+        }
+    }
+    return QFont();
+}
