@@ -1,5 +1,7 @@
 #include "base/temptooltypes.h"
 
+#include "base/temperatureframe.h"
+
 namespace {
 const char *const kLetters[] = {"P", "L", "R", "C", "S", "O"};
 constexpr int kLetterCount = 6;
@@ -38,4 +40,5 @@ void registerTempToolMetaTypes()
     qRegisterMetaType<QVector<bool>>("QVector<bool>");
     qRegisterMetaType<QVector<float>>("QVector<float>");
     qRegisterMetaType<QList<QPolygonF>>("QList<QPolygonF>");
+    qRegisterMetaType<TemperatureFrame>("TemperatureFrame");
 }

@@ -60,7 +60,8 @@ int toolTypeFromName(const QString &name);
 
 // Registers the records that cross threads in queued signals under the names the connections use:
 // "SendTempToolInfo", "QVector<SendTempToolInfo>", "QVector<SendTempToolResult>",
-// "QVector<STempDataStruct>", "QVector<bool>", "QVector<float>" and "QList<QPolygonF>".
+// "QVector<STempDataStruct>", "QVector<bool>", "QVector<float>", "QList<QPolygonF>" and the frame
+// handle "TemperatureFrame" (base/temperatureframe.h).
 // Call once on the GUI thread before the first queued connection; repeating it is harmless.
 void registerTempToolMetaTypes();
 
@@ -143,7 +144,7 @@ struct TempToolSaveInfo {
     QVector<bool> znmbBools;
 };
 
-// One doodle as collected for saving; polygon in image pixels.
+// One doodle as collected for saving; polygon in scene units.
 struct DoodleSaveInfo {
     QPolygonF polygon;
     QColor penColor;
