@@ -1,0 +1,177 @@
+#include "graphics/toolresultdisplay.h"
+
+#include "base/units.h"
+#include "graphics/graphicsmarkitem.h"
+#include "graphics/graphicstemplabelitem.h"
+#include "graphics/graphicstextitem.h"
+#include "graphics/labelplacement.h"
+#include "graphics/toolregistry.h"
+
+#include <QGraphicsObject>
+
+#include <cmath>
+
+namespace {
+
+void showIfHidden(QGraphicsItem *item)
+{
+    if (item && !item->isVisible())
+        item->show();
+}
+
+void setVisible(QGraphicsItem *item, bool visible)
+{
+    if (item)
+        item->setVisible(visible);
+}
+
+TempToolAllInfo summaryOf(const ToolEntry &entry)
+{
+    TempToolAllInfo info;
+    info.toolName = entry.name;
+    info.max = entry.max;
+    if (entry.kind == ToolPoint) {
+        info.min = entry.max;
+        info.avg = entry.max;
+    } else {
+        info.min = entry.min;
+        info.avg = entry.avg;
+    }
+    if (entry.kind != ToolOutline)
+        info.polygon = entry.polygon();
+    info.tempDatas = entry.samples;
+    info.highAlarm = entry.highAlarmActive;
+    info.lowAlarm = entry.lowAlarmActive;
+    return info;
+}
+
+void showPointResult(ToolEntry &entry, const ToolResult &result, const ToolLabelContext &context)
+{
+    const float value = result.max;
+    if (std::isnan(result.avg)) {
+        showIfHidden(entry.nameTag);
+        entry.maxLabel->hide();
+        entry.highAlarmActive = false;
+        entry.lowAlarmActive = false;
+    } else {
+        entry.maxLabel->setText(context.format(value));
+        entry.nameTag->setText(entry.name);
+        entry.nameTag->show();
+        if (!entry.maxLabel->isVisible() && !entry.hidden && context.markerTextsShown)
+            entry.maxLabel->show();
+        entry.highAlarmActive = entry.alarm.highEnabled && value > entry.alarm.high;
+        entry.lowAlarmActive = entry.alarm.lowEnabled && value < entry.alarm.low;
+    }
+    entry.max = value;
+    entry.samples = { STempDataStruct { result.maxPos.x(), result.maxPos.y(), value } };
+    entry.resultTime = result.timestamp;
+}
+
+void showShapeResult(ToolEntry &entry, const ToolResult &result, const ToolLabelContext &context)
+{
+    if (std::isnan(result.avg)) {
+        showIfHidden(entry.nameTag);
+        entry.maxLabel->hide();
+        entry.minLabel->hide();
+        entry.maxMarker->hide();
+        entry.minMarker->hide();
+        entry.highAlarmActive = false;
+        entry.lowAlarmActive = false;
+    } else {
+        entry.maxMarker->moveCenterTo(result.maxPos.x() * context.scale.sx, result.maxPos.y() * context.scale.sy);
+        entry.minMarker->moveCenterTo(result.minPos.x() * context.scale.sx, result.minPos.y() * context.scale.sy);
+        placeValueLabelBeside(*entry.maxLabel, entry.maxMarker->rect(), context);
+        placeValueLabelBeside(*entry.minLabel, entry.minMarker->rect(), context);
+        entry.maxLabel->setText(context.format(result.max));
+        entry.minLabel->setText(context.format(result.min));
+        entry.highAlarmActive = entry.alarm.highEnabled && result.max > entry.alarm.high;
+        entry.maxMarker->setAlarmActive(entry.highAlarmActive);
+        entry.lowAlarmActive = entry.alarm.lowEnabled && result.min < entry.alarm.low;
+        entry.minMarker->setAlarmActive(entry.lowAlarmActive);
+        if (!entry.hidden) {
+            showIfHidden(entry.nameTag);
+            showIfHidden(entry.maxMarker);
+            showIfHidden(entry.minMarker);
+            if (context.markerTextsShown) {
+                showIfHidden(entry.maxLabel);
+                showIfHidden(entry.minLabel);
+            }
+        }
+    }
+    entry.max = result.max;
+    entry.min = result.min;
+    entry.avg = result.avg;
+    entry.nameTag->setText(entry.name);
+    entry.nameTag->show();
+    entry.samples = result.samples;
+    entry.resultTime = result.timestamp;
+}
+
+} // namespace
+
+QString ToolLabelContext::format(double celsius) const
+{
+    return formatTemperatureText(celsius, unit, rangeMin, rangeMax);
+}
+
+void placeToolNameTag(ToolEntry &entry, const ToolLabelContext &context)
+{
+    if (!entry.nameTag)
+        return;
+    const QRectF box = entry.kind == ToolLine
+        ? labelplacement::placeLineNameTag(context.orientationCode, entry.p1, entry.p2, context.sceneSize)
+        : labelplacement::placeNameTag(context.orientationCode, entry.p1, entry.p2, context.sceneSize);
+    entry.nameTag->setRect(box);
+}
+
+void placeValueLabelBeside(GraphicsTempLabelItem &label, const QRectF &r, const ToolLabelContext &context)
+{
+    const labelplacement::ValueLabelBox box
+        = labelplacement::placeValueLabel(context.orientationCode, r, context.sceneSize);
+    label.setRect(box.rect);
+    if (box.alignSide)
+        label.setAlignSide(*box.alignSide, false);
+}
+
+TempToolAllInfo showToolResult(ToolEntry &entry, const ToolResult &result, const ToolLabelContext &context)
+{
+    if (entry.kind == ToolPoint)
+        showPointResult(entry, result, context);
+    else
+        showShapeResult(entry, result, context);
+    return summaryOf(entry);
+}
+
+TempToolAllInfo relabelTool(ToolEntry &entry, const ToolLabelContext &context)
+{
+    entry.maxLabel->setText(context.format(entry.max));
+    if (entry.minLabel)
+        entry.minLabel->setText(context.format(entry.min));
+    entry.nameTag->setText(entry.name);
+    entry.nameTag->show();
+    return summaryOf(entry);
+}
+
+void hideToolAnnotations(ToolEntry &entry)
+{
+    for (QGraphicsItem *item :
+         { static_cast<QGraphicsItem *>(entry.nameTag), static_cast<QGraphicsItem *>(entry.maxLabel),
+           static_cast<QGraphicsItem *>(entry.minLabel), static_cast<QGraphicsItem *>(entry.maxMarker),
+           static_cast<QGraphicsItem *>(entry.minMarker) })
+        setVisible(item, false);
+}
+
+void setToolValueLabelsVisible(ToolEntry &entry, bool visible)
+{
+    setVisible(entry.maxLabel, visible);
+    setVisible(entry.minLabel, visible);
+}
+
+void setToolItemsVisible(ToolEntry &entry, bool visible)
+{
+    for (QGraphicsItem *item :
+         { static_cast<QGraphicsItem *>(entry.shape), static_cast<QGraphicsItem *>(entry.nameTag),
+           static_cast<QGraphicsItem *>(entry.maxMarker), static_cast<QGraphicsItem *>(entry.minMarker) })
+        setVisible(item, visible);
+    entry.hidden = !visible;
+}
