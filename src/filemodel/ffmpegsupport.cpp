@@ -106,13 +106,26 @@ bool FrameConverter::convert(const AVFrame *frame, AVPixelFormat format, uint8_t
     return sws_scale(m_context, frame->data, frame->linesize, 0, frame->height, planes, strides) == frame->height;
 }
 
+QImage &FrameConverter::rgbImage(int width, int height)
+{
+    // A buffer no receiver holds any more is written in place instead of faulting in a new one.
+    for (QImage &image : m_images) {
+        if (!image.isNull() && image.isDetached() && image.width() == width && image.height() == height)
+            return image;
+    }
+    QImage &slot = m_images[m_nextImage];
+    m_nextImage = (m_nextImage + 1) % ReusedImages;
+    slot = QImage(width, height, QImage::Format_RGB888);
+    return slot;
+}
+
 QImage FrameConverter::toRgb888(const AVFrame *frame)
 {
     if (frame->width <= 0 || frame->height <= 0)
         return QImage();
-    QImage image(frame->width, frame->height, QImage::Format_RGB888);
+    QImage &image = rgbImage(frame->width, frame->height); // written while only this converter holds it
     if (image.isNull())
-        return image;
+        return QImage();
     const int stride = int(image.bytesPerLine());
     if (isI420(frame->format)) {
         libyuv::I420ToRAW(frame->data[0], frame->linesize[0], frame->data[1], frame->linesize[1], frame->data[2],

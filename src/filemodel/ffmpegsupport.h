@@ -69,14 +69,20 @@ public:
     FrameConverter(const FrameConverter &) = delete;
     FrameConverter &operator=(const FrameConverter &) = delete;
 
-    // The frame as a new RGB888 image (R, G, B byte order, BT.601): libyuv for 4:2:0 and NV12,
-    // libswscale for every other format. Null when the frame cannot be converted.
+    // The frame as an RGB888 image (R, G, B byte order, BT.601): libyuv for 4:2:0 and NV12,
+    // libswscale for every other format. Null when the frame cannot be converted. The picture
+    // buffer of an earlier result is reused once every copy of that image has been released.
     QImage toRgb888(const AVFrame *frame);
     // The whole frame converted by libswscale into planes of format at the frame's size.
     bool convert(const AVFrame *frame, AVPixelFormat format, uint8_t *const planes[4], const int strides[4]);
 
 private:
+    static constexpr int ReusedImages = 4;
+    QImage &rgbImage(int width, int height);
+
     SwsContext *m_context = nullptr;
+    QImage m_images[ReusedImages];
+    int m_nextImage = 0;
 };
 
 } // namespace FFmpeg

@@ -46,6 +46,9 @@ public:
     bool hasVideo() const { return m_state.videoStream != nullptr; }
     // The channel count of the open audio device (0 without audio).
     int audioChannels() const { return m_state.audioTarget.channels; }
+    // The video and audio clocks in seconds (NaN when unknown); any thread, for diagnostics.
+    double videoClock() const { return m_state.videoClock.get(); }
+    double audioClock() const { return m_state.audioClock.get(); }
 
 public slots:
     // Starts the loops and shows the first frame, leaving the player paused (state 2); refused

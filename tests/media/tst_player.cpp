@@ -8,7 +8,12 @@
 
 #include <SDL.h>
 
+extern "C" {
+#include <libavutil/frame.h>
+}
+
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace Fixtures;
@@ -54,6 +59,7 @@ private slots:
     void cleanup();
     void mediaKinds_data();
     void mediaKinds();
+    void converterReusesOnlyReleasedImages();
     void seekRule_data();
     void seekRule();
     void audioDeviceFallback();
@@ -125,6 +131,36 @@ void TestPlayer::mediaKinds()
     QFETCH(QString, name);
     QFETCH(int, kind);
     QCOMPARE(int(FFmpeg::mediaKindOf(name)), kind);
+}
+
+void TestPlayer::converterReusesOnlyReleasedImages()
+{
+    FFmpeg::FramePtr frame(av_frame_alloc());
+    frame->format = AV_PIX_FMT_YUV420P;
+    frame->width = 16;
+    frame->height = 8;
+    QCOMPARE(av_frame_get_buffer(frame.get(), 0), 0);
+    const auto fill = [&frame](int luma) {
+        std::memset(frame->data[0], luma, std::size_t(frame->linesize[0]) * 8);
+        std::memset(frame->data[1], 128, std::size_t(frame->linesize[1]) * 4);
+        std::memset(frame->data[2], 128, std::size_t(frame->linesize[2]) * 4);
+    };
+    FFmpeg::FrameConverter converter;
+    fill(200);
+    const QImage held = converter.toRgb888(frame.get());
+    const uchar *heldBits = held.constBits();
+    fill(30);
+    QImage released = converter.toRgb888(frame.get());
+    QVERIFY(released.constBits() != heldBits);
+    QVERIFY(qRed(held.pixel(3, 3)) > 150); // a held image is never written again
+    QVERIFY(qRed(released.pixel(3, 3)) < 60);
+    const uchar *releasedBits = released.constBits();
+    released = QImage();
+    fill(120);
+    const QImage reused = converter.toRgb888(frame.get());
+    QCOMPARE(reused.constBits(), releasedBits);
+    QVERIFY(qAbs(qRed(reused.pixel(3, 3)) - 120) < 20);
+    QVERIFY(qRed(held.pixel(3, 3)) > 150);
 }
 
 void TestPlayer::seekRule_data()
