@@ -1,0 +1,194 @@
+#include "pdfproxywidget.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+namespace {
+
+const QColor kSelectionColor(255, 107, 0);
+
+bool hasText(const QGraphicsSceneDragDropEvent *event)
+{
+    return event->mimeData() && event->mimeData()->hasText();
+}
+
+} // namespace
+
+PdfProxyWidget::PdfProxyWidget(const QRectF &bounds, int minimumWidth, int minimumHeight, QGraphicsItem *parent)
+    : QGraphicsProxyWidget(parent)
+    , m_bounds(bounds)
+    , m_minimumWidth(minimumWidth)
+    , m_minimumHeight(minimumHeight)
+{
+    setFlags(ItemIsSelectable | ItemIsFocusable);
+    setCursor(Qt::OpenHandCursor);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptDrops(true);
+}
+
+PdfProxyWidget::DragState PdfProxyWidget::cornerAt(qreal dx, qreal dy, qreal width, qreal height) const
+{
+    const qreal c = m_cornerSize;
+    const bool left = dx >= 0 && dx <= c;
+    const bool right = dx >= width - c && dx <= width;
+    const bool top = dy >= 0 && dy <= c;
+    const bool bottom = dy >= height - c && dy <= height;
+    if (left && top)
+        return TopLeft;
+    if (right && top)
+        return TopRight;
+    if (left && bottom)
+        return BottomLeft;
+    if (right && bottom)
+        return BottomRight;
+    return WholeItem;
+}
+
+void PdfProxyWidget::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    QGraphicsProxyWidget::paint(painter, option, widget);
+    if (!isSelected())
+        return;
+    painter->save();
+    painter->setPen(QPen(kSelectionColor, 2, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect().adjusted(2, 2, -2, -2));
+    painter->restore();
+}
+
+void PdfProxyWidget::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
+{
+    event->setAccepted(hasText(event));
+}
+
+void PdfProxyWidget::dragLeaveEvent(QGraphicsSceneDragDropEvent *event)
+{
+    event->accept();
+}
+
+void PdfProxyWidget::dropEvent(QGraphicsSceneDragDropEvent *event)
+{
+    // The dragged item's name is never inserted into an inner line edit or text box.
+    event->setAccepted(hasText(event));
+}
+
+void PdfProxyWidget::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
+{
+    QGraphicsProxyWidget::hoverMoveEvent(event);
+    if (m_resizeLocked)
+        return;
+    const QPointF offset = event->scenePos() - pos();
+    switch (cornerAt(int(offset.x()), int(offset.y()), size().width(), size().height())) {
+    case TopLeft:
+    case BottomRight:
+        setCursor(Qt::SizeFDiagCursor);
+        break;
+    case TopRight:
+    case BottomLeft:
+        setCursor(Qt::SizeBDiagCursor);
+        break;
+    default:
+        setCursor(Qt::OpenHandCursor);
+        break;
+    }
+}
+
+void PdfProxyWidget::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_resizeLocked) {
+        // Titles, text blocks and table cells stay editable in place.
+        if (!m_widgetLocked)
+            QGraphicsProxyWidget::mousePressEvent(event);
+        setSelected(true);
+        m_dragState = WholeItem;
+        event->accept();
+        return;
+    }
+    const QRectF g = geometry();
+    m_pressSize = g.size();
+    m_pressOffset = event->scenePos() - g.topLeft();
+    m_dragState = cornerAt(m_pressOffset.x(), m_pressOffset.y(), g.width(), g.height());
+    setSelected(true);
+    m_geometryAtPress = g;
+    event->accept();
+}
+
+QRectF PdfProxyWidget::resizedGeometry(const QPointF &p) const
+{
+    QRectF g = geometry();
+    const QRectF &b = m_bounds;
+    const bool moveLeft = m_dragState == TopLeft || m_dragState == BottomLeft;
+    const bool moveTop = m_dragState == TopLeft || m_dragState == TopRight;
+    const bool moveRight = m_dragState == TopRight || m_dragState == BottomRight;
+    const bool moveBottom = m_dragState == BottomLeft || m_dragState == BottomRight;
+    // Left and top edges: the bounds first, then the minimum size; right and bottom: the other way round.
+    if (moveLeft) {
+        const qreal x = p.x() - m_pressOffset.x();
+        g.setLeft(x < b.left() ? b.left() : x > g.right() - m_minimumWidth ? g.right() - m_minimumWidth : x);
+    }
+    if (moveTop) {
+        const qreal y = p.y() - m_pressOffset.y();
+        g.setTop(y < b.top() ? b.top() : y > g.bottom() - m_minimumHeight ? g.bottom() - m_minimumHeight : y);
+    }
+    if (moveRight) {
+        const qreal r = p.x() - m_pressOffset.x() + m_pressSize.width();
+        g.setRight(r < g.left() + m_minimumWidth ? g.left() + m_minimumWidth : r > b.right() ? b.right() : r);
+    }
+    if (moveBottom) {
+        const qreal y = p.y() - m_pressOffset.y() + m_pressSize.height();
+        g.setBottom(y < g.top() + m_minimumHeight ? g.top() + m_minimumHeight : y > b.bottom() ? b.bottom() : y);
+    }
+    return g;
+}
+
+void PdfProxyWidget::startItemDrag(QGraphicsSceneMouseEvent *event)
+{
+    QWidget *source = event->widget() ? event->widget() : widget();
+    auto *drag = new QDrag(source);
+    auto *mime = new QMimeData;
+    mime->setText(m_itemName);
+    drag->setMimeData(mime);
+    if (widget()) {
+        QPixmap picture(int(size().width()), int(size().height()));
+        widget()->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        drag->setPixmap(picture);
+    }
+    drag->setHotSpot(QPoint(10, 10));
+    drag->exec(Qt::MoveAction);
+    // The drag swallowed the release: the next press starts afresh.
+    m_dragState = Idle;
+}
+
+void PdfProxyWidget::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsProxyWidget::mouseMoveEvent(event);
+    switch (m_dragState) {
+    case Idle:
+        return;
+    case WholeItem:
+        if ((event->buttonDownScreenPos(Qt::LeftButton) - event->screenPos()).manhattanLength()
+            >= QApplication::startDragDistance())
+            startItemDrag(event);
+        return;
+    default:
+        setGeometry(resizedGeometry(event->scenePos()));
+        return;
+    }
+}
+
+void PdfProxyWidget::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsProxyWidget::mouseReleaseEvent(event);
+    m_dragState = Idle;
+    const QRectF current = geometry();
+    if (current == m_geometryAtPress || m_resizeLocked)
+        return;
+    emit widgetGeometryChange(m_itemName, m_geometryAtPress, QRectF(m_geometryAtPress.topLeft(), current.size()));
+}
