@@ -33,6 +33,16 @@ AxisTag::~AxisTag()
         tracer->parentPlot()->removeItem(tracer);
 }
 
+QCPItemTracer *AxisTag::tracerItem() const
+{
+    return tracer;
+}
+
+CPItemText *AxisTag::labelItem() const
+{
+    return label;
+}
+
 void AxisTag::setPen(const QPen &pen)
 {
     if (!label)

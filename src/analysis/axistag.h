@@ -26,8 +26,9 @@ public:
     // Value in axis coordinates; a value outside the range places the tag beyond the axis rectangle.
     void updatePosition(double value);
 
-    QCPItemTracer *tracerItem() const { return tracer; }
-    CPItemText *labelItem() const { return label; }
+    // Null once the plot has removed the item.
+    QCPItemTracer *tracerItem() const;
+    CPItemText *labelItem() const;
 
 private:
     QCPAxis *axis = nullptr;

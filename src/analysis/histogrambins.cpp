@@ -4,6 +4,7 @@
 #include "base/units.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -64,24 +65,45 @@ std::optional<HistogramBinLayout> histogramBinLayout(float maxCelsius, float min
 void countHistogramBins(const HistogramBinLayout &layout, const STempDataStruct *samples, int sampleCount, int unit,
                         std::array<int, kHistogramBinCount> &counts)
 {
+    // Bin i sits at index i + 2 between two empty sentinel bins on each side (lower +inf, upper -inf), so
+    // the candidate and its two neighbours never need a bounds check.
+    constexpr int kPad = 2;
+    constexpr int kPadded = kHistogramBinCount + 2 * kPad;
+    float lower[kPadded];
+    float upper[kPadded];
+    int padded[kPadded] = {};
+    for (int i = 0; i < kPadded; ++i) {
+        const bool bin = i >= kPad && i < kPad + kHistogramBinCount;
+        lower[i] = bin ? layout.lower[i - kPad] : std::numeric_limits<float>::infinity();
+        upper[i] = bin ? layout.upper[i - kPad] : -std::numeric_limits<float>::infinity();
+    }
     const UnitConversion conversion = unitConversion(unit);
     const float first = layout.lower[0];
     const float perWidth = 1.0f / layout.width;
+    // How far, in bin widths, the arithmetic position and the float edges can stray from each other: a
+    // generous number of rounding steps at the largest magnitude involved.
+    const float magnitude = qMax(std::fabs(layout.lower[0]), std::fabs(layout.upper[kHistogramBinCount - 1]));
+    const float margin = 16.0f * magnitude * std::numeric_limits<float>::epsilon() * perWidth;
     for (int s = 0; s < sampleCount; ++s) {
         const float value = float(double(samples[s].temp) * conversion.scale + conversion.offset);
-        // The candidate bin is exact up to rounding; the bins holding the value are it or its neighbours.
-        // A value that is not a number fails this test and never reaches the integer conversion.
-        const float position = (value - first) * perWidth;
-        if (!(position >= -1.0f && position < float(kHistogramBinCount + 1)))
+        // The arithmetic bin is exact up to rounding, so the bins holding the value are it or its
+        // neighbours, tested exactly near an edge. A value that is not a number fails this test and
+        // never reaches the integer conversion.
+        const float shifted = (value - first) * perWidth + 1.0f;
+        if (!(shifted >= 0.0f && shifted < float(kHistogramBinCount + 2)))
             continue;
-        const int candidate = int(std::floor(position));
-        const int from = qMax(candidate - 1, 0);
-        const int to = qMin(candidate + 1, kHistogramBinCount - 1);
-        for (int i = from; i <= to; ++i) {
-            if (layout.lower[i] <= value && value < layout.upper[i])
-                ++counts[i];
+        const int p = int(shifted); // candidate bin + 1; truncation is the floor here
+        const float fraction = shifted - float(p);
+        if (fraction >= margin && fraction < 1.0f - margin) {
+            // Farther from both edges than any rounding reaches: this bin alone holds the value.
+            ++padded[p + 1];
+            continue;
         }
+        for (int i = p; i < p + 3; ++i)
+            padded[i] += int(lower[i] <= value) & int(value < upper[i]);
     }
+    for (int i = 0; i < kHistogramBinCount; ++i)
+        counts[i] += padded[i + kPad];
 }
 
 HistogramBars histogramBars(const TempToolInfo &tool, int unit)

@@ -160,6 +160,7 @@ void TestHistogram::fastCountEqualsNineTests_data()
     QTest::newRow("C narrow") << 25.05f << 25.0f << 0;
     QTest::newRow("F narrow") << 25.01f << 25.0f << 1;
     QTest::newRow("K hot") << 612.3f << -19.9f << 2;
+    QTest::newRow("K narrow at a large magnitude") << 1000.03f << 1000.0f << 2;
 }
 
 void TestHistogram::fastCountEqualsNineTests()
