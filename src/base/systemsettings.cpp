@@ -121,6 +121,8 @@ void SystemSettings::readAllLocked()
     m_qvoKfALoginIp = readLocked("qvoKfALoginIp", QString()).toString();
     m_qvoKfALoginUserName = readLocked("qvoKfALoginUserName", defaultUser).toString();
     m_qvoKfALoginPwd = readPasswordLocked("qvoKfALoginPwd", defaultPassword);
+    m_mqttUserName = readLocked("mqttUserName", defaultUser).toString();
+    m_mqttPassword = readPasswordLocked("mqttPassword", QLatin1String(kDefaultMqttPassword));
 }
 
 // The stored value when the key is there (converted by the caller with the toolkit's rules,
@@ -469,6 +471,22 @@ QString SystemSettings::qvoKfALoginPwd() const
 void SystemSettings::setQvoKfALoginPwd(const QString &value)
 {
     setPassword(m_qvoKfALoginPwd, value, "qvoKfALoginPwd");
+}
+QString SystemSettings::mqttUserName() const
+{
+    return get(m_mqttUserName);
+}
+void SystemSettings::setMqttUserName(const QString &value)
+{
+    set(m_mqttUserName, value, "mqttUserName");
+}
+QString SystemSettings::mqttPassword() const
+{
+    return get(m_mqttPassword);
+}
+void SystemSettings::setMqttPassword(const QString &value)
+{
+    setPassword(m_mqttPassword, value, "mqttPassword");
 }
 
 bool SystemSettings::isLoggedIn() const

@@ -7,8 +7,8 @@
 // by one mutex; every setter writes its key and syncs the file at once). loadSettings and its
 // OpenGL probe run once on the GUI thread.
 //
-// The two login password keys are kept sealed by SecretStore in the file; a plain value found
-// there is sealed and written back while loading.
+// The password keys (the two logins and the MQTT link) are kept sealed by SecretStore in the
+// file; a plain value found there is sealed and written back while loading.
 
 #include <QMutex>
 #include <QString>
@@ -24,6 +24,9 @@ class SecretStore;
 // stored login user names and passwords.
 inline constexpr char kDefaultFamilyALoginUserName[] = "admin";
 inline constexpr char kDefaultFamilyALoginPassword[] = "admin";
+// Built-in password of the family A cameras' MQTT broker; the user name defaults to
+// kDefaultFamilyALoginUserName.
+inline constexpr char kDefaultMqttPassword[] = "dravek";
 
 // True for OpenGL 3.3 and later.
 bool isOpenGlVersionSupported(int major, int minor);
@@ -118,6 +121,11 @@ public:
     void setQvoKfALoginUserName(const QString &value);
     QString qvoKfALoginPwd() const;
     void setQvoKfALoginPwd(const QString &value);
+    // Login of the family A cameras' MQTT broker.
+    QString mqttUserName() const;
+    void setMqttUserName(const QString &value);
+    QString mqttPassword() const;
+    void setMqttPassword(const QString &value);
 
     // Run-time values, never stored.
     bool isLoggedIn() const;
@@ -208,6 +216,8 @@ private:
     QString m_qvoKfALoginIp;
     QString m_qvoKfALoginUserName;
     QString m_qvoKfALoginPwd;
+    QString m_mqttUserName;
+    QString m_mqttPassword;
 
     bool m_loggedIn = false;
     int m_loginMode = 0;

@@ -64,10 +64,12 @@ private slots:
         QCOMPARE(settings->dateTimeMark(), false);
         QCOMPARE(settings->qvoKfALoginUserName(), QLatin1String(kDefaultFamilyALoginUserName));
         QCOMPARE(settings->qvoKeALoginPwd(), QLatin1String(kDefaultFamilyALoginPassword));
+        QCOMPARE(settings->mqttUserName(), QLatin1String(kDefaultFamilyALoginUserName));
+        QCOMPARE(settings->mqttPassword(), QStringLiteral("dravek"));
 
         QSettings file(iniPath(), QSettings::IniFormat);
         file.beginGroup(QStringLiteral("setting"));
-        QCOMPARE(file.childKeys().size(), 33);
+        QCOMPARE(file.childKeys().size(), 35);
         QCOMPARE(file.value(QStringLiteral("isFirstStart")).toBool(), true);
         QCOMPARE(file.value(QStringLiteral("albumDir")).toString(), album);
         QCOMPARE(file.value(QStringLiteral("albumCategoryDir")).toString(), album);
@@ -77,6 +79,9 @@ private slots:
         const QString sealed = file.value(QStringLiteral("qvoKfALoginPwd")).toString();
         QVERIFY(SecretStore::isProtected(sealed));
         QCOMPARE(m_secrets->unprotect(sealed), QLatin1String(kDefaultFamilyALoginPassword));
+        const QString sealedMqtt = file.value(QStringLiteral("mqttPassword")).toString();
+        QVERIFY(SecretStore::isProtected(sealedMqtt));
+        QCOMPARE(m_secrets->unprotect(sealedMqtt), QStringLiteral("dravek"));
     }
 
     void storedAlbumDirIsDefaultOfFolders()
@@ -92,7 +97,7 @@ private slots:
         QCOMPARE(settings->pInterval(), 0); // not a number
         QSettings file(iniPath(), QSettings::IniFormat);
         file.beginGroup(QStringLiteral("setting"));
-        QCOMPARE(file.childKeys().size(), 33);
+        QCOMPARE(file.childKeys().size(), 35);
         QCOMPARE(file.value(QStringLiteral("pInterval")).toString(), QStringLiteral("abc"));
     }
 
@@ -139,35 +144,43 @@ private slots:
         auto settings = makeSettings();
         settings->loadSettings();
         settings->setQvoKeALoginPwd(kSecret);
+        settings->setMqttPassword(kSecret + kSecret);
         QCOMPARE(settings->qvoKeALoginPwd(), kSecret);
         QVERIFY(!iniBytes().contains(kSecret.toUtf8()));
         settings.reset();
         auto reopened = makeSettings();
         reopened->loadSettings();
         QCOMPARE(reopened->qvoKeALoginPwd(), kSecret);
+        QCOMPARE(reopened->mqttPassword(), kSecret + kSecret);
     }
 
     void storedPassword_data()
     {
+        QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("legacy plain") << kSecret.toUtf8() << kSecret;
-        QTest::newRow("does not open") << QByteArray("enc1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA")
-                                       << QString();
-        QTest::newRow("empty") << QByteArray() << QString();
+        for (const char *name : { "qvoKfALoginPwd", "mqttPassword" }) {
+            const QByteArray key(name);
+            QTest::newRow(key + " legacy plain") << key << kSecret.toUtf8() << kSecret;
+            QTest::newRow(key + " does not open")
+                << key << QByteArray("enc1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA") << QString();
+            QTest::newRow(key + " empty") << key << QByteArray() << QString();
+        }
     }
     void storedPassword()
     {
+        QFETCH(QByteArray, key);
         QFETCH(QByteArray, stored);
         QFETCH(QString, expected);
-        writeIni("[setting]\nqvoKfALoginPwd=" + stored + "\n");
+        writeIni("[setting]\n" + key + "=" + stored + "\n");
         auto settings = makeSettings();
         settings->loadSettings();
-        QCOMPARE(settings->qvoKfALoginPwd(), expected);
+        QCOMPARE(key == "mqttPassword" ? settings->mqttPassword() : settings->qvoKfALoginPwd(), expected);
         // A plain value is sealed in the file at once.
         QVERIFY(!iniBytes().contains(kSecret.toUtf8()));
-        const QString onDisk
-            = QSettings(iniPath(), QSettings::IniFormat).value(QStringLiteral("setting/qvoKfALoginPwd")).toString();
+        const QString onDisk = QSettings(iniPath(), QSettings::IniFormat)
+                                   .value(QStringLiteral("setting/") + QString::fromLatin1(key))
+                                   .toString();
         QCOMPARE(m_secrets->unprotect(onDisk), expected);
     }
 
