@@ -101,7 +101,7 @@ void TestAxisTag::markerAndTextGeometry()
 {
     // Box at x 10 with padding 15, 4, 2, 4 around a text 40 x 16 at (25, 24).
     const ItemTextTagGeometry geometry = itemTextTagGeometry(QRect(10, 20, 57, 24), QRect(25, 24, 40, 16));
-    QCOMPARE(geometry.marker, QPolygon(QVector<QPoint>{ QPoint(10, 37), QPoint(16, 27), QPoint(22, 37) }));
+    QCOMPARE(geometry.marker, QPolygon(QVector<QPoint> { QPoint(10, 37), QPoint(16, 27), QPoint(22, 37) }));
     QCOMPARE(geometry.textArea, QRect(24, 24, 43, 16));
 }
 

@@ -1,6 +1,7 @@
 #include "analysis/diffmeasuringinfo.h"
 #include "analysis/templistdelegate.h"
 #include "analysis/templistitem.h"
+#include "widgets/labels.h"
 
 #include <QtTest>
 
@@ -13,6 +14,7 @@ private slots:
     void containsPair();
     void pairWithoutResultIsDashed();
     void emptyTableBuiltAndCleared();
+    void nameLabelAddsTwoPixels();
 };
 
 void TestDiffMeasuringInfo::containsPair_data()
@@ -76,6 +78,18 @@ void TestDiffMeasuringInfo::emptyTableBuiltAndCleared()
     table.clearSelection();
     QCOMPARE(table.count(), 0);
     QVERIFY(!table.grab().isNull());
+}
+
+void TestDiffMeasuringInfo::nameLabelAddsTwoPixels()
+{
+    DiffMeasuringInfo table;
+    auto *name = table.findChild<DpiLabel *>(QStringLiteral("nameLabel"));
+    auto *max = table.findChild<DpiLabel *>(QStringLiteral("maxLabel"));
+    QVERIFY(name && max);
+    name->adjustSizeToText();
+    max->adjustSizeToText();
+    QCOMPARE(name->minimumHeight(), name->fontMetrics().boundingRect(name->text()).height() + 2);
+    QCOMPARE(max->minimumHeight(), max->fontMetrics().boundingRect(max->text()).height() + 10);
 }
 
 QTEST_MAIN(TestDiffMeasuringInfo)
