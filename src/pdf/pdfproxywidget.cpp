@@ -81,9 +81,12 @@ void PdfProxyWidget::dropEvent(QGraphicsSceneDragDropEvent *event)
 
 void PdfProxyWidget::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
+    // The base copies the inner widget's cursor; the item's own cursor is set again after it.
     QGraphicsProxyWidget::hoverMoveEvent(event);
-    if (m_resizeLocked)
+    if (m_resizeLocked) {
+        setCursor(Qt::OpenHandCursor);
         return;
+    }
     const QPointF offset = event->scenePos() - pos();
     switch (cornerAt(int(offset.x()), int(offset.y()), size().width(), size().height())) {
     case TopLeft:
