@@ -80,6 +80,8 @@ void GTemperatureMarkInfo::setTemperatureTexts(const QString &center, const QStr
 
 void GTemperatureMarkInfo::adjustLabelSizes()
 {
+    // The body's style sheet makes the labels bold; measure them in that font.
+    ensurePolished();
     for (DpiLabel *name : m_names)
         name->adjustSizeToText();
     for (DpiLabel *value : m_values)

@@ -58,9 +58,14 @@ QStringList cutLabels(const QWidget &panel)
     for (const QLabel *label : panel.findChildren<QLabel *>()) {
         if (!label->isVisible() || label->text().isEmpty())
             continue;
-        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        const int needed = label->fontMetrics().boundingRect(label->text()).width();
         if (needed > label->width() || label->fontMetrics().height() > label->height())
-            cut << label->objectName();
+            cut << QStringLiteral("%1 (%2x%3 in %4x%5)")
+                       .arg(label->objectName())
+                       .arg(needed)
+                       .arg(label->fontMetrics().height())
+                       .arg(label->width())
+                       .arg(label->height());
     }
     return cut;
 }
@@ -275,9 +280,10 @@ void TestPanelScreenshots::panels()
     QCOMPARE(QFontMetrics(font).height(), lineHeight);
     QWidget host;
     host.setFont(font);
-    host.setStyleSheet(QStringLiteral("QWidget#host{background-color: rgb(26, 28, 30);}"));
-    host.setObjectName(QStringLiteral("host"));
-    host.setAttribute(Qt::WA_StyledBackground);
+    // The pages' dark background, which the panels draw on.
+    QPalette dark = host.palette();
+    dark.setColor(QPalette::Window, QColor(37, 40, 43));
+    host.setPalette(dark);
     auto *layout = new QVBoxLayout(&host);
     QWidget *panel = panelBuilders()[index].second(&host, font, side);
     layout->addWidget(panel);
