@@ -252,12 +252,6 @@ void GraphicsView::setRealTempRange(double minRealRangeTempValue, double maxReal
         relabelAll();
 }
 
-void GraphicsView::storeRealTempRange(double min, double max)
-{
-    m_rangeMin = min;
-    m_rangeMax = max;
-}
-
 QImage GraphicsView::grabBgImage()
 {
     hideHoverAndSelection();
@@ -295,21 +289,6 @@ void GraphicsView::hidePipFrame()
 QRectF GraphicsView::pipRect() const
 {
     return m_pipItem ? m_pipItem->rect() : QRectF();
-}
-
-void GraphicsView::delPipToolRectChange(const QString &, const QPolygonF &polygon)
-{
-    emit pipRectPosChanged(polygon.boundingRect());
-}
-
-void GraphicsView::delPipToolMovePress(const QString &)
-{
-    emit toSavePipOpt(pipRect());
-}
-
-toolgeometry::ContextMenuEntries GraphicsView::contextMenuEntries() const
-{
-    return toolgeometry::contextMenuEntries(m_selectedToolName);
 }
 
 void GraphicsView::showContextMenu()
@@ -383,11 +362,6 @@ void GraphicsView::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
     syncOverlay();
-}
-
-void GraphicsView::contextMenuEvent(QContextMenuEvent *event)
-{
-    QGraphicsView::contextMenuEvent(event);
 }
 
 void GraphicsView::changeEvent(QEvent *event)
@@ -664,12 +638,6 @@ void GraphicsView::deleteSelectedTool(const QString &toolName)
     }
 }
 
-void GraphicsView::removeAllTools()
-{
-    m_tools.clear();
-    m_selectedToolName.clear();
-}
-
 void GraphicsView::clearAllTempTools()
 {
     removeAllTools();
@@ -860,35 +828,10 @@ void GraphicsView::collectPresetRecords(QList<ToolPresetRecord> &records) const
     records = toolrecords::presetRecords(m_tools);
 }
 
-void GraphicsView::storePreset1()
-{
-    collectPresetRecords(m_preset1);
-}
-
-void GraphicsView::storePreset2()
-{
-    collectPresetRecords(m_preset2);
-}
-
-QList<ToolPresetRecord> &GraphicsView::presetToolInfos(int n)
-{
-    return n == 1 ? m_preset1 : m_preset2;
-}
-
 void GraphicsView::setPresetToolInfos(const QList<ToolPresetRecord> &records, int n)
 {
     if (!records.isEmpty())
         presetToolInfos(n) = records;
-}
-
-void GraphicsView::applyPreset1()
-{
-    applyPresetList(m_preset1);
-}
-
-void GraphicsView::applyPreset2()
-{
-    applyPresetList(m_preset2);
 }
 
 void GraphicsView::applyPresetList(const QList<ToolPresetRecord> &records)
@@ -993,42 +936,6 @@ void GraphicsView::setMarkOpenState(int markType, bool open)
         return;
     if (markType == GlobalMarkers::Texts)
         setValueLabelsVisible(open);
-}
-
-void GraphicsView::updateAlertUi(double min, double max)
-{
-    m_alarms.check(min, max);
-}
-
-void GraphicsView::updateLAlertFlag(bool flag)
-{
-    m_alarms.setEnabled(globalalarm::Low, flag);
-}
-
-void GraphicsView::updateHAlertFlag(bool flag)
-{
-    m_alarms.setEnabled(globalalarm::High, flag);
-}
-
-void GraphicsView::updateSectAlertFlag(bool flag)
-{
-    m_alarms.setEnabled(globalalarm::Interval, flag);
-}
-
-void GraphicsView::updateLAlertValue(double value)
-{
-    m_alarms.settings().low = value;
-}
-
-void GraphicsView::updateHAlertValue(double value)
-{
-    m_alarms.settings().high = value;
-}
-
-void GraphicsView::updateSectValue(double lvalue, double hvalue)
-{
-    m_alarms.settings().lower = lvalue;
-    m_alarms.settings().upper = hvalue;
 }
 
 void GraphicsView::updateSmartMeters(const QVector<SmartMeterJson> &readings)

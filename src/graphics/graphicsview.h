@@ -67,7 +67,11 @@ public:
     // Stores the unit without relabelling; true when it changed.
     bool changeTempUnit(TempUnitType type);
     // Stores the measuring range (°C) without relabelling.
-    void storeRealTempRange(double min, double max);
+    void storeRealTempRange(double min, double max)
+    {
+        m_rangeMin = min;
+        m_rangeMax = max;
+    }
     QRectF imageRect() const { return m_imageRect; }
     // Hides the hover text, clears the selection and returns the background picture.
     QImage grabBgImage();
@@ -90,7 +94,10 @@ public:
     const QVector<float> &csvFrameBuffer() const { return m_csvFrame; }
     const QVector<float> &csvTurnedBuffer() const { return m_csvTurned; }
     // The context menu's entries for the current selection.
-    toolgeometry::ContextMenuEntries contextMenuEntries() const;
+    toolgeometry::ContextMenuEntries contextMenuEntries() const
+    {
+        return toolgeometry::contextMenuEntries(m_selectedToolName);
+    }
 
     // Tool lifecycle --------------------------------------------------------------------------
     // A point, line, rectangle or circle from points in scene units; index 0 or less takes the
@@ -130,14 +137,14 @@ public:
     void collectTempToolInfos(QList<TempToolSaveInfo> &out) const;
     void collectDoodles(QList<DoodleSaveInfo> &out) const;
     void collectPresetRecords(QList<ToolPresetRecord> &records) const;
-    void storePreset1();
-    void storePreset2();
+    void storePreset1() { collectPresetRecords(m_preset1); }
+    void storePreset2() { collectPresetRecords(m_preset2); }
     // Preset list 1 for n = 1, list 2 for any other n.
-    QList<ToolPresetRecord> &presetToolInfos(int n);
+    QList<ToolPresetRecord> &presetToolInfos(int n) { return n == 1 ? m_preset1 : m_preset2; }
     // An empty list changes nothing.
     void setPresetToolInfos(const QList<ToolPresetRecord> &records, int n);
-    void applyPreset1();
-    void applyPreset2();
+    void applyPreset1() { applyPresetList(m_preset1); }
+    void applyPreset2() { applyPresetList(m_preset2); }
     // Removes every tool, emits clearToolSignal and creates the tools of the list under their
     // stored indices; emissivity -1 stands for the view's.
     void applyPresetList(const QList<ToolPresetRecord> &records);
@@ -175,8 +182,11 @@ public slots:
     void toolEmsParamValueChanged(const QString &toolName, double ems);
     void toolTempAlarmStateChanged(const QString &toolName, int alermType, bool enable);
     void toolTempAlarmValueChanged(const QString &toolName, int alermType, double value);
-    void delPipToolRectChange(const QString &toolName, const QPolygonF &polygon);
-    void delPipToolMovePress(const QString &toolName);
+    void delPipToolRectChange(const QString &, const QPolygonF &polygon)
+    {
+        emit pipRectPosChanged(polygon.boundingRect());
+    }
+    void delPipToolMovePress(const QString &) { emit toSavePipOpt(pipRect()); }
     void deltempToolMovePress(const QString &toolName);
     void delTempToolRectChange(const QString &toolName, const QPolygonF &polygon);
     void recalculateTempTools();
@@ -184,13 +194,17 @@ public slots:
     void delComputedResult(int toolType, int toolIndex, const QPoint &minPos, const QPoint &maxPos, float max,
                            float min, float avg, const QVector<STempDataStruct> &toolTempDatas, qlonglong timestamp);
     void delAllTempsReady(const QVector<SendTempToolResult> &allToolInfoResults, float ems);
-    void updateAlertUi(double min, double max);
-    void updateLAlertFlag(bool flag);
-    void updateHAlertFlag(bool flag);
-    void updateSectAlertFlag(bool flag);
-    void updateLAlertValue(double value);
-    void updateHAlertValue(double value);
-    void updateSectValue(double lvalue, double hvalue);
+    void updateAlertUi(double min, double max) { m_alarms.check(min, max); }
+    void updateLAlertFlag(bool flag) { m_alarms.setEnabled(globalalarm::Low, flag); }
+    void updateHAlertFlag(bool flag) { m_alarms.setEnabled(globalalarm::High, flag); }
+    void updateSectAlertFlag(bool flag) { m_alarms.setEnabled(globalalarm::Interval, flag); }
+    void updateLAlertValue(double value) { m_alarms.settings().low = value; }
+    void updateHAlertValue(double value) { m_alarms.settings().high = value; }
+    void updateSectValue(double lvalue, double hvalue)
+    {
+        m_alarms.settings().lower = lvalue;
+        m_alarms.settings().upper = hvalue;
+    }
 
 signals:
     void toChangeBgPos(QRect targetRect, QRect imgRect);
@@ -217,7 +231,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override { QGraphicsView::contextMenuEvent(event); }
     void changeEvent(QEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
@@ -228,7 +242,11 @@ private:
     void updateOverlayImageRect();
     void onSceneRectChanged(const QRectF &rect);
     void onSelectionChanged();
-    void removeAllTools();
+    void removeAllTools()
+    {
+        m_tools.clear();
+        m_selectedToolName.clear();
+    }
     void updateHoverText(const QPointF &scenePoint);
     ToolBuildContext buildContext() const;
     ToolLabelContext labelContext() const;
