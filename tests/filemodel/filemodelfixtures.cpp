@@ -73,9 +73,13 @@ QString encodeMp4(const QString &path, const EncodeOptions &options)
     for (int input = 0; input < inputs && inputs > 1; ++input)
         arguments << QStringLiteral("-map") << QString::number(input);
     if (video) {
-        arguments << QStringLiteral("-frames:v") << QString::number(options.frames) << QStringLiteral("-pix_fmt")
-                  << options.pixelFormat << QStringLiteral("-c:v") << QStringLiteral("libx264")
-                  << QStringLiteral("-preset") << options.preset;
+        // With sound the output is cut by time: a frame limit would drop the audio still queued.
+        if (audio)
+            arguments << QStringLiteral("-t") << QString::number(double(options.frames) / options.rate);
+        else
+            arguments << QStringLiteral("-frames:v") << QString::number(options.frames);
+        arguments << QStringLiteral("-pix_fmt") << options.pixelFormat << QStringLiteral("-c:v")
+                  << QStringLiteral("libx264") << QStringLiteral("-preset") << options.preset;
         if (options.keyframeInterval > 0)
             arguments << QStringLiteral("-g") << QString::number(options.keyframeInterval);
     }
