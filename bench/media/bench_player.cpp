@@ -271,7 +271,8 @@ void BM_PlayerSeek(benchmark::State &state)
 }
 BENCHMARK(BM_PlayerSeek)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
-// FFmpeg alone: av_seek_frame to the key frame the player lands on, then decode its first frame.
+// FFmpeg alone: av_seek_frame back to the key frame the player lands on (its seeks search
+// backward too), then decode that frame.
 void BM_FFmpegSeek(benchmark::State &state)
 {
     const QString path = clip(720, true);
@@ -286,10 +287,9 @@ void BM_FFmpegSeek(benchmark::State &state)
     AVFrame *frame = av_frame_alloc();
     int round = 0;
     for (auto _ : state) {
-        const bool forward = round % 2 == 0;
         const int64_t target = int64_t(SeekTargets[round++ % 2] * AV_TIME_BASE);
         const Clock::time_point start = Clock::now();
-        av_seek_frame(input.get(), -1, target, forward ? 0 : AVSEEK_FLAG_BACKWARD);
+        av_seek_frame(input.get(), -1, target, AVSEEK_FLAG_BACKWARD);
         avcodec_flush_buffers(codec.get());
         bool decoded = false;
         while (!decoded && av_read_frame(input.get(), packet) >= 0) {

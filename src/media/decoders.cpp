@@ -67,7 +67,7 @@ void Decoder::init(AVCodecContext *codec, PacketQueue *queue, std::condition_var
 
 void Decoder::startLoop(const AVPacket *flushMarker)
 {
-    m_flushMarker = flushMarker;
+    m_queue->setFlushMarker(flushMarker);
     m_queue->start();
     m_thread = std::thread(&Decoder::threadMain, this);
 }

@@ -51,7 +51,7 @@ public:
 protected:
     Decoder() = default;
     ~Decoder();
-    // Remembers the marker, starts the packet queue and runs the loop on the decoder's thread.
+    // Points the packet queue at the marker, starts it and runs the loop on the decoder's thread.
     void startLoop(const AVPacket *flushMarker);
     // The loop body: called once with a working frame on the decoder's thread.
     virtual void run(AVFrame *frame) = 0;
@@ -72,7 +72,6 @@ private:
     AVRational m_startPtsTimeBase { 0, 1 };
     int64_t m_nextPts = INT64_MIN;
     AVRational m_nextPtsTimeBase { 0, 1 };
-    const AVPacket *m_flushMarker = nullptr;
     std::atomic<int> m_taskResult { 0 };
     std::thread m_thread;
 };

@@ -96,8 +96,11 @@ bool Player::openMedia(const QString &path)
     stop();
     VideoState &s = m_state;
     m_path = path;
-    s.pictureQueue.init(&s.videoQueue, 3, true);
-    s.sampleQueue.init(&s.audioQueue, 9, true);
+    if (!s.pictureQueue.init(&s.videoQueue, 3, true) || !s.sampleQueue.init(&s.audioQueue, 9, true)) {
+        qCWarning(lcMedia) << "Could not allocate frames";
+        close();
+        return false;
+    }
     s.videoQueue.setSerial(0);
     s.audioQueue.setSerial(0);
     s.videoClock.init(s.videoQueue.serialAddress());
@@ -291,6 +294,10 @@ void Player::pauseAfterStep()
 void Player::requestSeek(int64_t target, int64_t relative, int flags)
 {
     VideoState &s = m_state;
+    // The GUI thread and the read loop both request seeks; a pending one is never overwritten.
+    std::lock_guard<std::mutex> locker(m_seekMutex);
+    if (s.seekRequest)
+        return;
     s.seekTarget = target;
     s.seekRelative = relative;
     s.seekFlags = flags;
@@ -311,8 +318,7 @@ void Player::startPlay()
     m_position = -1.0;
     setPaused(!s.paused);
     setPlayState(s.paused ? 2 : 1);
-    if (!s.seekRequest)
-        requestSeek(0, 0, SeekBackward);
+    requestSeek(0, 0, SeekBackward);
     m_threads.emplace_back(&Player::readLoop, this);
     m_threads.emplace_back(&Player::refreshLoop, this);
 }
@@ -341,7 +347,7 @@ void Player::setPosition(double position)
     if (s.paused && s.videoStream && s.hasAudio)
         m_position = s.videoClock.get();
     const PlayerRules::SeekRequest request = PlayerRules::seekRequestFor(position, m_position);
-    if (request.seek && !s.seekRequest)
+    if (request.seek)
         requestSeek(request.target, request.relative, SeekBackward);
 }
 
@@ -428,8 +434,7 @@ void Player::readLoop()
             wait(RewindWait);
             if (s.abortRequest)
                 break;
-            if (!s.seekRequest)
-                requestSeek(0, 0, SeekBackward);
+            requestSeek(0, 0, SeekBackward);
             m_emitZeroPosition = true;
             continue;
         }

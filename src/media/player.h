@@ -75,6 +75,7 @@ private:
     void togglePause();
     void setPaused(bool paused);
     void pauseAfterStep();
+    // Writes the seek fields, then the request flag; nothing while a seek is pending.
     void requestSeek(int64_t target, int64_t relative, int flags);
 
     void readLoop();
@@ -99,4 +100,5 @@ private:
     std::atomic<bool> m_emitZeroPosition { false };
     std::unique_ptr<FFmpeg::FrameConverter> m_converter; // refresh loop only
     std::mutex m_pauseMutex;
+    std::mutex m_seekMutex;
 };
