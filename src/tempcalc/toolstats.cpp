@@ -8,9 +8,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -76,50 +83,80 @@ SendTempToolResult emptyResult(int kind, int index, qint64 timestamp)
     return result;
 }
 
-// Collects one tool's samples, extremes and single-precision sum. The samples of a pass are
-// announced first so that they are written without growing the vector pixel by pixel; the
-// running figures live in locals until close().
+// The running figures of one tool: the next sample to write, extremes with their positions and
+// the single-precision sum. Walkers copy it into a local for a row, so that it stays in registers
+// while the samples are stored, and copy it back after.
+struct Running {
+    STempDataStruct *next = nullptr;
+    float max = kMaxSearchStart;
+    float min = kMinSearchStart;
+    QPoint maxPos;
+    QPoint minPos;
+    float sum = 0.0f;
+    int count = 0;
+};
+
+// One sample: NaN when the pixel does not count, else the mapped value, which updates the
+// extremes (strictly) and the sum.
+template<typename Map> inline void sample(Running &r, int x, int y, bool counts, float value, const Map &map)
+{
+    if (!counts) {
+        *r.next++ = STempDataStruct { x, y, kNaN };
+        return;
+    }
+    const float t = map(value);
+    *r.next++ = STempDataStruct { x, y, t };
+    if (t > r.max) {
+        r.max = t;
+        r.maxPos = QPoint(x, y);
+    }
+    if (t < r.min) {
+        r.min = t;
+        r.minPos = QPoint(x, y);
+    }
+    r.sum += t;
+    ++r.count;
+}
+
+inline void skipSamples(Running &r, int first, int last, int y)
+{
+    for (int x = first; x <= last; ++x)
+        *r.next++ = STempDataStruct { x, y, kNaN };
+}
+
+// Collects one tool's samples, extremes and sum into its result. The samples of a pass are
+// announced first so that they are written without growing the vector pixel by pixel.
 class Accumulator final {
 public:
     explicit Accumulator(SendTempToolResult &result)
         : m_result(result)
-        , m_max(result.max)
-        , m_min(result.min)
-        , m_maxPos(result.maxPos)
-        , m_minPos(result.minPos)
-    { }
+    {
+        m_running.max = result.max;
+        m_running.min = result.min;
+        m_running.maxPos = result.maxPos;
+        m_running.minPos = result.minPos;
+    }
 
     void beginSamples(int count)
     {
         const int used = m_result.tempDatas.size();
         m_result.tempDatas.resize(used + count);
-        m_next = m_result.tempDatas.data() + used;
+        m_running.next = m_result.tempDatas.data() + used;
     }
-    void skip(int x, int y) { *m_next++ = STempDataStruct { x, y, kNaN }; }
-    void add(int x, int y, float t)
-    {
-        *m_next++ = STempDataStruct { x, y, t };
-        if (t > m_max) {
-            m_max = t;
-            m_maxPos = QPoint(x, y);
-        }
-        if (t < m_min) {
-            m_min = t;
-            m_minPos = QPoint(x, y);
-        }
-        m_sum += t;
-        ++m_count;
-    }
+    void skip(int x, int y) { *m_running.next++ = STempDataStruct { x, y, kNaN }; }
+    void add(int x, int y, float t) { sample(m_running, x, y, true, t, AsIs()); }
+    Running &running() { return m_running; }
 
     void close(EmptyExtremes empty)
     {
-        m_result.sampleCount += m_count;
-        if (m_count > 0) {
-            m_result.max = m_max;
-            m_result.min = m_min;
-            m_result.maxPos = m_maxPos;
-            m_result.minPos = m_minPos;
-            m_result.avg = m_sum / float(m_count);
+        const Running &r = m_running;
+        m_result.sampleCount += r.count;
+        if (r.count > 0) {
+            m_result.max = r.max;
+            m_result.min = r.min;
+            m_result.maxPos = r.maxPos;
+            m_result.minPos = r.minPos;
+            m_result.avg = r.sum / float(r.count);
             return;
         }
         m_result.avg = kNaN;
@@ -134,13 +171,7 @@ public:
 
 private:
     SendTempToolResult &m_result;
-    STempDataStruct *m_next = nullptr;
-    float m_max;
-    float m_min;
-    QPoint m_maxPos;
-    QPoint m_minPos;
-    float m_sum = 0.0f;
-    int m_count = 0;
+    Running m_running;
 };
 
 struct FrameView {
@@ -250,8 +281,19 @@ bool accumulatePoint(const FrameView &frame, const QPolygonF &polygon, const Map
 
 // --- Areas -----------------------------------------------------------------------------------
 
+// The pixels of one row of an area: the scan columns all become samples; only those from first
+// to last may count, and of a free outline only where its mask flag is set.
+struct AreaRow {
+    int scanLeft = 0;
+    int scanRight = -1;
+    int first = 0;
+    int last = -1;
+    const bool *mask = nullptr; // mask[x - maskLeft] for x from first to last; nullptr: all inside
+    int maskLeft = 0;
+};
+
 // The shape of a rectangle, ellipse or free outline: its box, truncated toward zero, and the
-// test of the pixels inside it.
+// inside span of each of its rows.
 class AreaShape final {
 public:
     AreaShape(int kind, const QPolygonF &polygon, EllipseTest ellipseTest, const QVector<bool> *mask = nullptr,
@@ -299,26 +341,20 @@ public:
             & QRect(0, 0, frameWidth, frameHeight);
     }
 
-    // Calls visit with the shape's pixels of the scan rectangle: a function giving the span of
-    // row y that may lie inside (an inclusive column pair within left and right) and the test of
-    // each pixel in that span.
-    template<typename Visit> void withInsideTest(Visit visit) const
+    // Row y of the scan rectangle: the columns that may count and, for a free outline, its mask row.
+    AreaRow row(int y, const QRect &scan) const
     {
-        const auto wholeRow = [](int, int left, int right) { return std::make_pair(left, right); };
-        switch (m_kind) {
-        case ToolCircle:
-            withEllipseTest([&](auto inside) {
-                visit([this, inside](int y, int left, int right) { return ellipseSpan(inside, y, left, right); },
-                      [](int, int) { return true; });
-            });
-            return;
-        case ToolOutline:
-            visit(wholeRow, [this](int x, int y) { return maskAt(x, y); });
-            return;
-        default:
-            visit(wholeRow, [](int, int) { return true; });
-            return;
+        AreaRow r;
+        r.scanLeft = scan.left();
+        r.scanRight = scan.right();
+        r.first = scan.left();
+        r.last = scan.right();
+        if (m_kind == ToolCircle) {
+            withEllipseTest([&](auto inside) { std::tie(r.first, r.last) = ellipseSpan(inside, y, r.first, r.last); });
+        } else if (m_kind == ToolOutline) {
+            outlineRow(y, r);
         }
+        return r;
     }
 
 private:
@@ -373,13 +409,29 @@ private:
         }
     }
 
-    bool maskAt(int x, int y) const
+    // The columns between the first and the last set flag of the mask row; a row outside the mask's
+    // rectangle, or beyond a mask shorter than that rectangle, has none.
+    void outlineRow(int y, AreaRow &r) const
     {
-        const QRect &r = m_maskRect;
-        if (!m_mask || x < r.left() || x > r.right() || y < r.top() || y > r.bottom())
-            return false;
-        const qint64 i = qint64(y - r.top()) * r.width() + (x - r.left());
-        return i < m_mask->size() && m_mask->at(int(i));
+        const QRect &m = m_maskRect;
+        r.last = r.first - 1;
+        if (!m_mask || y < m.top() || y > m.bottom())
+            return;
+        const qint64 rowStart = qint64(y - m.top()) * m.width();
+        const qint64 available = std::clamp<qint64>(m_mask->size() - rowStart, 0, m.width());
+        if (available == 0)
+            return;
+        const bool *flags = m_mask->constData() + rowStart;
+        int first = std::max(r.scanLeft, m.left());
+        int last = int(std::min<qint64>(r.scanRight, m.left() + available - 1));
+        while (first <= last && !flags[first - m.left()])
+            ++first;
+        while (last >= first && !flags[last - m.left()])
+            --last;
+        r.first = first;
+        r.last = last;
+        r.mask = flags;
+        r.maskLeft = m.left();
     }
 
     int m_kind = kNone;
@@ -391,33 +443,100 @@ private:
     QRect m_maskRect;
 };
 
+// One area as its rows are walked.
+template<typename Map> struct AreaWalk {
+    AreaWalk(const AreaShape &areaShape, const Map &areaMap, Accumulator &accumulator, const FrameView &frame)
+        : shape(areaShape)
+        , map(areaMap)
+        , acc(accumulator)
+        , scan(areaShape.scanRect(frame.width, frame.height))
+    { }
+
+    AreaShape shape;
+    Map map;
+    Accumulator &acc;
+    QRect scan;
+};
+
+template<typename Map>
+inline void walkPixel(Running &r, const AreaRow &row, const float *values, const uchar *shieldRow, int x, int y,
+                      const Map &map)
+{
+    const bool counts = !(shieldRow && shieldRow[x]) && (!row.mask || row.mask[x - row.maskLeft]);
+    sample(r, x, y, counts, values[x], map);
+}
+
+// A row of one area, and of two at once: their sums depend on nothing of each other, so one loop
+// over both lets the processor overlap the additions. Each area's samples keep their order.
+template<typename Map>
+void walkRows(AreaWalk<Map> &a, AreaWalk<Map> *b, const float *values, const uchar *shieldRow, int y)
+{
+    const AreaRow rowA = a.shape.row(y, a.scan);
+    const AreaRow rowB = b ? b->shape.row(y, b->scan) : AreaRow();
+    const auto columns = [](const AreaRow &row) {
+        const int first = std::clamp(row.first, row.scanLeft, row.scanRight + 1);
+        return std::make_pair(first, std::clamp(row.last, first - 1, row.scanRight));
+    };
+    const auto [firstA, lastA] = columns(rowA);
+    const auto [firstB, lastB] = columns(rowB);
+    Running ra = a.acc.running();
+    Running rb = b ? b->acc.running() : Running();
+    skipSamples(ra, rowA.scanLeft, firstA - 1, y);
+    skipSamples(rb, rowB.scanLeft, firstB - 1, y);
+    const int both = std::max(0, std::min(lastA - firstA, lastB - firstB) + 1);
+    for (int i = 0; i < both; ++i) {
+        walkPixel(ra, rowA, values, shieldRow, firstA + i, y, a.map);
+        walkPixel(rb, rowB, values, shieldRow, firstB + i, y, b->map);
+    }
+    for (int x = firstA + both; x <= lastA; ++x)
+        walkPixel(ra, rowA, values, shieldRow, x, y, a.map);
+    skipSamples(ra, lastA + 1, rowA.scanRight, y);
+    a.acc.running() = ra;
+    if (!b)
+        return;
+    for (int x = firstB + both; x <= lastB; ++x)
+        walkPixel(rb, rowB, values, shieldRow, x, y, b->map);
+    skipSamples(rb, lastB + 1, rowB.scanRight, y);
+    b->acc.running() = rb;
+}
+
+// Every area in one pass over the rows, two areas of a row at a time. An area's samples are its
+// scan rectangle's pixels in row-major order, reserved once.
+template<typename Map> void accumulateAreas(const FrameView &frame, std::vector<AreaWalk<Map>> &areas)
+{
+    int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    for (AreaWalk<Map> &area : areas) {
+        if (area.scan.isEmpty())
+            continue;
+        area.acc.beginSamples(area.scan.width() * area.scan.height());
+        top = std::min(top, area.scan.top());
+        bottom = std::max(bottom, area.scan.bottom());
+    }
+    std::vector<AreaWalk<Map> *> active;
+    active.reserve(areas.size());
+    for (int y = top; y <= bottom; ++y) {
+        active.clear();
+        for (AreaWalk<Map> &area : areas) {
+            if (!area.scan.isEmpty() && y >= area.scan.top() && y <= area.scan.bottom())
+                active.push_back(&area);
+        }
+        const qint64 rowStart = frame.index(0, y);
+        const float *values = frame.values + rowStart;
+        const uchar *shieldRow = frame.shield ? frame.shield + rowStart : nullptr;
+        std::size_t k = 0;
+        for (; k + 1 < active.size(); k += 2)
+            walkRows(*active[k], active[k + 1], values, shieldRow, y);
+        if (k < active.size())
+            walkRows(*active[k], static_cast<AreaWalk<Map> *>(nullptr), values, shieldRow, y);
+    }
+}
+
 template<typename Map>
 void accumulateArea(const FrameView &frame, const AreaShape &shape, const Map &map, Accumulator &acc)
 {
-    const QRect scan = shape.scanRect(frame.width, frame.height);
-    if (scan.isEmpty())
-        return;
-    acc.beginSamples(scan.width() * scan.height());
-    shape.withInsideTest([&](auto span, auto inside) {
-        for (int y = scan.top(); y <= scan.bottom(); ++y) {
-            const qint64 rowStart = frame.index(0, y);
-            const float *row = frame.values + rowStart;
-            const uchar *shieldRow = frame.shield ? frame.shield + rowStart : nullptr;
-            const std::pair<int, int> inner = span(y, scan.left(), scan.right());
-            const int first = std::clamp(inner.first, scan.left(), scan.right() + 1);
-            const int last = std::clamp(inner.second, first - 1, scan.right());
-            for (int x = scan.left(); x < first; ++x)
-                acc.skip(x, y);
-            for (int x = first; x <= last; ++x) {
-                if ((shieldRow && shieldRow[x]) || !inside(x, y))
-                    acc.skip(x, y);
-                else
-                    acc.add(x, y, map(row[x]));
-            }
-            for (int x = last + 1; x <= scan.right(); ++x)
-                acc.skip(x, y);
-        }
-    });
+    std::vector<AreaWalk<Map>> areas;
+    areas.emplace_back(shape, map, acc, frame);
+    accumulateAreas(frame, areas);
 }
 
 AreaShape shapeOf(const SendTempToolInfo &tool, EllipseTest test)
@@ -456,28 +575,163 @@ private:
     std::vector<float> m_buffer;
 };
 
-// One row's part of the frame figures. Every result equals that of visiting the row's pixels
-// one by one in order with strict comparisons and one running sum: the extremes are reduced
-// first and their first position looked up only when they improve; a shielded pixel adds 0 to
-// the sum, which never changes it (the sum starts at +0 and cannot become -0).
-void scanRow(const float *row, const uchar *shieldRow, int width, int y, FrameStats &stats, float &max, float &min,
-             float &absMax, float &absMin, double &sum, qint64 &count)
+// The frame's double sum may be taken in any order while every order gives the same bits. Every
+// finite float is a whole multiple of u, the unit in the last place of the smallest nonzero
+// magnitude summed; while count x largest magnitude stays below 2^52 u (a factor 2 below the
+// exact bound, for the rounding of that product), every partial sum of any order is a multiple of
+// u below 2^53 u and so exact in double. The sum starts at +0, and no exact partial sum becomes -0.
+class ExactSumBound final {
+public:
+    // Takes the figures of the next values; returns whether the bound holds for everything so far.
+    // Once it fails it stays failed.
+    bool admit(float largest, float smallestNonzero, qint64 count, bool finite)
+    {
+        if (!m_holds)
+            return false;
+        m_largest = std::max(m_largest, largest);
+        m_smallest = std::min(m_smallest, smallestNonzero);
+        m_count += count;
+        if (!finite) {
+            m_holds = false;
+        } else if (m_smallest < std::numeric_limits<float>::infinity()) {
+            int exponent = 0;
+            std::frexp(m_smallest, &exponent); // smallest = f 2^exponent, f in [0.5, 1)
+            const int ulpExponent = std::max(exponent - 24, -149);
+            m_holds = double(m_count) * double(m_largest) < std::ldexp(1.0, 52 + ulpExponent);
+        }
+        return m_holds;
+    }
+
+private:
+    float m_largest = 0.0f;
+    float m_smallest = std::numeric_limits<float>::infinity();
+    qint64 m_count = 0;
+    bool m_holds = true;
+};
+
+// One row's extremes (against the running ones), its unshielded count, and its sum in any order
+// with the smallest nonzero magnitude for the exactness bound.
+struct RowScan {
+    float absMax = kMaxSearchStart;
+    float absMin = kMinSearchStart;
+    float max = kMaxSearchStart;
+    float min = kMinSearchStart;
+    double anyOrderSum = 0.0;
+    int counted = 0;
+    float smallestNonzero = std::numeric_limits<float>::infinity();
+
+    // Every unshielded value lies between min and max (which include their start values).
+    float largestMagnitude() const { return std::max(std::fabs(max), std::fabs(min)); }
+    // A NaN or infinite value makes the double sum of floats NaN or infinite; nothing else can.
+    bool finite() const { return std::isfinite(anyOrderSum); }
+};
+
+float smallestNonzeroMagnitude(const float *row, const uchar *shieldRow, int width)
+{
+    float smallest = std::numeric_limits<float>::infinity();
+    for (int x = 0; x < width; ++x) {
+        const float magnitude = std::fabs(row[x]);
+        if (!(shieldRow && shieldRow[x]) && magnitude > 0.0f)
+            smallest = std::min(smallest, magnitude);
+    }
+    return smallest;
+}
+
+void scanRowValues(const float *row, const uchar *shieldRow, int width, RowScan &scan)
 {
     constexpr float kInf = std::numeric_limits<float>::infinity();
-    float rowAbsMax = absMax, rowAbsMin = absMin, rowMax = max, rowMin = min;
-    double rowSum = sum;
+    int x = 0;
     int shielded = 0;
-    for (int x = 0; x < width; ++x) {
+    // Zero magnitudes take part in the vector minimum; a row where it ends at zero is looked at again.
+    float smallestMagnitude = kInf;
+#if defined(__SSE2__)
+    // Per lane _mm_max_ps(a, m) is a > m ? a : m and _mm_min_ps(a, m) is a < m ? a : m, the
+    // scalar expressions below; which value wins does not depend on the order lanes are combined.
+    // Shielded lanes take part as -inf, +inf and +0; groups of four without one skip the masking.
+    const __m128 infinity = _mm_set1_ps(kInf);
+    const __m128 minusInfinity = _mm_set1_ps(-kInf);
+    const __m128 magnitudeBits = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    __m128 absMax = _mm_set1_ps(scan.absMax), absMin = _mm_set1_ps(scan.absMin);
+    __m128 max = _mm_set1_ps(scan.max), min = _mm_set1_ps(scan.min);
+    __m128 smallest = infinity;
+    __m128d sumLow = _mm_setzero_pd(), sumHigh = _mm_setzero_pd();
+    for (; x + 4 <= width; x += 4) {
+        const __m128 t = _mm_loadu_ps(row + x);
+        absMax = _mm_max_ps(t, absMax);
+        absMin = _mm_min_ps(t, absMin);
+        std::int32_t bytes = 0;
+        if (shieldRow)
+            std::memcpy(&bytes, shieldRow + x, sizeof bytes);
+        __m128 kept = t, forMax = t, forMin = t, magnitude = _mm_and_ps(t, magnitudeBits);
+        if (bytes != 0) {
+            const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), _mm_setzero_si128()),
+                                                    _mm_setzero_si128());
+            const __m128 keep = _mm_castsi128_ps(_mm_cmpeq_epi32(wide, _mm_setzero_si128()));
+            shielded += 4 - __builtin_popcount(unsigned(_mm_movemask_ps(keep)));
+            kept = _mm_and_ps(keep, t);
+            forMax = _mm_or_ps(kept, _mm_andnot_ps(keep, minusInfinity));
+            forMin = _mm_or_ps(kept, _mm_andnot_ps(keep, infinity));
+            magnitude = _mm_or_ps(_mm_and_ps(keep, magnitude), _mm_andnot_ps(keep, infinity));
+        }
+        max = _mm_max_ps(forMax, max);
+        min = _mm_min_ps(forMin, min);
+        smallest = _mm_min_ps(magnitude, smallest);
+        sumLow = _mm_add_pd(sumLow, _mm_cvtps_pd(kept));
+        sumHigh = _mm_add_pd(sumHigh, _mm_cvtps_pd(_mm_movehl_ps(kept, kept)));
+    }
+    float lanes[5][4];
+    _mm_storeu_ps(lanes[0], absMax);
+    _mm_storeu_ps(lanes[1], absMin);
+    _mm_storeu_ps(lanes[2], max);
+    _mm_storeu_ps(lanes[3], min);
+    _mm_storeu_ps(lanes[4], smallest);
+    double sums[2];
+    _mm_storeu_pd(sums, _mm_add_pd(sumLow, sumHigh));
+    for (int lane = 0; lane < 4; ++lane) {
+        scan.absMax = lanes[0][lane] > scan.absMax ? lanes[0][lane] : scan.absMax;
+        scan.absMin = lanes[1][lane] < scan.absMin ? lanes[1][lane] : scan.absMin;
+        scan.max = lanes[2][lane] > scan.max ? lanes[2][lane] : scan.max;
+        scan.min = lanes[3][lane] < scan.min ? lanes[3][lane] : scan.min;
+        smallestMagnitude = std::min(smallestMagnitude, lanes[4][lane]);
+    }
+    scan.anyOrderSum = sums[0] + sums[1];
+#endif
+    for (; x < width; ++x) {
         const float t = row[x];
-        rowAbsMax = t > rowAbsMax ? t : rowAbsMax;
-        rowAbsMin = t < rowAbsMin ? t : rowAbsMin;
-        const bool skip = shieldRow && shieldRow[x];
-        const float forMax = skip ? -kInf : t;
-        const float forMin = skip ? kInf : t;
-        rowMax = forMax > rowMax ? forMax : rowMax;
-        rowMin = forMin < rowMin ? forMin : rowMin;
-        rowSum += skip ? 0.0 : double(t);
-        shielded += skip ? 1 : 0;
+        scan.absMax = t > scan.absMax ? t : scan.absMax;
+        scan.absMin = t < scan.absMin ? t : scan.absMin;
+        if (shieldRow && shieldRow[x]) {
+            ++shielded;
+            continue;
+        }
+        scan.max = t > scan.max ? t : scan.max;
+        scan.min = t < scan.min ? t : scan.min;
+        scan.anyOrderSum += double(t);
+        smallestMagnitude = std::min(smallestMagnitude, std::fabs(t));
+    }
+    scan.counted = width - shielded;
+    scan.smallestNonzero
+        = smallestMagnitude == 0.0f ? smallestNonzeroMagnitude(row, shieldRow, width) : smallestMagnitude;
+}
+
+// One row's part of the frame figures. Every result equals that of visiting the row's pixels
+// one by one in order with strict comparisons and one running sum: the extremes are reduced
+// first and their first position looked up only when they improve; the sum is added in any
+// order while the bound proves every order exact, and pixel by pixel otherwise.
+void scanRow(const float *row, const uchar *shieldRow, int width, int y, FrameStats &stats, float &max, float &min,
+             float &absMax, float &absMin, double &sum, qint64 &count, ExactSumBound &bound)
+{
+    RowScan scan;
+    scan.absMax = absMax;
+    scan.absMin = absMin;
+    scan.max = max;
+    scan.min = min;
+    scanRowValues(row, shieldRow, width, scan);
+    if (bound.admit(scan.largestMagnitude(), scan.smallestNonzero, scan.counted, scan.finite())) {
+        sum += scan.anyOrderSum;
+    } else {
+        for (int x = 0; x < width; ++x)
+            sum += shieldRow && shieldRow[x] ? 0.0 : double(row[x]);
     }
     const auto first = [&](float value, bool unshieldedOnly) {
         int x = 0;
@@ -486,22 +740,21 @@ void scanRow(const float *row, const uchar *shieldRow, int width, int y, FrameSt
         return x;
     };
     // Take the first pixel holding the improved extreme, as a strict scan in order would.
-    if (rowAbsMax > absMax)
-        absMax = row[first(rowAbsMax, false)];
-    if (rowAbsMin < absMin)
-        absMin = row[first(rowAbsMin, false)];
-    if (rowMax > max) {
-        const int x = first(rowMax, true);
+    if (scan.absMax > absMax)
+        absMax = row[first(scan.absMax, false)];
+    if (scan.absMin < absMin)
+        absMin = row[first(scan.absMin, false)];
+    if (scan.max > max) {
+        const int x = first(scan.max, true);
         max = row[x];
         stats.maxPos = QPoint(x, y);
     }
-    if (rowMin < min) {
-        const int x = first(rowMin, true);
+    if (scan.min < min) {
+        const int x = first(scan.min, true);
         min = row[x];
         stats.minPos = QPoint(x, y);
     }
-    sum = rowSum;
-    count += width - shielded;
+    count += scan.counted;
 }
 
 template<typename Map>
@@ -517,10 +770,11 @@ void scanFrame(const FrameView &frame, int n, const Map &map, PositionStart posi
     const QRect window
         = centerWindowRect(frame.width / 2, frame.height / 2, n) & QRect(0, 0, frame.width, frame.height);
     RowSource<Map> rows(frame, map);
+    ExactSumBound bound;
     for (int y = 0; y < frame.height; ++y) {
         const float *row = rows.row(y);
         const uchar *shieldRow = frame.shield ? frame.shield + frame.index(0, y) : nullptr;
-        scanRow(row, shieldRow, frame.width, y, stats, max, min, absMax, absMin, sum, count);
+        scanRow(row, shieldRow, frame.width, y, stats, max, min, absMax, absMin, sum, count, bound);
         // The centre sum is a sum of its own: adding its pixels after the row keeps their order.
         if (y >= window.top() && y <= window.bottom()) {
             for (int x = window.left(); x <= window.right(); ++x) {
@@ -581,12 +835,23 @@ FrameStats toolStats(const FrameView &frame, const QVector<SendTempToolInfo> &to
     FrameStats stats;
     scanFrame(frame, n, frameMap, PositionStart::Origin, stats);
 
-    for (const SendTempToolInfo *tool : qAsConst(areas)) {
-        SendTempToolResult result = emptyResult(tool->toolType, tool->toolIndex, tool->timestamp);
-        Accumulator acc(result);
-        accumulateArea(frame, shapeOf(*tool, rules.ellipse), toolMap(*tool), acc);
-        acc.close(rules.empty);
-        results.append(result);
+    using AreaMap = std::invoke_result_t<ToolMap &, const SendTempToolInfo &>;
+    std::vector<SendTempToolResult> areaResults;
+    std::vector<Accumulator> accumulators;
+    std::vector<AreaWalk<AreaMap>> walks;
+    areaResults.reserve(std::size_t(areas.size()));
+    accumulators.reserve(std::size_t(areas.size()));
+    walks.reserve(std::size_t(areas.size()));
+    for (const SendTempToolInfo *tool : qAsConst(areas))
+        areaResults.push_back(emptyResult(tool->toolType, tool->toolIndex, tool->timestamp));
+    for (int i = 0; i < areas.size(); ++i) {
+        accumulators.emplace_back(areaResults[std::size_t(i)]);
+        walks.emplace_back(shapeOf(*areas.at(i), rules.ellipse), toolMap(*areas.at(i)), accumulators.back(), frame);
+    }
+    accumulateAreas(frame, walks);
+    for (std::size_t i = 0; i < areaResults.size(); ++i) {
+        accumulators[i].close(rules.empty);
+        results.append(std::move(areaResults[i]));
     }
 
     stats.max = nanIf(stats.max, kMaxSearchStart);

@@ -351,7 +351,8 @@ QPolygonF starOutline(QPointF centre, qreal radius, int corners, quint32 seed)
 QVector<SendTempToolInfo> randomTools(int width, int height, quint32 seed)
 {
     const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
-    const auto coordinate = [&](int extent) { return qreal(int(next() % quint32(extent + 40)) - 20) + (next() % 8) / 8.0; };
+    const auto coordinate
+        = [&](int extent) { return qreal(int(next() % quint32(extent + 40)) - 20) + (next() % 8) / 8.0; };
     const auto size = [&] { return (next() % 96) / 2.0; };
     QVector<SendTempToolInfo> tools;
     const int kinds[] = { ToolPoint, ToolLine, ToolRect, ToolCircle, 4, ToolOutline, 7 };
@@ -383,7 +384,8 @@ QVector<SendTempToolInfo> randomTools(int width, int height, quint32 seed)
     }
     tools << tool(ToolRect, 2000, rect(-1e9, -1e9, 1e9, 1e9)) << tool(ToolCircle, 2001, rect(-3e4, -3e4, 3e4, 3e4))
           << tool(ToolLine, 2002, polyline({ QPointF(-2e4, 5), QPointF(3e4, 9) }))
-          << tool(ToolRect, 2003, polyline({ QPointF(qQNaN(), 1), QPointF(4, 4) })) << tool(ToolCircle, 2004, QPolygonF());
+          << tool(ToolRect, 2003, polyline({ QPointF(qQNaN(), 1), QPointF(4, 4) }))
+          << tool(ToolCircle, 2004, QPolygonF());
     return tools;
 }
 
@@ -505,6 +507,52 @@ private slots:
                 clean += frame.values[i];
         }
         QCOMPARE(figures.mean, clean / double(count));
+    }
+
+    // The frame mean equals the sequential double sum bit for bit whether the sum may be taken in
+    // any order (typical scene) or not: tiny values beside huge ones of both signs, from the first
+    // row or only from a later one, where another order gives other bits.
+    void frameMeanEqualsSequentialSum_data()
+    {
+        QTest::addColumn<int>("tinyFromRow");
+        QTest::addColumn<bool>("orderMatters");
+        QTest::newRow("scene, any order exact") << -1 << false;
+        QTest::newRow("tiny and huge from the first row") << 0 << true;
+        QTest::newRow("tiny and huge from row 30") << 30 << true;
+    }
+    void frameMeanEqualsSequentialSum()
+    {
+        QFETCH(int, tinyFromRow);
+        QFETCH(bool, orderMatters);
+        Frame frame(67, 41);
+        quint32 seed = 3;
+        const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                float &v = frame.at(x, y);
+                v = 20.0f + float(next() % 40000) / 1024.0f;
+                if (tinyFromRow >= 0 && y >= tinyFromRow)
+                    v = (next() % 2 ? 1.0f : -1.0f) * (next() % 3 ? 3.0e-7f * float(next() % 1000) : 7.0e5f);
+                if (next() % 7 == 0)
+                    frame.shieldPixel(x, y);
+            }
+        }
+        double sequential = 0.0, fourLanes[4] = {};
+        int count = 0;
+        for (std::size_t i = 0; i < frame.values.size(); ++i) {
+            if (!frame.shield[i]) {
+                sequential += frame.values[i];
+                fourLanes[i % 4] += frame.values[i];
+                ++count;
+            }
+        }
+        const double otherOrder = (fourLanes[0] + fourLanes[2]) + (fourLanes[1] + fourLanes[3]);
+        QCOMPARE(sequential != otherOrder, orderMatters);
+        FrameStats figures;
+        stats(frame, {}, &figures);
+        QVERIFY(sameBits(figures.mean, sequential / double(count)));
+        computeFrameStats(frame.values.data(), frame.shield.data(), frame.width, frame.height, 9, figures);
+        QVERIFY(sameBits(figures.mean, sequential / double(count)));
     }
 
     void allShieldedFrame()
@@ -780,18 +828,18 @@ private slots:
                 const QVector<SendTempToolInfo> tools = randomTools(size.width(), size.height(), seed);
                 const int n = int(seed % 12);
                 QVector<SendTempToolResult> expected, actual;
-                const FrameStats want = referenceToolStats(frame, shield, tools, n, corrected ? &block : nullptr, expected);
+                const FrameStats want
+                    = referenceToolStats(frame, shield, tools, n, corrected ? &block : nullptr, expected);
                 const FrameStats got = corrected
                     ? computeToolStatsCorrected(frame.values.data(), shield, size.width(), size.height(), tools, block,
                                                 n, actual)
                     : computeToolStats(frame.values.data(), shield, size.width(), size.height(), tools, n, actual);
                 QCOMPARE(got.maxPos, want.maxPos);
                 QCOMPARE(got.minPos, want.minPos);
-                for (const auto &figure : { std::make_pair(got.max, want.max), std::make_pair(got.min, want.min),
-                                            std::make_pair(got.absMax, want.absMax),
-                                            std::make_pair(got.absMin, want.absMin),
-                                            std::make_pair(got.mean, want.mean),
-                                            std::make_pair(got.centerMean, want.centerMean) })
+                for (const auto &figure :
+                     { std::make_pair(got.max, want.max), std::make_pair(got.min, want.min),
+                       std::make_pair(got.absMax, want.absMax), std::make_pair(got.absMin, want.absMin),
+                       std::make_pair(got.mean, want.mean), std::make_pair(got.centerMean, want.centerMean) })
                     QVERIFY2(sameBits(figure.first, figure.second), qPrintable(QString::number(figure.first)));
                 QCOMPARE(actual.size(), expected.size());
                 for (int i = 0; i < actual.size(); ++i) {
