@@ -3,6 +3,7 @@
 
 #include "cameraserver.h"
 #include "emulatoroptions.h"
+#include "mqttpublisher.h"
 
 #include <QCoreApplication>
 
@@ -14,6 +15,8 @@ int main(int argc, char *argv[])
     // A client that goes away mid-write must not end the emulator.
     std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
+    if (MqttPublisher::isRequested(QCoreApplication::arguments()))
+        return MqttPublisher::run(app);
     EmulatorOptions options;
     QString error;
     if (!EmulatorOptions::parse(app, options, error)) {
