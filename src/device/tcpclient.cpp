@@ -1,14 +1,18 @@
 #include "device/tcpclient.h"
 
 #include "base/devicefamily.h"
+#include "base/systemsettings.h"
 #include "base/units.h"
 #include "device/devicelog.h"
+#include "platform/mqttlink.h"
 #include "platform/wintcpsocket.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonValue>
+#include <QTimer>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -58,6 +62,34 @@ QVector<int> alignmentNumbers(const QByteArray &text)
     return numbers;
 }
 
+// Start-up sequence and timers, in ms after the connect.
+constexpr int kFamilyBImageModeMs = 200;
+constexpr int kFamilyBPaletteMs = 400;
+constexpr int kFamilyBFitMs = 1400;
+constexpr int kFamilyAStartMs = 300;
+constexpr int kFamilyCProjectionMs = 200;
+constexpr int kFamilyCQueryMs = 400;
+constexpr int kFamilyCFitMs = 1200;
+constexpr int kHeartbeatIntervalMs = 4000;
+constexpr int kProjectionDelayMs = 100;
+constexpr int kFamilyBMaxGear = 3;
+constexpr int kFamilyCMaxGear = 2;
+
+const char *const kMqttClientId = "qvoKla_client";
+constexpr int kMqttKeepAliveS = 1000;
+const QString kModeTopic = QStringLiteral("get/ir/dev/mode");
+const QString kLensTopic = QStringLiteral("get/ir/dev/lens");
+
+// The temperature mode a family A "mode" value stands for.
+int familyATempType(int mode)
+{
+    if (mode == 101)
+        return 0;
+    if (mode == 102)
+        return 1;
+    return mode == 2 ? 1 : 0;
+}
+
 ControlFraming framingOf(int devType)
 {
     if (isFamilyB(devType))
@@ -68,6 +100,15 @@ ControlFraming framingOf(int devType)
 }
 
 } // namespace
+
+FamilyAMqttSettings FamilyAMqttSettings::fromSystemSettings()
+{
+    const SystemSettings &settings = SystemSettings::instance();
+    FamilyAMqttSettings mqtt;
+    mqtt.userName = settings.mqttUserName();
+    mqtt.password = settings.mqttPassword();
+    return mqtt;
+}
 
 TcpClient::TcpClient(QObject *parent)
     : QObject(parent)
@@ -83,6 +124,9 @@ TcpClient::~TcpClient()
 
 bool TcpClient::connectToDevice(int devType, const QString &ip, int port)
 {
+    ++m_connection;
+    // One MQTT client per link: an earlier one would deliver every message again.
+    releaseMqttClient();
     m_devType = devType;
     m_ip = ip;
     m_port = port;
@@ -91,7 +135,108 @@ bool TcpClient::connectToDevice(int devType, const QString &ip, int port)
     m_tempGear = -1;
     m_paletteIndex = -1;
     m_imageMode = -1;
-    return openSocketThread(ip, port);
+    if (!openSocketThread(ip, port))
+        return false;
+    if (isFamilyB(devType))
+        startFamilyB();
+    else if (isFamilyA(devType))
+        startFamilyA();
+    else if (isFamilyC(devType))
+        startFamilyC();
+    return true;
+}
+
+template<typename Action> void TcpClient::afterDelay(int delayMs, Action action)
+{
+    const quint64 connection = m_connection;
+    QTimer::singleShot(delayMs, this, [this, connection, action] {
+        if (connection == m_connection)
+            action();
+    });
+}
+
+void TcpClient::startFamilyB()
+{
+    sendTextCommand(TextCommandId::TempInfo, QString());
+    afterDelay(kFamilyBImageModeMs, [this] { sendTextCommand(TextCommandId::QueryImageMode, QString()); });
+    afterDelay(kFamilyBPaletteMs, [this] {
+        sendTextCommand(TextCommandId::QueryPaletteInfo, QString());
+        if (m_imageMode == -1)
+            sendTextCommand(TextCommandId::QueryImageMode, QString());
+    });
+    afterDelay(kFamilyBFitMs, [this] {
+        if (m_paletteIndex == -1)
+            sendTextCommand(TextCommandId::QueryPaletteInfo, QString());
+        emit toFitThis();
+    });
+}
+
+void TcpClient::startFamilyA()
+{
+    startMqttClient();
+    sendBinaryCommand(BinaryCommandId::Setup, setupCommandValue(m_devType));
+    afterDelay(kFamilyAStartMs, [this] {
+        sendBinaryCommand(BinaryCommandId::Start, 0);
+        emit toFitThis();
+    });
+}
+
+void TcpClient::startFamilyC()
+{
+    if (!m_heartbeatTimer) {
+        m_heartbeatTimer = new QTimer(this);
+        // A coarse timer of this length may fire 200 ms early.
+        m_heartbeatTimer->setTimerType(Qt::PreciseTimer);
+        connect(m_heartbeatTimer, &QTimer::timeout, this, &TcpClient::sendToKeepLive);
+    }
+    m_heartbeatTimer->setInterval(kHeartbeatIntervalMs);
+    m_heartbeatTimer->start();
+    afterDelay(kFamilyCProjectionMs,
+               [this] { sendSystemCommand(SystemCommandId::ProjectionMode, QStringLiteral("0")); });
+    afterDelay(kFamilyCQueryMs, [this] { sendSystemCommand(SystemCommandId::ALL, QStringLiteral("?")); });
+    afterDelay(kFamilyCFitMs, [this] {
+        if (m_tempGear != -1)
+            emit toFitThis();
+    });
+}
+
+void TcpClient::sendSetupAndStart()
+{
+    sendBinaryCommand(BinaryCommandId::Setup, setupCommandValue(m_devType));
+    afterDelay(kFamilyAStartMs, [this] { sendBinaryCommand(BinaryCommandId::Start, 0); });
+}
+
+void TcpClient::setMqttSettings(const FamilyAMqttSettings &settings)
+{
+    m_mqttSettings = settings;
+}
+
+void TcpClient::startMqttClient()
+{
+    const FamilyAMqttSettings login = m_mqttSettings ? *m_mqttSettings : FamilyAMqttSettings::fromSystemSettings();
+    MqttLinkSettings settings;
+    settings.host = m_ip;
+    settings.port = login.port;
+    settings.clientId = QLatin1String(kMqttClientId);
+    settings.userName = login.userName;
+    settings.password = login.password;
+    settings.keepAliveSeconds = kMqttKeepAliveS;
+    m_mqttClient = new MqttLink(settings, this);
+    connect(m_mqttClient, &MqttLink::messageReceived, this, &TcpClient::delMqttMessageReceived);
+    connect(m_mqttClient, &MqttLink::connected, this, &TcpClient::subMqttTopic);
+    if (!m_mqttClient->connectToHost())
+        qCDebug(lcDevice) << "MQTT client not started for" << m_ip;
+}
+
+void TcpClient::releaseMqttClient()
+{
+    if (!m_mqttClient)
+        return;
+    // Its network thread ends here; the object itself may still be inside one of its signals.
+    m_mqttClient->disconnectFromHost();
+    disconnect(m_mqttClient, nullptr, this, nullptr);
+    m_mqttClient->deleteLater();
+    m_mqttClient = nullptr;
 }
 
 bool TcpClient::openSocketThread(const QString &ip, int port)
@@ -122,6 +267,32 @@ void TcpClient::closeSocketThread()
     m_socketThread = nullptr;
 }
 
+bool TcpClient::isSocketAlive() const
+{
+    return m_socketThread && m_socketThread->peekAlive();
+}
+
+void TcpClient::disconnectDevice()
+{
+    m_lensType = -1;
+    m_tempMode = -1;
+    m_tempGear = -1;
+    if (m_heartbeatTimer)
+        m_heartbeatTimer->stop();
+    releaseMqttClient();
+    if (!m_socketThread) {
+        emit disconnectedSignal();
+        return;
+    }
+    if (isFamilyA(m_devType))
+        sendBinaryCommand(BinaryCommandId::Stop, 0);
+    else if (isFamilyC(m_devType))
+        sendSystemCommand(SystemCommandId::TempY16, QStringLiteral("OFF"));
+    // The loop's disConnect(false) then reaches delDisconnect, which emits disconnectedSignal.
+    m_socketThread->disconnectForHost(false);
+    m_socketThread->wait();
+}
+
 void TcpClient::delDisconnect(bool isHasErr)
 {
     // The end of an earlier link, queued before it was replaced, must not close the current one.
@@ -129,12 +300,116 @@ void TcpClient::delDisconnect(bool isHasErr)
         return;
     qCDebug(lcDevice) << "control link ended" << isHasErr;
     closeSocketThread();
+    if (isFamilyA(m_devType) && isHasErr && openSocketThread(m_ip, m_port)) {
+        qCDebug(lcDevice) << "control link reopened";
+        sendSetupAndStart();
+        return;
+    }
     emit disconnectedSignal();
 }
 
 void TcpClient::delSendNoDataTip()
 {
-    emit sendNoDataTip();
+    if (sender() && sender() != m_socketThread)
+        return;
+    if (!isFamilyA(m_devType)) {
+        emit sendNoDataTip();
+        return;
+    }
+    if (!m_socketThread)
+        return;
+    // The loop's disConnect(true) then reopens the link in delDisconnect.
+    sendBinaryCommand(BinaryCommandId::Stop, 0);
+    m_socketThread->disconnectForHost(true);
+    m_socketThread->wait();
+}
+
+void TcpClient::sendToKeepLive()
+{
+    if (isFamilyC(m_devType))
+        sendSystemCommand(SystemCommandId::Heart, QString());
+}
+
+void TcpClient::setTempGear(int gear)
+{
+    if (isFamilyB(m_devType))
+        sendTextCommand(TextCommandId::ChangeGear, QString::number(qMin(gear, kFamilyBMaxGear)));
+    else if (isFamilyC(m_devType))
+        sendSystemCommand(SystemCommandId::TempRange, QString::number(qMin(gear, kFamilyCMaxGear)));
+}
+
+void TcpClient::setProjectionMode(bool on)
+{
+    if (!isFamilyC(m_devType))
+        return;
+    const QString argument = on ? QStringLiteral("1") : QStringLiteral("0");
+    afterDelay(kProjectionDelayMs, [this, argument] { sendSystemCommand(SystemCommandId::ProjectionMode, argument); });
+}
+
+void TcpClient::setFocusAtPoint(QPoint point)
+{
+    if (isFamilyB(m_devType))
+        sendTextCommand(TextCommandId::FocusAtPoint, QStringLiteral("(%1,%2)").arg(point.x()).arg(point.y()));
+}
+
+void TcpClient::subMqttTopic()
+{
+    if (!m_mqttClient)
+        return;
+    m_mqttClient->subscribe(kModeTopic, 0);
+    m_mqttClient->subscribe(kLensTopic, 0);
+}
+
+void TcpClient::delMqttMessageReceived(const QByteArray &message, const QString &topic)
+{
+    if (topic == kModeTopic)
+        handleModeMessage(message);
+    else if (topic == kLensTopic)
+        handleLensMessage(message);
+}
+
+void TcpClient::handleModeMessage(const QByteArray &message)
+{
+    const QList<QJsonValue> values = jsonValues(message, { QStringLiteral("mode"), QStringLiteral("shot") });
+    if (values.size() != 2)
+        return;
+    int mode = values[0].toInt();
+    // The gear below is mode - 1; the one value where that overflows counts as no number.
+    if (mode == std::numeric_limits<int>::min())
+        mode = 0;
+    emit sendMenuTempGear(m_devType, mode - 1);
+    emit sendTempType(m_devType, familyATempType(mode));
+    const QJsonArray shot = values[1].toArray();
+    QVector<float> newLensGray;
+    newLensGray.reserve(shot.size());
+    for (const QJsonValue &value : shot)
+        newLensGray.append(float(value.toDouble()));
+    emit sendLensCompensationData(newLensGray);
+}
+
+void TcpClient::handleLensMessage(const QByteArray &message)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(message);
+    if (!document.isObject())
+        return;
+    const QJsonValue lens = document.object().value(QStringLiteral("lens"));
+    if (!lens.isNull() && !lens.isUndefined())
+        emit sendLensType(m_devType, lens.toInt());
+}
+
+QList<QJsonValue> TcpClient::jsonValues(const QByteArray &text, const QStringList &keys)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    if (document.isNull())
+        return {};
+    const QJsonObject object = document.object();
+    QList<QJsonValue> values;
+    for (const QString &key : keys) {
+        if (!object.contains(key))
+            return {};
+        values.append(object.value(key));
+    }
+    return values;
 }
 
 void TcpClient::sendBytes(const QByteArray &bytes)

@@ -1,7 +1,10 @@
 #include "device/tcpclient.h"
 
+#include "base/devicefamily.h"
 #include "controlframes.h"
+#include "support/testpeers.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -20,12 +23,23 @@ public:
     {
         if (!m_server.listen(QHostAddress::LocalHost, 0))
             return false;
+        // A family A link also starts an MQTT client: no broker answers on this port.
+        FamilyAMqttSettings mqtt;
+        mqtt.port = TestPeers::freePort();
+        client.setMqttSettings(mqtt);
         if (!client.connectToDevice(devType, QStringLiteral("127.0.0.1"), m_server.serverPort()))
             return false;
         if (!m_server.waitForNewConnection(3000))
             return false;
         m_peer = m_server.nextPendingConnection();
         return m_peer != nullptr;
+    }
+
+    // Waits until the family's timed start-up commands have gone out and drops them.
+    void skipStartUp(int devType)
+    {
+        QTest::qWait(isFamilyB(devType) ? 1500 : 500);
+        m_peer->readAll();
     }
 
     // Everything sent within waitMs of the first byte; empty when nothing came within waitMs.
@@ -72,6 +86,13 @@ public:
                 [this](int cmd, int value) { add(QStringLiteral("ui %1 %2").arg(cmd).arg(value)); });
         connect(&client, &TcpClient::sendVexoParam, this,
                 [this](int left, int top) { add(QStringLiteral("vexo %1 %2").arg(left).arg(top)); });
+        connect(&client, &TcpClient::sendLensCompensationData, this, [this](const QVector<float> &values) {
+            QStringList numbers;
+            for (float value : values)
+                numbers.append(QString::number(double(value)));
+            add(QStringLiteral("shot [%1]").arg(numbers.join(QLatin1Char(' '))));
+        });
+        connect(&client, &TcpClient::disconnectedSignal, this, [this] { add(QStringLiteral("disconnected")); });
     }
 
     QStringList lines;
@@ -128,6 +149,11 @@ private slots:
     void familyCTextReplies();
     void familyCReplyWithoutTempRangeIsParsedAgain();
     void familyCModeChangeSendsItsParameterSet();
+    void jsonValues_data();
+    void jsonValues();
+    void mqttMessages_data();
+    void mqttMessages();
+    void disconnectWithoutLink();
 };
 
 void TestTcpClient::commandBytes_data()
@@ -185,24 +211,25 @@ void TestTcpClient::commandBytes()
 
 void TestTcpClient::commandsReachThePeer()
 {
+    // A type without a control-link family runs no start-up sequence: only the command arrives.
     {
         TcpClient client;
         PeerEnd peer;
-        QVERIFY(peer.open(client, 17));
+        QVERIFY(peer.open(client, 19));
         client.sendBinaryCommand(BinaryCommandId::Setup, 15);
         QCOMPARE(peer.received().toHex(), QByteArray("aa550600000005000f000000000055aa"));
     }
     {
         TcpClient client;
         PeerEnd peer;
-        QVERIFY(peer.open(client, 4));
+        QVERIFY(peer.open(client, 19));
         client.sendTextCommand(TextCommandId::FocusAtPoint, QStringLiteral("(120,45)"));
         QCOMPARE(peer.received(), QByteArray("focusAtPoint:(120,45)"));
     }
     {
         TcpClient client;
         PeerEnd peer;
-        QVERIFY(peer.open(client, 13));
+        QVERIFY(peer.open(client, 19));
         client.sendSystemCommand(SystemCommandId::Heart, QString());
         QCOMPARE(peer.received(), QByteArray::fromHex("ff5a5aff0f0000000000") + ":SYSTem:Heart \n");
     }
@@ -321,6 +348,7 @@ void TestTcpClient::trackedParameterChangeAsksOnce()
     TcpClient client;
     PeerEnd peer;
     QVERIFY(peer.open(client, 4));
+    peer.skipStartUp(4);
     const QByteArray image = pattern(8);
     feed(client, { typedReply(1, R"({"lensType":1,"tempMode":0,"gearRange":1})"), typedImage(1, image) });
     QCOMPARE(client.tempGear(), 1);
@@ -370,6 +398,7 @@ void TestTcpClient::familyCTextReplies()
     TcpClient client;
     PeerEnd peer;
     QVERIFY(peer.open(client, 13));
+    peer.skipStartUp(13);
     QCOMPARE(feed(client, chunks), signalLines);
     QCOMPARE(peer.received(), sent);
 }
@@ -379,6 +408,7 @@ void TestTcpClient::familyCReplyWithoutTempRangeIsParsedAgain()
     TcpClient client;
     PeerEnd peer;
     QVERIFY(peer.open(client, 13));
+    peer.skipStartUp(13);
     const QByteArray reply = systemText(R"({"tempScale":0,"tempConfig":{"low":{"e":1}}})");
     const QStringList once { QStringLiteral("lens 13 0"), QStringLiteral(R"(param {"e":1})"),
                              QStringLiteral("mode 13 0") };
@@ -403,6 +433,81 @@ void TestTcpClient::familyCModeChangeSendsItsParameterSet()
                             QStringLiteral("mode 13 1"), y16(image, 0, 0), y16(image, 0, 0) }));
     QCOMPARE(feed(client, { temperatureFrame(0, 0, fpa, image) }),
              (QStringList { QStringLiteral(R"(param {"l":1})"), QStringLiteral("mode 13 0"), y16(image, 0, 0) }));
+}
+
+void TestTcpClient::jsonValues_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("values");
+    QTest::newRow("in the order of the keys") << QByteArray(R"({"shot":[1],"mode":2})") << "2 [1]";
+    QTest::newRow("null value counts as present") << QByteArray(R"({"mode":null,"shot":0})") << "null 0";
+    QTest::newRow("a missing key empties the list") << QByteArray(R"({"mode":2})") << "";
+    QTest::newRow("array document: no keys") << QByteArray("[2,3]") << "";
+    QTest::newRow("not JSON") << QByteArray("mode=2") << "";
+}
+
+void TestTcpClient::jsonValues()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, values);
+    QStringList texts;
+    for (const QJsonValue &value : TcpClient::jsonValues(text, { QStringLiteral("mode"), QStringLiteral("shot") }))
+        texts.append(QString::fromUtf8(QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
+    QCOMPARE(texts.join(QLatin1Char(' ')), values);
+}
+
+void TestTcpClient::mqttMessages_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QStringList>("signalLines");
+    const QString mode = QStringLiteral("get/ir/dev/mode");
+    const QString lens = QStringLiteral("get/ir/dev/lens");
+    const auto modeLines = [](int gear, int type, const QString &shot) {
+        return QStringList { QStringLiteral("gear 17 %1").arg(gear), QStringLiteral("mode 17 %1").arg(type),
+                             QStringLiteral("shot [%1]").arg(shot) };
+    };
+    QTest::newRow("mode 102") << mode << QByteArray(R"({"mode":102,"shot":[1.5,2,-0.25]})")
+                              << modeLines(101, 1, QStringLiteral("1.5 2 -0.25"));
+    QTest::newRow("mode 101") << mode << QByteArray(R"({"mode":101,"shot":[]})") << modeLines(100, 0, QString());
+    QTest::newRow("mode 2") << mode << QByteArray(R"({"mode":2,"shot":[3]})") << modeLines(1, 1, QStringLiteral("3"));
+    QTest::newRow("mode 1") << mode << QByteArray(R"({"mode":1,"shot":[3]})") << modeLines(0, 0, QStringLiteral("3"));
+    QTest::newRow("mode not a number, shot not an array")
+        << mode << QByteArray(R"({"mode":"x","shot":4})") << modeLines(-1, 0, QString());
+    QTest::newRow("lowest int mode counts as no number")
+        << mode << QByteArray(R"({"mode":-2147483648,"shot":[]})") << modeLines(-1, 0, QString());
+    QTest::newRow("without shot") << mode << QByteArray(R"({"mode":102})") << QStringList();
+    QTest::newRow("not JSON") << mode << QByteArray("mode 102") << QStringList();
+    QTest::newRow("lens") << lens << QByteArray(R"({"lens":3})") << QStringList { QStringLiteral("lens 17 3") };
+    QTest::newRow("lens null") << lens << QByteArray(R"({"lens":null})") << QStringList();
+    QTest::newRow("lens missing") << lens << QByteArray(R"({"mode":2,"shot":[]})") << QStringList();
+    QTest::newRow("lens on the mode topic") << mode << QByteArray(R"({"lens":3})") << QStringList();
+    QTest::newRow("other topic") << QStringLiteral("get/ir/dev/other") << QByteArray(R"({"mode":2,"shot":[]})")
+                                 << QStringList();
+}
+
+// The messages as they arrive from the MQTT client of a type 17 camera.
+void TestTcpClient::mqttMessages()
+{
+    QFETCH(QString, topic);
+    QFETCH(QByteArray, message);
+    QFETCH(QStringList, signalLines);
+    TcpClient client;
+    // The device type is kept even when the connect fails; no MQTT client is started then.
+    QVERIFY(!client.connectToDevice(17, QStringLiteral("not an address"), 8888));
+    SignalLog log(client);
+    client.delMqttMessageReceived(message, topic);
+    QCOMPARE(log.lines, signalLines);
+}
+
+void TestTcpClient::disconnectWithoutLink()
+{
+    TcpClient client;
+    SignalLog log(client);
+    client.disconnectDevice();
+    QCOMPARE(log.lines, QStringList { QStringLiteral("disconnected") });
+    QVERIFY(!client.isSocketAlive());
+    QCOMPARE(client.tempGear(), -1);
 }
 
 QTEST_GUILESS_MAIN(TestTcpClient)
