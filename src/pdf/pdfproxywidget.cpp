@@ -27,7 +27,9 @@ PdfProxyWidget::PdfProxyWidget(const QRectF &bounds, int minimumWidth, int minim
     , m_minimumWidth(minimumWidth)
     , m_minimumHeight(minimumHeight)
 {
-    setFlags(ItemIsSelectable | ItemIsFocusable);
+    // Added to the proxy's own flags: without geometry-change notifications the inner widget stays at 0, 0
+    // and takes the item there whenever it resizes itself.
+    setFlags(flags() | ItemIsSelectable | ItemIsFocusable);
     setCursor(Qt::OpenHandCursor);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptDrops(true);

@@ -209,6 +209,16 @@ private slots:
         QCOMPARE(spy.count(), 0);
     }
 
+    void innerWidgetResizeKeepsThePosition()
+    {
+        ItemFixture f;
+        f.inner->setFixedHeight(120);
+        QCOMPARE(f.item->geometry(), QRectF(kStart.topLeft(), QSizeF(kStart.width(), 120)));
+        f.item->setPos(150, 160);
+        f.inner->setFixedHeight(60);
+        QCOMPARE(f.item->geometry(), QRectF(150, 160, kStart.width(), 60));
+    }
+
     void resizeLocked()
     {
         ItemFixture f;
