@@ -3,6 +3,7 @@
 
 #include "cameraserver.h"
 #include "emulatoroptions.h"
+#include "httpcamerarole.h"
 #include "mqttpublisher.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (MqttPublisher::isRequested(QCoreApplication::arguments()))
         return MqttPublisher::run(app);
+    if (HttpCameraRole::isRequested(QCoreApplication::arguments()))
+        return HttpCameraRole::run(app);
     EmulatorOptions options;
     QString error;
     if (!EmulatorOptions::parse(app, options, error)) {

@@ -1,0 +1,113 @@
+#include "device/httpcameraclient.h"
+
+#include "device/devicelog.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+HttpCameraClient::HttpCameraClient(int port, int transferTimeoutMs, QObject *parent)
+    : QObject(parent)
+    , m_port(port)
+    , m_transferTimeoutMs(transferTimeoutMs)
+{
+}
+
+HttpCameraClient::~HttpCameraClient()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+}
+
+void HttpCameraClient::enqueueRequest(const HttpRequestItem &item)
+{
+    const bool wasIdle = m_requestQueue.isEmpty();
+    m_requestQueue.append(item);
+    if (wasIdle)
+        dispatchRequest();
+}
+
+void HttpCameraClient::dispatchRequest()
+{
+    m_body.clear();
+    if (m_requestQueue.isEmpty())
+        return;
+    const HttpRequestItem head = m_requestQueue.first();
+    HttpCommandSpec spec;
+    m_url = httpCommandSpec(head.cmdType, spec) ? httpRequestUrl(m_baseUrl, m_port, spec.path) : QUrl();
+    if (!m_url.isValid()) {
+        qCWarning(lcDevice) << "no camera address for command" << head.cmdType;
+        // Reported from the event loop, so a caller that queued it is not re-entered.
+        QTimer::singleShot(0, this, &HttpCameraClient::dropUnsendableHead);
+        return;
+    }
+    QNetworkRequest request(m_url);
+    request.setTransferTimeout(m_transferTimeoutMs);
+    if (spec.method == HttpMethod::Post) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        m_reply = m_manager.post(request, httpRequestBody(head));
+    } else {
+        m_reply = m_manager.get(request);
+    }
+    connect(m_reply, &QNetworkReply::finished, this, &HttpCameraClient::httpFinished);
+    connect(m_reply, &QNetworkReply::readyRead, this, &HttpCameraClient::httpReadyRead);
+}
+
+void HttpCameraClient::httpReadyRead()
+{
+    m_body.append(m_reply->readAll());
+}
+
+void HttpCameraClient::httpFinished()
+{
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    reply->deleteLater();
+    const HttpRequestItem head = m_requestQueue.first();
+    if (reply->error() != QNetworkReply::NoError) {
+        qCDebug(lcDevice) << "http error" << head.cmdType << reply->error();
+        // Every waiting command is dropped; one queued from the report below is sent.
+        m_requestQueue.clear();
+        m_body.clear();
+        emit httpOccurError(head.cmdType, int(reply->error()));
+        return;
+    }
+    m_body.append(reply->readAll());
+    if (static_cast<HttpCommandId>(head.cmdType) == HttpCommandId::GetFixedJpeg)
+        qCDebug(lcDevice) << "fileData" << m_body.size();
+    const QVariant result = httpReplyResult(head.cmdType, m_body);
+    reportResult(head, result);
+    m_requestQueue.removeFirst();
+    dispatchRequest();
+}
+
+void HttpCameraClient::reportResult(const HttpRequestItem &head, const QVariant &result)
+{
+    qCDebug(lcDevice) << "http result" << result.toString();
+    const auto command = static_cast<HttpCommandId>(head.cmdType);
+    if (command == HttpCommandId::GetDevLens)
+        qCDebug(lcDevice) << "镜头类型" << result.toInt();
+    if (command == HttpCommandId::GetTempMode)
+        qCDebug(lcDevice) << "温度挡位" << result.toInt();
+    if (command != HttpCommandId::UserLogin) {
+        emit httpExecutSuccessful(head.cmdType, result);
+        return;
+    }
+    if (result.toString().isEmpty()) {
+        emit httpOccurError(head.cmdType, -1);
+        return;
+    }
+    emit loginAccepted(head);
+    emit httpExecutSuccessful(head.cmdType, result);
+}
+
+void HttpCameraClient::dropUnsendableHead()
+{
+    if (m_requestQueue.isEmpty())
+        return;
+    const HttpRequestItem head = m_requestQueue.takeFirst();
+    emit httpOccurError(head.cmdType, int(QNetworkReply::ProtocolUnknownError));
+    dispatchRequest();
+}
