@@ -1,6 +1,11 @@
 #include "widgets/dialogstyle.h"
 
 #include "widgets/autowidthbtn.h"
+#include "widgets/widgetresources.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QVBoxLayout>
 
 QString dialogButtonStyle()
 {
@@ -22,4 +27,37 @@ AutoWidthBtn *makeDialogButton(QWidget *parent, const QString &objectName)
     button->setExtraHeight(10);
     button->setStyleSheet(dialogButtonStyle());
     return button;
+}
+
+QPushButton *makeDialogCloseButton(QWidget *parent)
+{
+    ensureWidgetResources();
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QStringLiteral("closeBtn"));
+    button->setIcon(QIcon(QStringLiteral(":/base/ic_app_close.svg")));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{border:none;}QPushButton:hover{background-color:rgb(255, 0, 0);}"));
+    return button;
+}
+
+QLabel *makeDialogTitleLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("color:white;font-weight:500;"));
+    return label;
+}
+
+QVBoxLayout *makeDialogPanel(QWidget *dialog, const QString &objectName, QWidget **panelOut)
+{
+    auto *outer = new QVBoxLayout(dialog);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *panel = new QWidget(dialog);
+    panel->setObjectName(objectName);
+    panel->setStyleSheet(QStringLiteral("QWidget#%1{background-color:rgb(37, 40, 43);}").arg(objectName));
+    outer->addWidget(panel);
+    auto *column = new QVBoxLayout(panel);
+    column->setSpacing(0);
+    *panelOut = panel;
+    return column;
 }

@@ -4,7 +4,6 @@
 #include "widgets/dialogstyle.h"
 #include "widgets/loaddingwidget.h"
 #include "widgets/radiosvgbutton.h"
-#include "widgets/widgetresources.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -15,51 +14,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton *makeCloseButton(QWidget *parent)
-{
-    ensureWidgetResources();
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QStringLiteral("closeBtn"));
-    button->setIcon(QIcon(QStringLiteral(":/base/ic_app_close.svg")));
-    button->setStyleSheet(
-        QStringLiteral("QPushButton{border:none;}QPushButton:hover{background-color:rgb(255, 0, 0);}"));
-    return button;
-}
-
-QLabel *makeTitleLabel(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color:white;font-weight:500;"));
-    return label;
-}
-
-// Dark panel filling the dialog; returns its column layout.
-QVBoxLayout *makePanel(QDialog *dialog, QWidget **panelOut)
-{
-    auto *outer = new QVBoxLayout(dialog);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *panel = new QWidget(dialog);
-    panel->setObjectName(QStringLiteral("mainWidget"));
-    panel->setStyleSheet(QStringLiteral("QWidget#mainWidget{background-color:rgb(37, 40, 43);}"));
-    outer->addWidget(panel);
-    auto *column = new QVBoxLayout(panel);
-    column->setSpacing(0);
-    *panelOut = panel;
-    return column;
-}
-
-} // namespace
-
 ExportDialog::ExportDialog(QWidget *parent)
     : NativeWindowTemplate<QDialog>(parent)
 {
     setWindowTitle(QStringLiteral("Dialog"));
     resize(400, 300);
     QWidget *panel = nullptr;
-    QVBoxLayout *column = makePanel(this, &panel);
+    QVBoxLayout *column = makeDialogPanel(this, QStringLiteral("mainWidget"), &panel);
     column->setContentsMargins(0, 0, 0, 20);
 
     auto *titleStrip = new QWidget(panel);
@@ -67,10 +28,10 @@ ExportDialog::ExportDialog(QWidget *parent)
     titleStrip->setStyleSheet(QStringLiteral("QWidget#titleWidget{border-bottom:1px solid rgb(31, 29, 27);}"));
     auto *titleRow = new QHBoxLayout(titleStrip);
     titleRow->setContentsMargins(42, 0, 10, 0);
-    QLabel *title = makeTitleLabel(titleStrip);
+    QLabel *title = makeDialogTitleLabel(titleStrip);
     title->setText(tr("导出"));
     titleRow->addWidget(title, 1);
-    m_closeBtn = makeCloseButton(titleStrip);
+    m_closeBtn = makeDialogCloseButton(titleStrip);
     titleRow->addWidget(m_closeBtn);
     column->addWidget(titleStrip);
 
@@ -120,16 +81,16 @@ ExportTypeDialog::ExportTypeDialog(QWidget *parent)
 {
     resize(518, 300);
     QWidget *panel = nullptr;
-    QVBoxLayout *column = makePanel(this, &panel);
+    QVBoxLayout *column = makeDialogPanel(this, QStringLiteral("mainWidget"), &panel);
     column->setContentsMargins(0, 0, 0, 10);
     panel->setMinimumSize(500, 300);
 
     auto *titleStrip = new QWidget(panel);
     auto *titleRow = new QHBoxLayout(titleStrip);
     titleRow->setContentsMargins(42, 0, 10, 0);
-    m_titleLabel = makeTitleLabel(titleStrip);
+    m_titleLabel = makeDialogTitleLabel(titleStrip);
     titleRow->addWidget(m_titleLabel, 1);
-    m_closeBtn = makeCloseButton(titleStrip);
+    m_closeBtn = makeDialogCloseButton(titleStrip);
     m_closeBtn->setFocusPolicy(Qt::NoFocus);
     titleRow->addWidget(m_closeBtn);
     column->addWidget(titleStrip);

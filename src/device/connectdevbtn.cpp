@@ -1,0 +1,6 @@
+#include "device/connectdevbtn.h"
+
+ConnectDevBtn::ConnectDevBtn(QWidget *parent)
+    : QPushButton(parent)
+{
+}
