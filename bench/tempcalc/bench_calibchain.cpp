@@ -1,4 +1,5 @@
-// Family B and C raw frames to temperatures, tool statistics and outline masks.
+// Family B and C raw frames to temperatures, tool statistics, one live frame's core and outline
+// masks; after the usual output a summary prints each figure beside its same-run baseline.
 //
 // The conversions take their per-frame table for frames of whole counts and run the chain on
 // every pixel otherwise; a frame whose first pixel carries half a count therefore times the
@@ -12,20 +13,27 @@
 #include "tempcalc/tempcalibparams.h"
 #include "tempcalc/toolstats.h"
 
+#include "colorpalette/graytorgb.h"
+#include "colorpalette/paletterenderparam.h"
+#include "colorpalette/palettestrips.h"
+
 #include "common/benchsupport.h"
 
+#include <QImage>
 #include <QSize>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
-
 
 struct Camera {
     int width;
@@ -141,7 +149,6 @@ bool conversionPathsAgree()
     return true;
 }
 
-// Seconds for one copy of the frame's float input and float output.
 // Input counts and output temperatures of one frame.
 std::size_t frameBytes(const Camera &camera)
 {
@@ -213,22 +220,23 @@ SendTempToolInfo makeTool(int kind, int index, const QPolygonF &polygon)
     return tool;
 }
 
-// 10 points, 5 lines, 10 rectangles, 5 ellipses and 2 free outlines on a 640 x 512 frame.
+// The live view's full tool set spread over a 640 x 512 frame: 8 points, 8 lines, 8 rectangles,
+// 4 ellipses and 4 free outlines.
 QVector<SendTempToolInfo> makeTools(const QSize &frame)
 {
     QVector<SendTempToolInfo> tools;
-    for (int i = 0; i < 10; ++i)
-        tools << makeTool(ToolPoint, i + 1, QPolygonF(QVector<QPointF> { QPointF(30 + 55 * i, 20 + 45 * i) }));
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 8; ++i)
+        tools << makeTool(ToolPoint, i + 1, QPolygonF(QVector<QPointF> { QPointF(30 + 70 * i, 20 + 60 * i) }));
+    for (int i = 0; i < 8; ++i)
         tools << makeTool(ToolLine, i + 1,
-                          QPolygonF(QVector<QPointF> { QPointF(10 + 20 * i, 400), QPointF(600 - 30 * i, 40 + 60 * i),
+                          QPolygonF(QVector<QPointF> { QPointF(10 + 20 * i, 400), QPointF(600 - 30 * i, 40 + 50 * i),
                                                        QPointF(320, 500) }));
-    for (int i = 0; i < 10; ++i)
-        tools << makeTool(ToolRect, i + 1, box(20 + 60 * i, 60 + 35 * i, 80, 60));
-    for (int i = 0; i < 5; ++i)
-        tools << makeTool(ToolCircle, i + 1, box(40 + 110 * i, 300 - 40 * i, 90, 70));
-    for (int i = 0; i < 2; ++i) {
-        const QPolygonF polygon = outlinePolygon(400, QPointF(180 + 260 * i, 250), 90, 3 + i);
+    for (int i = 0; i < 8; ++i)
+        tools << makeTool(ToolRect, i + 1, box(20 + 70 * i, 60 + 45 * i, 80, 60));
+    for (int i = 0; i < 4; ++i)
+        tools << makeTool(ToolCircle, i + 1, box(40 + 140 * i, 300 - 60 * i, 90, 70));
+    for (int i = 0; i < 4; ++i) {
+        const QPolygonF polygon = outlinePolygon(400, QPointF(110 + 140 * (i % 4), 130 + 250 * (i % 2)), 90, 3 + i);
         SendTempToolInfo tool = makeTool(ToolOutline, i + 1, polygon);
         const OutlineMask mask = buildOutlineMask({ polygon }, polygon.boundingRect().toRect(), frame, 1);
         tool.isContineMatrix = mask.flags;
@@ -238,27 +246,124 @@ QVector<SendTempToolInfo> makeTools(const QSize &frame)
     return tools;
 }
 
+// A frame, its shield and the tools as the statistics benchmarks use them.
+struct StatsScene {
+    Camera camera = kCameras[0];
+    std::vector<float> temps;
+    std::vector<uchar> shield;
+    QVector<SendTempToolInfo> tools;
+    TempCorrectionBlock correction { 4, 0.97f, 0.93f, 22.0f, 26.0f };
+
+    StatsScene()
+        : temps(camera.pixels())
+        , shield(camera.pixels(), 0)
+        , tools(makeTools(QSize(camera.width, camera.height)))
+    {
+        TempCalibParams block = makeBlock();
+        grayFrameToTemps(block, makeRawFrame(camera).data(), camera.width, camera.height, temps.data(),
+                         camera.devType, 25, 25, 25, 50, 1, 1);
+        for (int y = 200; y < 260; ++y)
+            std::fill_n(shield.begin() + y * camera.width + 300, 50, uchar(1));
+    }
+
+    // Bytes read from the frame and shield plus the samples' bytes the statistics write.
+    std::size_t floorBytes() const
+    {
+        QVector<SendTempToolResult> results;
+        computeToolStats(temps.data(), shield.data(), camera.width, camera.height, tools, 9, results);
+        std::size_t samples = 0;
+        for (const SendTempToolResult &result : qAsConst(results))
+            samples += std::size_t(result.tempDatas.size());
+        return camera.pixels() * (sizeof(float) + sizeof(uchar)) + samples * sizeof(STempDataStruct);
+    }
+};
+
+const StatsScene &statsScene()
+{
+    static const StatsScene scene;
+    return scene;
+}
+
+// computeToolStats on temperatures, or with corrected:1 computeToolStatsCorrected.
 void BM_ComputeToolStats(benchmark::State &state)
 {
-    const Camera &camera = kCameras[0];
-    const QSize size(camera.width, camera.height);
-    TempCalibParams block = makeBlock();
-    std::vector<float> temps(camera.pixels());
-    grayFrameToTemps(block, makeRawFrame(camera).data(), camera.width, camera.height, temps.data(), camera.devType, 25,
-                     25, 25, 50, 1, 1);
-    std::vector<uchar> shield(camera.pixels(), 0);
-    for (int y = 200; y < 260; ++y)
-        std::fill_n(shield.begin() + y * camera.width + 300, 50, uchar(1));
-    const QVector<SendTempToolInfo> tools = makeTools(size);
+    const bool corrected = state.range(0) == 1;
+    const StatsScene &scene = statsScene();
+    const Camera &camera = scene.camera;
     QVector<SendTempToolResult> results;
-    for (auto _ : state) {
-        results.clear();
-        const FrameStats figures
-            = computeToolStats(temps.data(), shield.data(), camera.width, camera.height, tools, 9, results);
-        benchmark::DoNotOptimize(figures);
-        benchmark::DoNotOptimize(results.data());
-    }
+    FrameStats figures;
+    benchsupport::timeFrames(
+        state, scene.floorBytes(), &figures, [&] { results.clear(); },
+        [&] {
+            figures = corrected ? computeToolStatsCorrected(scene.temps.data(), scene.shield.data(), camera.width,
+                                                            camera.height, scene.tools, scene.correction, 9, results)
+                                : computeToolStats(scene.temps.data(), scene.shield.data(), camera.width,
+                                                   camera.height, scene.tools, 9, results);
+        });
     state.SetLabel(camera.label() + ", 32 tools");
+}
+
+void BM_ToolStatsMemcpy(benchmark::State &state)
+{
+    benchsupport::timeMemcpy(state, statsScene().floorBytes());
+}
+
+// --- One live frame --------------------------------------------------------------------------
+
+// A family B frame as the live view handles it: counts to temperatures, every tool's figures and
+// the coloured picture of the camera's 8-bit image.
+struct LiveFrame {
+    static constexpr int kDevType = 4;
+    const StatsScene &scene = statsScene();
+    const std::vector<float> raw = makeRawFrame(scene.camera);
+    std::vector<float> temps = std::vector<float>(scene.camera.pixels());
+    std::vector<uchar> gray = std::vector<uchar>(scene.camera.pixels());
+    TempCalibParams block = makeBlock();
+    PaletteRenderParam param;
+    QImage strip = colorPaletteImage(colorPaletteImageCache(), PaletteIron);
+    QImage outside = whiteHotPaletteImage(colorPaletteImageCache());
+    QVector<SendTempToolResult> results;
+    QImage picture;
+
+    LiveFrame()
+    {
+        for (std::size_t i = 0; i < gray.size(); ++i)
+            gray[i] = uchar(std::clamp((raw[i] - 6000.0f) / 16.0f, 0.0f, 255.0f));
+        param.minTemp = 10.0;
+        param.maxTemp = 60.0;
+    }
+
+    void run()
+    {
+        const Camera &camera = scene.camera;
+        const Measurement m;
+        grayFrameToTempsEx(block, raw.data(), camera.width, camera.height, temps.data(), kDevType, m.emissivity,
+                           m.reflected, m.ambient, m.air, m.humidity, m.distance, m.transmittance);
+        results.clear();
+        benchmark::DoNotOptimize(computeToolStatsCorrected(temps.data(), scene.shield.data(), camera.width,
+                                                           camera.height, scene.tools, scene.correction, 9,
+                                                           results));
+        picture = renderGrayToRgb(gray.data(), gray.size(), camera.width, camera.height, param, strip, outside);
+    }
+
+    // Counts in and temperatures out, the statistics' bytes, the 8-bit image in and its picture out.
+    std::size_t floorBytes() const
+    {
+        const std::size_t pixels = scene.camera.pixels();
+        return pixels * 2 * sizeof(float) + scene.floorBytes() + pixels * (1 + sizeof(QRgb));
+    }
+};
+
+void BM_LiveFrameCore(benchmark::State &state)
+{
+    LiveFrame frame;
+    benchsupport::timeFrames(state, frame.floorBytes(), &frame.picture, [] {}, [&] { frame.run(); });
+    state.SetLabel(frame.scene.camera.label() + ", family B, 32 tools");
+}
+
+void BM_LiveFrameMemcpy(benchmark::State &state)
+{
+    benchsupport::timeMemcpy(state, LiveFrame().floorBytes());
 }
 
 // --- Outline masks ---------------------------------------------------------------------------
@@ -313,7 +418,10 @@ BENCHMARK(BM_GrayFrameToTempsAndCorrectSteps)->DenseRange(0, 1)->UseManualTime()
 BENCHMARK(BM_GrayFrameToTempsEx)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrayFrameToTempsExSteps)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameMemcpy)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ComputeToolStats)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeToolStats)->Arg(0)->Arg(1)->ArgName("corrected")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToolStatsMemcpy)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveFrameCore)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveFrameMemcpy)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutlineMaskPixelTest)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OutlineMaskRowCrossings)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -321,8 +429,24 @@ int main(int argc, char **argv)
 {
     if (!conversionPathsAgree() || !masksAgree())
         return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchsupport::SummaryReporter reporter;
+    benchsupport::runBenchmarks(argc, argv, reporter);
+    std::printf("\nms per frame against the memcpy floor of the bytes read and written\n");
+    for (const char *camera : { "0", "1" }) {
+        const std::string floor = std::string("BM_FrameMemcpy/") + camera + "/manual_time";
+        for (const char *conversion : { "BM_GrayFrameToTempsAndCorrect", "BM_GrayFrameToTempsAndCorrectSteps",
+                                        "BM_GrayFrameToTempsEx", "BM_GrayFrameToTempsExSteps" })
+            benchsupport::printComparison(reporter, std::string(conversion) + "/" + camera + "/manual_time", floor);
+    }
+    for (const char *corrected : { "0", "1" })
+        benchsupport::printComparison(reporter,
+                                      std::string("BM_ComputeToolStats/corrected:") + corrected + "/manual_time",
+                                      "BM_ToolStatsMemcpy/manual_time");
+    benchsupport::printComparison(reporter, "BM_LiveFrameCore/manual_time", "BM_LiveFrameMemcpy/manual_time");
+    std::printf("\nmask building against the per-pixel test\n");
+    for (const char *tasks : { "0", "1" })
+        benchsupport::printComparison(reporter, std::string("BM_OutlineMaskRowCrossings/") + tasks + "/real_time",
+                                      std::string("BM_OutlineMaskPixelTest/") + tasks + "/real_time");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,6 @@
 // Raw frame to temperatures: the engine's direct path against its lookup-table path, and the
-// memory-bandwidth floor of a plain copy of the frame's input and output bytes.
-// Refuses to time anything unless both paths agree bit for bit.
+// memory-bandwidth floor of a plain copy of the frame's input and output bytes, each printed with
+// its ratio to the floor after the run. Refuses to time anything unless both paths agree bit for bit.
 
 #include "tempcalc/tempengine.h"
 
@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -90,7 +91,6 @@ bool pathsAgree()
     return true;
 }
 
-// Seconds for one copy of a frame's raw input and its float output.
 // Input counts and output temperatures of one frame.
 std::size_t frameBytes(FrameSize size)
 {
@@ -141,8 +141,14 @@ int main(int argc, char **argv)
 {
     if (!pathsAgree())
         return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchsupport::SummaryReporter reporter;
+    benchsupport::runBenchmarks(argc, argv, reporter);
+    std::printf("\nms per frame against the memcpy floor of its input and output bytes\n");
+    for (const char *size : { "0", "1" }) {
+        const std::string floor = std::string("BM_FrameMemcpy/") + size + "/manual_time";
+        benchsupport::printComparison(reporter, std::string("BM_TempEngineLookup/") + size + "/manual_time", floor);
+        benchsupport::printComparison(reporter, std::string("BM_TempEngineDirect/") + size + "/manual_time", floor);
+    }
     benchmark::Shutdown();
     return 0;
 }
