@@ -153,9 +153,8 @@ QRectF PdfProxyWidget::resizedGeometry(const QPointF &p) const
     return g;
 }
 
-void PdfProxyWidget::startItemDrag(QGraphicsSceneMouseEvent *event)
+QDrag *PdfProxyWidget::createItemDrag(QObject *source) const
 {
-    QWidget *source = event->widget() ? event->widget() : widget();
     auto *drag = new QDrag(source);
     auto *mime = new QMimeData;
     mime->setText(m_itemName);
@@ -166,7 +165,13 @@ void PdfProxyWidget::startItemDrag(QGraphicsSceneMouseEvent *event)
         drag->setPixmap(picture);
     }
     drag->setHotSpot(QPoint(10, 10));
-    drag->exec(Qt::MoveAction);
+    return drag;
+}
+
+void PdfProxyWidget::startItemDrag(QGraphicsSceneMouseEvent *event)
+{
+    QObject *source = event->widget() ? static_cast<QObject *>(event->widget()) : widget();
+    createItemDrag(source)->exec(Qt::MoveAction);
     // The drag swallowed the release: the next press starts afresh.
     m_dragState = Idle;
 }

@@ -2,6 +2,8 @@
 
 #include <QGraphicsProxyWidget>
 
+class QDrag;
+
 // The base of every report page item: a proxy embedding the item's inner widget in the page scene, with a
 // name, an item type, the selection frame, whole-item dragging for reordering and corner resizing inside
 // the page's flow area. GUI thread.
@@ -37,6 +39,9 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
+    // The reordering drag: the item name as text, the inner widget's picture, hot spot 10, 10.
+    QDrag *createItemDrag(QObject *source) const;
 
 private:
     DragState cornerAt(qreal dx, qreal dy, qreal width, qreal height) const;

@@ -4,6 +4,7 @@
 #include "pdf/pdfproxywidget.h"
 #include "pdf/pdftablewidget.h"
 
+#include <QDrag>
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -69,9 +72,16 @@ protected:
     }
 };
 
+// Opens the drag the item would start, without running it.
+class DragProbe final : public PdfProxyWidget {
+public:
+    using PdfProxyWidget::createItemDrag;
+    using PdfProxyWidget::PdfProxyWidget;
+};
+
 struct ItemFixture {
     QGraphicsScene scene { kBounds };
-    PdfProxyWidget *item = new PdfProxyWidget(kBounds, 40, 40);
+    DragProbe *item = new DragProbe(kBounds, 40, 40);
     PressCounter *inner = new PressCounter;
 
     ItemFixture()
@@ -217,6 +227,21 @@ private slots:
         f.item->setPos(150, 160);
         f.inner->setFixedHeight(60);
         QCOMPARE(f.item->geometry(), QRectF(150, 160, kStart.width(), 60));
+    }
+
+    void itemDrag()
+    {
+        ItemFixture f;
+        f.item->setGeometry(QRectF(100, 100, 100.7, 80.6));
+        QPalette palette = f.inner->palette();
+        palette.setColor(QPalette::Window, QColor(0, 0, 255));
+        f.inner->setPalette(palette);
+        QObject source;
+        std::unique_ptr<QDrag> drag(f.item->createItemDrag(&source));
+        QCOMPARE(drag->mimeData()->text(), QStringLiteral("1700000000000"));
+        QCOMPARE(drag->hotSpot(), QPoint(10, 10));
+        QCOMPARE(drag->pixmap().size(), QSize(100, 80));
+        QCOMPARE(drag->pixmap().toImage().pixelColor(50, 40), QColor(0, 0, 255));
     }
 
     void resizeLocked()

@@ -3,9 +3,12 @@
 #include "pdf/pdftablewidget.h"
 
 #include <QAbstractItemModelTester>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -297,6 +300,32 @@ private slots:
         };
         QCOMPARE(painted, reference(Qt::ElideMiddle));
         QVERIFY(painted != reference(Qt::ElideRight));
+    }
+
+    void delegateEditor()
+    {
+        PdfTableWidget view;
+        view.setRowCount(1);
+        view.setColumnCount(1);
+        view.setCellData(0, 0, QStringLiteral("old"), false, QColor());
+        view.setTextAlignment(Qt::AlignRight);
+        const QModelIndex index = view.model()->index(0, 0);
+        QStyleOptionViewItem option;
+        option.rect = QRect(10, 20, 100, 24);
+        QAbstractItemDelegate *delegate = view.itemDelegate();
+        std::unique_ptr<QWidget> editor(delegate->createEditor(view.viewport(), option, index));
+        auto *lineEdit = qobject_cast<QLineEdit *>(editor.get());
+        QVERIFY(lineEdit);
+        QCOMPARE(lineEdit->styleSheet(),
+                 QStringLiteral("border:none;background-color:rgb(255,255,255);padding-left: 0px;padding-right: 0px;"));
+        delegate->setEditorData(lineEdit, index);
+        QCOMPARE(lineEdit->text(), QStringLiteral("old"));
+        QCOMPARE(lineEdit->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        delegate->updateEditorGeometry(lineEdit, option, index);
+        QCOMPARE(lineEdit->geometry(), QRect(12, 22, 96, 20));
+        lineEdit->setText(QStringLiteral("new"));
+        delegate->setModelData(lineEdit, view.model(), index);
+        QCOMPARE(view.rows().at(0).at(0).text, QStringLiteral("new"));
     }
 
     void sharedTexts()
