@@ -1,38 +1,39 @@
 #pragma once
 
+#include "device/httpcommands.h"
+
 #include <QVariant>
 #include <QWidget>
 
-class AutoWidthBtn;
+#include <memory>
 
-// The commands of the network cameras' HTTP interface; the two result signals of NetWorkWidget carry
-// them as int.
-enum class HttpCommandId : int {
-    UserLogin = 0,
-    GetServerIp = 1,
-    GetServerPort = 2,
-    GetEmissivity = 3,
-    GetReflectionTemp = 4,
-    GetHumidity = 5,
-    GetDistance = 6,
-    GetDevLens = 7,
-    GetTempMode = 8,
-    GetJxShot = 9,
-    SetTempMode = 10,
-    SetEmissivity = 11,
-    SetReflectionTemp = 12,
-    SetHumidity = 13,
-    SetDistance = 14,
-    GetFixedJpeg = 15,
+class AutoWidthBtn;
+class HttpCameraClient;
+class LoginMenu;
+class PingRunner;
+class QMenu;
+class QToolButton;
+
+struct NetWorkOptions {
+    // Port of the cameras' HTTP interface; -1 uses the scheme's port 80.
+    int httpPort = -1;
+    // A request not finished within this time fails like a network error.
+    int transferTimeoutMs = 10000;
+    // Probes the address of the IP login; null runs the system's ping program. Must outlive the widget.
+    const PingRunner *pingRunner = nullptr;
 };
 
-// The title bar's login area for the network cameras (device types 16 and 17): the login button, grey
-// while nobody is logged in. The camera HTTP client and the IP login arrive with the device links; until
-// then the request slots queue nothing and no result signal is emitted. GUI thread only.
+// The title bar's login area for the network cameras (device types 16 and 17) and their HTTP client:
+// the login button, grey "登录" while nobody is logged in and the user name in white after an
+// accepted login, with a drop-down arrow whose menu logs out. GUI thread only.
 class NetWorkWidget final : public QWidget {
     Q_OBJECT
 public:
-    explicit NetWorkWidget(QWidget *parent = nullptr);
+    explicit NetWorkWidget(QWidget *parent = nullptr, const NetWorkOptions &options = NetWorkOptions());
+    ~NetWorkWidget() override;
+
+    HttpCameraClient *httpClient() const { return m_client; }
+    QString loggedInUserName() const { return m_userName; }
 
 signals:
     // A command failed: errorNum is the reply's network error, or -1 when the camera refused a login.
@@ -44,9 +45,12 @@ signals:
     void toLoginOut();
 
 public slots:
+    void on_loginBtn_clicked();
     // Forgets the login: restores the login button, clears the run-time logged-in flag, emits toLoginOut.
     void loginOut();
     void delRequestIpLogin(int devType);
+    // Queries lens type, temperature gear and lens compensation, one after the other; "网络正忙"
+    // while any command is queued.
     void getLensTypeAndTempGear();
     void addTempGearData(int tmpGear);
     // Gives the buttons the widget's font at this pixel size.
@@ -56,5 +60,17 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void showLoginChoice();
+    void execIpLogin(int devType);
+    void applyLoginSuccess(const HttpRequestItem &item);
+
+    std::unique_ptr<PingRunner> m_ownPingRunner;
+    const PingRunner *m_pingRunner = nullptr;
+    HttpCameraClient *m_client = nullptr;
     AutoWidthBtn *m_loginBtn = nullptr;
+    QToolButton *m_loginMenuBtn = nullptr;
+    LoginMenu *m_loginMenu = nullptr;
+    QMenu *m_menu = nullptr;
+    QString m_userName;
+    int m_loginMode = 0; // 0 cloud-service login, 1 IP login
 };
