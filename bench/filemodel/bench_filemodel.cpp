@@ -1,22 +1,31 @@
 // Album summary of a 640 x 512 family B photo, thumbnails of a .ktr and of an .mp4, and the
-// conversion of a one-minute family B recording beside a plain copy of the same bytes (both
-// report bytes per second).
+// conversion of a one-minute family B recording, each beside its floor in the same run: Qt's
+// JPEG decode of the file's embedded picture, the first-frame decode of the video, and a plain
+// copy of the same bytes. A summary of the ratios follows the usual output.
 
 #include "base/devicefamily.h"
 #include "base/iodevicecopy.h"
 #include "filemodel/albumfilesummary.h"
+#include "filemodel/containerio.h"
+#include "filemodel/fileprobe.h"
 #include "filemodel/photocontainer.h"
 #include "filemodel/recordingconversion.h"
+#include "filemodel/recordingtrailer.h"
 #include "filemodel/records/saveimgjson.h"
 #include "filemodel/thumbnails.h"
+#include "filemodel/videofirstframe.h"
 #include "filemodelfixtures.h"
+
+#include "common/benchsupport.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -113,23 +122,65 @@ void BM_AlbumSummaryFamilyBPhoto(benchmark::State &state)
 }
 BENCHMARK(BM_AlbumSummaryFamilyBPhoto)->Unit(benchmark::kMillisecond);
 
+// Decodes the JPEG bytes, or skips the benchmark when there are none.
+void timeJpegDecode(benchmark::State &state, const QByteArray &jpeg)
+{
+    if (jpeg.isEmpty()) {
+        state.SkipWithError("no embedded picture");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QImage::fromData(jpeg, "JPG"));
+}
+
+// The photo's picture is the JPEG the file starts with; the decoder stops at its end.
+void BM_QtJpegDecodeOfPhotoPicture(benchmark::State &state)
+{
+    QFile file(familyBPhoto());
+    timeJpegDecode(state, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+}
+BENCHMARK(BM_QtJpegDecodeOfPhotoPicture)->Unit(benchmark::kMillisecond);
+
+// A .ktr converted from the one-minute recording; empty when the conversion fails.
+QString ktrFile()
+{
+    static const QString path = [] {
+        const QString mp4 = placeMinuteRecording();
+        RecordingConversionInput input;
+        input.devType = kFamilyB;
+        input.mp4Path = mp4;
+        input.recordLengths = minuteRecording().lengths;
+        input.preview = Fixtures::testPicture(640, 512);
+        return convertRecording(input) == ConversionResult::Success ? recordingSidePath(mp4, QStringLiteral(".ktr"))
+                                                                    : QString();
+    }();
+    return path;
+}
+
 void BM_KtrThumbnail(benchmark::State &state)
 {
-    const QString mp4 = placeMinuteRecording();
-    RecordingConversionInput input;
-    input.devType = kFamilyB;
-    input.mp4Path = mp4;
-    input.recordLengths = minuteRecording().lengths;
-    input.preview = Fixtures::testPicture(640, 512);
-    if (convertRecording(input) != ConversionResult::Success) {
+    const QString ktr = ktrFile();
+    if (ktr.isEmpty()) {
         state.SkipWithError("conversion failed");
         return;
     }
-    const QString ktr = recordingSidePath(mp4, QStringLiteral(".ktr"));
     for (auto _ : state)
         benchmark::DoNotOptimize(fileThumbnail(ktr, QSize(160, 160)));
 }
 BENCHMARK(BM_KtrThumbnail)->Unit(benchmark::kMillisecond);
+
+void BM_QtJpegDecodeOfKtrPreview(benchmark::State &state)
+{
+    QFile file(ktrFile());
+    QByteArray preview;
+    RecordingTrailer trailer;
+    if (file.open(QIODevice::ReadOnly)
+        && walkRecordingTrailer(file, RecordingKind::FamilyB, recordingLayout(file), trailer)
+        && trailer.preview.isValid())
+        ContainerIo::readExact(file, trailer.preview.offset, trailer.preview.length, preview);
+    timeJpegDecode(state, preview);
+}
+BENCHMARK(BM_QtJpegDecodeOfKtrPreview)->Unit(benchmark::kMillisecond);
 
 void BM_Mp4Thumbnail(benchmark::State &state)
 {
@@ -142,6 +193,20 @@ void BM_Mp4Thumbnail(benchmark::State &state)
         benchmark::DoNotOptimize(fileThumbnail(path, QSize(160, 160)));
 }
 BENCHMARK(BM_Mp4Thumbnail)->Unit(benchmark::kMillisecond);
+
+// The floor of a video thumbnail: its first frame decoded, without scaling or framing.
+void BM_Mp4FirstFrameDecode(benchmark::State &state)
+{
+    const QString path = videoFile();
+    if (path.isEmpty()) {
+        state.SkipWithError("ffmpeg could not encode the clip");
+        return;
+    }
+    qint64 durationSeconds = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(videoFirstFrameImage(path, durationSeconds));
+}
+BENCHMARK(BM_Mp4FirstFrameDecode)->Unit(benchmark::kMillisecond);
 
 void BM_ConvertMinuteRecording(benchmark::State &state)
 {
@@ -187,8 +252,14 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv); // the thumbnails draw text
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchsupport::SummaryReporter reporter;
+    benchsupport::runBenchmarks(argc, argv, reporter);
+    std::printf("\nms per call against its floor in the same run\n");
+    benchsupport::printComparison(reporter, "BM_AlbumSummaryFamilyBPhoto", "BM_QtJpegDecodeOfPhotoPicture");
+    benchsupport::printComparison(reporter, "BM_KtrThumbnail", "BM_QtJpegDecodeOfKtrPreview");
+    benchsupport::printComparison(reporter, "BM_Mp4Thumbnail", "BM_Mp4FirstFrameDecode");
+    benchsupport::printComparison(reporter, "BM_ConvertMinuteRecording/real_time",
+                                  "BM_PlainCopyOfTheSameBytes/real_time");
     benchmark::Shutdown();
     return 0;
 }

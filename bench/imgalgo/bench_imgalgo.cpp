@@ -1,6 +1,13 @@
+// The image-algorithm library on the cameras' frame sizes, each call beside the OpenCV operation
+// at its core on the same images in the same run: bicubic resize, addWeighted, phaseCorrelate.
+
 #include "imgalgo/imagealgorithms.h"
 
+#include "common/benchsupport.h"
+
 #include <benchmark/benchmark.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +39,8 @@ struct Frame {
         return AlignImageDesc { uint16_t(width), uint16_t(height), uint16_t(bytesPerPixel),
                                 uint16_t(width * bytesPerPixel), pixels.data() };
     }
+
+    cv::Mat mat() { return cv::Mat(height, width, CV_8UC(bytesPerPixel), pixels.data()); }
 };
 
 IaInstance *newInstance()
@@ -59,6 +68,18 @@ void superResolution(benchmark::State &state)
 }
 BENCHMARK(superResolution)->Unit(benchmark::kMillisecond);
 
+void openCvBicubicResize(benchmark::State &state)
+{
+    Frame frame(640, 512, 1, 1);
+    const cv::Mat in = frame.mat();
+    cv::Mat out;
+    for (auto _ : state) {
+        cv::resize(in, out, cv::Size(), 2.0, 2.0, cv::INTER_CUBIC);
+        benchmark::DoNotOptimize(out.data);
+    }
+}
+BENCHMARK(openCvBicubicResize)->Unit(benchmark::kMillisecond);
+
 // Runs call(instance, infrared, visible, output) on a 640 x 512 infrared and a 1920 x 1080 visible image.
 template<typename Call> void runOnPair(benchmark::State &state, Call call)
 {
@@ -81,6 +102,27 @@ void fusion(benchmark::State &state)
 }
 BENCHMARK(fusion)->Unit(benchmark::kMillisecond);
 
+// The infrared image and the visible one brought to its size, as the fusion and alignment see them.
+struct OpenCvPair {
+    Frame infrared { 640, 512, 3, 2 };
+    Frame visible { 1920, 1080, 3, 3 };
+    cv::Mat ir = infrared.mat();
+    cv::Mat vis;
+
+    OpenCvPair() { cv::resize(visible.mat(), vis, ir.size(), 0.0, 0.0, cv::INTER_LINEAR); }
+};
+
+void openCvAddWeighted(benchmark::State &state)
+{
+    OpenCvPair pair;
+    cv::Mat mixed;
+    for (auto _ : state) {
+        cv::addWeighted(pair.ir, 0.5, pair.vis, 0.5, 0.0, mixed);
+        benchmark::DoNotOptimize(mixed.data);
+    }
+}
+BENCHMARK(openCvAddWeighted)->Unit(benchmark::kMillisecond);
+
 void automaticAlignment(benchmark::State &state)
 {
     runOnPair(state, [](IaInstance *h, const AlignImageDesc *ir, const AlignImageDesc *vis, AlignImageDesc *out) {
@@ -88,6 +130,20 @@ void automaticAlignment(benchmark::State &state)
     });
 }
 BENCHMARK(automaticAlignment)->Unit(benchmark::kMillisecond);
+
+void openCvPhaseCorrelate(benchmark::State &state)
+{
+    OpenCvPair pair;
+    cv::Mat irGray, visGray, irFloat, visFloat, window;
+    cv::cvtColor(pair.ir, irGray, cv::COLOR_BGR2GRAY);
+    cv::cvtColor(pair.vis, visGray, cv::COLOR_BGR2GRAY);
+    irGray.convertTo(irFloat, CV_32F);
+    visGray.convertTo(visFloat, CV_32F);
+    cv::createHanningWindow(window, irFloat.size(), CV_32F);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cv::phaseCorrelate(irFloat, visFloat, window));
+}
+BENCHMARK(openCvPhaseCorrelate)->Unit(benchmark::kMillisecond);
 
 void sketchEdges(benchmark::State &state)
 {
@@ -109,4 +165,14 @@ BENCHMARK(sketchEdges)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchsupport::SummaryReporter reporter;
+    benchsupport::runBenchmarks(argc, argv, reporter);
+    std::printf("\nms per call against the OpenCV operation at its core on the same images\n");
+    benchsupport::printComparison(reporter, "superResolution", "openCvBicubicResize");
+    benchsupport::printComparison(reporter, "fusion", "openCvAddWeighted");
+    benchsupport::printComparison(reporter, "automaticAlignment", "openCvPhaseCorrelate");
+    benchmark::Shutdown();
+    return 0;
+}
