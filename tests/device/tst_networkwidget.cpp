@@ -1,11 +1,13 @@
 // The network-camera login area and its HTTP client end to end, against the camera emulator's
 // "/ipc/" server on loopback: the one-at-a-time queue, errors and time-outs, the reply results and
-// the IP login through its dialogs into the stored profile.
+// the IP login through its dialogs into the stored profile. Set THERMAL_SCREENSHOT_DIR to keep
+// pictures of the logged-in area and its menu.
 
 #include "base/systemsettings.h"
 #include "device/choicedialogs.h"
 #include "device/httpcameraclient.h"
 #include "device/iplogindialog.h"
+#include "device/loginmenu.h"
 #include "device/networkwidget.h"
 #include "platform/pingprobe.h"
 #include "support/testpeers.h"
@@ -14,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QLineEdit>
@@ -153,6 +156,14 @@ QToolButton *arrowButton(const NetWorkWidget &widget)
 QPushButton *dialogLoginButton(const QDialog &dialog)
 {
     return dialog.findChild<QPushButton *>(QStringLiteral("login"));
+}
+
+// Saves a picture of the widget when THERMAL_SCREENSHOT_DIR is set.
+void keepScreenshot(QWidget &widget, const QString &name)
+{
+    const QString keep = qEnvironmentVariable("THERMAL_SCREENSHOT_DIR");
+    if (!keep.isEmpty())
+        QVERIFY(widget.grab().save(QDir(keep).filePath(name + QLatin1String(".png"))));
 }
 
 HttpRequestItem item(HttpCommandId command, const QStringList &args = {})
@@ -492,6 +503,8 @@ void TestNetWorkWidget::ipLoginFillsTheProfileAndLogsIn()
     const QByteArray stored = ini.readAll();
     QVERIFY(QString::fromUtf8(stored).contains(QRegularExpression(QStringLiteral("qvoKfALoginPwd=\"?enc1:"))));
     QVERIFY(!stored.contains("secret"));
+    keepScreenshot(widget, QStringLiteral("login-area-logged-in"));
+    keepScreenshot(*widget.findChild<LoginMenu *>(), QStringLiteral("login-menu"));
 
     {
         // Logged in, the button opens nothing.
