@@ -112,11 +112,6 @@ QString GTemperatureMarkInfo::minText() const
     return m_values[Min]->text();
 }
 
-QString GTemperatureMarkInfo::titleText() const
-{
-    return m_title->title();
-}
-
 void GTemperatureMarkInfo::retranslate()
 {
     setWindowTitle(tr("Form"));

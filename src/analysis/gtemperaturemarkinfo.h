@@ -22,7 +22,6 @@ public:
     QString centerText() const;
     QString maxText() const;
     QString minText() const;
-    QString titleText() const;
 
 protected:
     void changeEvent(QEvent *event) override;

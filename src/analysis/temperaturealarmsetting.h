@@ -65,8 +65,6 @@ public:
     void setNewFont(const QFont &font);
     void updateSize();
 
-    QString titleText() const;
-
 signals:
     // TemperatureAlarmType code 0 (high) or 1 (low), threshold in °C.
     void toolTempAlarmValueChanged(const QString &toolName, int alermType, double value);
@@ -76,6 +74,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The tool name, one blank and the translated title; the title alone before the first name.
+    QString titleText() const;
     void showThresholds();
     void retranslate();
 

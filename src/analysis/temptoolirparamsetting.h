@@ -19,8 +19,6 @@ public:
     void setNewFont(const QFont &font);
     void adjustLabelSize();
 
-    QString titleText() const;
-
 signals:
     void toolEmsParamValueChanged(const QString &toolName, double value);
 
@@ -28,6 +26,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The tool name, one blank and the translated title; the title alone before the first name.
+    QString titleText() const;
     void retranslate();
 
     BaseTitleWidget *m_title = nullptr;

@@ -5,6 +5,7 @@
 #include "analysis/otheroptwidget.h"
 #include "analysis/temperaturetooloptwidget.h"
 #include "analysis/transformoptwidget.h"
+#include "panelfont.h"
 #include "widgets/svgbuttons.h"
 
 #include <QApplication>
@@ -75,6 +76,7 @@ private slots:
     void doodleCodes();
     void doodleSizes_data();
     void doodleSizes();
+    void selectButtonPainting();
 };
 
 void TestButtonBars::toolBarIds()
@@ -346,6 +348,34 @@ void TestButtonBars::doodleSizes()
     DoodleOptWidget doodle;
     doodle.setButtonSize(side);
     QCOMPARE(doodle.size(), size);
+}
+
+void TestButtonBars::selectButtonPainting()
+{
+    TempMeasureToolSelectBtn button;
+    button.setFont(fontWithLineHeight(20));
+    QCOMPARE(button.fontMetrics().height(), 20);
+    button.resize(120, 30);
+    button.setColor(Qt::red);
+    button.setSeparatorVisible(false);
+    button.setCheckable(true);
+    QCOMPARE(button.focusPolicy(), Qt::NoFocus);
+    // Empty caption at height 20: gap 10, triangle 8 x 7, radio 12; x0 = (120 - 12 - 30 - 8) / 2 = 35.
+    QImage image = button.grab().toImage();
+    const QRgb triangle = image.pixel(39, 16);
+    QVERIFY(qRed(triangle) > 200 && qGreen(triangle) < 60 && qBlue(triangle) < 60);
+    const QRect radio(63, 9, 12, 12);
+    const QImage uncheckedRadio = image.copy(radio);
+    QVERIFY(uncheckedRadio != image.copy(radio.translated(30, 0))); // something is drawn there
+    QCOMPARE(image.pixel(119, 15), image.pixel(100, 15)); // no separator
+    button.setChecked(true);
+    button.setSeparatorVisible(true);
+    image = button.grab().toImage();
+    QVERIFY(image.pixel(119, 15) != image.pixel(100, 15));
+    QVERIFY(image.copy(radio) != uncheckedRadio);
+    button.setEnabled(false);
+    const QImage disabled = button.grab().toImage();
+    QCOMPARE(disabled.pixel(39, 16), disabled.pixel(100, 2));
 }
 
 QTEST_MAIN(TestButtonBars)

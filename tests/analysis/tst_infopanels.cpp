@@ -2,6 +2,7 @@
 #include "analysis/gtemperaturemarkinfo.h"
 #include "analysis/measurementfileinfo.h"
 #include "analysis/temptoolirparamsetting.h"
+#include "widgets/labels.h"
 
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -75,11 +76,16 @@ void TestInfoPanels::toolEmissivityEditCarriesName()
 void TestInfoPanels::toolEmissivityTitle()
 {
     TempToolIRParamSetting panel;
-    QCOMPARE(panel.titleText(), QStringLiteral("测温参数"));
+    auto *title = panel.findChild<BaseTitleWidget *>(QStringLiteral("commTitle"));
+    QCOMPARE(title->title(), QStringLiteral("测温参数"));
     panel.setToolName(QStringLiteral("R2"));
-    QCOMPARE(panel.titleText(), QStringLiteral("R2 测温参数"));
+    QCOMPARE(title->title(), QStringLiteral("R2 测温参数"));
+    // The same name again leaves the title bar alone; a language change sets it again.
+    title->setTitleText(QStringLiteral("marker"));
+    panel.setToolName(QStringLiteral("R2"));
+    QCOMPARE(title->title(), QStringLiteral("marker"));
     sendLanguageChange(panel);
-    QCOMPARE(panel.titleText(), QStringLiteral("R2 测温参数"));
+    QCOMPARE(title->title(), QStringLiteral("R2 测温参数"));
 }
 
 void TestInfoPanels::fileInfoRows()
@@ -127,7 +133,7 @@ void TestInfoPanels::markInfoTexts()
     QCOMPARE(info.centerText(), QStringLiteral("30.1\u2103"));
     QCOMPARE(info.maxText(), QStringLiteral("40.2\u2103"));
     QCOMPARE(info.minText(), QStringLiteral("--\u2103"));
-    QCOMPARE(info.titleText(), QStringLiteral("测温中心"));
+    QCOMPARE(info.findChild<BaseTitleWidget *>(QStringLiteral("commTitle"))->title(), QStringLiteral("测温中心"));
     QCOMPARE(label(info, "maxTempName")->text(), QStringLiteral("最高温"));
 }
 

@@ -45,6 +45,7 @@ private slots:
     void rowsPerFamily_data();
     void rowsPerFamily();
     void unitTables();
+    void languageChangeKeepsState();
 };
 
 void TestIrParamSetting::editStoresCelsiusAndMetres_data()
@@ -232,6 +233,21 @@ void TestIrParamSetting::unitTables()
     enter(distance, QStringLiteral("0"));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(1).toDouble(), 0.0);
+}
+
+void TestIrParamSetting::languageChangeKeepsState()
+{
+    IRParamSetting panel;
+    panel.show();
+    panel.setTemperatureUnit(TempUnitKelvin);
+    panel.updateIrParams(0.8, 30, 20, 40, 2, 22, 0.7);
+    panel.setDeviceRows(16);
+    QEvent event(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&panel, &event);
+    QCOMPARE(box(panel, "reTemperatureValue")->value(), 303.15);
+    QCOMPARE(box(panel, "reTemperatureValue")->suffix(), QStringLiteral("K"));
+    QVERIFY(!box(panel, "airTempValue")->isVisible());
+    QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("humidityName"))->text(), QStringLiteral("相对湿度"));
 }
 
 QTEST_MAIN(TestIrParamSetting)

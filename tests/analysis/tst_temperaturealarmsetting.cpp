@@ -2,6 +2,7 @@
 #include "analysis/temperaturealarmsetting.h"
 #include "base/temptooltypes.h"
 #include "base/units.h"
+#include "widgets/labels.h"
 
 #include <QDoubleSpinBox>
 #include <QPushButton>
@@ -162,9 +163,16 @@ void TestTemperatureAlarmSetting::toolPanelLoadsSilently()
 void TestTemperatureAlarmSetting::toolClampAndName()
 {
     ToolTemperatureAlarmSetting panel;
-    QCOMPARE(panel.titleText(), QStringLiteral("温度报警"));
+    auto *title = panel.findChild<BaseTitleWidget *>(QStringLiteral("commTitle"));
+    QCOMPARE(title->title(), QStringLiteral("温度报警"));
     panel.setToolName(QStringLiteral("L2"));
-    QCOMPARE(panel.titleText(), QStringLiteral("L2 温度报警"));
+    QCOMPARE(title->title(), QStringLiteral("L2 温度报警"));
+    // The same name again leaves the title bar alone.
+    title->setTitleText(QStringLiteral("marker"));
+    panel.setToolName(QStringLiteral("L2"));
+    QCOMPARE(title->title(), QStringLiteral("marker"));
+    panel.setToolName(QStringLiteral("L3"));
+    QCOMPARE(title->title(), QStringLiteral("L3 温度报警"));
     AlertDataItem item;
     item.high = 40.5f;
     item.low = 20.25f;
@@ -174,7 +182,7 @@ void TestTemperatureAlarmSetting::toolClampAndName()
     enter(box(panel, "lowAlertTempValue"), QStringLiteral("50"));
     enter(box(panel, "highAlertTempValue"), QStringLiteral("60"));
     QCOMPARE(spy.count(), 2);
-    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("L2"));
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("L3"));
     QCOMPARE(spy.at(0).at(1).toInt(), int(AlarmLow));
     QCOMPARE(spy.at(0).at(2).toDouble(), 40.5);
     QCOMPARE(box(panel, "lowAlertTempValue")->value(), 40.5);
