@@ -21,6 +21,7 @@
 #include "widgets/svgbuttons.h"
 
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QSet>
@@ -82,6 +83,14 @@ QStringList escapedChildren(const QWidget &panel)
             escaped << child->objectName();
     }
     return escaped;
+}
+
+void checkPanel(const QWidget &panel)
+{
+    const QStringList escaped = escapedChildren(panel);
+    QVERIFY2(escaped.isEmpty(), qPrintable(escaped.join(QLatin1Char(' '))));
+    const QStringList cut = cutLabels(panel);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char(' '))));
 }
 
 using Builder = std::function<QWidget *(QWidget *host, const QFont &font, int side)>;
@@ -147,6 +156,20 @@ const std::vector<std::pair<const char *, Builder>> &panelBuilders()
               panel->setNewFont(font);
               panel->adjustLabelSizes();
               return panel;
+          } },
+        { "imageadjust",
+          [](QWidget *host, const QFont &font, int) {
+              auto *page = new QWidget(host);
+              page->setFixedSize(300, 240);
+              // A lighter page, so that the frame stands out.
+              QPalette light = page->palette();
+              light.setColor(QPalette::Window, QColor(90, 90, 90));
+              page->setPalette(light);
+              page->setAutoFillBackground(true);
+              auto *popup = new ImageAdjustSetting(page);
+              popup->setNewFont(font);
+              popup->showDialog(20, 10);
+              return page;
           } },
         { "transparency",
           [](QWidget *host, const QFont &font, int) {
@@ -219,6 +242,60 @@ const std::vector<std::pair<const char *, Builder>> &panelBuilders()
               column->setFixedSize(column->sizeForButtons());
               return column;
           } },
+        { "selectbuttons",
+          [](QWidget *host, const QFont &font, int side) {
+              auto *row = new QWidget(host);
+              auto *rowLayout = new QHBoxLayout(row);
+              rowLayout->setContentsMargins(0, 0, 0, 0);
+              rowLayout->setSpacing(0);
+              const std::pair<const char *, QColor> tools[]
+                  = { { "P1", Qt::red }, { "L1", Qt::green }, { "R1", Qt::yellow }, { "C1", Qt::cyan } };
+              const int width = 5 * QFontMetrics(font).height();
+              for (const auto &tool : tools) {
+                  auto *button = new TempMeasureToolSelectBtn(row);
+                  button->setText(QLatin1String(tool.first));
+                  button->setColor(tool.second);
+                  button->setCheckable(true);
+                  button->setFixedSize(width, side);
+                  rowLayout->addWidget(button);
+              }
+              const auto buttons = row->findChildren<TempMeasureToolSelectBtn *>();
+              buttons.first()->setChecked(true);
+              buttons.last()->setSeparatorVisible(false);
+              return row;
+          } },
+        { "menubuttons",
+          [](QWidget *host, const QFont &, int side) {
+              auto *row = new QWidget(host);
+              auto *rowLayout = new QHBoxLayout(row);
+              rowLayout->setContentsMargins(0, 0, 0, 0);
+              auto *iso = new IsoMenuBtn(row);
+              iso->setButtonSize(side);
+              iso->setFixedSize(side, side);
+              auto *more = new MoreTransformMenuBtn(row);
+              more->setButtonSize(side);
+              more->setFixedSize(side, side);
+              auto *disabled = new IsoMenuBtn(row);
+              disabled->setFixedSize(side, side);
+              disabled->setEnabled(false);
+              for (QWidget *button : std::initializer_list<QWidget *> { iso, more, disabled })
+                  rowLayout->addWidget(button);
+              return row;
+          } },
+        { "cleartip",
+          [](QWidget *host, const QFont &font, int) {
+              auto *window = new QWidget(host);
+              window->setFixedSize(QFontMetrics(font).height() * 20, QFontMetrics(font).height() * 8);
+              (new ClearTempToolTipDialog(window))->show();
+              return window;
+          } },
+        { "presettip",
+          [](QWidget *host, const QFont &font, int) {
+              auto *window = new QWidget(host);
+              window->setFixedSize(QFontMetrics(font).height() * 20, QFontMetrics(font).height() * 8);
+              (new PresetTipDialog(2, window))->show();
+              return window;
+          } },
         {
             "addtile",
             [](QWidget *host, const QFont &font, int) {
@@ -286,21 +363,29 @@ void TestPanelScreenshots::panels()
     host.setPalette(dark);
     auto *layout = new QVBoxLayout(&host);
     QWidget *panel = panelBuilders()[index].second(&host, font, side);
+    const QSize formSize = panel->size();
     layout->addWidget(panel);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     host.adjustSize();
     QCoreApplication::processEvents();
-
-    const QImage image = panel->grab().toImage();
+    // At the smallest size its layout allows ...
+    checkPanel(*panel);
+    if (QTest::currentTestFailed())
+        return;
+    // ... and at the size of its form, which the pages start from; pictured over the page background.
+    const QSize wanted = host.size() + formSize.expandedTo(panel->size()) - panel->size();
+    host.resize(wanted);
+    QTRY_COMPARE(host.size(), wanted);
+    QCoreApplication::processEvents();
+    checkPanel(*panel);
+    if (QTest::currentTestFailed())
+        return;
+    const QImage image = host.grab(QRect(panel->mapTo(&host, QPoint()), panel->size())).toImage();
     QVERIFY(!image.isNull());
     QVERIFY2(image.save(m_outDir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"))),
              "screenshot not written");
     QVERIFY2(colourCount(image) > 8, "panel painted empty");
-    const QStringList escaped = escapedChildren(*panel);
-    QVERIFY2(escaped.isEmpty(), qPrintable(escaped.join(QLatin1Char(' '))));
-    const QStringList cut = cutLabels(*panel);
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestPanelScreenshots)
