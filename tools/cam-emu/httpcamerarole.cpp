@@ -157,6 +157,7 @@ private:
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
             const int connection = ++m_connections;
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QObject::destroyed, this, [this, socket] { m_buffers.remove(socket); });
             connect(socket, &QTcpSocket::readyRead, this, [this, socket, connection] { readFrom(socket, connection); });
         }
     }
