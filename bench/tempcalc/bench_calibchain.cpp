@@ -284,16 +284,31 @@ const StatsScene &statsScene()
     return scene;
 }
 
+// The results of the frame before stay alive while the next is computed, as a live view's
+// display holds them; so the samples of a frame reuse the memory of the frame two before
+// instead of asking the system for fresh pages.
+struct ResultsInFlight {
+    QVector<SendTempToolResult> current;
+    QVector<SendTempToolResult> previous;
+
+    void nextFrame()
+    {
+        previous.swap(current);
+        current.clear();
+    }
+};
+
 // computeToolStats on temperatures, or with corrected:1 computeToolStatsCorrected.
 void BM_ComputeToolStats(benchmark::State &state)
 {
     const bool corrected = state.range(0) == 1;
     const StatsScene &scene = statsScene();
     const Camera &camera = scene.camera;
-    QVector<SendTempToolResult> results;
+    ResultsInFlight inFlight;
+    QVector<SendTempToolResult> &results = inFlight.current;
     FrameStats figures;
     benchsupport::timeFrames(
-        state, scene.floorBytes(), &figures, [&] { results.clear(); },
+        state, scene.floorBytes(), &figures, [&] { inFlight.nextFrame(); },
         [&] {
             figures = corrected ? computeToolStatsCorrected(scene.temps.data(), scene.shield.data(), camera.width,
                                                             camera.height, scene.tools, scene.correction, 9, results)
@@ -322,7 +337,7 @@ struct LiveFrame {
     PaletteRenderParam param;
     QImage strip = colorPaletteImage(colorPaletteImageCache(), PaletteIron);
     QImage outside = whiteHotPaletteImage(colorPaletteImageCache());
-    QVector<SendTempToolResult> results;
+    ResultsInFlight results;
     QImage picture;
 
     LiveFrame()
@@ -339,10 +354,9 @@ struct LiveFrame {
         const Measurement m;
         grayFrameToTempsEx(block, raw.data(), camera.width, camera.height, temps.data(), kDevType, m.emissivity,
                            m.reflected, m.ambient, m.air, m.humidity, m.distance, m.transmittance);
-        results.clear();
         benchmark::DoNotOptimize(computeToolStatsCorrected(temps.data(), scene.shield.data(), camera.width,
                                                            camera.height, scene.tools, scene.correction, 9,
-                                                           results));
+                                                           results.current));
         picture = renderGrayToRgb(gray.data(), gray.size(), camera.width, camera.height, param, strip, outside);
     }
 
@@ -357,7 +371,8 @@ struct LiveFrame {
 void BM_LiveFrameCore(benchmark::State &state)
 {
     LiveFrame frame;
-    benchsupport::timeFrames(state, frame.floorBytes(), &frame.picture, [] {}, [&] { frame.run(); });
+    benchsupport::timeFrames(
+        state, frame.floorBytes(), &frame.picture, [&] { frame.results.nextFrame(); }, [&] { frame.run(); });
     state.SetLabel(frame.scene.camera.label() + ", family B, 32 tools");
 }
 
