@@ -458,12 +458,36 @@ template<typename Map> struct AreaWalk {
     QRect scan;
 };
 
-template<typename Map>
+// The pixel tests a walk needs, as compile-time flags: whether the span holds a shielded pixel,
+// and whether each of the two areas has a mask row.
+template<bool Shield, bool Mask, typename Map>
 inline void walkPixel(Running &r, const AreaRow &row, const float *values, const uchar *shieldRow, int x, int y,
                       const Map &map)
 {
-    const bool counts = !(shieldRow && shieldRow[x]) && (!row.mask || row.mask[x - row.maskLeft]);
+    bool counts = true;
+    if constexpr (Shield)
+        counts = !shieldRow[x];
+    if constexpr (Mask)
+        counts = counts && row.mask[x - row.maskLeft];
     sample(r, x, y, counts, values[x], map);
+}
+
+template<typename F> void withFlag(bool flag, F &&f)
+{
+    if (flag)
+        f(std::true_type());
+    else
+        f(std::false_type());
+}
+
+bool anyShielded(const uchar *shieldRow, int first, int last)
+{
+    if (!shieldRow)
+        return false;
+    uchar any = 0;
+    for (int x = first; x <= last; ++x)
+        any |= shieldRow[x];
+    return any != 0;
 }
 
 // A row of one area, and of two at once: their sums depend on nothing of each other, so one loop
@@ -483,19 +507,29 @@ void walkRows(AreaWalk<Map> &a, AreaWalk<Map> *b, const float *values, const uch
     Running rb = b ? b->acc.running() : Running();
     skipSamples(ra, rowA.scanLeft, firstA - 1, y);
     skipSamples(rb, rowB.scanLeft, firstB - 1, y);
-    const int both = std::max(0, std::min(lastA - firstA, lastB - firstB) + 1);
-    for (int i = 0; i < both; ++i) {
-        walkPixel(ra, rowA, values, shieldRow, firstA + i, y, a.map);
-        walkPixel(rb, rowB, values, shieldRow, firstB + i, y, b->map);
-    }
-    for (int x = firstA + both; x <= lastA; ++x)
-        walkPixel(ra, rowA, values, shieldRow, x, y, a.map);
+    const bool shield = anyShielded(shieldRow, firstA, lastA) || anyShielded(shieldRow, firstB, lastB);
+    const Map &mapA = a.map;
+    const Map &mapB = b ? b->map : a.map;
+    const auto walk = [&](auto withShield, auto maskA, auto maskB) {
+        constexpr bool S = decltype(withShield)::value, A = decltype(maskA)::value, B = decltype(maskB)::value;
+        const int both = std::max(0, std::min(lastA - firstA, lastB - firstB) + 1);
+        for (int i = 0; i < both; ++i) {
+            walkPixel<S, A>(ra, rowA, values, shieldRow, firstA + i, y, mapA);
+            walkPixel<S, B>(rb, rowB, values, shieldRow, firstB + i, y, mapB);
+        }
+        for (int x = firstA + both; x <= lastA; ++x)
+            walkPixel<S, A>(ra, rowA, values, shieldRow, x, y, mapA);
+        for (int x = firstB + both; x <= lastB; ++x)
+            walkPixel<S, B>(rb, rowB, values, shieldRow, x, y, mapB);
+    };
+    withFlag(shield, [&](auto s) {
+        withFlag(rowA.mask != nullptr,
+                 [&](auto maskA) { withFlag(rowB.mask != nullptr, [&](auto maskB) { walk(s, maskA, maskB); }); });
+    });
     skipSamples(ra, lastA + 1, rowA.scanRight, y);
     a.acc.running() = ra;
     if (!b)
         return;
-    for (int x = firstB + both; x <= lastB; ++x)
-        walkPixel(rb, rowB, values, shieldRow, x, y, b->map);
     skipSamples(rb, lastB + 1, rowB.scanRight, y);
     b->acc.running() = rb;
 }
