@@ -38,6 +38,9 @@ QTemporaryDir &workDir()
 }
 
 // A 10 s H.264 clip of the given height (16:9), optionally with a sound track, one key frame a second.
+// The sound is at 32 kHz: SDL's dummy device paces each buffer in whole milliseconds, and only there
+// does a buffer of 2048 samples last a whole number of them (64 ms), so the device keeps time (at
+// 48 kHz it plays 1.6 % fast and the drift measures the device, not the player).
 QString clip(int height, bool sound)
 {
     const QString path = workDir().filePath(QStringLiteral("clip%1%2.mp4").arg(height).arg(sound ? "av" : ""));
@@ -50,7 +53,7 @@ QString clip(int height, bool sound)
     options.rate = 30;
     options.preset = QStringLiteral("veryfast");
     options.keyframeInterval = 30;
-    options.audioRate = sound ? 48000 : 0;
+    options.audioRate = sound ? 32000 : 0;
     return Fixtures::encodeMp4(path, options);
 }
 
