@@ -90,14 +90,20 @@ void BM_ViewLiveFrame(benchmark::State &state)
     LiveView live(int(state.range(0)));
     const QImage image = picture();
     TemperatureFrame frame;
-    benchsupport::timeFrames(
-        state, kPictureBytes, &frame, [&] { frame = newFrame(); },
-        [&] {
-            live.view.setBgImg(image);
-            live.view.setRtTemperature(frame, false, QDateTime());
-            live.view.delAllTempsReady(live.results, 0.95f);
-            live.repaint();
-        });
+    int frameNumber = 0;
+    // Each frame brings new values, so every value label changes its text.
+    const auto nextFrame = [&] {
+        frame = newFrame();
+        ++frameNumber;
+        for (SendTempToolResult &result : live.results)
+            result.max = 30.0f + float((result.toolIndex + frameNumber) % 7);
+    };
+    benchsupport::timeFrames(state, kPictureBytes, &frame, nextFrame, [&] {
+        live.view.setBgImg(image);
+        live.view.setRtTemperature(frame, false, QDateTime());
+        live.view.delAllTempsReady(live.results, 0.95f);
+        live.repaint();
+    });
 }
 BENCHMARK(BM_ViewLiveFrame)->Arg(50)->ArgName("tools")->UseManualTime()->Unit(benchmark::kMillisecond);
 

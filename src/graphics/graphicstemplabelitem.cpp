@@ -17,6 +17,7 @@ constexpr int kRightAligned = 1;
 GraphicsTempLabelItem::GraphicsTempLabelItem(QGraphicsItem *parent)
     : QGraphicsObject(parent)
 {
+    m_layout.setTextFormat(Qt::PlainText);
     setAcceptedMouseButtons(Qt::NoButton);
 }
 
@@ -38,12 +39,17 @@ void GraphicsTempLabelItem::paint(QPainter *painter, const QStyleOptionGraphicsI
         return;
     const DeviceTextPainter device(*painter, m_rect);
     const QRectF r = device.deviceRect();
-    const int flags = int((m_alignSide == kRightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    if (m_layout.text() != m_text || m_layoutFont != painter->font()) {
+        m_layout.setText(m_text);
+        m_layout.prepare(QTransform(), painter->font());
+        m_layoutFont = painter->font();
+    }
+    const QPointF topLeft(m_alignSide == kRightAligned ? r.right() - m_layout.size().width() : r.left(), r.top());
     painter->setPen(annotation::underlayColour());
     for (const QPointF &offset : { QPointF(1, 1), QPointF(-1, 1), QPointF(1, -1), QPointF(-1, -1) })
-        painter->drawText(QRectF(r.topLeft() + offset, r.bottomRight()), flags, m_text);
+        painter->drawStaticText(topLeft + offset, m_layout);
     painter->setPen(Qt::white);
-    painter->drawText(r, flags, m_text);
+    painter->drawStaticText(topLeft, m_layout);
 }
 
 void GraphicsTempLabelItem::setRect(const QRectF &rect)

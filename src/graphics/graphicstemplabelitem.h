@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QGraphicsObject>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
 
 // Temperature text beside a tool, white with a dark outline, hanging from the top of its box; it keeps its
@@ -29,6 +31,9 @@ public:
 private:
     QRectF m_rect;
     QString m_text;
+    // The text laid out once for the font it was last painted with; the outline draws it five times.
+    QStaticText m_layout;
+    QFont m_layoutFont;
     int m_alignSide = 0;
     bool m_alignFlag = false;
 };

@@ -13,6 +13,7 @@ namespace {
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr double kInsetAtZoom1 = 4.0;
 constexpr double kBoxRadius = 4.0;
+constexpr double kStrokeHalfWidth = 2.0;
 
 } // namespace
 
@@ -27,20 +28,18 @@ GraphicsTextItem::GraphicsTextItem(const QString &text, QGraphicsItem *parent)
     setAcceptedMouseButtons(Qt::NoButton);
 }
 
+// The box with a 4-wide mitred stroke around it, which is the box grown by half that on each side.
+// The scene asks for it on every paint, so it is computed directly rather than as a path union.
 QRectF GraphicsTextItem::boundingRect() const
 {
-    return shape().boundingRect();
+    return m_rect.adjusted(-kStrokeHalfWidth, -kStrokeHalfWidth, kStrokeHalfWidth, kStrokeHalfWidth);
 }
 
 QPainterPath GraphicsTextItem::shape() const
 {
     QPainterPath path;
-    path.addRect(m_rect);
-    QPainterPathStroker stroker;
-    stroker.setWidth(4);
-    stroker.setCapStyle(Qt::SquareCap);
-    stroker.setJoinStyle(Qt::MiterJoin);
-    return path.united(stroker.createStroke(path));
+    path.addRect(boundingRect());
+    return path;
 }
 
 void GraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)

@@ -39,9 +39,17 @@ std::unique_ptr<ToolEntry> newEntry(int kind, int index, float ems)
     return entry;
 }
 
+// Every tool item is redrawn with each live frame but rarely changes; the view keeps each as a
+// picture that is painted again only when its text, geometry or look changes.
+template<class Item> Item *cached(Item *item)
+{
+    item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    return item;
+}
+
 GraphicsTempLabelItem *hiddenLabel()
 {
-    auto *label = new GraphicsTempLabelItem;
+    auto *label = cached(new GraphicsTempLabelItem);
     label->setRect(QRectF(0, 0, 100, 30));
     label->hide();
     return label;
@@ -49,7 +57,7 @@ GraphicsTempLabelItem *hiddenLabel()
 
 GraphicsMarkItem *hiddenMarker(int markType)
 {
-    auto *marker = new GraphicsMarkItem(QRectF(0, 0, 24, 24), markType);
+    auto *marker = cached(new GraphicsMarkItem(QRectF(0, 0, 24, 24), markType));
     marker->hide();
     return marker;
 }
@@ -65,7 +73,7 @@ void addExtremeItems(ToolEntry &entry)
 
 GraphicsToolNameItem *nameTag(const QString &name, Qt::Alignment alignment)
 {
-    auto *tag = new GraphicsToolNameItem;
+    auto *tag = cached(new GraphicsToolNameItem);
     tag->setAlignment(alignment);
     tag->setText(name);
     return tag;
@@ -79,6 +87,7 @@ void addItems(QGraphicsScene &scene, std::initializer_list<QGraphicsItem *> item
 
 template<class Item> void nameAndColour(Item *item, const QString &name, const QColor &colour)
 {
+    cached(item);
     item->setToolName(name);
     item->setColor(colour);
 }
@@ -96,7 +105,7 @@ std::unique_ptr<ToolEntry> buildPoint(int index, const QPointF &p, float ems, co
     entry->p2 = item->rect().bottomRight();
     entry->nameTag = nameTag(entry->name, Qt::AlignHCenter | Qt::AlignVCenter);
     placeToolNameTag(*entry, context.labels);
-    entry->maxLabel = new GraphicsTempLabelItem;
+    entry->maxLabel = cached(new GraphicsTempLabelItem);
     const QPointF c = item->rect().center();
     entry->maxLabel->setRect(QRectF(c.x() + 14, c.y() - 10, 70, 20));
     placeValueLabelBeside(*entry->maxLabel, item->rect(), context.labels);

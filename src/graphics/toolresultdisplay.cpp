@@ -19,6 +19,19 @@ void showIfHidden(QGraphicsItem *item)
         item->show();
 }
 
+// Repaints (and drops a cached picture) only when the text really changes.
+template<class Item> void setText(Item *item, const QString &text)
+{
+    if (item->text() != text)
+        item->setText(text);
+}
+
+void setAlarmActive(GraphicsMarkItem *marker, bool active)
+{
+    if (marker->isAlarmActive() != active)
+        marker->setAlarmActive(active);
+}
+
 void setVisible(QGraphicsItem *item, bool visible)
 {
     if (item)
@@ -54,8 +67,8 @@ void showPointResult(ToolEntry &entry, const ToolResult &result, const ToolLabel
         entry.highAlarmActive = false;
         entry.lowAlarmActive = false;
     } else {
-        entry.maxLabel->setText(context.format(value));
-        entry.nameTag->setText(entry.name);
+        setText(entry.maxLabel, context.format(value));
+        setText(entry.nameTag, entry.name);
         entry.nameTag->show();
         if (!entry.maxLabel->isVisible() && !entry.hidden && context.markerTextsShown)
             entry.maxLabel->show();
@@ -82,12 +95,12 @@ void showShapeResult(ToolEntry &entry, const ToolResult &result, const ToolLabel
         entry.minMarker->moveCenterTo(result.minPos.x() * context.scale.sx, result.minPos.y() * context.scale.sy);
         placeValueLabelBeside(*entry.maxLabel, entry.maxMarker->rect(), context);
         placeValueLabelBeside(*entry.minLabel, entry.minMarker->rect(), context);
-        entry.maxLabel->setText(context.format(result.max));
-        entry.minLabel->setText(context.format(result.min));
+        setText(entry.maxLabel, context.format(result.max));
+        setText(entry.minLabel, context.format(result.min));
         entry.highAlarmActive = entry.alarm.highEnabled && result.max > entry.alarm.high;
-        entry.maxMarker->setAlarmActive(entry.highAlarmActive);
+        setAlarmActive(entry.maxMarker, entry.highAlarmActive);
         entry.lowAlarmActive = entry.alarm.lowEnabled && result.min < entry.alarm.low;
-        entry.minMarker->setAlarmActive(entry.lowAlarmActive);
+        setAlarmActive(entry.minMarker, entry.lowAlarmActive);
         if (!entry.hidden) {
             showIfHidden(entry.nameTag);
             showIfHidden(entry.maxMarker);
@@ -101,7 +114,7 @@ void showShapeResult(ToolEntry &entry, const ToolResult &result, const ToolLabel
     entry.max = result.max;
     entry.min = result.min;
     entry.avg = result.avg;
-    entry.nameTag->setText(entry.name);
+    setText(entry.nameTag, entry.name);
     entry.nameTag->show();
     entry.samples = result.samples;
     entry.resultTime = result.timestamp;
@@ -144,10 +157,10 @@ TempToolAllInfo showToolResult(ToolEntry &entry, const ToolResult &result, const
 
 TempToolAllInfo relabelTool(ToolEntry &entry, const ToolLabelContext &context)
 {
-    entry.maxLabel->setText(context.format(entry.max));
+    setText(entry.maxLabel, context.format(entry.max));
     if (entry.minLabel)
-        entry.minLabel->setText(context.format(entry.min));
-    entry.nameTag->setText(entry.name);
+        setText(entry.minLabel, context.format(entry.min));
+    setText(entry.nameTag, entry.name);
     entry.nameTag->show();
     return summaryOf(entry);
 }
