@@ -142,6 +142,7 @@ private slots:
     void releasedPointRequestsItsCentre();
     void savedRecords();
     void pointPresetRoundTrip();
+    void restoredIndicesNeverCollide();
     void movedOutlineSavesPolygonsAndFrame();
     void scaledOutlineTravelsInFramePixels();
     void recalculateWithoutTools();
@@ -652,6 +653,36 @@ void TestGraphicsView::pointPresetRoundTrip()
     tooFar.toolRect = points({ QPointF(10, 10) });
     f.view.applyPresetList({ tooFar });
     QCOMPARE(f.view.tempToolCount(), 0);
+}
+
+void TestGraphicsView::restoredIndicesNeverCollide()
+{
+    ViewFixture f;
+    const auto record = [](int kind, int index, QPolygonF rect) {
+        ToolPresetRecord r;
+        r.toolType = kind;
+        r.toolIndex = index;
+        r.toolRect = rect;
+        r.ems = 0.9f;
+        if (kind == ToolOutline)
+            r.znmbList = { rect };
+        return r;
+    };
+    const QPolygonF box = points({ QPointF(100, 100), QPointF(150, 150) });
+    // Each stored index twice: the second tool of a kind takes the lowest free index instead; so
+    // does a damaged index below 1.
+    f.view.applyPresetList({ record(ToolPoint, 3, points({ QPointF(60, 60) })),
+                             record(ToolPoint, 3, points({ QPointF(90, 60) })), record(ToolShield, 2, box),
+                             record(ToolShield, 2, box), record(ToolOutline, 4, box), record(ToolOutline, 4, box),
+                             record(ToolRect, 7, box), record(ToolRect, 7, box), record(ToolCircle, -5, box) });
+    QCOMPARE(f.view.tools().toolNames(),
+             QStringList({ QStringLiteral("P3"), QStringLiteral("P1"), QStringLiteral("S2"), QStringLiteral("S1"),
+                           QStringLiteral("O4"), QStringLiteral("O1"), QStringLiteral("R7"), QStringLiteral("R1"),
+                           QStringLiteral("C1") }));
+    // Deleting one of them leaves the other's index taken.
+    f.view.deleteSelectedTool(QStringLiteral("P1"));
+    QVERIFY(f.view.tools().nameTable(ToolPoint).isTaken(3));
+    QVERIFY(!f.view.tools().nameTable(ToolPoint).isTaken(1));
 }
 
 void TestGraphicsView::movedOutlineSavesPolygonsAndFrame()
