@@ -1,6 +1,7 @@
 #include "base/devicefamily.h"
 #include "base/temperatureframe.h"
 #include "base/temptooltypes.h"
+#include "graphics/drawwidget.h"
 #include "graphics/graphicsmarkitem.h"
 #include "graphics/graphicspolygonsitem.h"
 #include "graphics/graphicsshapeitem.h"
@@ -136,6 +137,8 @@ private slots:
     void clearingRemovesShieldsSilently();
     void settersByName();
     void deletingSelectedToolIsClean();
+    void doodlesInSceneUnits();
+    void outlineStrokeHidesToolsUntilItsResult();
 
     // Geometry and records.
     void releasedGeometryAtScale2();
@@ -158,6 +161,7 @@ private slots:
     void markerLabelNearRightEdge();
     void textMarksCloseAndReopen();
     void centreMarkerStaysAtSceneCentre();
+    void smartMeterOverlay();
 };
 
 void TestGraphicsView::initTestCase()
@@ -547,6 +551,60 @@ void TestGraphicsView::deletingSelectedToolIsClean()
     QCOMPARE(f.view.tempToolCount(), 0);
     QVERIFY(!f.view.hoverText());
     QVERIFY(f.view.temperatureFrame().isNull());
+}
+
+void TestGraphicsView::doodlesInSceneUnits()
+{
+    ViewFixture f(kDeviceScaled);
+    QSignalSpy flags(&f.view, &GraphicsView::createToolSuccessFlag);
+    const QPolygonF scenePoints = points({ QPointF(30, 40), QPointF(90, 120), QPointF(60, 200) });
+    QPolygonF stroke;
+    for (const QPointF &p : scenePoints)
+        stroke.append(QPointF(f.view.mapFromScene(p)));
+    f.view.addTempToolView(ToolDoodle, stroke, Qt::red);
+    f.view.createDoodleItem(points({ QPointF(10, 10), QPointF(20, 20) }), Qt::green);
+    QCOMPARE(flags.count(), 0);
+    QCOMPARE(f.view.tempToolCount(), 0);
+
+    // Saved as drawn, in scene units (not divided by the 8/3 scale).
+    QList<DoodleSaveInfo> saved;
+    f.view.collectDoodles(saved);
+    QCOMPARE(saved.size(), 2);
+    QCOMPARE(saved.at(0).polygon, scenePoints);
+    QCOMPARE(saved.at(0).penColor, QColor(Qt::red));
+    QCOMPARE(saved.at(1).penColor, QColor(Qt::green));
+
+    f.view.removeLastDoodle();
+    QCOMPARE(f.view.doodles().size(), std::size_t(1));
+    f.view.createTempTool(ToolPoint, points({ QPointF(100, 100) }), 0.95f, -1);
+    f.view.clearAllToolsAndDoodles();
+    QVERIFY(f.view.doodles().empty());
+    QCOMPARE(f.view.tempToolCount(), 0);
+    f.view.removeLastDoodle(); // nothing left: nothing happens
+}
+
+void TestGraphicsView::outlineStrokeHidesToolsUntilItsResult()
+{
+    ViewFixture f;
+    f.view.createTempTool(ToolRect, points({ QPointF(100, 100), QPointF(200, 200) }), 0.95f, -1);
+    f.result(QStringLiteral("R1"), 30, 20, 25);
+    const ToolEntry *rect = f.tool(QStringLiteral("R1"));
+    f.view.setDrawEnabled(true);
+    QVERIFY(f.view.drawWidget()->isVisible());
+    f.view.setDrawType(ToolOutline);
+    QVERIFY(!rect->shape->isVisible() && !rect->nameTag->isVisible() && !rect->maxLabel->isVisible());
+    QVERIFY(rect->hidden);
+    // A result while hidden keeps the tool's values hidden.
+    f.result(QStringLiteral("R1"), 31, 20, 25);
+    QVERIFY(!rect->maxMarker->isVisible() && !rect->maxLabel->isVisible());
+
+    f.view.toCreateZNMBTool({ points({ QPointF(300, 300), QPointF(340, 300), QPointF(320, 340) }) },
+                            QRectF(300, 300, 40, 40), QVector<bool>(40 * 40, true));
+    QVERIFY(rect->shape->isVisible() && rect->maxMarker->isVisible() && rect->maxLabel->isVisible());
+    QVERIFY(!rect->hidden);
+    QVERIFY(f.tool(QStringLiteral("O1")));
+    f.view.setDrawEnabled(false);
+    QVERIFY(!f.view.drawWidget()->isVisible());
 }
 
 void TestGraphicsView::releasedGeometryAtScale2()
@@ -972,6 +1030,33 @@ void TestGraphicsView::centreMarkerStaysAtSceneCentre()
     QCOMPARE(markers.marker(GlobalMarkers::Centre)->rect(), QRectF(306, 242, 28, 28));
     QCOMPARE(markers.marker(GlobalMarkers::Minimum)->rect(), QRectF(6, 6, 28, 28));
     QCOMPARE(markers.position(GlobalMarkers::Centre), QPoint(600, 500));
+}
+
+void TestGraphicsView::smartMeterOverlay()
+{
+    ViewFixture f;
+    SmartMeterJson reading;
+    reading.setName(QStringLiteral("meter"));
+    reading.setIcons({ 1 });
+    reading.setValues({ QStringLiteral("12.5") });
+    f.view.updateSmartMeters({ reading });
+    QCOMPARE(f.view.smartMeterData().size(), 1);
+    QCOMPARE(f.view.smartMeterData().at(0).name(), QStringLiteral("meter"));
+    const auto overlays = [&] {
+        int visible = 0;
+        for (QGraphicsItem *item : f.view.scene()->items()) {
+            if (qobject_cast<GraphicsSmartMeterItem *>(item->toGraphicsObject()) && item->isVisible())
+                ++visible;
+        }
+        return visible;
+    };
+    QCOMPARE(overlays(), 1);
+    f.view.updateSmartMeters({});
+    QCOMPARE(overlays(), 0);
+    // Without an overlay nothing is kept.
+    f.view.resetScene();
+    f.view.updateSmartMeters({ reading });
+    QVERIFY(f.view.smartMeterData().isEmpty());
 }
 
 QTEST_MAIN(TestGraphicsView)
