@@ -1,0 +1,153 @@
+#include "pdfimageitem.h"
+
+#include "pdf/pdfitemcontainer.h"
+#include "widgets/imageviews.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kCaptionHeight = 24;
+constexpr int kCaptionFontSize = 14;
+
+bool isQuarterTurn(const QTransform &t)
+{
+    return t.m11() == 0.0 && t.m22() == 0.0;
+}
+
+} // namespace
+
+PdfImageItem::PdfImageItem(const QRectF &bounds, int margin, int minimumWidth, int minimumHeight,
+                           QGraphicsItem *parent)
+    : PdfProxyWidget(bounds, minimumWidth, minimumHeight, parent)
+    , m_margin(margin)
+{
+    auto *container = new PdfItemContainer(margin);
+    QVBoxLayout *layout = container->contentLayout();
+    layout->setSpacing(0);
+    m_picture = new ImageLabel(container);
+    m_caption = new QLabel(container);
+    m_caption->setAlignment(Qt::AlignCenter);
+    m_caption->setStyleSheet(QStringLiteral("font-size:14px;"));
+    m_caption->setFixedHeight(kCaptionHeight);
+    layout->addWidget(m_picture, 1);
+    layout->addWidget(m_caption);
+    setWidget(container);
+}
+
+QString PdfImageItem::caption() const
+{
+    return m_caption->text();
+}
+
+void PdfImageItem::setCaption(const QString &text)
+{
+    m_caption->setText(text);
+}
+
+void PdfImageItem::flipHorizontal()
+{
+    m_transform.rotate(180, isQuarterTurn(m_transform) ? Qt::XAxis : Qt::YAxis);
+}
+
+void PdfImageItem::flipVertical()
+{
+    m_transform.rotate(180, isQuarterTurn(m_transform) ? Qt::YAxis : Qt::XAxis);
+}
+
+void PdfImageItem::setImage(const QImage &image)
+{
+    m_picture->setImage(image);
+}
+
+QImage PdfImageItem::image() const
+{
+    return m_picture->image();
+}
+
+QSize PdfImageItem::shownImageSize() const
+{
+    return m_picture->displayedSize();
+}
+
+QRect PdfImageItem::printPicture(QPainter *painter) const
+{
+    const QImage full = m_picture->image();
+    if (full.isNull())
+        return QRect();
+    const QRectF g = geometry();
+    const QRect area = m_picture->geometry();
+    const QImage scaled = full.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPoint at(pdfContentX(g.x(), m_margin) + (area.width() - scaled.width()) / 2,
+                    int(g.y() + (area.height() - scaled.height()) / 2));
+    painter->drawImage(at, scaled);
+    return QRect(at, scaled.size());
+}
+
+void PdfImageItem::printCaption(QPainter *painter) const
+{
+    const QRectF g = geometry();
+    QFont font = painter->font();
+    font.setPixelSize(kCaptionFontSize);
+    painter->setFont(font);
+    const QRect r(pdfContentX(g.x(), m_margin), int(g.y() + m_picture->height()), m_caption->width(),
+                  m_caption->height());
+    painter->drawText(r, Qt::AlignCenter, m_caption->text());
+}
+
+PdfIrImageWidget::PdfIrImageWidget(const QRectF &bounds, int, int margin, int minimumWidth, int minimumHeight,
+                                   QGraphicsItem *parent)
+    : PdfImageItem(bounds, margin, minimumWidth, minimumHeight, parent)
+{
+    setItemType(Type);
+}
+
+void PdfIrImageWidget::setShowFlags(const QVector<bool> &flags)
+{
+    if (flags.size() == ShowFlagCount)
+        m_showFlags = flags;
+}
+
+void PdfIrImageWidget::requestSize(int width, int height)
+{
+    const QRectF current = geometry();
+    emit widgetGeometryChange(itemName(), current, QRectF(current.topLeft(), QSizeF(width, height)));
+}
+
+void PdfIrImageWidget::printItem(QPainter *painter, const QRect &colorBarRect, const QImage &colorBarImage) const
+{
+    painter->save();
+    const QRect shown = printPicture(painter);
+    if (!shown.isEmpty() && showColorBar() && !colorBarImage.isNull()) {
+        const QSize full = image().size();
+        const float sx = float(shown.width()) / float(full.width());
+        const float sy = float(shown.height()) / float(full.height());
+        const QRect target(int(float(shown.x()) + float(colorBarRect.x()) * sx),
+                           int(float(shown.y()) + float(colorBarRect.y()) * sy),
+                           int(std::lround(float(colorBarRect.width()) * sx)),
+                           int(std::lround(float(colorBarRect.height()) * sy)));
+        painter->drawImage(target, colorBarImage);
+    }
+    painter->setPen(Qt::black);
+    printCaption(painter);
+    painter->restore();
+}
+
+PdfVImageWidget::PdfVImageWidget(const QRectF &bounds, int, int margin, int minimumWidth, int minimumHeight,
+                                 QGraphicsItem *parent)
+    : PdfImageItem(bounds, margin, minimumWidth, minimumHeight, parent)
+{
+    setItemType(Type);
+}
+
+void PdfVImageWidget::printItem(QPainter *painter) const
+{
+    painter->save();
+    printPicture(painter);
+    printCaption(painter);
+    painter->restore();
+}
