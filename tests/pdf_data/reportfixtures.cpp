@@ -9,6 +9,7 @@
 #include "filemodel/familysblock.h"
 #include "filemodel/photocontainer.h"
 #include "filemodel/records/imganalysisjson.h"
+#include "filemodel/records/recordjson.h"
 #include "filemodel/records/saveimgjson.h"
 #include "pdf/data/pdfdatasource.h"
 
@@ -25,6 +26,11 @@ constexpr quint16 kCornerCount = 26000;
 QPolygonF polygonOf(std::initializer_list<QPointF> points)
 {
     return QPolygonF(QVector<QPointF>(points));
+}
+
+QByteArray orDefault(const QByteArray &given, const QByteArray &fallback)
+{
+    return given.isNull() ? fallback : given;
 }
 
 QString base64(const QByteArray &bytes)
@@ -68,7 +74,7 @@ TempToolSaveInfo tool(int kind, int index, const QPolygonF &polygon)
     return info;
 }
 
-QList<TempToolSaveInfo> savedTools(const QSize &sensor)
+QList<TempToolSaveInfo> savedTools(const QSize &sensor, int extraRectangles)
 {
     const QPoint hot = hotPixel(sensor);
     const QPoint stored = storedPointPixel(sensor);
@@ -84,6 +90,11 @@ QList<TempToolSaveInfo> savedTools(const QSize &sensor)
     tools << outline;
     const QRectF shield = shieldRect();
     tools << tool(ToolShield, 1, polygonOf({ shield.topLeft(), shield.bottomRight() }));
+    const int columns = std::max(sensor.width() / 12, 1);
+    for (int i = 0; i < extraRectangles; ++i) {
+        const QPointF corner(2 + i % columns * 12, 82 + i / columns * 12);
+        tools << tool(ToolRect, i + 2, polygonOf({ corner, corner + QPointF(9, 9) }));
+    }
     return tools;
 }
 
@@ -114,6 +125,11 @@ QPoint storedPointPixel(const QSize &sensor)
     return QPoint(sensor.width() / 2, sensor.height() / 2);
 }
 
+QByteArray savedRawFrame(const QSize &sensor)
+{
+    return rawFrame(sensor, kBackgroundCount, kHotCount, kCornerCount, true);
+}
+
 ColorPaletteUnit customPalette(int paletteId)
 {
     GradientUnit cold;
@@ -138,7 +154,9 @@ QJsonObject savedPhotoDocument(const SavedPhotoOptions &options)
     p.setLensInfo(Fixtures::calibrationRecord());
     p.setMeasureParams(0.95f, options.humidity, options.distance, 26.0f, 24.0f, 25.0f, 0.98f);
     p.setTempDew(12.5f);
-    p.setChooseColor(isFamilyB(type) ? toFamilyBPaletteIndex(options.paletteId) : options.paletteId);
+    // The reader exchanges the alarm and custom numbers of the file; store the file's form.
+    const int held = isFamilyB(type) ? toFamilyBPaletteIndex(options.paletteId) : options.paletteId;
+    p.setChooseColor(RecordJson::exchangePaletteNumber(held));
     p.setIsothermalType(options.isothermMode);
     p.setImageMode(options.imageMode);
     p.setSupresOn(options.superResolution);
@@ -151,7 +169,7 @@ QJsonObject savedPhotoDocument(const SavedPhotoOptions &options)
     for (const QRectF &rect : options.extraShields)
         shields.append(QPolygonF(rect));
     image.setShields(shields);
-    image.setTempTools(savedTools(sensor), type);
+    image.setTempTools(savedTools(sensor, options.extraRectangles), type);
     DoodleSaveInfo doodle;
     doodle.polygon = polygonOf({ QPointF(5, 60), QPointF(20, 70), QPointF(30, 60) });
     doodle.penColor = QColor(0, 255, 0);
@@ -168,10 +186,9 @@ QJsonObject savedPhotoDocument(const SavedPhotoOptions &options)
         palettes.insert(palette.colorIndex(), palette);
     image.setCustomColorPaletteData(palettes);
     // A 2-byte header in front of the frame: readers take the last 2 x n bytes.
-    image.setTempData(base64(options.tempData.value_or(
-        QByteArray(2, '\x7f') + rawFrame(sensor, kBackgroundCount, kHotCount, kCornerCount, true))));
-    image.setThermalImageData(base64(options.grayData.value_or(grayPicture(sensor))));
-    image.setCameraImageData(base64(options.visibleData.value_or(yuvFrame(visibleSize(type)))));
+    image.setTempData(base64(orDefault(options.tempData, QByteArray(2, '\x7f') + savedRawFrame(sensor))));
+    image.setThermalImageData(base64(orDefault(options.grayData, grayPicture(sensor))));
+    image.setCameraImageData(base64(orDefault(options.visibleData, yuvFrame(visibleSize(type)))));
 
     SaveImgJson json;
     json.setSN(QStringLiteral("SN-%1").arg(type));
@@ -193,10 +210,19 @@ QString writeSavedPhoto(const QString &path, const SavedPhotoOptions &options)
 QJsonObject familyADocument(const QSize &sensor, int paletteId)
 {
     ImgTempParameterJson params;
-    params.init(0.93f, 55.0f, 1.5f, 25.0f, 25.0f, 25.0f);
+    params.init(0.93f, 55.0f, 1.0f, 25.0f, 25.0f, 25.0f);
     params.setQvoKeAFristCalData(base64(ConfigBlockBuilder(6).bytes()));
     params.setLensGray({ 3500, 4500, 10000, 3500, 4500, 10000 });
     params.setDevType(16);
+    params.setFCalDistance(1.0);
+    params.setFRealFPA(30.0);
+    params.setFCalFPA(30.0);
+    params.setFBoardTemp(16.0);
+    params.setFenvValue({ 1, 2, 3, 4 });
+    params.setFEnvCompensations(QVector<float>(20, 0.0f));
+    params.setFBlackTemps(QVector<float>(8, 0.0f));
+    params.setFDistanceTables(QVector<float>(8, 0.0f));
+    params.setNblackTemp(0);
 
     ImgAnalysisJson json;
     json.setTempParam(params);

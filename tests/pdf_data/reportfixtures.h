@@ -19,8 +19,6 @@
 #include <QSize>
 #include <QString>
 
-#include <optional>
-
 class PdfDataSource;
 
 namespace ReportFixtures {
@@ -39,10 +37,11 @@ struct SavedPhotoOptions {
     float distance = 2.0f;
     QList<ColorPaletteUnit> customPalettes;
     QList<QRectF> extraShields;
-    // Replace the base64 payloads when set (an empty array stores an empty text).
-    std::optional<QByteArray> tempData;
-    std::optional<QByteArray> grayData;
-    std::optional<QByteArray> visibleData;
+    int extraRectangles = 0; // rectangles R2, R3, ... in a row below the other tools
+    // Replace the base64 payloads when not null (an empty, non-null array stores an empty text).
+    QByteArray tempData;
+    QByteArray grayData;
+    QByteArray visibleData;
 };
 
 // Geometry of the saved photos of a sensor size.
@@ -50,6 +49,9 @@ QPoint hotPixel(const QSize &sensor); // the unshielded maximum
 QRectF shieldRect(); // (10, 10) 20 x 10; its corner (30, 20) is hotter still
 QPoint shieldCornerPixel();
 QPoint storedPointPixel(const QSize &sensor); // the point stored with index 1
+// The raw frame a saved photo stores behind its 2-byte header: counts 3000, 20000 on the hot
+// pixel, 26000 on the shield corner.
+QByteArray savedRawFrame(const QSize &sensor);
 
 // The document of a family B or C photo, and the photo written with writeRadiometricPhoto; empty
 // path on failure.

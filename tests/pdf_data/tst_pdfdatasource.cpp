@@ -232,6 +232,10 @@ void TstPdfDataSource::histogram_data()
     QTest::newRow("one bin holds all") << 20.0f << 21.0f << QVector<float> { 20.0f, 20.0f, 20.01f }
                                        << QStringList { "20.00", "20.26", "20.52", "20.78", "21.04" }
                                        << QVector<double> { 100, 0, 0, 0, 0, 0, 0, 0, 0 };
+    QTest::newRow("span 1e9: whole hundredths without an integer overflow")
+        << 0.0f << 1e9f << QVector<float> { 0.0f, 1e9f }
+        << QStringList { "0.00", "250000000.00", "500000000.00", "750000000.00", "1000000000.00" }
+        << QVector<double> { 50, 0, 0, 0, 0, 0, 0, 0, 50 };
     QTest::newRow("no samples: empty bins")
         << 20.0f << 21.0f << QVector<float>() << QStringList { "20.00", "20.26", "20.52", "20.78", "21.04" }
         << QVector<double>(9, 0.0);

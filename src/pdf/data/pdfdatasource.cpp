@@ -182,7 +182,8 @@ PdfHistogramData PdfDataSource::histogramData(const QString &toolName) const
         return data;
 
     const bool narrow = range < 0.08f;
-    const float width = narrow ? 0.01f : float(int(std::ceil(range * 0.125f * 100.0f))) / 100.0f;
+    // Whole hundredths; ceil already gives the integer part, so no huge span reaches an int.
+    const float width = narrow ? 0.01f : std::ceil(range * 0.125f * 100.0f) / 100.0f;
     const float middle = result.min + range * 0.5f;
     float lower[kHistogramBins];
     float upper[kHistogramBins];

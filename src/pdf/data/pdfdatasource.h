@@ -19,13 +19,12 @@
 #include <QPoint>
 #include <QPolygonF>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTransform>
 #include <QVector>
-
-#include <QSet>
 
 // Display modes of the infrared picture.
 enum PdfImageMode : int {
@@ -195,7 +194,7 @@ public:
 
 private:
     QString formatted(double celsius) const;
-    // irImage at the display size in RGB888, the picture the library blends against.
+    // irImage at the display size in the given format, the picture the library blends against.
     QImage scaledInfrared(QImage::Format format) const;
     // alignedVisibleImage, computed once from the scaled infrared picture.
     QImage ensureAligned(const QImage &scaledInfrared);

@@ -86,12 +86,8 @@ QImage PdfDataSource::transformedVisibleImage(const QTransform &transform, Visib
         return QImage();
     if (kind == VisibleKind::AsTaken)
         return m_visibleImage.transformed(transform);
-    if (m_alignedVisibleImage.isNull() && !m_irImage.isNull()) {
-        const QImage scaled = m_displaySize.isEmpty()
-            ? m_irImage
-            : m_irImage.scaled(m_displaySize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        ensureAligned(scaled);
-    }
+    if (m_alignedVisibleImage.isNull())
+        ensureAligned(scaledInfrared(m_irImage.format()));
     return m_alignedVisibleImage.transformed(transform);
 }
 

@@ -17,7 +17,6 @@
 #include "tempcalc/toolstats.h"
 
 #include <QDateTime>
-#include <QLinearGradient>
 #include <QtEndian>
 
 #include <cmath>
