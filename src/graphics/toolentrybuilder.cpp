@@ -39,8 +39,9 @@ std::unique_ptr<ToolEntry> newEntry(int kind, int index, float ems)
     return entry;
 }
 
-// Every tool item is redrawn with each live frame but rarely changes; the view keeps each as a
-// picture that is painted again only when its text, geometry or look changes.
+// Shapes, markers and name tags are redrawn with each live frame but rarely change; the view keeps
+// each as a picture that is painted again only when its geometry or look changes. Value labels
+// change with most frames and are drawn directly.
 template<class Item> Item *cached(Item *item)
 {
     item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
@@ -49,7 +50,7 @@ template<class Item> Item *cached(Item *item)
 
 GraphicsTempLabelItem *hiddenLabel()
 {
-    auto *label = cached(new GraphicsTempLabelItem);
+    auto *label = new GraphicsTempLabelItem;
     label->setRect(QRectF(0, 0, 100, 30));
     label->hide();
     return label;
@@ -105,7 +106,7 @@ std::unique_ptr<ToolEntry> buildPoint(int index, const QPointF &p, float ems, co
     entry->p2 = item->rect().bottomRight();
     entry->nameTag = nameTag(entry->name, Qt::AlignHCenter | Qt::AlignVCenter);
     placeToolNameTag(*entry, context.labels);
-    entry->maxLabel = cached(new GraphicsTempLabelItem);
+    entry->maxLabel = new GraphicsTempLabelItem;
     const QPointF c = item->rect().center();
     entry->maxLabel->setRect(QRectF(c.x() + 14, c.y() - 10, 70, 20));
     placeValueLabelBeside(*entry->maxLabel, item->rect(), context.labels);
