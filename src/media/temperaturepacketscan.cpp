@@ -1,0 +1,131 @@
+#include "media/temperaturepacketscan.h"
+
+#include <cstring>
+#include <vector>
+
+namespace TemperaturePacketScan {
+
+namespace {
+
+constexpr int kNalHeaderSize = 4; // the big-endian NAL length of the MP4 sample form
+constexpr uint8_t kStopByte = 0x80;
+
+uint32_t readBE32(const uint8_t *p)
+{
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+uint32_t readLE32(const uint8_t *p)
+{
+    return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | uint32_t(p[0]);
+}
+
+struct Unit {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+};
+
+// The length-prefixed units of the packet, or none when the lengths do not tile it exactly.
+bool splitUnits(const uint8_t *data, std::size_t size, std::vector<Unit> *units)
+{
+    std::size_t offset = 0;
+    while (offset < size) {
+        if (size - offset < kNalHeaderSize)
+            return false;
+        const std::size_t length = readBE32(data + offset);
+        offset += kNalHeaderSize;
+        if (length > size - offset)
+            return false;
+        units->push_back({ offset, length });
+        offset += length;
+    }
+    return true;
+}
+
+// Joins the units of a split packet. The muxer replaced each start code inside the unit, 00 00 01
+// (after exactly two zero bytes) or 00 00 00 01, by the next part's length; a part that ends in 00
+// is always followed by the four-byte form. The total length n + 7 fixes how many joints were of
+// the three-byte form; the joining is taken only when that leaves a single choice.
+QByteArray join(const uint8_t *data, const std::vector<Unit> &units, int64_t unitLength)
+{
+    int64_t stored = 0;
+    for (const Unit &unit : units)
+        stored += int64_t(unit.length);
+    const int64_t joints = int64_t(units.size()) - 1;
+    const int64_t startCodeBytes = unitLength - stored;
+    const int64_t shortJoints = 4 * joints - startCodeBytes;
+    if (joints <= 0 || shortJoints < 0 || shortJoints > joints)
+        return QByteArray();
+    int64_t freeJoints = 0;
+    std::vector<bool> endsInZero(units.size(), false);
+    for (std::size_t i = 0; i + 1 < units.size(); ++i) {
+        endsInZero[i] = units[i].length > 0 && data[units[i].offset + units[i].length - 1] == 0;
+        if (!endsInZero[i])
+            ++freeJoints;
+    }
+    if (shortJoints != 0 && shortJoints != freeJoints)
+        return QByteArray();
+    const bool freeAreShort = shortJoints != 0;
+
+    QByteArray packet(int(kNalHeaderSize + unitLength), '\0');
+    uint8_t *out = reinterpret_cast<uint8_t *>(packet.data());
+    const uint32_t length = uint32_t(unitLength);
+    out[0] = uint8_t(length >> 24);
+    out[1] = uint8_t(length >> 16);
+    out[2] = uint8_t(length >> 8);
+    out[3] = uint8_t(length);
+    std::size_t at = kNalHeaderSize;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (i > 0) {
+            const bool shortForm = freeAreShort && !endsInZero[i - 1];
+            const std::size_t zeros = shortForm ? 2 : 3;
+            std::memset(out + at, 0, zeros);
+            at += zeros;
+            out[at++] = 1;
+        }
+        if (units[i].length > 0)
+            std::memcpy(out + at, data + units[i].offset, units[i].length);
+        at += units[i].length;
+    }
+    return at == std::size_t(packet.size()) ? packet : QByteArray();
+}
+
+} // namespace
+
+Result scan(const uint8_t *data, std::size_t size, int64_t expectedLength)
+{
+    Result result;
+    constexpr std::size_t minimum = kPayloadOffset + 1;
+    if (!data || size < minimum || data[4] != 0x06 || data[5] != 0x05 || data[size - 1] != kStopByte
+        || expectedLength < kIdentifierSize + kBlockHeaderSize || int64_t(readLE32(data + 6)) != expectedLength)
+        return result;
+    const int64_t unitLength = expectedLength + 7;
+    if (int64_t(readBE32(data)) == unitLength && int64_t(size) == unitLength + kNalHeaderSize) {
+        result.kind = Kind::Temperature;
+        result.packet = QByteArray(reinterpret_cast<const char *>(data), int(size));
+        return result;
+    }
+    result.kind = Kind::Broken;
+    // A split packet is never shorter than the whole one and grows by one byte per short joint.
+    if (int64_t(size) < unitLength + kNalHeaderSize || int64_t(size) > 2 * (unitLength + kNalHeaderSize))
+        return result;
+    std::vector<Unit> units;
+    if (!splitUnits(data, size, &units) || units.empty() || units.front().offset != kNalHeaderSize)
+        return result;
+    QByteArray joined = join(data, units, unitLength);
+    if (joined.isEmpty() || uint8_t(joined.back()) != kStopByte
+        || readLE32(reinterpret_cast<const uint8_t *>(joined.constData()) + 6) != uint32_t(expectedLength))
+        return result;
+    result.kind = Kind::Temperature;
+    result.packet = std::move(joined);
+    return result;
+}
+
+QByteArray blockOf(const QByteArray &packet)
+{
+    if (packet.size() < kBlockOffset + 1)
+        return QByteArray();
+    return packet.mid(kBlockOffset, packet.size() - kBlockOffset - 1);
+}
+
+} // namespace TemperaturePacketScan

@@ -1,0 +1,52 @@
+#pragma once
+
+// Recognition of the in-band temperature packets among the demuxed packets of the infrared
+// stream of a radiometric MP4 recording. A packet counts only with the full signature: NAL header
+// 06 and payload type 05 at bytes 4 and 5, the little-endian payload length n at bytes 6 to 9
+// equal to the length a frame of the infrared stream gives, and the stop byte 0x80 last. The
+// muxer may have split the unit at 00 00 01 sequences of its payload; such a packet is joined
+// again from its length-prefixed units. Every length is checked against the packet's size before
+// it is used. Depends on QtCore only, so that the fuzzer builds it alone.
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace TemperaturePacketScan {
+
+// Payload bytes in front of the temperature block, and the packet bytes in front of the payload.
+constexpr int kIdentifierSize = 16;
+constexpr int kPayloadOffset = 10;
+// Block header bytes (focal-plane temperature, six zero bytes) in front of the 16-bit pixels.
+constexpr int kBlockHeaderSize = 8;
+// Packet bytes in front of the block: the length-prefixed form's header and the identifier.
+constexpr int kBlockOffset = kPayloadOffset + kIdentifierSize;
+
+// The payload length n of a temperature packet whose block holds blockBytes of 16-bit pixels.
+constexpr int64_t payloadLengthFor(int64_t blockBytes)
+{
+    return kIdentifierSize + kBlockHeaderSize + blockBytes;
+}
+
+enum class Kind {
+    Picture, // anything else: hand it to the decoder
+    Temperature, // a whole or re-joined temperature packet
+    Broken, // the signature of a temperature packet whose units cannot be joined into one: drop it
+};
+
+struct Result {
+    Kind kind = Kind::Picture;
+    // The temperature packet in its whole length-prefixed form: BE length n + 7, 06 05, n (LE),
+    // the payload, 0x80 (n + 11 bytes). Empty unless kind is Temperature.
+    QByteArray packet;
+};
+
+// Examines one demuxed packet of the infrared stream; expectedLength is the payload length n of
+// the stream's temperature packets (payloadLengthFor of twice its pixel count).
+Result scan(const uint8_t *data, std::size_t size, int64_t expectedLength);
+
+// The temperature block of a packet returned by scan (payload without the identifier).
+QByteArray blockOf(const QByteArray &packet);
+
+} // namespace TemperaturePacketScan
