@@ -490,6 +490,128 @@ bool anyShielded(const uchar *shieldRow, int first, int last)
     return any != 0;
 }
 
+#if defined(__SSE2__)
+// A run of pixels that all count, four at a time: the samples are stored as whole vectors and the
+// extremes reduced in lanes; the sum stays sequential. finish() merges the lanes as a strict scan
+// in order would: an improved extreme takes the first written sample that holds it, with its bits.
+template<typename Map> class CountedRun final {
+public:
+    CountedRun(Running &running, const float *values, int first, int last, int y, const Map &map)
+        : m_r(running)
+        , m_values(values)
+        , m_x(first)
+        , m_last(last)
+        , m_y(y)
+        , m_map(map)
+        , m_start(running.next)
+        , m_max(_mm_set1_ps(running.max))
+        , m_min(_mm_set1_ps(running.min))
+    { }
+
+    bool hasFour() const { return m_x + 3 <= m_last; }
+
+    void four()
+    {
+        alignas(16) float t[4];
+        for (int i = 0; i < 4; ++i)
+            t[i] = m_map(m_values[m_x + i]);
+        m_r.sum += t[0];
+        m_r.sum += t[1];
+        m_r.sum += t[2];
+        m_r.sum += t[3];
+        const __m128 values = _mm_load_ps(t);
+        m_max = _mm_max_ps(values, m_max);
+        m_min = _mm_min_ps(values, m_min);
+        storeFour(values);
+        m_r.count += 4;
+        m_x += 4;
+    }
+
+    void finish()
+    {
+        float lanes[2][4];
+        _mm_storeu_ps(lanes[0], m_max);
+        _mm_storeu_ps(lanes[1], m_min);
+        float max = m_r.max, min = m_r.min;
+        for (int lane = 0; lane < 4; ++lane) {
+            max = lanes[0][lane] > max ? lanes[0][lane] : max;
+            min = lanes[1][lane] < min ? lanes[1][lane] : min;
+        }
+        if (max > m_r.max) {
+            const STempDataStruct &s = firstHolding(max);
+            m_r.max = s.temp;
+            m_r.maxPos = QPoint(s.x, s.y);
+        }
+        if (min < m_r.min) {
+            const STempDataStruct &s = firstHolding(min);
+            m_r.min = s.temp;
+            m_r.minPos = QPoint(s.x, s.y);
+        }
+        for (; m_x <= m_last; ++m_x)
+            sample(m_r, m_x, m_y, true, m_values[m_x], m_map);
+    }
+
+private:
+    // Samples {x, y, t} of x .. x + 3 as three 16-byte stores.
+    void storeFour(__m128 values)
+    {
+        const __m128i xs = _mm_add_epi32(_mm_set1_epi32(m_x), _mm_set_epi32(3, 2, 1, 0));
+        const __m128i ys = _mm_set1_epi32(m_y);
+        const __m128i ts = _mm_castps_si128(values);
+        const __m128i xy0 = _mm_unpacklo_epi32(xs, ys); // x0 y x1 y
+        const __m128i xy1 = _mm_unpackhi_epi32(xs, ys); // x2 y x3 y
+        const __m128i tx = _mm_unpacklo_epi32(ts, _mm_add_epi32(xs, _mm_set1_epi32(1))); // t0 x1 t1 x2
+        const __m128i yt = _mm_unpacklo_epi32(ys, _mm_srli_si128(ts, 4)); // y t1 y t2
+        const __m128i tx3 = _mm_unpacklo_epi32(_mm_srli_si128(ts, 8), _mm_srli_si128(xs, 12)); // t2 x3 t3 0
+        const __m128i yt3 = _mm_unpackhi_epi32(ys, ts); // y t2 y t3
+        auto *out = reinterpret_cast<__m128 *>(m_r.next);
+        _mm_storeu_ps(reinterpret_cast<float *>(out), _mm_movelh_ps(_mm_castsi128_ps(xy0), _mm_castsi128_ps(tx)));
+        _mm_storeu_ps(reinterpret_cast<float *>(out) + 4,
+                      _mm_movelh_ps(_mm_castsi128_ps(yt), _mm_castsi128_ps(xy1)));
+        _mm_storeu_ps(reinterpret_cast<float *>(out) + 8,
+                      _mm_shuffle_ps(_mm_castsi128_ps(tx3), _mm_castsi128_ps(yt3), _MM_SHUFFLE(3, 2, 1, 0)));
+        m_r.next += 4;
+    }
+
+    const STempDataStruct &firstHolding(float value) const
+    {
+        const STempDataStruct *s = m_start;
+        while (!(s->temp == value))
+            ++s;
+        return *s;
+    }
+
+    Running &m_r;
+    const float *m_values;
+    int m_x;
+    int m_last;
+    int m_y;
+    const Map &m_map;
+    const STempDataStruct *m_start;
+    __m128 m_max;
+    __m128 m_min;
+};
+
+// Two runs that all count, their groups of four interleaved.
+template<typename Map>
+void countedRuns(Running &ra, Running &rb, const float *values, int firstA, int lastA, int firstB, int lastB, int y,
+                 const Map &mapA, const Map &mapB)
+{
+    CountedRun<Map> a(ra, values, firstA, lastA, y, mapA);
+    CountedRun<Map> b(rb, values, firstB, lastB, y, mapB);
+    while (a.hasFour() && b.hasFour()) {
+        a.four();
+        b.four();
+    }
+    while (a.hasFour())
+        a.four();
+    while (b.hasFour())
+        b.four();
+    a.finish();
+    b.finish();
+}
+#endif
+
 // A row of one area, and of two at once: their sums depend on nothing of each other, so one loop
 // over both lets the processor overlap the additions. Each area's samples keep their order.
 template<typename Map>
@@ -512,6 +634,12 @@ void walkRows(AreaWalk<Map> &a, AreaWalk<Map> *b, const float *values, const uch
     const Map &mapB = b ? b->map : a.map;
     const auto walk = [&](auto withShield, auto maskA, auto maskB) {
         constexpr bool S = decltype(withShield)::value, A = decltype(maskA)::value, B = decltype(maskB)::value;
+#if defined(__SSE2__)
+        if constexpr (!S && !A && !B) {
+            countedRuns(ra, rb, values, firstA, lastA, firstB, lastB, y, mapA, mapB);
+            return;
+        }
+#endif
         const int both = std::max(0, std::min(lastA - firstA, lastB - firstB) + 1);
         for (int i = 0; i < both; ++i) {
             walkPixel<S, A>(ra, rowA, values, shieldRow, firstA + i, y, mapA);
