@@ -39,9 +39,10 @@ std::unique_ptr<ToolEntry> newEntry(int kind, int index, float ems)
     return entry;
 }
 
-// Shapes, markers and name tags are redrawn with each live frame but rarely change; the view keeps
-// each as a picture that is painted again only when its geometry or look changes. Value labels
-// change with most frames and are drawn directly.
+// Point squares, markers and name tags are small, redrawn with each live frame and rarely change;
+// the view keeps each as a picture that is painted again only when its geometry or look changes.
+// Value labels change with most frames, and the other shapes may cover the whole image (a picture
+// of each would cost more than drawing its outline), so they are drawn directly.
 template<class Item> Item *cached(Item *item)
 {
     item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
@@ -88,7 +89,6 @@ void addItems(QGraphicsScene &scene, std::initializer_list<QGraphicsItem *> item
 
 template<class Item> void nameAndColour(Item *item, const QString &name, const QColor &colour)
 {
-    cached(item);
     item->setToolName(name);
     item->setColor(colour);
 }
@@ -98,8 +98,8 @@ std::unique_ptr<ToolEntry> buildPoint(int index, const QPointF &p, float ems, co
     const Bounds b = boundsOf(context);
     auto entry = newEntry(ToolPoint, index, ems);
     const QRectF square = toolgeometry::pointSquare(p, context.overlayBounds);
-    auto *item = new GraphicsPointItem(square.x(), square.y(), square.width(), square.height(), b.width, b.height,
-                                       kItemMargin);
+    auto *item = cached(new GraphicsPointItem(square.x(), square.y(), square.width(), square.height(), b.width,
+                                              b.height, kItemMargin));
     nameAndColour(item, entry->name, context.toolColor);
     entry->shape = item;
     entry->p1 = item->rect().topLeft();
