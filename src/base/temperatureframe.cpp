@@ -11,6 +11,15 @@ TemperatureFrame::TemperatureFrame(std::vector<float> values, int width, int hei
     m_height = height;
 }
 
+TemperatureFrame::TemperatureFrame(std::shared_ptr<const std::vector<float>> values, int width, int height)
+{
+    if (!values || width <= 0 || height <= 0 || values->size() < std::size_t(width) * std::size_t(height))
+        return;
+    m_values = std::move(values);
+    m_width = width;
+    m_height = height;
+}
+
 float TemperatureFrame::valueAt(int x, int y) const
 {
     if (!m_values || x < 0 || y < 0 || x >= m_width || y >= m_height)

@@ -17,6 +17,10 @@ public:
     TemperatureFrame() = default;
     // Takes the values; a count other than width × height (or a size of 0) gives a null frame.
     TemperatureFrame(std::vector<float> values, int width, int height);
+    // Shares values that nobody writes any more, such as a pooled buffer whose deleter returns it to
+    // its pool; the first width × height of them are the frame. Fewer values, a null pointer or a
+    // size of 0 give a null frame.
+    TemperatureFrame(std::shared_ptr<const std::vector<float>> values, int width, int height);
 
     bool isNull() const { return !m_values; }
     int width() const { return m_width; }

@@ -131,43 +131,56 @@ int outlineMaskTaskCount(qint64 maskSize, qint64 edgeCount, int threadCount)
     return static_cast<int>(std::max<qint64>(1, count));
 }
 
-OutlineMask buildOutlineMask(const QList<QPolygonF> &polygons, const QRect &box, const QSize &frameSize, int taskCount,
-                             MaskFill fill)
+QRect outlineMaskRect(const QRect &box, const QSize &frameSize)
 {
-    OutlineMask result;
     if (box.width() < 0 || box.height() < 0)
-        return result;
+        return {};
     // The box's right and bottom edge pixels belong to the mask; clip in 64 bits before adding them.
     const qint64 right = std::min<qint64>(qint64(box.x()) + box.width(), frameSize.width() - 1);
     const qint64 bottom = std::min<qint64>(qint64(box.y()) + box.height(), frameSize.height() - 1);
     const int left = std::max(box.x(), 0);
     const int top = std::max(box.y(), 0);
     if (right < left || bottom < top)
-        return result;
-    result.rect = QRect(QPoint(left, top), QPoint(int(right), int(bottom)));
-    result.flags = QVector<bool>(result.rect.width() * result.rect.height(), false);
+        return {};
+    return QRect(QPoint(left, top), QPoint(int(right), int(bottom)));
+}
 
-    const int size = result.flags.size();
+PolygonMaskJob outlineMaskSlice(const QRect &rect, bool *mask, int taskCount, int taskNumber)
+{
+    const int size = rect.width() * rect.height();
     const int tasks = std::max(1, taskCount);
     const int chunk = size / tasks;
-    const auto worker = fill == MaskFill::RowCrossings ? markPolygonMaskRowsScanline : markPolygonMaskRows;
     PolygonMaskJob job;
-    job.left = left;
-    job.top = top;
-    job.mask = result.flags.data();
-    job.rowLength = result.rect.width();
+    job.left = rect.x();
+    job.top = rect.y();
+    job.mask = mask;
+    job.rowLength = rect.width();
+    job.first = taskNumber * chunk;
+    job.end = taskNumber == tasks - 1 ? size : job.first + chunk;
+    job.jobNumber = taskNumber;
+    return job;
+}
+
+OutlineMask buildOutlineMask(const QList<QPolygonF> &polygons, const QRect &box, const QSize &frameSize, int taskCount,
+                             MaskFill fill)
+{
+    OutlineMask result;
+    result.rect = outlineMaskRect(box, frameSize);
+    if (result.rect.isEmpty())
+        return result;
+    result.flags = QVector<bool>(result.rect.width() * result.rect.height(), false);
+
+    const int tasks = std::max(1, taskCount);
+    const auto worker = fill == MaskFill::RowCrossings ? markPolygonMaskRowsScanline : markPolygonMaskRows;
     if (tasks == 1) {
-        job.end = size;
-        worker(polygons, job);
+        worker(polygons, outlineMaskSlice(result.rect, result.flags.data(), 1, 0));
         return result;
     }
     QVector<QFuture<int>> futures;
     futures.reserve(tasks);
     for (int n = 0; n < tasks; ++n) {
-        job.first = n * chunk;
-        job.end = n == tasks - 1 ? size : job.first + chunk;
-        job.jobNumber = n;
-        futures.append(QtConcurrent::run(QThreadPool::globalInstance(), worker, polygons, job));
+        futures.append(QtConcurrent::run(QThreadPool::globalInstance(), worker, polygons,
+                                         outlineMaskSlice(result.rect, result.flags.data(), tasks, n)));
     }
     for (QFuture<int> &future : futures)
         future.waitForFinished();

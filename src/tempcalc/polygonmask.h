@@ -44,6 +44,13 @@ int markPolygonMaskRowsScanline(const QList<QPolygonF> &polygons, const PolygonM
 // 32627718 flag-edges, threadCount - 1 when that exceeds threadCount, and at least 1.
 int outlineMaskTaskCount(qint64 maskSize, qint64 edgeCount, int threadCount);
 
+// The pixels x .. x + width and y .. y + height of an outline box with whole-number edges,
+// clipped to the frame (computed in 64 bits); an empty rectangle when nothing of it is inside.
+QRect outlineMaskRect(const QRect &box, const QSize &frameSize);
+// Task taskNumber of taskCount over the mask of rect at mask: equal slices of size / taskCount
+// flags, the last one reaching the end.
+PolygonMaskJob outlineMaskSlice(const QRect &rect, bool *mask, int taskCount, int taskNumber);
+
 struct OutlineMask {
     QRect rect; // the pixels the flags cover, row by row; rect.width() flags per row
     QVector<bool> flags;

@@ -1,0 +1,20 @@
+#include "analysis/analysisimginfo.h"
+
+#include "base/devicefamily.h"
+
+void AnalysisImgInfo::setDevType(int devType)
+{
+    m_devType = devType;
+    const QSize size = irSize(devType);
+    m_tempWidth = size.width();
+    m_tempHeight = size.height();
+    m_centerX = m_tempWidth / 2;
+    m_centerY = m_tempHeight / 2;
+}
+
+void AnalysisImgInfo::setTempMode(int tempMode)
+{
+    measureRangeLimits(m_devType, tempMode, m_rangeLimitMin, m_rangeLimitMax);
+    measureRange(m_devType, tempMode, m_rangeMin, m_rangeMax);
+    m_tempMode = tempMode;
+}

@@ -1,0 +1,188 @@
+#pragma once
+
+// The analysis view's worker. Constructed by the view, moved to a QThread of its own and reached
+// only through queued calls: every slot and every method marked "worker thread" runs there.
+//
+// It owns the frame buffers of the open file (allocated once for 1280 × 1024 pixels), turns raw
+// sensor values into temperatures, renders the false-colour picture, computes the statistics of
+// the tools and of the whole frame, keeps the shield mask and runs the smart outline.
+//
+// What crosses to the GUI thread: images, records and byte arrays by value in queued signals;
+// temperature frames as read-only TemperatureFrame handles from a pool of three buffers (the
+// worker writes only a buffer that no handle refers to); the shield mask as a copy. The per-file
+// state is shared through SharedAnalysisImgInfo, never locked across a computation.
+
+#include "base/temperatureframe.h"
+#include "base/temptooltypes.h"
+#include "filemodel/records/savetempadjustparam.h"
+#include "tempcalc/qvokeatempcalculautil.h"
+#include "tempcalc/tempcalibparams.h"
+
+#include "analysis/temperatureframepool.h"
+
+#include <QByteArray>
+#include <QFuture>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QPoint>
+#include <QPolygonF>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <vector>
+
+class AnalysisImgInfo;
+class QFile;
+class SharedAnalysisImgInfo;
+template<typename T> class QFutureWatcher;
+
+class AnalysisThread final : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxWidth = 1280;
+    static constexpr int kMaxHeight = 1024;
+    static constexpr int kMaxPixels = kMaxWidth * kMaxHeight;
+
+    // The outline finder of the image-algorithm library, replaceable for tests.
+    using SketchEdge = std::function<void(const uchar *picture, int width, int height, const QPolygonF &region,
+                                          QList<QPolygonF> *polygons, QRectF *bounds, qint64 *pointCount)>;
+
+    // info is not owned and must outlive the worker.
+    explicit AnalysisThread(SharedAnalysisImgInfo *info, QObject *parent = nullptr);
+    ~AnalysisThread() override;
+
+    // Any thread: the temperature frame last published (null before the first one).
+    TemperatureFrame temperatureFrame() const;
+    // Any thread: a copy of the shield mask, width × height bytes, 1 where a pixel is excluded.
+    QVector<uchar> shieldMatrix() const;
+
+    // Worker thread, for the loaders. A size of 0 or beyond 1280 × 1024 fails. A new size forgets
+    // the frame, the picture and the shields of the previous one.
+    bool setFrameSize(int width, int height);
+    int frameWidth() const { return m_width; }
+    int frameHeight() const { return m_height; }
+    // The 8-bit picture, exactly width × height bytes (else refused), enhanced as switched; not rendered.
+    bool setPicture(const QByteArray &y8);
+    // Raw 16-bit little-endian sensor values, exactly two bytes per pixel (else refused).
+    bool setRawFrame(const QByteArray &littleEndian16);
+    // Published temperatures of a family A or S file; count must equal the pixel count. For family
+    // S, frameEmissivity is the emissivity the values were computed with.
+    bool setFrameTemperatures(const float *values, int count, float frameEmissivity);
+    void setCalibParams(const TempCalibParams &params) { m_calibParams = params; }
+    QvoKeATempCalculaUtil &familyACalc() { return m_familyACalc; }
+    // Takes ownership of the open recording container.
+    void setKtrFile(QFile *file);
+    // The calibration block as a record for saving.
+    SaveTempAdjustParam toAdjustParam() const;
+
+    // Worker thread, test seams: the outline finder and the ideal thread count (0: the machine's).
+    void setSketchEdge(SketchEdge sketchEdge) { m_sketchEdge = std::move(sketchEdge); }
+    void setIdealThreadCount(int count) { m_idealThreadCount = count; }
+    // Tasks of the last smart outline.
+    int outlineTaskCount() const { return m_outlineTaskDone.size(); }
+
+public slots:
+    void delSendIrY8Data(const QByteArray &irY8Data);
+    void delSendIrTempY16Data(const QByteArray &irTempY16Data, float realFPATemp, double tempPts);
+    void imageAnalysisUpdate();
+    void temperatureCalculate(const SendTempToolInfo &toolInfo);
+    void allTemperatureCalculate(const QVector<SendTempToolInfo> &toolInfos, qlonglong timestamp);
+    void updateTempFrame(const QVector<SendTempToolInfo> &toolInfos, qlonglong timestamp);
+    void delCustomColorPaletteImgChange(int colorPaletteId, const QImage &img);
+    void colorPaletteIdChanged(int colorPaletteId);
+    void flipColorPaletteStateChanged(bool isflip);
+    void colorScaleSeekValueChanged(int isoModeIndex, double seekDown, double seekUp);
+    void setBrightness(int brightness);
+    void setContrast(int contrast);
+    void setSharpness(int sharpness);
+    void setIsOpenSuper(bool newIsOpenSuper);
+    void setIsOpenIrEdgeAndTWB(bool newIrEdge, bool newIsOpenTWB);
+    void setIsOpenIrEdgeAndTWBAndUpdate(bool newIrEdge, bool newIsOpenTWB);
+    void openQvoAlgorithm();
+    void updateRedackShieldMatrix(const QString &shieldName, const QRect &shieldRect);
+    void restorShieldMatrix();
+    void calculateTempFrameInterval(double duration);
+    void closeKtrFile();
+    void delSendPointsForZNMBCompute(const QPolygonF &points);
+    void delCountContaintPointOver();
+
+signals:
+    void updateIrImage(const QImage &irImg);
+    void updateTempData(const TemperatureFrame &temperatureData);
+    void resultReady(int toolType, int toolIndex, QPoint minPos, QPoint maxPos, float max, float min, float avg,
+                     const QVector<STempDataStruct> &tempDatas, qlonglong timestamp);
+    void allTempsReady(const QVector<SendTempToolResult> &allToolInfoResults, float ems);
+    void updateGlobalTemps(QPoint gMaxTempPos, QPoint gMinTempPos, double gMaxTemp, double gMinTemp, double gCenterTemp,
+                           double gAvgTemp, qlonglong timeStamp);
+    void toUpdateUi(int frameIndex, qlonglong timeStamp);
+    void loadKtrResult(bool isLoadFlag);
+    void loadImgResult(bool isLoadFlag);
+    void toCreateZNMBTool(const QList<QPolygonF> &pointsList, const QRectF &boundingRect,
+                          const QVector<bool> &isContineMatrix);
+    void showTip(const QString &message);
+    void sendSaveY8ByteArray(const QByteArray &y8);
+    void toSaveQvoKgXTemperatureCalculationObj(const SaveTempAdjustParam &tempAdjustParam);
+    void toSaveRealFPA(float realFPATemp);
+
+private:
+    void applyImageEnhancements();
+    void applyBrightnessContrast();
+    void resetShieldState();
+    void markShield(const QRect &rect);
+    void unpackRawPairs(const char *bytes);
+    // Converts the raw values of a family B or C frame into a fresh published frame.
+    bool convertRawFrame(const AnalysisImgInfo &state);
+    // Publishes an acquired pool buffer as the current frame.
+    void publishFrame(float *buffer);
+    // The current frame's temperatures when it matches the frame size, else null.
+    const float *currentTemps() const;
+    const uchar *shield() const { return m_shieldMask.constData(); }
+    void clearOutlineTasks();
+
+    SharedAnalysisImgInfo *m_info = nullptr;
+    std::vector<uchar> m_y8Buffer;
+    std::vector<uchar> m_adjustedY8Buffer;
+    TemperatureFramePool m_tempPool;
+    TemperatureFrame m_frame;
+    mutable QMutex m_frameMutex; // guards m_frame against temperatureFrame()
+    std::vector<float> m_firstStageTempBuffer;
+    bool m_hasFirstStage = false;
+    std::vector<float> m_rawFloatBuffer;
+    std::vector<quint16> m_raw16Buffer;
+    QByteArray m_y8;
+    QByteArray m_auxBytes;
+    QByteArray m_rawFrameBytes;
+    QVector<uchar> m_shieldMask;
+    mutable QMutex m_shieldMutex; // guards writes of the mask and the size against shieldMatrix()
+    bool m_isOpenSuper = false;
+    bool m_irEdge = false;
+    bool m_isOpenTWB = false;
+    TempCalibParams m_calibParams;
+    QvoKeATempCalculaUtil m_familyACalc;
+    QFile *m_ktrFile = nullptr;
+    int m_width = 640;
+    int m_height = 512;
+    int m_pixelCount = 640 * 512;
+    int m_pictureWidth = 0; // the enhanced picture in m_y8Buffer, doubled after super-resolution
+    int m_pictureHeight = 0;
+    float m_frameEmissivity = 0.95f;
+    QMap<int, QImage> m_paletteStrips;
+    QMap<QString, QRect> m_namedShields;
+
+    QVector<bool> m_outlineTaskDone;
+    QVector<bool> m_containMatrix;
+    QList<QPolygonF> m_outlinePointsList;
+    QRectF m_outlineRect;
+    QRectF m_resultRect; // the rectangle the matrix covers, as the result names it
+    QVector<QFuture<int>> m_outlineFutures;
+    QVector<QFutureWatcher<int> *> m_outlineWatchers;
+    SketchEdge m_sketchEdge;
+    int m_idealThreadCount = 0;
+};

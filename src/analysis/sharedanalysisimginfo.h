@@ -1,0 +1,41 @@
+#pragma once
+
+// The analysis view's per-file state behind a lock, shared by the view (GUI thread) and its worker.
+// Every access takes the lock; callers copy what they need and never hold the lock across a
+// computation: a worker slot takes a snapshot at its start and writes its results back at its end.
+
+#include "analysis/analysisimginfo.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+class SharedAnalysisImgInfo final {
+public:
+    SharedAnalysisImgInfo() = default;
+    SharedAnalysisImgInfo(const SharedAnalysisImgInfo &) = delete;
+    SharedAnalysisImgInfo &operator=(const SharedAnalysisImgInfo &) = delete;
+
+    AnalysisImgInfo snapshot() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_info;
+    }
+
+    // Runs change on the record under the lock; change must be short and must not call back here.
+    template<typename Change> void update(Change &&change)
+    {
+        QMutexLocker locker(&m_mutex);
+        change(m_info);
+    }
+
+    // Result of read over the record, taken under the lock.
+    template<typename Read> auto read(Read &&read) const
+    {
+        QMutexLocker locker(&m_mutex);
+        return read(static_cast<const AnalysisImgInfo &>(m_info));
+    }
+
+private:
+    mutable QMutex m_mutex;
+    AnalysisImgInfo m_info;
+};

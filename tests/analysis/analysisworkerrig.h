@@ -1,0 +1,74 @@
+#pragma once
+
+// An analysis worker on a real QThread of its own, as the analysis view runs it: calls reach it
+// queued; run() waits for a call to finish on the worker's thread. Its signals reach the test's
+// thread queued, through the same signals of relay, where spies can watch them.
+
+#include "analysis/analysisthread.h"
+#include "analysis/sharedanalysisimginfo.h"
+#include "base/temptooltypes.h"
+
+#include <QImage>
+#include <QMetaObject>
+#include <QObject>
+#include <QThread>
+
+class WorkerSignals final : public QObject {
+    Q_OBJECT
+
+signals:
+    void updateIrImage(const QImage &irImg);
+    void updateTempData(const TemperatureFrame &temperatureData);
+    void resultReady(int toolType, int toolIndex, QPoint minPos, QPoint maxPos, float max, float min, float avg,
+                     const QVector<STempDataStruct> &tempDatas, qlonglong timestamp);
+    void allTempsReady(const QVector<SendTempToolResult> &allToolInfoResults, float ems);
+    void updateGlobalTemps(QPoint gMaxTempPos, QPoint gMinTempPos, double gMaxTemp, double gMinTemp, double gCenterTemp,
+                           double gAvgTemp, qlonglong timeStamp);
+    void toUpdateUi(int frameIndex, qlonglong timeStamp);
+    void toCreateZNMBTool(const QList<QPolygonF> &pointsList, const QRectF &boundingRect,
+                          const QVector<bool> &isContineMatrix);
+    void showTip(const QString &message);
+    void toSaveRealFPA(float realFPATemp);
+};
+
+class AnalysisWorkerRig final {
+public:
+    AnalysisWorkerRig()
+    {
+        registerTempToolMetaTypes();
+        worker = new AnalysisThread(&info);
+        worker->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+        QObject::connect(worker, &AnalysisThread::updateIrImage, &relay, &WorkerSignals::updateIrImage);
+        QObject::connect(worker, &AnalysisThread::updateTempData, &relay, &WorkerSignals::updateTempData);
+        QObject::connect(worker, &AnalysisThread::resultReady, &relay, &WorkerSignals::resultReady);
+        QObject::connect(worker, &AnalysisThread::allTempsReady, &relay, &WorkerSignals::allTempsReady);
+        QObject::connect(worker, &AnalysisThread::updateGlobalTemps, &relay, &WorkerSignals::updateGlobalTemps);
+        QObject::connect(worker, &AnalysisThread::toUpdateUi, &relay, &WorkerSignals::toUpdateUi);
+        QObject::connect(worker, &AnalysisThread::toCreateZNMBTool, &relay, &WorkerSignals::toCreateZNMBTool);
+        QObject::connect(worker, &AnalysisThread::showTip, &relay, &WorkerSignals::showTip);
+        QObject::connect(worker, &AnalysisThread::toSaveRealFPA, &relay, &WorkerSignals::toSaveRealFPA);
+        thread.start();
+    }
+    ~AnalysisWorkerRig() { stop(); }
+
+    // Queues call on the worker's thread and waits until it has run.
+    template<typename Call> void run(Call call)
+    {
+        QMetaObject::invokeMethod(worker, call, Qt::BlockingQueuedConnection);
+    }
+    // Queues call on the worker's thread without waiting.
+    template<typename Call> void post(Call call) { QMetaObject::invokeMethod(worker, call, Qt::QueuedConnection); }
+
+    // Ends the thread; the worker is deleted on it.
+    void stop()
+    {
+        thread.quit();
+        thread.wait();
+    }
+
+    SharedAnalysisImgInfo info;
+    WorkerSignals relay;
+    QThread thread;
+    AnalysisThread *worker = nullptr;
+};
