@@ -14,6 +14,8 @@
 #include "tempcalc/grayframe.h"
 #include "tempcalc/tempcalibparams.h"
 
+#include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,6 +90,7 @@ private slots:
     void palettes_data();
     void palettes();
     void superResolutionDoublesPicture();
+    void libraryModesOnALoadedPhoto();
     void familySWithoutDocument();
     void familySWithDocument();
     void familyAThroughItsEntry();
@@ -109,6 +112,9 @@ void TstPdfImageLoader::initTestCase()
     qputenv("TZ", "CST-8");
     tzset();
     QVERIFY(m_dir.isValid());
+    // The image-algorithm library writes its alignment file into the application data folder.
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
 }
 
 void TstPdfImageLoader::savedPhotos_data()
@@ -260,6 +266,27 @@ void TstPdfImageLoader::superResolutionDoublesPicture()
     const PdfDataSource source = loadFile(writeSavedPhoto(path(QStringLiteral("sr.jpg")), options), 15);
     QVERIFY(source.superResolution());
     QCOMPARE(source.irImage().size(), QSize(768, 576));
+}
+
+void TstPdfImageLoader::libraryModesOnALoadedPhoto()
+{
+    // Type 13 has one visible crop, for every lens.
+    SavedPhotoOptions options;
+    options.devType = 13;
+    options.imageMode = 2;
+    PdfDataSource source = loadFile(writeSavedPhoto(path(QStringLiteral("fusion.jpg")), options), 13);
+    QCOMPARE(source.imageMode(), int(PdfModeFusion));
+    const QImage infrared = source.modeImage(PdfModeThermal);
+    for (int mode : { PdfModeFusion, PdfModeVexo, PdfModePip }) {
+        const QImage picture = source.modeImage(mode);
+        QCOMPARE(picture.size(), source.displaySize());
+        // The flat visible fixture has no detail for the Vexo fusion to add.
+        if (mode != PdfModeVexo)
+            QVERIFY2(picture != infrared, qPrintable(QString::number(mode)));
+    }
+    QVERIFY(!source.alignedVisibleImage().isNull()); // computed once, kept for the next refresh
+    QCOMPARE(source.transformedVisibleImage(QTransform(), PdfDataSource::VisibleKind::Aligned).size(),
+             source.displaySize());
 }
 
 void TstPdfImageLoader::familySWithoutDocument()
