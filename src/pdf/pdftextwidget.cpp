@@ -8,7 +8,10 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 
+#include <QTextBlock>
+
 #include <algorithm>
+#include <cmath>
 
 AutoHeightTextEdit::AutoHeightTextEdit(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -17,6 +20,16 @@ AutoHeightTextEdit::AutoHeightTextEdit(QWidget *parent)
     setHorizontalScrollBar(new AutoHeightScrollBar(Qt::Horizontal, this));
     verticalScrollBar()->blockSignals(true);
     connect(this, &QPlainTextEdit::textChanged, this, &AutoHeightTextEdit::adjustHeight);
+}
+
+int AutoHeightTextEdit::textHeight() const
+{
+    // Lines taller than the font's line spacing (a fallback font for CJK glyphs, rounding) take their
+    // laid-out height, so that no line and no frame edge is cut off.
+    int laidOut = 0;
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
+        laidOut += int(std::ceil(blockBoundingRect(block).height()));
+    return std::max(document()->lineCount() * fontMetrics().lineSpacing(), laidOut);
 }
 
 void AutoHeightTextEdit::adjustHeight()
@@ -29,7 +42,7 @@ void AutoHeightTextEdit::adjustHeight()
 
     const int before = height();
     if (document())
-        setFixedHeight(m_verticalMargins + document()->lineCount() * fontMetrics().lineSpacing());
+        setFixedHeight(m_verticalMargins + textHeight());
 
     QScrollBar *bar = verticalScrollBar();
     bar->blockSignals(false);

@@ -22,13 +22,17 @@ class AutoHeightTextEdit final : public QPlainTextEdit {
 public:
     explicit AutoHeightTextEdit(QWidget *parent = nullptr);
 
-    // Fixes the height to the vertical margins plus one line spacing per document line.
+    // Fixes the height to the vertical margins plus the document's lines, one line spacing each or their
+    // laid-out height where that is more.
     void adjustHeight();
 
     int horizontalContentOffset() const { return m_horizontalOffset; }
     int verticalMargins() const { return m_verticalMargins; }
     int horizontalTextInset() const { return m_horizontalInset; }
     int verticalTextInset() const { return m_verticalInset; }
+
+    // The pixel height of the document's lines.
+    int textHeight() const;
 
 signals:
     // Only when an adjustment changed the height.

@@ -11,6 +11,7 @@
 #include "pdf/pdftitleitem.h"
 
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QtTest>
 
 #include <functional>
@@ -115,6 +116,7 @@ private slots:
     void fillColumns();
     void infraredRecordKeepsFlagsAndMode();
     void tableRecords();
+    void everyKindShowsAndPrints();
 };
 
 void TestPdfComponentInfo::defaults()
@@ -350,6 +352,106 @@ void TestPdfComponentInfo::tableRecords()
         QVERIFY(info.cells.at(column).shaded);
     QVERIFY(!info.cells.at(4).shaded);
     QVERIFY(!info.cells.at(0).text.isEmpty());
+}
+
+void TestPdfComponentInfo::everyKindShowsAndPrints()
+{
+    const QRectF page(0, 0, 800, 1130);
+    QGraphicsScene scene(page);
+    scene.setBackgroundBrush(Qt::white);
+    QList<QPair<PdfProxyWidget *, std::function<void(QPainter *)>>> items;
+    qreal y = 10;
+    const auto add = [&](PdfProxyWidget *item, qreal height, std::function<void(QPainter *)> print) {
+        scene.addItem(item);
+        item->setGeometry(QRectF(10, y, 780, height));
+        y += height + 6;
+        items.append({ item, std::move(print) });
+    };
+
+    auto *header = new PdfHeaderWidget(page, 100, 10, 40, 40);
+    header->setCompany(QStringLiteral("检测公司"));
+    header->setReporter(QStringLiteral("张三"));
+    header->setLogo(QImage());
+    add(header, 61, [header](QPainter *p) { header->printItem(p); });
+    auto *title = new PdfMainTitleWidget(page, 100, 10, 40, 40);
+    title->setFontSize(30);
+    title->setTitle(QStringLiteral("红外检测报告"));
+    add(title, 60, [title](QPainter *p) { title->printItem(p); });
+    auto *ir = new PdfIrImageWidget(page, 100, 10, 40, 40);
+    QImage heat(640, 480, QImage::Format_RGB32);
+    QPainter heatPainter(&heat);
+    QLinearGradient gradient(0, 0, 640, 480);
+    gradient.setColorAt(0, QColor(20, 0, 120));
+    gradient.setColorAt(1, QColor(255, 200, 0));
+    heatPainter.fillRect(heat.rect(), gradient);
+    heatPainter.end();
+    ir->setImage(heat);
+    ir->setCaption(QStringLiteral("红外图像"));
+    add(ir, 330, [ir](QPainter *p) { ir->printItem(p, QRect(), QImage()); });
+    auto *histogram = new PdfHistogramWidget(page, 100, 10, 40, 40);
+    PdfHistogramData bins;
+    for (int i = 1; i <= 9; ++i) {
+        bins.keys << i;
+        bins.values << (i * 7) % 23;
+    }
+    bins.maxValue = 22;
+    bins.toolName = QStringLiteral("R1");
+    bins.maxText = QStringLiteral("41.2℃");
+    bins.minText = QStringLiteral("20.1℃");
+    bins.avgText = QStringLiteral("30.5℃");
+    bins.tickLabels = QStringList { QStringLiteral("21.00"), QStringLiteral("25.00"), QStringLiteral("29.00"),
+                                    QStringLiteral("33.00"), QStringLiteral("37.00") };
+    histogram->setHistogramData(bins);
+    add(histogram, 240, [histogram](QPainter *p) { histogram->printItem(p); });
+    auto *text = new PdfTextWidget(page, 100, 10, 40, 40);
+    add(text, 100, [text](QPainter *p) { text->printItem(p); });
+    text->setTitle(QStringLiteral("结论"));
+    text->setText(QStringLiteral("第一行\n第二行"));
+    auto *line = new PdfLineChartWidget(page, 100, 10, 40, 40);
+    PdfLineChartData points;
+    for (int i = 0; i < 20; ++i) {
+        points.keys << i;
+        points.values << 25 + (i % 5);
+    }
+    points.unitText = QStringLiteral("℃");
+    points.yLower = 24.8;
+    points.yUpper = 29.2;
+    line->setToolNames({ QStringLiteral("L1") });
+    line->setLineData(points, QStringLiteral("L1"));
+    add(line, 220, [line](QPainter *p) { line->printItem(p); });
+    auto *footer = new PdfFooterWidget(page, 100, 10, 34, 40, 40);
+    footer->setReviewer(QStringLiteral("李四"));
+    footer->setDate(QStringLiteral("2026-05-01"));
+    add(footer, 34, [footer](QPainter *p) { footer->printItem(p); });
+    QCoreApplication::processEvents();
+
+    QImage shown(page.size().toSize(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    QPainter shownPainter(&shown);
+    scene.render(&shownPainter, page, page);
+    shownPainter.end();
+    QImage printedPage(page.size().toSize(), QImage::Format_RGB32);
+    printedPage.fill(Qt::white);
+    QPainter printer(&printedPage);
+    printer.setPen(Qt::black);
+    for (const auto &entry : qAsConst(items)) {
+        const QRect area = entry.first->geometry().toAlignedRect();
+        entry.second(&printer);
+        // Every kind leaves ink within its own rectangle.
+        bool ink = false;
+        for (int py = area.top(); py <= area.bottom() && !ink; ++py) {
+            for (int px = area.left(); px <= area.right() && !ink; ++px)
+                ink = printedPage.pixelColor(px, py) != QColor(Qt::white);
+        }
+        QVERIFY2(ink, qPrintable(QString::number(entry.first->type())));
+    }
+    printer.end();
+
+    const QString keep = qEnvironmentVariable("THERMAL_SCREENSHOT_DIR");
+    if (!keep.isEmpty()) {
+        shown.save(keep + QStringLiteral("/PdfPageItemsShown.png"));
+        printedPage.save(keep + QStringLiteral("/PdfPageItemsPrinted.png"));
+    }
 }
 
 QTEST_MAIN(TestPdfComponentInfo)
