@@ -109,6 +109,16 @@ void readSdpLine(const QString &line, RtspSessionState &state)
     }
 }
 
+// A request whose only further field is the session.
+QByteArray sessionRequest(const char *method, const QString &url, qint64 cseq, const QString &sessionId)
+{
+    return QStringLiteral("%1 %2 RTSP/1.0\r\nCSeq: %3\r\nSession: %4\r\n\r\n")
+        .arg(QLatin1String(method), url)
+        .arg(cseq)
+        .arg(sessionId)
+        .toUtf8();
+}
+
 } // namespace
 
 RtspAnswerResult parseRtspAnswer(const QByteArray &answer, RtspSessionState &state)
@@ -191,20 +201,12 @@ QByteArray rtspPlayRequest(const QString &url, qint64 cseq, const QString &sessi
 
 QByteArray rtspGetParameterRequest(const QString &url, qint64 cseq, const QString &sessionId)
 {
-    return QStringLiteral("GET_PARAMETER %1 RTSP/1.0\r\nCSeq: %2\r\nSession: %3\r\n\r\n")
-        .arg(url)
-        .arg(cseq)
-        .arg(sessionId)
-        .toUtf8();
+    return sessionRequest("GET_PARAMETER", url, cseq, sessionId);
 }
 
 QByteArray rtspTeardownRequest(const QString &url, qint64 cseq, const QString &sessionId)
 {
-    return QStringLiteral("TEARDOWN %1 RTSP/1.0\r\nCSeq: %2\r\nSession: %3\r\n\r\n")
-        .arg(url)
-        .arg(cseq)
-        .arg(sessionId)
-        .toUtf8();
+    return sessionRequest("TEARDOWN", url, cseq, sessionId);
 }
 
 QString rtspSetupUrl(const QString &contentBase, const QString &requestUrl, const QString &control)

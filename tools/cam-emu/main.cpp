@@ -5,6 +5,7 @@
 #include "emulatoroptions.h"
 #include "httpcamerarole.h"
 #include "mqttpublisher.h"
+#include "rtspcamerarole.h"
 
 #include <QCoreApplication>
 
@@ -20,6 +21,8 @@ int main(int argc, char *argv[])
         return MqttPublisher::run(app);
     if (HttpCameraRole::isRequested(QCoreApplication::arguments()))
         return HttpCameraRole::run(app);
+    if (RtspCameraRole::isRequested(QCoreApplication::arguments()))
+        return RtspCameraRole::run(app);
     EmulatorOptions options;
     QString error;
     if (!EmulatorOptions::parse(app, options, error)) {
