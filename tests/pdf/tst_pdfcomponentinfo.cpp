@@ -164,14 +164,13 @@ void TestPdfComponentInfo::codesAndTypes()
     QCOMPARE(PdfComponentType::itemTypeOfCode(code), itemType);
     if (itemType > 0)
         QCOMPARE(PdfComponentType::codeOfItemType(itemType), code);
+    // Types without a kind.
+    for (int type : { 0, 999, 1008, 1015 })
+        QCOMPARE(PdfComponentType::codeOfItemType(type), -1);
 }
 
 void TestPdfComponentInfo::namesAreDistinctAndIncreasing()
 {
-    QCOMPARE(PdfComponentType::codeOfItemType(1008), -1);
-    QCOMPARE(PdfComponentType::codeOfItemType(0), -1);
-    QCOMPARE(PdfComponentType::codeOfItemType(1015), -1);
-
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     QStringList names;
     for (int i = 0; i < 100; ++i)

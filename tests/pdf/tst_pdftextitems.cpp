@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
 #include <QtTest>
 
 namespace {
@@ -71,6 +73,7 @@ private slots:
     void titlePrintIsCentred();
     void textBlockSizes();
     void textBlockGrowsAndShrinks();
+    void textBlockFitsChineseLines();
     void textBlockUnchangedHeightIsSilent();
     void textBlockGeometryRequest();
     void textBlockPrint();
@@ -275,6 +278,23 @@ void TestPdfTextItems::textBlockGrowsAndShrinks()
     QCOMPARE(spy.count(), 2);
     QCOMPARE(edit->height(), twoLines);
     QCOMPARE(item->text(), QStringLiteral("one\ntwo"));
+}
+
+void TestPdfTextItems::textBlockFitsChineseLines()
+{
+    QGraphicsScene scene(kBounds);
+    auto *item = new PdfTextWidget(kBounds, 100, 10, 40, 40);
+    scene.addItem(item);
+    item->setGeometry(QRectF(0, 0, 600, 100));
+    settle(item);
+    item->setText(QStringLiteral("第一行\n第二行\n第三行"));
+    AutoHeightTextEdit *edit = item->textEdit();
+    qreal laidOut = 0;
+    for (QTextBlock block = edit->document()->firstBlock(); block.isValid(); block = block.next())
+        laidOut += edit->document()->documentLayout()->blockBoundingRect(block).height();
+    QVERIFY2(edit->height() - edit->verticalMargins() >= laidOut,
+             qPrintable(QStringLiteral("%1 < %2").arg(edit->height() - edit->verticalMargins()).arg(laidOut)));
+    QVERIFY(edit->height() >= edit->verticalMargins() + 3 * edit->fontMetrics().lineSpacing());
 }
 
 void TestPdfTextItems::textBlockUnchangedHeightIsSilent()
