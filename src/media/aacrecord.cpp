@@ -78,7 +78,7 @@ bool AacRecord::startRecord(const QString &path, qint64 maxSeconds)
     }
     m_pcm.clear();
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!m_file.open(QIODevice::WriteOnly | (m_createExclusively ? QIODevice::NewOnly : QIODevice::Truncate))) {
         m_encoder.release();
         m_errorCode = FileError;
         return false;

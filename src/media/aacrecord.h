@@ -49,6 +49,8 @@ public:
     enum Error { NoError = 0, FileError = 1, InputError = 2, SetupError = 3 };
 
     bool startRecord(const QString &path, qint64 maxSeconds);
+    // From the next start on, the file must not exist yet (created exclusively).
+    void setCreateExclusively(bool exclusive) { m_createExclusively = exclusive; }
     // Stops at once; the samples captured so far, the encoder's included, reach the file.
     void stopRecord();
     int isRecording() const { return m_recording; }
@@ -80,4 +82,5 @@ private:
     int m_errorCode = NoError;
     QString m_filePath;
     qint64 m_maxSeconds = 0;
+    bool m_createExclusively = false;
 };

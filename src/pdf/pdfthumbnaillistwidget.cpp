@@ -52,7 +52,7 @@ bool PdfThumbnailModel::setData(const QModelIndex &index, const QVariant &value,
     return false;
 }
 
-void PdfThumbnailModel::appendItem(PdfThumbnailItem *item)
+void PdfThumbnailModel::addItem(PdfThumbnailItem *item)
 {
     const int row = m_items.size();
     beginInsertRows(QModelIndex(), row, row);
@@ -60,7 +60,7 @@ void PdfThumbnailModel::appendItem(PdfThumbnailItem *item)
     endInsertRows();
 }
 
-void PdfThumbnailModel::removeItemAt(int row)
+void PdfThumbnailModel::removeItem(int row)
 {
     beginRemoveRows(QModelIndex(), row, row);
     delete m_items.takeAt(row);
@@ -132,7 +132,7 @@ PdfThumbnailListWidget::PdfThumbnailListWidget(QWidget *parent)
 void PdfThumbnailListWidget::addItem(PdfThumbnailItem *item)
 {
     if (item)
-        m_model->appendItem(item);
+        m_model->addItem(item);
 }
 
 void PdfThumbnailListWidget::updateThumbnail(const QString &pageName, const QImage &image)
@@ -147,7 +147,7 @@ void PdfThumbnailListWidget::removeItem(int row)
     const int rows = count();
     if (rows == 0)
         return;
-    m_model->removeItemAt(qBound(0, row, rows - 1));
+    m_model->removeItem(qBound(0, row, rows - 1));
 }
 
 int PdfThumbnailListWidget::count() const

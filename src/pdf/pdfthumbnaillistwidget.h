@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QListView>
+#include <QMetaType>
 #include <QStyledItemDelegate>
 
 // One page card of a report document: the page's thumbnail (null until first rendered) and the name of
@@ -12,6 +13,7 @@ struct PdfThumbnailItem {
     QImage image;
     QString pageName;
 };
+Q_DECLARE_METATYPE(PdfThumbnailItem *)
 
 // The page cards in page order, row i being page i + 1. Owns its items. GUI thread.
 class PdfThumbnailModel final : public QAbstractListModel {
@@ -28,9 +30,9 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
     // Takes ownership; appended as the last row.
-    void appendItem(PdfThumbnailItem *item);
+    void addItem(PdfThumbnailItem *item);
     // Deletes the item of the row; the row must be inside the list.
-    void removeItemAt(int row);
+    void removeItem(int row);
     // Null for a row outside the list.
     PdfThumbnailItem *itemAt(int row) const;
     // The first row carrying the page name, or -1.

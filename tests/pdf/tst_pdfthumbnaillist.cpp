@@ -1,12 +1,11 @@
 #include "pdf/pdfthumbnaillistwidget.h"
+#include "widgets/materialscrollbar.h"
 
 #include <QAbstractItemModelTester>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
-
-Q_DECLARE_METATYPE(PdfThumbnailItem *)
 
 namespace {
 
@@ -86,6 +85,7 @@ class TestPdfThumbnailList : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { qRegisterMetaType<PdfThumbnailItem *>(); }
+    void construction();
     void numbersFollowRows();
     void removeClampsRow_data();
     void removeClampsRow();
@@ -98,6 +98,20 @@ private slots:
     void cardGeometry();
     void imageCentredAndRowHeight();
 };
+
+void TestPdfThumbnailList::construction()
+{
+    PdfThumbnailListWidget list;
+    QCOMPARE(list.spacing(), 2);
+    QCOMPARE(list.movement(), QListView::Static);
+    for (QScrollBar *bar : { list.verticalScrollBar(), list.horizontalScrollBar() }) {
+        QVERIFY(qobject_cast<MaterialScrollBar *>(bar));
+        const QSize hint = bar->sizeHint();
+        QCOMPARE(bar->orientation() == Qt::Vertical ? hint.width() : hint.height(), 8);
+    }
+    QVERIFY(qobject_cast<PdfThumbnailModel *>(list.model()));
+    QVERIFY(qobject_cast<PdfThumbnailDelegate *>(list.itemDelegate()));
+}
 
 void TestPdfThumbnailList::numbersFollowRows()
 {
@@ -165,7 +179,7 @@ void TestPdfThumbnailList::updateReachesFirstNameOnly()
 void TestPdfThumbnailList::modelRoles()
 {
     PdfThumbnailModel model;
-    model.appendItem(entry(QStringLiteral("page1")));
+    model.addItem(entry(QStringLiteral("page1")));
     const QModelIndex index = model.index(0);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
@@ -252,11 +266,11 @@ void TestPdfThumbnailList::modelTester()
 {
     PdfThumbnailModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    model.appendItem(entry(QStringLiteral("a")));
-    model.appendItem(entry(QStringLiteral("b")));
+    model.addItem(entry(QStringLiteral("a")));
+    model.addItem(entry(QStringLiteral("b")));
     QVERIFY(model.setData(model.index(1), QImage(2, 2, QImage::Format_RGB32), PdfThumbnailModel::ImageRole));
-    model.removeItemAt(0);
-    model.removeItemAt(0);
+    model.removeItem(0);
+    model.removeItem(0);
     QCOMPARE(model.rowCount(), 0);
 }
 
