@@ -60,6 +60,14 @@ void GlobalMarkers::place(QGraphicsScene &scene, const std::array<QPoint, 3> &po
     m_placed = true;
 }
 
+void GlobalMarkers::relayoutTexts(const QSize &sceneSize, int orientationCode)
+{
+    for (Slot &slot : m_slots) {
+        if (slot.marker && slot.text)
+            slot.text->setRect(labelplacement::placeMarkerText(orientationCode, slot.marker->rect(), sceneSize));
+    }
+}
+
 void GlobalMarkers::setValues(const std::array<float, 3> &values, const Formatter &format)
 {
     for (std::size_t i = 0; i < m_slots.size(); ++i)

@@ -33,6 +33,8 @@ public:
     void place(QGraphicsScene &scene, const std::array<QPoint, 3> &positions, const SceneScale &scale,
                const QSize &sceneSize, int orientationCode);
     bool isPlaced() const { return m_placed; }
+    // Every existing text gets its box beside its marker again.
+    void relayoutTexts(const QSize &sceneSize, int orientationCode);
 
     // Stores the values (°C, by slot) and formats the texts.
     void setValues(const std::array<float, 3> &values, const Formatter &format);

@@ -12,6 +12,8 @@
 #include "graphics/graphicssmartmeteritem.h"
 #include "graphics/graphicstemplabelitem.h"
 #include "graphics/graphicstextitem.h"
+#include "graphics/labelplacement.h"
+#include "graphics/tempcsvexport.h"
 #include "graphics/toolentrybuilder.h"
 #include "graphics/toolrecords.h"
 #include "widgets/materialscrollbar.h"
@@ -19,12 +21,14 @@
 #include <QAction>
 #include <QCursor>
 #include <QEvent>
+#include <QFileDialog>
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -96,6 +100,8 @@ GraphicsView::GraphicsView(QWidget *parent)
     connect(m_scene, &QGraphicsScene::sceneRectChanged, this, &GraphicsView::onSceneRectChanged);
     connect(this, &QWidget::customContextMenuRequested, this, &GraphicsView::showContextMenu);
     connect(m_deleteAction, &QAction::triggered, this, &GraphicsView::delCurSelectTempTool);
+    connect(m_exportAction, &QAction::triggered, this, &GraphicsView::exportTempToolCsv);
+    connect(m_overlay, &DrawWidget::scrollStep, this, &GraphicsView::scaleThis);
 }
 
 GraphicsView::~GraphicsView()
@@ -182,7 +188,7 @@ void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
     QGraphicsView::drawBackground(painter, rect);
     if (m_background.isNull() || !scene())
         return;
-    painter->drawImage(m_imageRect, m_background.scaledFor(std::abs(m_scaleX), std::abs(m_scaleY)));
+    painter->drawImage(m_imageRect, m_background.scaledFor(std::abs(scaleX()), std::abs(scaleY())));
 }
 
 void GraphicsView::setTemperature(const TemperatureFrame &frame)
@@ -949,4 +955,149 @@ void GraphicsView::updateSmartMeters(const QVector<SmartMeterJson> &readings)
 QVector<SmartMeterJson> GraphicsView::smartMeterData() const
 {
     return m_smartMeter ? m_smartMeter->readings() : QVector<SmartMeterJson>();
+}
+
+// Transforms and zoom -------------------------------------------------------------------------
+
+void GraphicsView::flipHorizontal()
+{
+    m_transformer.flipHorizontal();
+    relayoutAfterTransform();
+}
+
+void GraphicsView::flipVertical()
+{
+    m_transformer.flipVertical();
+    relayoutAfterTransform();
+}
+
+void GraphicsView::resetTransform()
+{
+    m_transformer.resetTransform();
+    relayoutAfterTransform();
+    m_overlay->setPenWidth(1, 1);
+}
+
+void GraphicsView::setImageTransform(const QTransform &transform)
+{
+    m_transformer.setImageTransform(transform);
+    relayoutAfterTransform();
+}
+
+QTransform GraphicsView::orientationTransform() const
+{
+    return labelplacement::signMatrix(m_transformer.storedOrientation());
+}
+
+QTransform GraphicsView::viewTransform(bool *isIdentity) const
+{
+    if (isIdentity)
+        *isIdentity = m_transformer.isUnrotated();
+    return orientationTransform();
+}
+
+void GraphicsView::relayoutAfterTransform()
+{
+    if (const std::optional<int> code = labelplacement::orientationCode(m_transformer.storedOrientation()))
+        m_orientationCode = *code;
+    const ToolLabelContext context = labelContext();
+    m_tools.forEach({ ToolPoint, ToolLine, ToolRect, ToolCircle },
+                    [&context](ToolEntry &entry) { relayoutToolLabels(entry, context); });
+    m_markers.relayoutTexts(context.sceneSize, m_orientationCode);
+    if (m_timeText) {
+        if (const std::optional<QRectF> box = labelplacement::timeTextBox(m_orientationCode, m_sensorSize))
+            m_timeText->setRect(*box);
+    }
+    syncOverlay();
+    emit transformUpdate(orientationTransform());
+}
+
+void GraphicsView::setScale(double sx, double sy)
+{
+    const ViewTransformer::ScaleResult scale = m_transformer.setScale(sx, sy);
+    if (!scale.changed)
+        return;
+    m_overlay->setPenWidth(scale.sx, scale.sy);
+    syncOverlay();
+}
+
+void GraphicsView::scaleThis(bool isAmplify, const QPoint &mousePos)
+{
+    const std::optional<QPointF> scale = m_transformer.zoomStep(isAmplify, mousePos);
+    if (!scale)
+        return;
+    m_overlay->setPenWidth(scale->x(), scale->y());
+    syncOverlay();
+}
+
+void GraphicsView::wheelEvent(QWheelEvent *event)
+{
+    QGraphicsView::wheelEvent(event);
+    scaleThis(event->angleDelta().y() / 8 > 0, event->position().toPoint());
+}
+
+// CSV export ----------------------------------------------------------------------------------
+
+QString GraphicsView::askSaveFileName()
+{
+    if (m_saveFileName)
+        return m_saveFileName(this);
+    return QFileDialog::getSaveFileName(this, tr("导出"), QStringLiteral("."), QStringLiteral("(*.CSV)"));
+}
+
+void GraphicsView::exportTempToolCsv()
+{
+    bool unrotated = false;
+    const QTransform orientation = viewTransform(&unrotated);
+    const int unit = m_unit;
+    std::function<bool(QIODevice &)> write;
+    if (m_selectedToolName.isEmpty()) {
+        if (m_frame.isNull())
+            return;
+        const int w = m_frame.width();
+        const int h = m_frame.height();
+        m_csvFrame.resize(w * h);
+        std::copy(m_frame.data(), m_frame.data() + w * h, m_csvFrame.begin());
+        QVector<QRectF> shields;
+        for (const std::unique_ptr<ToolEntry> &shield : m_tools.entries(ToolShield))
+            shields.append(toolrecords::itemRect(*shield));
+        tempcsvexport::blankShields(m_csvFrame, w, h, shields, m_scale);
+        if (!unrotated)
+            tempcsvexport::orientGrid(m_csvFrame, w, h, orientation, m_csvTurned);
+        const QVector<float> &grid = unrotated ? m_csvFrame : m_csvTurned;
+        write = [&grid, w, h, orientation, unit](QIODevice &device) {
+            return tempcsvexport::writeGrid(device, grid, w, h, orientation, unit);
+        };
+    } else {
+        const QChar letter = m_selectedToolName.at(0);
+        const ToolEntry *entry = m_tools.find(m_selectedToolName);
+        if (!entry || entry->samples.isEmpty())
+            return;
+        if (letter == QLatin1Char('L')) {
+            QVector<float> row;
+            row.reserve(entry->samples.size());
+            for (const STempDataStruct &sample : entry->samples)
+                row.append(sample.temp);
+            write = [row, unit](QIODevice &device) {
+                return tempcsvexport::writeRow(device, row.constData(), row.size(), unit);
+            };
+        } else if (letter == QLatin1Char('C') || letter == QLatin1Char('R') || letter == QLatin1Char('O')) {
+            tempcsvexport::AreaGrid area = tempcsvexport::areaGrid(entry->samples);
+            if (!unrotated) {
+                QVector<float> turned;
+                tempcsvexport::orientGrid(area.values, area.columns, area.rows, orientation, turned);
+                area.values = turned;
+            }
+            write = [area, orientation, unit](QIODevice &device) {
+                return tempcsvexport::writeGrid(device, area.values, area.columns, area.rows, orientation, unit);
+            };
+        } else {
+            return;
+        }
+    }
+    const QString path = askSaveFileName();
+    if (path.isEmpty())
+        return;
+    if (!tempcsvexport::saveWhole(path, write))
+        qCWarning(lcGraphics) << "GraphicsView::exportTempToolCsv: cannot write" << path;
 }

@@ -17,6 +17,7 @@
 #include "graphics/toolgeometry.h"
 #include "graphics/toolregistry.h"
 #include "graphics/toolresultdisplay.h"
+#include "graphics/viewtransformer.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -29,8 +30,10 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 #include <QVector>
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -160,6 +163,32 @@ public:
     QVector<SmartMeterJson> smartMeterData() const;
     void relabelAll();
 
+    // Transforms and zoom ---------------------------------------------------------------------
+    // Mirror what the user sees, whatever the turn; the labels follow.
+    void flipHorizontal();
+    void flipVertical();
+    // Identity, code 0; the zoom scale factors stay.
+    void resetTransform();
+    // A saved transform; a transform whose signs name no orientation keeps the previous code.
+    void setImageTransform(const QTransform &transform);
+    int orientationCode() const { return m_orientationCode; }
+    // The sign matrix of the stored orientation (entries 1, -1 or 0, no translation).
+    QTransform orientationTransform() const;
+    // The same; *isIdentity tells whether the stored entries are exactly (1, 0, 0, 1).
+    QTransform viewTransform(bool *isIdentity) const;
+    // Fit scale; the flip signs of the current transform are kept.
+    void setScale(double sx, double sy);
+    void setZoomEnabled(bool enabled) { m_transformer.setZoomEnabled(enabled); }
+    bool isZoomEnabled() const { return m_transformer.isZoomEnabled(); }
+    // The zoom scale factors, signed by the flips.
+    double scaleX() const { return m_transformer.scaleX(); }
+    double scaleY() const { return m_transformer.scaleY(); }
+
+    // CSV export ------------------------------------------------------------------------------
+    // Asks for the file name of an export; an empty name cancels. The default opens the save dialog.
+    using SaveFileNameProvider = std::function<QString(QWidget *parent)>;
+    void setSaveFileNameProvider(SaveFileNameProvider provider) { m_saveFileName = std::move(provider); }
+
 public slots:
     void setBgImg(const QImage &img);
     // Analysis page: the new frame, and the global marker values read from it. A null handle is
@@ -190,6 +219,11 @@ public slots:
     void deltempToolMovePress(const QString &toolName);
     void delTempToolRectChange(const QString &toolName, const QPolygonF &polygon);
     void recalculateTempTools();
+    // One zoom step about a viewport point.
+    void scaleThis(bool isAmplify, const QPoint &mousePos);
+    // The selected line's samples as one row, an area tool's as a grid, or with nothing selected the
+    // whole frame in the orientation on screen with shielded pixels as nan.
+    void exportTempToolCsv();
 
     void delComputedResult(int toolType, int toolIndex, const QPoint &minPos, const QPoint &maxPos, float max,
                            float min, float avg, const QVector<STempDataStruct> &toolTempDatas, qlonglong timestamp);
@@ -234,11 +268,15 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override { QGraphicsView::contextMenuEvent(event); }
     void changeEvent(QEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void retranslate();
     void showContextMenu();
     void syncOverlay();
+    // After an orientation change: the code, every label and tag, the time text, the signals.
+    void relayoutAfterTransform();
+    QString askSaveFileName();
     void updateOverlayImageRect();
     void onSceneRectChanged(const QRectF &rect);
     void onSelectionChanged();
@@ -277,9 +315,8 @@ private:
     bool m_focusAdjustMode = false;
     TempUnitType m_unit = TempUnitCelsius;
     int m_orientationCode = 0;
-    // The view's zoom, signed by its flips.
-    double m_scaleX = 1;
-    double m_scaleY = 1;
+    ViewTransformer m_transformer { *this, 8.0 };
+    SaveFileNameProvider m_saveFileName;
     QColor m_toolColor { 255, 255, 255, 255 };
     bool m_pressedOnSelection = false;
     TemperatureFrame m_frame;

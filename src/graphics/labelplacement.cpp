@@ -72,4 +72,22 @@ QRectF placeLineNameTag(int code, const QPointF &start, const QPointF &end, cons
     return lineLabelBox(code, start, end, sceneSize.width(), sceneSize.height());
 }
 
+std::optional<QRectF> timeTextBox(int code, const QSize &sensorSize)
+{
+    const double right = sensorSize.width() - 220;
+    const double bottom = sensorSize.height() - 40;
+    switch (code) {
+    case 0:
+        return QRectF(20, bottom, 200, 40);
+    case 1:
+        return QRectF(right, bottom, 200, 40);
+    case 4:
+        return QRectF(right, 0, 200, 40);
+    case 5:
+        return QRectF(20, 0, 200, 40);
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace labelplacement

@@ -39,5 +39,8 @@ QRectF placeMarkerText(int code, const QRectF &r, const QSize &sceneSize);
 QRectF placeNameTag(int code, const QPointF &topLeft, const QPointF &bottomRight, const QSize &sceneSize);
 // A line's name tag box at its start point, on the side away from its end point, kept inside the scene.
 QRectF placeLineNameTag(int code, const QPointF &start, const QPointF &end, const QSize &sceneSize);
+// The time text's 200 × 40 box in the bottom corner on screen for codes 0, 1, 4 and 5 (sensorSize the
+// frame's size); empty for the quarter-turn codes, whose text keeps its place.
+std::optional<QRectF> timeTextBox(int code, const QSize &sensorSize);
 
 } // namespace labelplacement

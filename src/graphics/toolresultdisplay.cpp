@@ -5,6 +5,7 @@
 #include "graphics/graphicstemplabelitem.h"
 #include "graphics/graphicstextitem.h"
 #include "graphics/labelplacement.h"
+#include "graphics/toolrecords.h"
 #include "graphics/toolregistry.h"
 
 #include <QGraphicsObject>
@@ -144,6 +145,24 @@ void placeValueLabelBeside(GraphicsTempLabelItem &label, const QRectF &r, const 
     label.setRect(box.rect);
     if (box.alignSide)
         label.setAlignSide(*box.alignSide, false);
+}
+
+void relayoutToolLabels(ToolEntry &entry, const ToolLabelContext &context)
+{
+    switch (entry.kind) {
+    case ToolPoint:
+        placeValueLabelBeside(*entry.maxLabel, toolrecords::itemRect(entry), context);
+        break;
+    case ToolLine:
+    case ToolRect:
+    case ToolCircle:
+        placeValueLabelBeside(*entry.maxLabel, entry.maxMarker->rect(), context);
+        placeValueLabelBeside(*entry.minLabel, entry.minMarker->rect(), context);
+        break;
+    default:
+        return;
+    }
+    placeToolNameTag(entry, context);
 }
 
 TempToolAllInfo showToolResult(ToolEntry &entry, const ToolResult &result, const ToolLabelContext &context)

@@ -48,6 +48,9 @@ struct ToolResult {
 void placeToolNameTag(ToolEntry &entry, const ToolLabelContext &context);
 // Gives a value label its box and text side beside the rectangle r.
 void placeValueLabelBeside(GraphicsTempLabelItem &label, const QRectF &r, const ToolLabelContext &context);
+// Places the name tag and the value labels of a point, line, rectangle or circle again for the
+// context's orientation; outlines and shields are left as they are.
+void relayoutToolLabels(ToolEntry &entry, const ToolLabelContext &context);
 
 // Shows a result on the tool and stores it. A NaN average hides the values but keeps the name; the
 // alarm-active flags are rewritten on every result, strictly above the high and below the low
