@@ -69,6 +69,8 @@ PdfTextWidget::PdfTextWidget(const QRectF &bounds, int dpi, int margin, int mini
     auto *container = new PdfItemContainer(margin);
     m_container = container;
     QVBoxLayout *layout = container->contentLayout();
+    // The edit sits right under the caption, as printed; the height handler's 4 px spare stay below it.
+    layout->setSpacing(0);
 
     m_caption = new QLineEdit(container);
     m_caption->setPlaceholderText(tr("双击输入标题"));

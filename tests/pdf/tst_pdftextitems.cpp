@@ -354,6 +354,9 @@ void TestPdfTextItems::textBlockPrint()
         item->printItem(p);
     }, QSize(800, 300));
     AutoHeightTextEdit *edit = item->textEdit();
+    // On screen the edit sits right under the caption, where the print puts its box, and wholly inside.
+    QCOMPARE(edit->y(), 34);
+    QVERIFY(edit->geometry().bottom() < item->widget()->height());
     // The caption in the caption row, from x0 + padding.
     const QRect caption = inkRect(image.copy(QRect(0, 10, 800, 34)));
     QVERIFY(!caption.isEmpty());
