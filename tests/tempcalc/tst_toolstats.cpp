@@ -854,6 +854,89 @@ private slots:
             }
         }
     }
+    // Sample lists reused from earlier frames give the same results as new ones, stale contents
+    // never show, a list another copy still holds is left alone, and tools that change between
+    // frames (other sizes) are handled.
+    void recycledSamplesMatchNewOnes_data()
+    {
+        QTest::addColumn<bool>("corrected");
+        QTest::newRow("plain") << false;
+        QTest::newRow("corrected") << true;
+    }
+    void recycledSamplesMatchNewOnes()
+    {
+        QFETCH(bool, corrected);
+        const TempCorrectionBlock block { 9, 0.9f, 0.8f, 23.0f, 21.0f };
+        const QSize size(83, 57);
+        const auto compute = [&](const Frame &frame, const QVector<SendTempToolInfo> &tools,
+                                 QVector<SendTempToolResult> &results, ToolSampleRecycler *recycler) {
+            const float *values = frame.values.data();
+            const uchar *shield = frame.shield.data();
+            if (!recycler) {
+                corrected ? computeToolStatsCorrected(values, shield, size.width(), size.height(), tools, block, 9,
+                                                      results)
+                          : computeToolStats(values, shield, size.width(), size.height(), tools, 9, results);
+            } else {
+                corrected ? computeToolStatsCorrected(values, shield, size.width(), size.height(), tools, block, 9,
+                                                      results, *recycler)
+                          : computeToolStats(values, shield, size.width(), size.height(), tools, 9, results,
+                                             *recycler);
+            }
+        };
+        const QVector<SendTempToolInfo> tools = randomTools(size.width(), size.height(), 5);
+        ToolSampleRecycler recycler;
+        QVector<SendTempToolResult> previous;
+        compute(randomFrame(size.width(), size.height(), 5), tools, previous, &recycler);
+
+        // The display keeps the largest list of the first frame.
+        int largest = 0;
+        for (int i = 0; i < previous.size(); ++i)
+            largest = previous[i].tempDatas.size() > previous[largest].tempDatas.size() ? i : largest;
+        const QVector<STempDataStruct> held = previous[largest].tempDatas;
+        const std::vector<STempDataStruct> heldCopy(held.cbegin(), held.cend());
+        QVector<const STempDataStruct *> spentLists;
+        for (SendTempToolResult &result : previous) {
+            if (&result != &previous[largest]) {
+                std::fill(result.tempDatas.begin(), result.tempDatas.end(), STempDataStruct { -7, -7, 12345.0f });
+                spentLists << result.tempDatas.constData();
+            }
+        }
+
+        const quint32 seeds[] = { 6, 7 };
+        for (const quint32 seed : seeds) {
+            // The second round has other tools, so lists of other sizes are taken.
+            const QVector<SendTempToolInfo> frameTools
+                = seed == 6 ? tools : randomTools(size.width(), size.height(), seed);
+            const Frame frame = randomFrame(size.width(), size.height(), seed);
+            recycler.recycle(previous);
+            previous.clear();
+            QVector<SendTempToolResult> expected, actual;
+            compute(frame, frameTools, expected, nullptr);
+            compute(frame, frameTools, actual, &recycler);
+            QCOMPARE(actual.size(), expected.size());
+            int reused = 0;
+            for (int i = 0; i < actual.size(); ++i) {
+                const QString difference = firstDifference(actual[i], expected[i]);
+                QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("seed %1, tool %2: %3")
+                                                              .arg(seed)
+                                                              .arg(expected[i].toolIndex)
+                                                              .arg(difference)));
+                QVERIFY(actual[i].tempDatas.isEmpty() || actual[i].tempDatas.constData() != held.constData());
+                reused += spentLists.contains(actual[i].tempDatas.constData()) ? 1 : 0;
+            }
+            QVERIFY2(reused > 10, qPrintable(QString::number(reused)));
+            QVERIFY(std::equal(held.cbegin(), held.cend(), heldCopy.cbegin(), heldCopy.cend(),
+                               [](const STempDataStruct &a, const STempDataStruct &b) {
+                                   return a.x == b.x && a.y == b.y && sameBits(a.temp, b.temp);
+                               }));
+            spentLists.clear();
+            for (SendTempToolResult &result : actual) {
+                std::fill(result.tempDatas.begin(), result.tempDatas.end(), STempDataStruct { -7, -7, 12345.0f });
+                spentLists << result.tempDatas.constData();
+            }
+            previous = actual;
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestToolStats)
