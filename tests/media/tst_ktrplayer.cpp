@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtTest>
 
@@ -319,6 +320,10 @@ void TestKtrPlayer::lifetime()
     const QSize ir = m_recording.infrared;
     QThread receiverThread;
     receiverThread.start();
+    const auto stopReceiver = qScopeGuard([&] {
+        receiverThread.quit();
+        receiverThread.wait();
+    });
     QObject receiver;
     receiver.moveToThread(&receiverThread);
     std::atomic<int> unstable { 0 };
@@ -344,6 +349,9 @@ void TestKtrPlayer::lifetime()
                 player->paly();
             QTest::qWait(5);
         }
+        const int before = received;
+        player->paly();
+        QTRY_VERIFY_WITH_TIMEOUT(received > before, 10000);
         if (round == 1) {
             player->pause();
             player->setPosition(1.0);
@@ -353,9 +361,6 @@ void TestKtrPlayer::lifetime()
             player->paly();
         player.reset();
     }
-    QTRY_VERIFY(received > 0);
-    receiverThread.quit();
-    receiverThread.wait();
     QCOMPARE(unstable.load(), 0);
 }
 
