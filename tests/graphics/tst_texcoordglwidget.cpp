@@ -1,0 +1,101 @@
+#include "graphics/texcoordglwidget.h"
+
+#include <QOpenGLContext>
+#include <QtTest>
+
+namespace {
+
+// Quadrants: red top left, green top right, blue bottom left, white bottom right.
+QImage quadrants()
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const bool right = x >= 32;
+            const bool bottom = y >= 24;
+            image.setPixel(x, y, !bottom ? (right ? qRgb(0, 255, 0) : qRgb(255, 0, 0))
+                                         : (right ? qRgb(255, 255, 255) : qRgb(0, 0, 255)));
+        }
+    }
+    return image;
+}
+
+struct Probes {
+    QRgb topLeft, topRight, bottomLeft, bottomRight;
+};
+
+Probes probe(TexCoordGLWidget &widget)
+{
+    const QImage shot = widget.grabFramebuffer();
+    const int w = shot.width();
+    const int h = shot.height();
+    return { shot.pixel(w / 4, h / 4), shot.pixel(3 * w / 4, h / 4), shot.pixel(w / 4, 3 * h / 4),
+             shot.pixel(3 * w / 4, 3 * h / 4) };
+}
+
+bool near(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) <= 3 && qAbs(qGreen(a) - qGreen(b)) <= 3 && qAbs(qBlue(a) - qBlue(b)) <= 3;
+}
+
+} // namespace
+
+class TestTexCoordGLWidget final : public QObject {
+    Q_OBJECT
+private slots:
+    void keepsPicturesBeforeTheContext();
+    void drawsThePictureAndItsTurns();
+};
+
+void TestTexCoordGLWidget::keepsPicturesBeforeTheContext()
+{
+    TexCoordGLWidget widget;
+    const QImage image = quadrants();
+    widget.setImg(image);
+    widget.transformUpdate(QTransform(0, 1, -1, 0, 0, 0));
+    QVERIFY(!widget.hasTexture());
+    QCOMPARE(widget.currentImage(), image);
+    QCOMPARE(widget.currentTransform(), QTransform(0, 1, -1, 0, 0, 0));
+    widget.toChangeBgPos(QRect(0, 0, 500, 500), QRect(10, 20, 120, 90));
+    QCOMPARE(widget.geometry(), QRect(10, 20, 120, 90));
+}
+
+void TestTexCoordGLWidget::drawsThePictureAndItsTurns()
+{
+    TexCoordGLWidget widget;
+    widget.resize(128, 96);
+    const QImage image = quadrants();
+    widget.setImg(image);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    widget.grabFramebuffer(); // runs initializeGL
+    if (!widget.context() || !widget.context()->isValid() || !widget.hasTexture())
+        QSKIP("no OpenGL context");
+    QVERIFY(widget.isProgramLinked());
+
+    // Kept before the first initializeGL, shown after the next transform.
+    widget.transformUpdate(QTransform());
+    Probes p = probe(widget);
+    QVERIFY(near(p.topLeft, qRgb(255, 0, 0)));
+    QVERIFY(near(p.topRight, qRgb(0, 255, 0)));
+    QVERIFY(near(p.bottomLeft, qRgb(0, 0, 255)));
+    QVERIFY(near(p.bottomRight, qRgb(255, 255, 255)));
+
+    // A quarter turn clockwise, stretched over the widget.
+    widget.transformUpdate(QTransform(0, 1, -1, 0, 0, 0));
+    p = probe(widget);
+    QVERIFY(near(p.topLeft, qRgb(0, 0, 255)));
+    QVERIFY(near(p.topRight, qRgb(255, 0, 0)));
+    QVERIFY(near(p.bottomLeft, qRgb(255, 255, 255)));
+    QVERIFY(near(p.bottomRight, qRgb(0, 255, 0)));
+    QCOMPARE(widget.currentImage(), image);
+
+    // A null picture leaves the clear colour.
+    widget.setImg(QImage());
+    p = probe(widget);
+    const QRgb clear = qRgb(26, 26, 51);
+    QVERIFY(near(p.topLeft, clear) && near(p.bottomRight, clear));
+}
+
+QTEST_MAIN(TestTexCoordGLWidget)
+#include "tst_texcoordglwidget.moc"
