@@ -19,7 +19,11 @@ namespace {
 // Enough for any float in "%.2f" and its comma.
 constexpr int kFieldCapacity = 64;
 
-// Appends "v," to out at its end, in the unit; returns the new end.
+// Below this magnitude value × 100 fits an integer; beyond it snprintf formats the value.
+constexpr double kDirectLimit = 1e15;
+
+// Appends "v," to out, exactly as "%.2f," would write it; returns the new end. A float times 100 is
+// exact in double, so rounding it half to even gives printf's rounding of the value itself.
 char *appendField(char *out, float celsius, int unit)
 {
     const float value = float(celsiusToTempUnit(double(celsius), unit));
@@ -27,8 +31,29 @@ char *appendField(char *out, float celsius, int unit)
         std::memcpy(out, "nan,", 4);
         return out + 4;
     }
-    const int n = std::snprintf(out, kFieldCapacity, "%.2f,", double(value));
-    return out + n;
+    const double v = double(value);
+    if (!(std::abs(v) < kDirectLimit))
+        return out + std::snprintf(out, kFieldCapacity, "%.2f,", v);
+    if (std::signbit(v))
+        *out++ = '-';
+    auto hundredths = static_cast<unsigned long long>(std::nearbyint(std::abs(v) * 100.0));
+    char digits[24];
+    int n = 0;
+    digits[n++] = char('0' + hundredths % 10);
+    hundredths /= 10;
+    digits[n++] = char('0' + hundredths % 10);
+    hundredths /= 10;
+    do {
+        digits[n++] = char('0' + hundredths % 10);
+        hundredths /= 10;
+    } while (hundredths != 0);
+    while (n > 2)
+        *out++ = digits[--n];
+    *out++ = '.';
+    *out++ = digits[1];
+    *out++ = digits[0];
+    *out++ = ',';
+    return out;
 }
 
 bool writeAll(QIODevice &device, const QByteArray &text)

@@ -122,8 +122,9 @@ void TexCoordGLWidget::uploadTransformed()
     m_texture->destroy();
     if (!m_image.isNull()) {
         m_texture->create();
+        // The quad shows the whole picture at about its own size: one level, no mip-map chain to build.
         m_texture->setData(m_image.transformed(m_transform, Qt::SmoothTransformation),
-                           QOpenGLTexture::GenerateMipMaps);
+                           QOpenGLTexture::DontGenerateMipMaps);
     }
     doneCurrent();
     update();

@@ -9,6 +9,8 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <random>
 
 namespace {
 
@@ -84,6 +86,7 @@ class TestTempCsvExport final : public QObject {
 private slots:
     void rowInEveryUnit_data();
     void rowInEveryUnit();
+    void fieldsMatchPrintf();
     void gridsAndOrientation();
     void shieldsBecomeNan();
     void saveWholeLeavesNoFileOnFailure();
@@ -107,6 +110,25 @@ void TestTempCsvExport::rowInEveryUnit()
     const float nan = std::numeric_limits<float>::quiet_NaN();
     QCOMPARE(rowText({ -nan, -12.0f }, unit).left(4), QByteArray("nan,"));
     QCOMPARE(rowText({}, unit), QByteArray("\n"));
+}
+
+void TestTempCsvExport::fieldsMatchPrintf()
+{
+    QVector<float> values { 0.125f, -0.125f, 0.375f, 2.675f, -0.001f, -0.0f, 0.0f, 0.005f, 99.995f, 1e20f, -3e38f,
+                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                            123456.789f, -273.15f };
+    std::mt19937 generator(11);
+    std::uniform_real_distribution<float> any(-5000.0f, 5000.0f);
+    for (int i = 0; i < 2000; ++i)
+        values.append(any(generator));
+    QByteArray expected;
+    char field[64];
+    for (const float v : values) {
+        std::snprintf(field, sizeof field, "%.2f,", double(v));
+        expected += field;
+    }
+    expected += '\n';
+    QCOMPARE(rowText(values, TempUnitCelsius), expected);
 }
 
 void TestTempCsvExport::gridsAndOrientation()
