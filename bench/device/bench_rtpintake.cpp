@@ -169,6 +169,7 @@ int main(int argc, char **argv)
     benchsupport::SummaryReporter reporter;
     benchsupport::runBenchmarks(argc, argv, reporter);
     benchsupport::printComparison(reporter, "BM_RtpIntake/manual_time", "BM_DecodeOnlyReference/manual_time");
-    benchsupport::printComparison(reporter, "BM_VisibleI420ToRaw/manual_time", "BM_VisibleSwscaleReference/manual_time");
+    benchsupport::printComparison(reporter, "BM_VisibleI420ToRaw/manual_time",
+                                  "BM_VisibleSwscaleReference/manual_time");
     return 0;
 }

@@ -20,8 +20,7 @@ NalUnitDecoder::NalUnitDecoder(Output output, LumaSink lumaSink, ImageSink image
     : m_output(output)
     , m_lumaSink(std::move(lumaSink))
     , m_imageSink(std::move(imageSink))
-{
-}
+{ }
 
 NalUnitDecoder::~NalUnitDecoder() = default;
 

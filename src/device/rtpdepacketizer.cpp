@@ -17,8 +17,7 @@ int bigEndian16(const uchar *bytes)
 
 RtpDepacketizer::RtpDepacketizer(UnitSink sink)
     : m_sink(std::move(sink))
-{
-}
+{ }
 
 void RtpDepacketizer::reset()
 {

@@ -10,8 +10,7 @@ RtspClient::RtspClient(QObject *parent)
     : QObject(parent)
     , m_openTimeoutMs(RtspPlayter::kDefaultOpenTimeoutMs)
     , m_readTimeoutMs(RtspPlayter::kDefaultReadTimeoutMs)
-{
-}
+{ }
 
 RtspClient::~RtspClient()
 {

@@ -29,8 +29,7 @@ constexpr qint64 kNoDataSeconds = 7;
 
 RtspClient2::RtspClient2(int outputMode, QObject *parent)
     : RtspClient2(outputMode, Timing(), parent)
-{
-}
+{ }
 
 RtspClient2::RtspClient2(int outputMode, const Timing &timing, QObject *parent)
     : QObject(parent)

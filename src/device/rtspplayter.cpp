@@ -12,8 +12,7 @@ extern "C" {
 
 RtspPlayter::RtspPlayter(QObject *parent)
     : QThread(parent)
-{
-}
+{ }
 
 RtspPlayter::~RtspPlayter()
 {

@@ -152,8 +152,7 @@ RtspAnswerResult parseRtspAnswer(const QByteArray &answer, RtspSessionState &sta
         } else if (startsWithNoCase(line, "Transport")) {
             readTransport(line, state);
         } else if (startsWithNoCase(line, "client_port") && line.contains(QLatin1String("server_port"))) {
-            readServerPort(line.mid(line.indexOf(QLatin1String("server_port"))).section(QLatin1Char(';'), 0, 0),
-                           state);
+            readServerPort(line.mid(line.indexOf(QLatin1String("server_port"))).section(QLatin1Char(';'), 0, 0), state);
         }
     }
     return result;

@@ -21,8 +21,8 @@ struct HeaderOptions {
 QByteArray rtp(quint16 sequence, const QByteArray &payload, const HeaderOptions &options = {})
 {
     QByteArray bytes;
-    bytes.append(char(0x80 | (options.padding ? 0x20 : 0) | (options.extensionWords >= 0 ? 0x10 : 0)
-                      | options.csrcCount));
+    bytes.append(
+        char(0x80 | (options.padding ? 0x20 : 0) | (options.extensionWords >= 0 ? 0x10 : 0) | options.csrcCount));
     bytes.append(char(96));
     bytes.append(char(sequence >> 8));
     bytes.append(char(sequence & 0xFF));
@@ -87,8 +87,7 @@ void TstRtpDepacketizer::units_data()
         << false << Datagrams { rtp(2, bytes({ 0x7C, 0x05, 3 })), rtp(3, bytes({ 0x7C, 0x45, 4, 5 })) } << Units {};
 
     QTest::newRow("H.264 sequence gap drops the unit in progress")
-        << false
-        << Datagrams { rtp(1, bytes({ 0x7C, 0x85, 1 })), rtp(3, bytes({ 0x7C, 0x45, 4 })), rtp(4, idr) }
+        << false << Datagrams { rtp(1, bytes({ 0x7C, 0x85, 1 })), rtp(3, bytes({ 0x7C, 0x45, 4 })), rtp(4, idr) }
         << Units { kStart + idr };
 
     QTest::newRow("H.264 sequence wraps")
@@ -104,7 +103,8 @@ void TstRtpDepacketizer::units_data()
         << Units { kStart + sps };
 
     QTest::newRow("runt followed by good packets")
-        << false << Datagrams { QByteArray(13, '\x80'), rtp(1, idr), rtp(2, sps) } << Units { kStart + idr, kStart + sps };
+        << false << Datagrams { QByteArray(13, '\x80'), rtp(1, idr), rtp(2, sps) }
+        << Units { kStart + idr, kStart + sps };
 
     HeaderOptions csrc;
     csrc.csrcCount = 2;
@@ -133,8 +133,8 @@ void TstRtpDepacketizer::units_data()
     const QByteArray hsps = bytes({ 0x42, 0x01, 0x01, 0x60 });
     QTest::newRow("H.265 AP") << true << Datagrams { rtp(1, bytes({ 0x60, 0x01 }) + sized(vps) + sized(hsps)) }
                               << Units { kStart + vps, kStart + hsps };
-    QTest::newRow("H.265 AP shorter than 4 bytes") << true << Datagrams { rtp(1, bytes({ 0x60, 0x01, 0x00 })) }
-                                                   << Units {};
+    QTest::newRow("H.265 AP shorter than 4 bytes")
+        << true << Datagrams { rtp(1, bytes({ 0x60, 0x01, 0x00 })) } << Units {};
     const QByteArray slice = bytes({ 0x02, 0x01, 0xD0, 0x10 });
     QTest::newRow("H.265 single unit") << true << Datagrams { rtp(1, slice) } << Units { kStart + slice };
 }
@@ -170,7 +170,8 @@ void TstRtpDepacketizer::fragmentBufferIsBounded()
     QVERIFY(seen.isEmpty());
 
     // The next unit is rebuilt from scratch.
-    for (const QByteArray &datagram : { rtp(sequence, bytes({ 0x7C, 0x85, 1 })), rtp(sequence + 1, bytes({ 0x7C, 0x45, 2 })) })
+    for (const QByteArray &datagram :
+         { rtp(sequence, bytes({ 0x7C, 0x85, 1 })), rtp(sequence + 1, bytes({ 0x7C, 0x45, 2 })) })
         depacketizer.push(datagram.constData(), datagram.size());
     QCOMPARE(seen, Units { kStart + bytes({ 0x65, 1, 2 }) });
 }

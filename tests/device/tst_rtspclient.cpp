@@ -130,10 +130,10 @@ void TstRtspClient::silentServerOpenTimesOut()
 void TstRtspClient::silentStreamEndsByReadTimeout()
 {
     TestPeers::PeerProcess camera;
-    const quint16 port = camera.startAndReadPort(QStringLiteral(CAM_EMU_PATH),
-                                                 { QStringLiteral("--role"), QStringLiteral("rtsp-camera"),
-                                                   QStringLiteral("--frames"), QStringLiteral("40") },
-                                                 "port rtsp-camera");
+    const quint16 port = camera.startAndReadPort(
+        QStringLiteral(CAM_EMU_PATH),
+        { QStringLiteral("--role"), QStringLiteral("rtsp-camera"), QStringLiteral("--frames"), QStringLiteral("40") },
+        "port rtsp-camera");
     QVERIFY(port != 0);
     RtspClient client;
     client.setTimeouts(10000, 1000);

@@ -27,11 +27,11 @@ public:
     bool start(const QStringList &arguments = {})
     {
         m_log = m_dir.filePath(QStringLiteral("requests.log"));
-        m_port = m_peer.startAndReadPort(QStringLiteral(CAM_EMU_PATH),
-                                         QStringList { QStringLiteral("--role"), QStringLiteral("rtsp-camera"),
-                                                       QStringLiteral("--log"), m_log }
-                                             + arguments,
-                                         "port rtsp-camera");
+        m_port = m_peer.startAndReadPort(
+            QStringLiteral(CAM_EMU_PATH),
+            QStringList { QStringLiteral("--role"), QStringLiteral("rtsp-camera"), QStringLiteral("--log"), m_log }
+                + arguments,
+            "port rtsp-camera");
         return m_port != 0;
     }
 
@@ -154,10 +154,11 @@ void TstRtspClient2::requestsByteForByte()
     QCOMPARE(requests[0].bytes, rtspOptionsRequest(base, 1));
     QCOMPARE(requests[1].bytes, rtspDescribeRequest(base, 2));
     QCOMPARE(requests[2].bytes, rtspSetupUdpRequest(setupUrl, 3, timing.baseClientPort, timing.baseClientPort + 1));
-    QCOMPARE(requests[3].bytes, QStringLiteral("PLAY %1 RTSP/1.0\r\nRange: npt=0.000-\r\nCSeq: 4\r\n"
-                                               "Session: 12345678\r\n\r\n")
-                                    .arg(setupUrl)
-                                    .toUtf8());
+    QCOMPARE(requests[3].bytes,
+             QStringLiteral("PLAY %1 RTSP/1.0\r\nRange: npt=0.000-\r\nCSeq: 4\r\n"
+                            "Session: 12345678\r\n\r\n")
+                 .arg(setupUrl)
+                 .toUtf8());
     QCOMPARE(requests[4].bytes, rtspTeardownRequest(setupUrl, 5, QStringLiteral("12345678")));
 
     // A given URL is the request URL; a new connection counts from 1 again.
@@ -175,7 +176,8 @@ void TstRtspClient2::lumaFrames_data()
     QTest::newRow("H.265 small MTU") << QStringList { QStringLiteral("--codec"), QStringLiteral("h265"),
                                                       QStringLiteral("--mtu"), QStringLiteral("300") };
     QTest::newRow("runts") << QStringList { QStringLiteral("--rtp-fault"), QStringLiteral("runt") };
-    QTest::newRow("lost fragment starts") << QStringList { QStringLiteral("--rtp-fault"), QStringLiteral("lost-fu-start") };
+    QTest::newRow("lost fragment starts")
+        << QStringList { QStringLiteral("--rtp-fault"), QStringLiteral("lost-fu-start") };
     QTest::newRow("bad STAP-A") << QStringList { QStringLiteral("--rtp-fault"), QStringLiteral("bad-stap") };
     QTest::newRow("bad AP") << QStringList { QStringLiteral("--codec"), QStringLiteral("h265"),
                                              QStringLiteral("--rtp-fault"), QStringLiteral("bad-stap") };
@@ -310,7 +312,7 @@ void TstRtspClient2::invalidAnswers_data()
                                                          QStringLiteral("--fault-method"), QStringLiteral("SETUP") };
     QTest::newRow("SETUP late") << QStringList { QStringLiteral("--answer-fault"), QStringLiteral("late"),
                                                  QStringLiteral("--fault-method"), QStringLiteral("SETUP"),
-                                                 QStringLiteral("--late-ms"), QStringLiteral("1500") };
+                                                 QStringLiteral("--late-ms"),      QStringLiteral("1500") };
 }
 
 void TstRtspClient2::invalidAnswers()
@@ -405,7 +407,8 @@ void TstRtspClient2::defaultClientPorts()
     QVERIFY(client.connectToServer(QStringLiteral("127.0.0.1"), camera.port(), QString()));
     QCOMPARE(client.clientRtpPort(), rtp);
     QCOMPARE(client.clientRtcpPort(), rtcp);
-    QVERIFY(camera.bytesOf(QStringLiteral("SETUP")).contains(QStringLiteral("client_port=%1-%2").arg(rtp).arg(rtcp).toUtf8()));
+    QVERIFY(camera.bytesOf(QStringLiteral("SETUP"))
+                .contains(QStringLiteral("client_port=%1-%2").arg(rtp).arg(rtcp).toUtf8()));
 }
 
 QTEST_GUILESS_MAIN(TstRtspClient2)

@@ -68,10 +68,11 @@ void TstRtspProtocol::statusLine_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<qint64>("cseq");
     QTest::newRow("ok") << QByteArray("RTSP/1.0 200 OK\r\nCSeq: 3\r\n\r\n") << true << 200 << qint64(3);
-    QTest::newRow("lower-case cseq header") << QByteArray("RTSP/1.0 200 OK\r\ncseq:7\r\n\r\n") << true << 200 << qint64(7);
+    QTest::newRow("lower-case cseq header")
+        << QByteArray("RTSP/1.0 200 OK\r\ncseq:7\r\n\r\n") << true << 200 << qint64(7);
     QTest::newRow("no cseq") << QByteArray("RTSP/1.0 200 OK\r\n\r\n") << true << 200 << qint64(-1);
-    QTest::newRow("multi-word reason") << QByteArray("RTSP/1.0 454 Session Not Found\r\nCSeq: 3\r\n\r\n") << false
-                                       << 0 << qint64(-1);
+    QTest::newRow("multi-word reason") << QByteArray("RTSP/1.0 454 Session Not Found\r\nCSeq: 3\r\n\r\n") << false << 0
+                                       << qint64(-1);
     QTest::newRow("other protocol") << QByteArray("HTTP/1.1 200 OK\r\nCSeq: 3\r\n\r\n") << false << 0 << qint64(-1);
     QTest::newRow("lower-case protocol") << QByteArray("rtsp/1.0 200 OK\r\nCSeq: 3\r\n\r\n") << false << 0
                                          << qint64(-1);
@@ -125,8 +126,8 @@ void TstRtspProtocol::session_data()
     QTest::addColumn<QString>("sessionId");
     QTest::addColumn<int>("timeout");
     QTest::newRow("timeout 60") << QByteArray("Session: 1234;timeout=60") << 50 << QStringLiteral("1234") << 59;
-    QTest::newRow("blank after semicolon") << QByteArray("Session: 1234; timeout=60") << 30 << QStringLiteral("1234")
-                                           << 50;
+    QTest::newRow("blank after semicolon")
+        << QByteArray("Session: 1234; timeout=60") << 30 << QStringLiteral("1234") << 50;
     QTest::newRow("no semicolon keeps") << QByteArray("Session:  ab cd ") << 30 << QStringLiteral("ab cd") << 30;
     QTest::newRow("timeout 1") << QByteArray("Session: 77;timeout=1") << 50 << QStringLiteral("77") << 1;
     QTest::newRow("timeout 2") << QByteArray("Session: 77;timeout=2") << 50 << QStringLiteral("77") << 1;
@@ -153,8 +154,8 @@ void TstRtspProtocol::transportPorts_data()
     QTest::addColumn<int>("rtcp");
     QTest::newRow("transport") << QByteArray("Transport: RTP/AVP;unicast;client_port=8780-8781;server_port=6970-6971")
                                << 6970 << 6971;
-    QTest::newRow("rtcp port is rtp + 1") << QByteArray("Transport: RTP/AVP;unicast;Server_Port= 5000 -5009") << 5000
-                                          << 5001;
+    QTest::newRow("rtcp port is rtp + 1")
+        << QByteArray("Transport: RTP/AVP;unicast;Server_Port= 5000 -5009") << 5000 << 5001;
     QTest::newRow("none") << QByteArray("Transport: RTP/AVP;unicast;client_port=8780-8781") << -1 << -1;
     QTest::newRow("client_port line") << QByteArray("client_port=8780-8781;server_port=7000-7001") << 7000 << 7001;
     QTest::newRow("no number") << QByteArray("Transport: RTP/AVP;server_port=x-y") << -1 << -1;
@@ -207,8 +208,10 @@ void TstRtspProtocol::setupUrl_data()
 {
     QTest::addColumn<QString>("contentBase");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("base with slash") << QStringLiteral("rtsp://cam/live/") << QStringLiteral("rtsp://cam/live/trackID=0");
-    QTest::newRow("base without slash") << QStringLiteral("rtsp://cam/live") << QStringLiteral("rtsp://cam/live/trackID=0");
+    QTest::newRow("base with slash") << QStringLiteral("rtsp://cam/live/")
+                                     << QStringLiteral("rtsp://cam/live/trackID=0");
+    QTest::newRow("base without slash") << QStringLiteral("rtsp://cam/live")
+                                        << QStringLiteral("rtsp://cam/live/trackID=0");
     QTest::newRow("no base") << QString() << QStringLiteral("rtsp://cam:8554/trackID=0");
 }
 

@@ -18,8 +18,7 @@ void appendBigEndian32(QByteArray &bytes, quint32 value)
 
 RtpPacketizer::RtpPacketizer(const RtpPacketizerOptions &options)
     : m_options(options)
-{
-}
+{ }
 
 int RtpPacketizer::headerBytes() const
 {

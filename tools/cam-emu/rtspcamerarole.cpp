@@ -39,8 +39,8 @@ struct RtspOptions {
 bool parseFault(const QString &name, AnswerFault &fault)
 {
     static const QHash<QString, AnswerFault> names = {
-        { QStringLiteral("none"), AnswerFault::None },         { QStringLiteral("split"), AnswerFault::Split },
-        { QStringLiteral("joined"), AnswerFault::Joined },     { QStringLiteral("no-cseq"), AnswerFault::NoCseq },
+        { QStringLiteral("none"), AnswerFault::None },           { QStringLiteral("split"), AnswerFault::Split },
+        { QStringLiteral("joined"), AnswerFault::Joined },       { QStringLiteral("no-cseq"), AnswerFault::NoCseq },
         { QStringLiteral("multiword"), AnswerFault::Multiword }, { QStringLiteral("late"), AnswerFault::Late },
     };
     if (!names.contains(name))
@@ -206,12 +206,13 @@ private:
             body += "m=video 0 " + m_options.videoTransport.toUtf8() + " 96\r\na=rtpmap:96 "
                 + (m_options.stream.h265 ? "H265" : "H264") + "/90000\r\na=control:trackID=0\r\n";
         } else if (request.method == QLatin1String("SETUP")) {
-            m_clientPort = quint16(request.transport.section(QStringLiteral("client_port="), 1).section(
-                QLatin1Char('-'), 0, 0).toUInt());
+            m_clientPort = quint16(
+                request.transport.section(QStringLiteral("client_port="), 1).section(QLatin1Char('-'), 0, 0).toUInt());
             QByteArray transport = "Transport: " + request.transport.toUtf8();
             if (m_options.serverPort) {
                 const quint16 serverPort = m_serverPort ? m_serverPort : (m_serverPort = m_sender.bind());
-                transport += ";server_port=" + QByteArray::number(serverPort) + "-" + QByteArray::number(serverPort + 1);
+                transport
+                    += ";server_port=" + QByteArray::number(serverPort) + "-" + QByteArray::number(serverPort + 1);
             }
             text += transport + "\r\nSession: " + m_options.session.toUtf8() + "\r\n";
         } else if (request.method == QLatin1String("PLAY")) {
