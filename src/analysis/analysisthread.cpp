@@ -17,7 +17,6 @@
 
 #include <QFile>
 #include <QFutureWatcher>
-#include <QMutexLocker>
 #include <QThread>
 #include <QtConcurrent>
 
@@ -58,6 +57,13 @@ void storeFrameFigures(AnalysisImgInfo &info, const FrameStats &stats)
     info.setAbsMinTemp(stats.absMin);
 }
 
+int runContainmentTask(const QList<QPolygonF> &polygons, const PolygonMaskJob &job, std::atomic<int> *finished)
+{
+    const int number = markPolygonMaskRowsScanline(polygons, job);
+    finished->fetch_add(1, std::memory_order_release);
+    return number;
+}
+
 } // namespace
 
 AnalysisThread::AnalysisThread(SharedAnalysisImgInfo *info, QObject *parent)
@@ -90,13 +96,13 @@ AnalysisThread::~AnalysisThread()
 
 TemperatureFrame AnalysisThread::temperatureFrame() const
 {
-    QMutexLocker locker(&m_frameMutex);
+    std::lock_guard<std::mutex> lock(m_frameMutex);
     return m_frame;
 }
 
 QVector<uchar> AnalysisThread::shieldMatrix() const
 {
-    QMutexLocker locker(&m_shieldMutex);
+    std::lock_guard<std::mutex> lock(m_shieldMutex);
     QVector<uchar> copy(m_pixelCount);
     std::copy(m_shieldMask.cbegin(), m_shieldMask.cbegin() + m_pixelCount, copy.begin());
     return copy;
@@ -107,13 +113,13 @@ bool AnalysisThread::setFrameSize(int width, int height)
     if (width <= 0 || height <= 0 || width > kMaxWidth || height > kMaxHeight)
         return false;
     {
-        QMutexLocker locker(&m_shieldMutex);
+        std::lock_guard<std::mutex> lock(m_shieldMutex);
         m_width = width;
         m_height = height;
         m_pixelCount = width * height;
     }
     {
-        QMutexLocker locker(&m_frameMutex);
+        std::lock_guard<std::mutex> lock(m_frameMutex);
         m_frame = TemperatureFrame();
     }
     m_hasFirstStage = false;
@@ -183,7 +189,7 @@ void AnalysisThread::unpackRawPairs(const char *bytes)
 void AnalysisThread::publishFrame(float *buffer)
 {
     TemperatureFrame frame = m_tempPool.publish(buffer, m_width, m_height);
-    QMutexLocker locker(&m_frameMutex);
+    std::lock_guard<std::mutex> lock(m_frameMutex);
     m_frame = std::move(frame);
 }
 
@@ -510,7 +516,7 @@ void AnalysisThread::markShield(const QRect &rect)
 
 void AnalysisThread::updateRedackShieldMatrix(const QString &shieldName, const QRect &shieldRect)
 {
-    QMutexLocker locker(&m_shieldMutex);
+    std::lock_guard<std::mutex> lock(m_shieldMutex);
     if (!m_namedShields.contains(shieldName)) {
         m_namedShields.insert(shieldName, shieldRect);
         markShield(shieldRect);
@@ -527,7 +533,7 @@ void AnalysisThread::updateRedackShieldMatrix(const QString &shieldName, const Q
 
 void AnalysisThread::resetShieldState()
 {
-    QMutexLocker locker(&m_shieldMutex);
+    std::lock_guard<std::mutex> lock(m_shieldMutex);
     std::fill(m_shieldMask.begin(), m_shieldMask.end(), uchar(0));
     m_namedShields.clear();
 }
@@ -607,12 +613,13 @@ void AnalysisThread::delSendPointsForZNMBCompute(const QPolygonF &points)
     const int ideal = m_idealThreadCount > 0 ? m_idealThreadCount : QThread::idealThreadCount();
     const int taskCount = outlineMaskTaskCount(area, pointCount, ideal);
     m_outlineTaskDone = QVector<bool>(taskCount, false);
+    m_outlineTasksFinished.store(0, std::memory_order_relaxed);
     for (int i = 0; i < taskCount; ++i) {
         auto *watcher = new QFutureWatcher<int>();
         connect(watcher, &QFutureWatcher<int>::finished, this, &AnalysisThread::delCountContaintPointOver);
         const PolygonMaskJob job = outlineMaskSlice(maskRect, m_containMatrix.data(), taskCount, i);
-        QFuture<int> future
-            = QtConcurrent::run(QThreadPool::globalInstance(), markPolygonMaskRowsScanline, m_outlinePointsList, job);
+        QFuture<int> future = QtConcurrent::run(QThreadPool::globalInstance(), runContainmentTask, m_outlinePointsList,
+                                                job, &m_outlineTasksFinished);
         watcher->setFuture(future);
         m_outlineFutures.append(future);
         m_outlineWatchers.append(watcher);
@@ -625,6 +632,6 @@ void AnalysisThread::delCountContaintPointOver()
     if (next < 0)
         return;
     m_outlineTaskDone[next] = true;
-    if (next == m_outlineTaskDone.size() - 1)
+    if (next == m_outlineTaskDone.size() - 1 && m_outlineTasksFinished.load(std::memory_order_acquire) == next + 1)
         emit toCreateZNMBTool(m_outlinePointsList, m_resultRect, m_containMatrix);
 }

@@ -25,7 +25,6 @@
 #include <QImage>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QPoint>
 #include <QPolygonF>
@@ -34,7 +33,9 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 class AnalysisImgInfo;
@@ -151,7 +152,7 @@ private:
     std::vector<uchar> m_adjustedY8Buffer;
     TemperatureFramePool m_tempPool;
     TemperatureFrame m_frame;
-    mutable QMutex m_frameMutex; // guards m_frame against temperatureFrame()
+    mutable std::mutex m_frameMutex; // guards m_frame against temperatureFrame()
     std::vector<float> m_firstStageTempBuffer;
     bool m_hasFirstStage = false;
     std::vector<float> m_rawFloatBuffer;
@@ -160,7 +161,7 @@ private:
     QByteArray m_auxBytes;
     QByteArray m_rawFrameBytes;
     QVector<uchar> m_shieldMask;
-    mutable QMutex m_shieldMutex; // guards writes of the mask and the size against shieldMatrix()
+    mutable std::mutex m_shieldMutex; // guards writes of the mask and the size against shieldMatrix()
     bool m_isOpenSuper = false;
     bool m_irEdge = false;
     bool m_isOpenTWB = false;
@@ -183,6 +184,8 @@ private:
     QRectF m_resultRect; // the rectangle the matrix covers, as the result names it
     QVector<QFuture<int>> m_outlineFutures;
     QVector<QFutureWatcher<int> *> m_outlineWatchers;
+    // Counts finished containment tasks; the release and acquire order their matrix writes before its reads.
+    std::atomic<int> m_outlineTasksFinished { 0 };
     SketchEdge m_sketchEdge;
     int m_idealThreadCount = 0;
 };

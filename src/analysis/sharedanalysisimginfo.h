@@ -6,8 +6,7 @@
 
 #include "analysis/analysisimginfo.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include <mutex>
 
 class SharedAnalysisImgInfo final {
 public:
@@ -17,25 +16,25 @@ public:
 
     AnalysisImgInfo snapshot() const
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_info;
     }
 
     // Runs change on the record under the lock; change must be short and must not call back here.
     template<typename Change> void update(Change &&change)
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         change(m_info);
     }
 
     // Result of read over the record, taken under the lock.
     template<typename Read> auto read(Read &&read) const
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return read(static_cast<const AnalysisImgInfo &>(m_info));
     }
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     AnalysisImgInfo m_info;
 };

@@ -13,6 +13,12 @@
 #include <QObject>
 #include <QThread>
 
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+
 class WorkerSignals final : public QObject {
     Q_OBJECT
 
@@ -31,6 +37,35 @@ signals:
     void toSaveRealFPA(float realFPATemp);
 };
 
+// Runs calls handed over under a standard mutex on the worker's thread. The handover is visible to
+// ThreadSanitizer, which cannot see the locks of Qt's event queue.
+class WorkerCalls final : public QObject {
+    Q_OBJECT
+
+public:
+    void add(std::function<void()> call)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_calls.push_back(std::move(call));
+    }
+
+public slots:
+    void runNext()
+    {
+        std::function<void()> call;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            call = std::move(m_calls.front());
+            m_calls.pop_front();
+        }
+        call();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<std::function<void()>> m_calls;
+};
+
 class AnalysisWorkerRig final {
 public:
     AnalysisWorkerRig()
@@ -38,7 +73,7 @@ public:
         registerTempToolMetaTypes();
         worker = new AnalysisThread(&info);
         worker->moveToThread(&thread);
-        QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+        calls.moveToThread(&thread);
         QObject::connect(worker, &AnalysisThread::updateIrImage, &relay, &WorkerSignals::updateIrImage);
         QObject::connect(worker, &AnalysisThread::updateTempData, &relay, &WorkerSignals::updateTempData);
         QObject::connect(worker, &AnalysisThread::resultReady, &relay, &WorkerSignals::resultReady);
@@ -53,22 +88,39 @@ public:
     ~AnalysisWorkerRig() { stop(); }
 
     // Queues call on the worker's thread and waits until it has run.
-    template<typename Call> void run(Call call)
+    template<typename Call>
+    void run(Call call)
     {
-        QMetaObject::invokeMethod(worker, call, Qt::BlockingQueuedConnection);
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> finished = done->get_future();
+        post([call, done] {
+            call();
+            done->set_value();
+        });
+        finished.wait();
     }
     // Queues call on the worker's thread without waiting.
-    template<typename Call> void post(Call call) { QMetaObject::invokeMethod(worker, call, Qt::QueuedConnection); }
+    template<typename Call>
+    void post(Call call)
+    {
+        calls.add(std::move(call));
+        QMetaObject::invokeMethod(&calls, "runNext", Qt::QueuedConnection);
+    }
 
-    // Ends the thread; the worker is deleted on it.
+    // Deletes the worker on its thread, then ends the thread.
     void stop()
     {
+        if (worker) {
+            run([this] { delete worker; });
+            worker = nullptr;
+        }
         thread.quit();
         thread.wait();
     }
 
     SharedAnalysisImgInfo info;
     WorkerSignals relay;
+    WorkerCalls calls;
     QThread thread;
     AnalysisThread *worker = nullptr;
 };

@@ -507,9 +507,7 @@ private slots:
         AnalysisWorkerRig rig;
         prepare(rig, kFamilyC, QSize(160, 120));
         rig.run([&] { rig.worker->setCalibParams(calibration(kFamilyC)); });
-        std::atomic<int> converted { 0 };
-        connect(
-            rig.worker, &AnalysisThread::toUpdateUi, rig.worker, [&] { ++converted; }, Qt::DirectConnection);
+        QSignalSpy converted(&rig.relay, &WorkerSignals::toUpdateUi);
         constexpr int kFrames = 80;
         for (int n = 0; n < kFrames; ++n) {
             const QByteArray raw = Fixtures::rawFrame(160, 120, quint16(3000 + 50 * n));
@@ -517,7 +515,8 @@ private slots:
         }
         QVector<TemperatureFrame> held;
         int checked = 0;
-        while (converted.load() < kFrames) {
+        while (converted.count() < kFrames) {
+            QCoreApplication::processEvents();
             TemperatureFrame frame = rig.worker->temperatureFrame();
             if (frame.isNull())
                 continue;

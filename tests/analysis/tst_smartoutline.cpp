@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kWait = 10000;
+constexpr int kWait = 60000;
 
 // A polygon of count points on the ellipse inside rect.
 QPolygonF ellipsePolygon(const QRectF &rect, int count)
