@@ -1,6 +1,7 @@
 #include "graphics/texcoordglwidget.h"
 
 #include <QOpenGLContext>
+#include <QSurfaceFormat>
 #include <QtTest>
 
 namespace {
@@ -45,6 +46,7 @@ class TestTexCoordGLWidget final : public QObject {
 private slots:
     void keepsPicturesBeforeTheContext();
     void drawsThePictureAndItsTurns();
+    void shadersLinkInACoreContext();
 };
 
 void TestTexCoordGLWidget::keepsPicturesBeforeTheContext()
@@ -95,6 +97,25 @@ void TestTexCoordGLWidget::drawsThePictureAndItsTurns()
     p = probe(widget);
     const QRgb clear = qRgb(26, 26, 51);
     QVERIFY(near(p.topLeft, clear) && near(p.bottomRight, clear));
+}
+
+void TestTexCoordGLWidget::shadersLinkInACoreContext()
+{
+    TexCoordGLWidget widget;
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    widget.setFormat(format);
+    widget.resize(64, 48);
+    widget.setImg(quadrants());
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    widget.grabFramebuffer();
+    if (!widget.context() || !widget.context()->isValid() || widget.context()->format().version() < qMakePair(3, 3))
+        QSKIP("no OpenGL 3.3 core context");
+    QVERIFY(widget.isProgramLinked());
+    widget.transformUpdate(QTransform());
+    QVERIFY(near(probe(widget).topLeft, qRgb(255, 0, 0)));
 }
 
 QTEST_MAIN(TestTexCoordGLWidget)
