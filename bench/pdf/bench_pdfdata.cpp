@@ -2,7 +2,6 @@
 // visible picture): loadImageData with ten tools beside the same decoding, conversion, statistics
 // and render called directly, and irImageWithTools in the thermal mode with twenty tools, marks
 // and the colour bar beside renderGrayToRgb of the frame alone.
-// After the first picture the label texts come from the outlined-text cache, as on any redraw.
 
 #include "reportfixtures.h"
 
