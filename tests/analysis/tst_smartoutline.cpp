@@ -251,7 +251,8 @@ private slots:
         std::thread feeder([&] {
             const QByteArray raw = Fixtures::rawFrame(640, 512, 4000);
             for (int n = 0; !stop.load(); ++n) {
-                rig.post([&, raw, n] { rig.worker->delSendIrTempY16Data(raw, 25.0f, 0.04 * n); });
+                // One frame at a time, as fast as the worker takes them (slower under the sanitizers).
+                rig.run([&, raw, n] { rig.worker->delSendIrTempY16Data(raw, 25.0f, 0.04 * n); });
                 QThread::msleep(40);
             }
         });
