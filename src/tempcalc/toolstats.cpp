@@ -7,7 +7,6 @@
 #include <QPolygonF>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -126,13 +125,11 @@ inline void skipSamples(Running &r, int first, int last, int y)
 }
 
 // Collects one tool's samples, extremes and sum into its result. The samples of a pass are
-// announced first so that they are written without growing the vector pixel by pixel; every
-// announced sample is then written, so a recycled list needs no clearing.
+// announced first so that they are written without growing the vector pixel by pixel.
 class Accumulator final {
 public:
-    explicit Accumulator(SendTempToolResult &result, ToolSampleRecycler *recycler = nullptr)
+    explicit Accumulator(SendTempToolResult &result)
         : m_result(result)
-        , m_recycler(recycler)
     {
         m_running.max = result.max;
         m_running.min = result.min;
@@ -143,10 +140,7 @@ public:
     void beginSamples(int count)
     {
         const int used = m_result.tempDatas.size();
-        if (used == 0 && m_recycler)
-            m_result.tempDatas = m_recycler->take(count);
-        else
-            m_result.tempDatas.resize(used + count);
+        m_result.tempDatas.resize(used + count);
         m_running.next = m_result.tempDatas.data() + used;
     }
     void skip(int x, int y) { *m_running.next++ = STempDataStruct { x, y, kNaN }; }
@@ -177,7 +171,6 @@ public:
 
 private:
     SendTempToolResult &m_result;
-    ToolSampleRecycler *m_recycler;
     Running m_running;
 };
 
@@ -971,8 +964,7 @@ double nanIf(double value, double untouched)
 
 template<typename FrameMap, typename ToolMap>
 FrameStats toolStats(const FrameView &frame, const QVector<SendTempToolInfo> &tools, int n, const Rules &rules,
-                     const FrameMap &frameMap, ToolMap toolMap, QVector<SendTempToolResult> &results,
-                     ToolSampleRecycler *recycler)
+                     const FrameMap &frameMap, ToolMap toolMap, QVector<SendTempToolResult> &results)
 {
     QVector<const SendTempToolInfo *> points, lines, areas;
     for (const SendTempToolInfo &tool : tools) {
@@ -987,7 +979,7 @@ FrameStats toolStats(const FrameView &frame, const QVector<SendTempToolInfo> &to
 
     for (const SendTempToolInfo *tool : qAsConst(points)) {
         SendTempToolResult result = emptyResult(tool->toolType, tool->toolIndex, tool->timestamp);
-        Accumulator acc(result, recycler);
+        Accumulator acc(result);
         if (accumulatePoint(frame, tool->polygon, toolMap(*tool), acc))
             acc.close(rules.empty);
         results.append(result);
@@ -995,7 +987,7 @@ FrameStats toolStats(const FrameView &frame, const QVector<SendTempToolInfo> &to
 
     for (const SendTempToolInfo *tool : qAsConst(lines)) {
         SendTempToolResult result = emptyResult(tool->toolType, tool->toolIndex, tool->timestamp);
-        Accumulator acc(result, recycler);
+        Accumulator acc(result);
         if (usableOutline(tool->polygon))
             accumulateLine(frame, truncatedVertices(tool->polygon), toolMap(*tool), acc);
         acc.close(rules.empty);
@@ -1015,7 +1007,7 @@ FrameStats toolStats(const FrameView &frame, const QVector<SendTempToolInfo> &to
     for (const SendTempToolInfo *tool : qAsConst(areas))
         areaResults.push_back(emptyResult(tool->toolType, tool->toolIndex, tool->timestamp));
     for (int i = 0; i < areas.size(); ++i) {
-        accumulators.emplace_back(areaResults[std::size_t(i)], recycler);
+        accumulators.emplace_back(areaResults[std::size_t(i)]);
         walks.emplace_back(shapeOf(*areas.at(i), rules.ellipse), toolMap(*areas.at(i)), accumulators.back(), frame);
     }
     accumulateAreas(frame, walks);
@@ -1049,27 +1041,6 @@ void singleToolStats(const FrameView &frame, int kind, const QPolygonF &polygon,
     acc.close(EmptyExtremes::Reset);
 }
 
-FrameStats plainToolStats(const float *frame, const uchar *shield, int width, int height,
-                          const QVector<SendTempToolInfo> &tools, int n, QVector<SendTempToolResult> &results,
-                          ToolSampleRecycler *recycler)
-{
-    const FrameView view { frame, shield, std::max(width, 0), std::max(height, 0) };
-    const Rules rules { EllipseTest::RatioFloat, EmptyExtremes::NaN };
-    return toolStats(
-        view, tools, n, rules, AsIs(), [](const SendTempToolInfo &) { return AsIs(); }, results, recycler);
-}
-
-FrameStats correctedToolStats(const float *frame, const uchar *shield, int width, int height,
-                              const QVector<SendTempToolInfo> &tools, const TempCorrectionBlock &correction, int n,
-                              QVector<SendTempToolResult> &results, ToolSampleRecycler *recycler)
-{
-    const FrameView view { frame, shield, std::max(width, 0), std::max(height, 0) };
-    const Rules rules { EllipseTest::ProductInt64, EmptyExtremes::Keep };
-    const auto toolMap = [&correction](const SendTempToolInfo &tool) { return Corrected(tool.ems, correction); };
-    return toolStats(view, tools, n, rules, Corrected(correction.emissivity, correction), toolMap, results,
-                     recycler);
-}
-
 } // namespace
 
 QRect centerWindowRect(int cx, int cy, int n)
@@ -1084,83 +1055,23 @@ QRect centerWindowRect(int cx, int cy, int n)
     return QRect(QPoint(cx - e, cy - e), QPoint(cx + d - e - 1, cy + d - e - 1));
 }
 
-// Spent sample lists are kept for this many frames; enough for a display holding a frame or two.
-constexpr std::uint64_t kSpareGenerations = 3;
-
-struct ToolSampleRecycler::Spare {
-    QVector<STempDataStruct> samples;
-    std::uint64_t generation = 0;
-};
-
-ToolSampleRecycler::ToolSampleRecycler() = default;
-ToolSampleRecycler::~ToolSampleRecycler() = default;
-
-void ToolSampleRecycler::recycle(const QVector<SendTempToolResult> &results)
-{
-    ++m_generation;
-    m_spares.erase(std::remove_if(m_spares.begin(), m_spares.end(),
-                                  [this](const Spare &spare) {
-                                      return m_generation - spare.generation > kSpareGenerations;
-                                  }),
-                   m_spares.end());
-    for (const SendTempToolResult &result : results) {
-        if (result.tempDatas.capacity() > 0)
-            m_spares.push_back(Spare { result.tempDatas, m_generation });
-    }
-}
-
-QVector<STempDataStruct> ToolSampleRecycler::take(int count)
-{
-    // An exact size needs no resize at all; else the smallest list that holds count samples and
-    // is not much larger, so that a small tool does not keep a large area's memory.
-    auto best = m_spares.end();
-    for (auto it = m_spares.begin(); it != m_spares.end(); ++it) {
-        const qint64 capacity = it->samples.capacity();
-        if (capacity < count || capacity > 2 * qint64(count) + 64 || !it->samples.isDetached())
-            continue;
-        if (it->samples.size() == count) {
-            best = it;
-            break;
-        }
-        if (best == m_spares.end() || it->samples.capacity() < best->samples.capacity())
-            best = it;
-    }
-    if (best == m_spares.end())
-        return QVector<STempDataStruct>(count);
-    // The last other holder released the list before the reference count was read; its reads of
-    // the samples come before the writes that follow.
-    std::atomic_thread_fence(std::memory_order_acquire);
-    QVector<STempDataStruct> samples = std::move(best->samples);
-    m_spares.erase(best);
-    samples.resize(count);
-    return samples;
-}
-
-FrameStats computeToolStats(const float *frame, const uchar *shield, int width, int height,
-                            const QVector<SendTempToolInfo> &tools, int n, QVector<SendTempToolResult> &results,
-                            ToolSampleRecycler &recycler)
-{
-    return plainToolStats(frame, shield, width, height, tools, n, results, &recycler);
-}
-
 FrameStats computeToolStats(const float *frame, const uchar *shield, int width, int height,
                             const QVector<SendTempToolInfo> &tools, int n, QVector<SendTempToolResult> &results)
 {
-    return plainToolStats(frame, shield, width, height, tools, n, results, nullptr);
-}
-
-FrameStats computeToolStatsCorrected(const float *frame, const uchar *shield, int width, int height,
-                                     const QVector<SendTempToolInfo> &tools, const TempCorrectionBlock &correction,
-                                     int n, QVector<SendTempToolResult> &results, ToolSampleRecycler &recycler)
-{
-    return correctedToolStats(frame, shield, width, height, tools, correction, n, results, &recycler);
+    const FrameView view { frame, shield, std::max(width, 0), std::max(height, 0) };
+    const Rules rules { EllipseTest::RatioFloat, EmptyExtremes::NaN };
+    return toolStats(
+        view, tools, n, rules, AsIs(), [](const SendTempToolInfo &) { return AsIs(); }, results);
 }
 
 FrameStats computeToolStatsCorrected(const float *frame, const uchar *shield, int width, int height,
                                      const QVector<SendTempToolInfo> &tools, const TempCorrectionBlock &correction,
                                      int n, QVector<SendTempToolResult> &results)
 {
-    return correctedToolStats(frame, shield, width, height, tools, correction, n, results, nullptr);
+    const FrameView view { frame, shield, std::max(width, 0), std::max(height, 0) };
+    const Rules rules { EllipseTest::ProductInt64, EmptyExtremes::Keep };
+    const auto toolMap = [&correction](const SendTempToolInfo &tool) { return Corrected(tool.ems, correction); };
+    return toolStats(view, tools, n, rules, Corrected(correction.emissivity, correction), toolMap, results);
 }
 
 void computeSingleToolStats(const float *frame, const uchar *shield, int width, int height, int kind, int index,

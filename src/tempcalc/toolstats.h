@@ -16,12 +16,9 @@
 #include <QRect>
 #include <QVector>
 
-#include <cstdint>
 #include <limits>
-#include <vector>
 
 class QPolygonF;
-struct STempDataStruct;
 struct SendTempToolInfo;
 struct SendTempToolResult;
 
@@ -70,38 +67,6 @@ FrameStats computeToolStats(const float *frame, const uchar *shield, int width, 
 FrameStats computeToolStatsCorrected(const float *frame, const uchar *shield, int width, int height,
                                      const QVector<SendTempToolInfo> &tools, const TempCorrectionBlock &correction,
                                      int n, QVector<SendTempToolResult> &results);
-
-// Sample lists of earlier frames kept for reuse, so that a frame's samples are written into memory
-// already in use instead of fresh, zero-filled pages. A list is reused only while no other copy
-// of it exists (a display still showing an older frame keeps its lists untouched); lists not
-// reused within a few frames are let go. One thread at a time.
-class ToolSampleRecycler final {
-public:
-    ToolSampleRecycler();
-    ~ToolSampleRecycler();
-    ToolSampleRecycler(const ToolSampleRecycler &) = delete;
-    ToolSampleRecycler &operator=(const ToolSampleRecycler &) = delete;
-
-    // Keeps the sample lists of results the caller is done with; copies held elsewhere stay valid.
-    void recycle(const QVector<SendTempToolResult> &results);
-    // A list of count samples with unspecified contents, for the caller to overwrite completely: a
-    // kept list that nobody else holds when one fits, else a new one.
-    QVector<STempDataStruct> take(int count);
-
-private:
-    struct Spare;
-    std::vector<Spare> m_spares;
-    std::uint64_t m_generation = 0;
-};
-
-// As computeToolStats and computeToolStatsCorrected, the samples written into lists taken from
-// the recycler. The results are the same bit for bit.
-FrameStats computeToolStats(const float *frame, const uchar *shield, int width, int height,
-                            const QVector<SendTempToolInfo> &tools, int n, QVector<SendTempToolResult> &results,
-                            ToolSampleRecycler &recycler);
-FrameStats computeToolStatsCorrected(const float *frame, const uchar *shield, int width, int height,
-                                     const QVector<SendTempToolInfo> &tools, const TempCorrectionBlock &correction,
-                                     int n, QVector<SendTempToolResult> &results, ToolSampleRecycler &recycler);
 
 // One point, line, rectangle or ellipse; result starts as the empty result. Kind, index and
 // timestamp are always written.
