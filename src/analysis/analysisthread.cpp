@@ -59,6 +59,8 @@ void storeFrameFigures(AnalysisImgInfo &info, const FrameStats &stats)
 
 int runContainmentTask(const QList<QPolygonF> &polygons, const PolygonMaskJob &job, std::atomic<int> *finished)
 {
+    // Pairs with the worker's release before the tasks start: the polygons and the matrix are ready.
+    finished->load(std::memory_order_acquire);
     const int number = markPolygonMaskRowsScanline(polygons, job);
     finished->fetch_add(1, std::memory_order_release);
     return number;
@@ -613,7 +615,7 @@ void AnalysisThread::delSendPointsForZNMBCompute(const QPolygonF &points)
     const int ideal = m_idealThreadCount > 0 ? m_idealThreadCount : QThread::idealThreadCount();
     const int taskCount = outlineMaskTaskCount(area, pointCount, ideal);
     m_outlineTaskDone = QVector<bool>(taskCount, false);
-    m_outlineTasksFinished.store(0, std::memory_order_relaxed);
+    m_outlineTasksFinished.store(0, std::memory_order_release);
     for (int i = 0; i < taskCount; ++i) {
         auto *watcher = new QFutureWatcher<int>();
         connect(watcher, &QFutureWatcher<int>::finished, this, &AnalysisThread::delCountContaintPointOver);
