@@ -18,6 +18,16 @@ QString dialogButtonStyle()
         "background-color:rgba(255, 107, 0, 20%);}");
 }
 
+QString contextMenuStyle()
+{
+    return QStringLiteral(
+        "QMenu{background-color:rgb(37, 40, 43);border:1px solid rgb(65, 65, 65);}"
+        "QMenu::item{font-size:10pt;color:rgb(255, 255, 255);background-color:rgb(37, 40, 43);padding:4px 16px;"
+        "margin:4px 4px;}"
+        "QMenu::item:selected{color:rgb(255, 255, 255);background-color:rgb(255, 107, 0);border-radius:4px;}"
+        "QMenu::item:pressed{color:rgb(255, 255, 255);background-color:rgb(255, 107, 0);border-radius:4px;}");
+}
+
 AutoWidthBtn *makeDialogButton(QWidget *parent, const QString &objectName)
 {
     auto *button = new AutoWidthBtn(parent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -21,3 +22,17 @@ inline QFont fontWithLineHeight(int height)
     }
     return QFont();
 }
+
+// Sets the application font to the given line height for the life of the object.
+class LineHeight final {
+public:
+    explicit LineHeight(int height)
+        : m_saved(QApplication::font())
+    {
+        QApplication::setFont(fontWithLineHeight(height));
+    }
+    ~LineHeight() { QApplication::setFont(m_saved); }
+
+private:
+    QFont m_saved;
+};

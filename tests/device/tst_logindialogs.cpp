@@ -45,20 +45,6 @@ private:
     QStringList m_reachable;
 };
 
-// Sets the application font to the given line height for the life of the object.
-class LineHeight final {
-public:
-    explicit LineHeight(int height)
-        : m_saved(QApplication::font())
-    {
-        QApplication::setFont(fontWithLineHeight(height));
-    }
-    ~LineHeight() { QApplication::setFont(m_saved); }
-
-private:
-    QFont m_saved;
-};
-
 template <typename T>
 T *child(const QWidget &parent, const char *name)
 {
