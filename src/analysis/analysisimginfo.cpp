@@ -4,8 +4,12 @@
 
 void AnalysisImgInfo::setDevType(int devType)
 {
+    setDevType(devType, irSize(devType));
+}
+
+void AnalysisImgInfo::setDevType(int devType, const QSize &size)
+{
     m_devType = devType;
-    const QSize size = irSize(devType);
     m_tempWidth = size.width();
     m_tempHeight = size.height();
     m_centerX = m_tempWidth / 2;

@@ -17,6 +17,7 @@
 #include <QMetaType>
 #include <QPolygonF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTransform>
@@ -172,6 +173,8 @@ public:
     int devType() const { return m_devType; }
     // Stores the type with its sensor size and the centre spot at half of it (rounded toward zero).
     void setDevType(int devType);
+    // The same with the sensor size given, for device types without a registry row.
+    void setDevType(int devType, const QSize &sensorSize);
     int tempWidth() const { return m_tempWidth; }
     int tempHeight() const { return m_tempHeight; }
     double gMaxTemp() const { return m_gMaxTemp; }

@@ -2,6 +2,7 @@
 
 #include "analysis/analysislog.h"
 #include "analysis/frameinterval.h"
+#include "analysis/photoloader.h"
 #include "analysis/sharedanalysisimginfo.h"
 #include "base/devicefamily.h"
 #include "base/units.h"
@@ -176,6 +177,122 @@ SaveTempAdjustParam AnalysisThread::toAdjustParam() const
     SaveTempAdjustParam param;
     m_calibParams.writeToAdjustParam(param);
     return param;
+}
+
+void AnalysisThread::setEnhancementSwitches(bool isOpenSuper, bool irEdge, bool isOpenTWB)
+{
+    m_isOpenSuper = isOpenSuper;
+    m_irEdge = irEdge;
+    m_isOpenTWB = isOpenTWB;
+}
+
+void AnalysisThread::markSavedShield(const QRectF &rect)
+{
+    if (!std::isfinite(rect.left()) || !std::isfinite(rect.top()) || !std::isfinite(rect.width())
+        || !std::isfinite(rect.height()))
+        return;
+    // Clamped in double first, so that no huge coordinate reaches an integer conversion.
+    const auto clampX = [this](double v) { return qint64(std::clamp(v, -1.0, double(m_width))); };
+    const auto clampY = [this](double v) { return qint64(std::clamp(v, -1.0, double(m_height))); };
+    const qint64 left = std::max<qint64>(clampX(std::trunc(rect.left())), 0);
+    const qint64 top = std::max<qint64>(clampY(std::trunc(rect.top())), 0);
+    const qint64 right = std::min<qint64>(clampX(std::floor(rect.left() + rect.width())), m_width - 1);
+    const qint64 bottom = std::min<qint64>(clampY(std::floor(rect.top() + rect.height())), m_height - 1);
+    std::lock_guard<std::mutex> lock(m_shieldMutex);
+    for (qint64 y = top; y <= bottom; ++y) {
+        uchar *row = m_shieldMask.data() + y * m_width;
+        std::fill(row + left, row + std::max(left, right + 1), uchar(1));
+    }
+}
+
+bool AnalysisThread::convertLoadedRawFrame()
+{
+    const AnalysisImgInfo state = m_info->snapshot();
+    if (!isFamilyA(state.devType()))
+        return convertRawFrame(state);
+    float *out = m_tempPool.acquire(kBufferWait);
+    if (!out)
+        return false;
+    m_familyACalc.calculate(m_raw16Buffer.data(), m_width, m_height, out);
+    publishFrame(out);
+    return true;
+}
+
+void AnalysisThread::publishEmptyFrame()
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    m_hasFirstStage = false;
+    m_info->update([](AnalysisImgInfo &info) {
+        info.setGMaxTemp(kNaN);
+        info.setGMinTemp(kNaN);
+        info.setGCenterTemp(kNaN);
+        info.setGAvgTemp(kNaN);
+        info.setAbsMaxTemp(kNaN);
+        info.setAbsMinTemp(kNaN);
+    });
+    float *buffer = m_tempPool.acquire(kBufferWait);
+    if (!buffer)
+        return;
+    std::fill(buffer, buffer + m_pixelCount, std::numeric_limits<float>::quiet_NaN());
+    publishFrame(buffer);
+}
+
+bool AnalysisThread::storeFrameStatistics()
+{
+    const float *temps = currentTemps();
+    if (!temps)
+        return false;
+    const int devType = m_info->read([](const AnalysisImgInfo &info) { return info.devType(); });
+    FrameStats stats;
+    computeFrameStats(temps, shield(), m_width, m_height, centerSpotPixelCount(devType), stats);
+    m_info->update([&](AnalysisImgInfo &info) {
+        storeFrameFigures(info, stats);
+        info.setMaxX(stats.maxPos.x());
+        info.setMaxY(stats.maxPos.y());
+        info.setMinX(stats.minPos.x());
+        info.setMinY(stats.minPos.y());
+    });
+    return true;
+}
+
+WorkerFrameCopy AnalysisThread::frameCopy() const
+{
+    WorkerFrameCopy copy;
+    copy.raw16 = QVector<quint16>(m_pixelCount);
+    std::copy(m_raw16Buffer.cbegin(), m_raw16Buffer.cbegin() + m_pixelCount, copy.raw16.begin());
+    copy.temperatures = temperatureFrame();
+    copy.isOpenSuper = m_isOpenSuper;
+    copy.irEdge = m_irEdge;
+    copy.isOpenTWB = m_isOpenTWB;
+    copy.realFpaTemp = m_calibParams.realFpaTemp;
+    ImgTempParameterJson &params = copy.familyAParams;
+    params.setFRealFPA(m_familyACalc.realFpaTemp());
+    params.setFBoardTemp(m_familyACalc.boardTemp());
+    params.setLensGray(m_familyACalc.lensGray());
+    params.setFromDeviceParams(m_familyACalc.paramRecordBytes(), m_familyACalc.devType());
+    params.setQvoKeAFristCalData(QString::fromLatin1(m_familyACalc.config().toBase64()));
+    return copy;
+}
+
+void AnalysisThread::loadImgAnalysisData(const QString &filePath)
+{
+    closeKtrFile();
+    PhotoLoadResult result = PhotoLoader(*this, *m_info).load(filePath);
+    finishPhotoLoad(result);
+}
+
+void AnalysisThread::finishPhotoLoad(const PhotoLoadResult &result)
+{
+    if (!result.ok) {
+        emit loadImgResult(false, QImage());
+        return;
+    }
+    if (result.familyBOrC) {
+        emit toSaveQvoKgXTemperatureCalculationObj(toAdjustParam());
+        emit toSaveRealFPA(m_calibParams.realFpaTemp);
+    }
+    emit sendSaveY8ByteArray(m_y8);
+    emit loadImgResult(true, result.visible);
 }
 
 void AnalysisThread::unpackRawPairs(const char *bytes)

@@ -14,6 +14,7 @@
 
 #include "base/temperatureframe.h"
 #include "base/temptooltypes.h"
+#include "filemodel/records/imgtempparameterjson.h"
 #include "filemodel/records/savetempadjustparam.h"
 #include "tempcalc/qvokeatempcalculautil.h"
 #include "tempcalc/tempcalibparams.h"
@@ -40,8 +41,22 @@
 
 class AnalysisImgInfo;
 class QFile;
+struct PhotoLoadResult;
 class SharedAnalysisImgInfo;
 template<typename T> class QFutureWatcher;
+
+// One consistent copy of the frame a saver writes, taken on the worker's thread.
+struct WorkerFrameCopy {
+    QVector<quint16> raw16; // pixel count values
+    TemperatureFrame temperatures;
+    bool isOpenSuper = false;
+    bool irEdge = false;
+    bool isOpenTWB = false;
+    float realFpaTemp = 0.0f;
+    // Family A: the engine's parameters (real FPA and board temperature, lens gray, device
+    // record and configuration block).
+    ImgTempParameterJson familyAParams;
+};
 
 class AnalysisThread final : public QObject {
     Q_OBJECT
@@ -82,6 +97,26 @@ public:
     void setKtrFile(QFile *file);
     // The calibration block as a record for saving.
     SaveTempAdjustParam toAdjustParam() const;
+    float calibRealFpaTemp() const { return m_calibParams.realFpaTemp; }
+    // The enhancement switches, without re-rendering.
+    void setEnhancementSwitches(bool isOpenSuper, bool irEdge, bool isOpenTWB);
+    // Replaces every custom palette strip (palette id to strip).
+    void setPaletteStrips(const QMap<int, QImage> &strips) { m_paletteStrips = strips; }
+    // Marks a saved shield rectangle without a name: pixels int(left) .. left + width and
+    // int(top) .. top + height, far edges included, clipped to the frame.
+    void markSavedShield(const QRectF &rect);
+    // Converts the raw frame of a family B or C file with the state's parameters; false when no
+    // buffer is free.
+    bool convertLoadedRawFrame();
+    // Publishes a frame without temperatures: every value NaN.
+    void publishEmptyFrame();
+    // Whole-frame statistics of the current frame into the state (with positions); false without
+    // a frame.
+    bool storeFrameStatistics();
+    // Worker thread: the raw frame, temperatures and switches of the frame on screen.
+    WorkerFrameCopy frameCopy() const;
+    // Worker thread: the signals that end a photo load (records for saving, then loadImgResult).
+    void finishPhotoLoad(const PhotoLoadResult &result);
 
     // Worker thread, test seams: the outline finder and the ideal thread count (0: the machine's).
     void setSketchEdge(SketchEdge sketchEdge) { m_sketchEdge = std::move(sketchEdge); }
@@ -113,6 +148,8 @@ public slots:
     void closeKtrFile();
     void delSendPointsForZNMBCompute(const QPolygonF &points);
     void delCountContaintPointOver();
+    // Opens a radiometric photo; answers with loadImgResult.
+    void loadImgAnalysisData(const QString &filePath);
 
 signals:
     void updateIrImage(const QImage &irImg);
@@ -124,7 +161,8 @@ signals:
                            double gAvgTemp, qlonglong timeStamp);
     void toUpdateUi(int frameIndex, qlonglong timeStamp);
     void loadKtrResult(bool isLoadFlag);
-    void loadImgResult(bool isLoadFlag);
+    // vImg is the decoded visible picture, null when the photo has none.
+    void loadImgResult(bool isLoadFlag, const QImage &vImg);
     void toCreateZNMBTool(const QList<QPolygonF> &pointsList, const QRectF &boundingRect,
                           const QVector<bool> &isContineMatrix);
     void showTip(const QString &message);

@@ -1,5 +1,8 @@
 #include "analysis/mediaanalyiswidget.h"
 
+#include "analysis/analysiswidget.h"
+#include "base/colorpaletteunit.h"
+
 #include "widgets/fontsizemanager.h"
 
 #include <QEvent>
@@ -9,12 +12,18 @@
 MediaAnalyisWidget::MediaAnalyisWidget(QWidget *parent)
     : QWidget(parent)
     , m_title(new QLabel(this))
+    , m_analysisWidget(new AnalysisWidget(this))
 {
     setObjectName(QStringLiteral("mediaAnalysisPage"));
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setStyleSheet(QStringLiteral("color: white;"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_title);
+    layout->addWidget(m_analysisWidget, 1);
+    connect(m_analysisWidget, &AnalysisWidget::toUpdateImgThumbnail, this, &MediaAnalyisWidget::toUpdateImgThumbnail);
+    connect(m_analysisWidget, &AnalysisWidget::toAddModifyDir, this, &MediaAnalyisWidget::toAddModifyDir);
+    connect(m_analysisWidget, &AnalysisWidget::showTip, this, &MediaAnalyisWidget::showTip);
+    connect(m_analysisWidget, &AnalysisWidget::sendTip, this, &MediaAnalyisWidget::showTip);
     retranslate();
 }
 
@@ -23,7 +32,15 @@ void MediaAnalyisWidget::dpiToChangedUI(float, int fontSize)
     setPixelFontSize(this, fontSize);
 }
 
-void MediaAnalyisWidget::delAnalysis(const QString &) { }
+void MediaAnalyisWidget::delAnalysis(const QString &filePath)
+{
+    if (!filePath.endsWith(QLatin1String(".jpg")))
+        return;
+    if (!m_analysisWidget->openImageFile(filePath, {}, {}, QString()))
+        return;
+    m_analysisWidget->restoreToolsAndMarks();
+    m_analysisWidget->delFitScreen();
+}
 
 void MediaAnalyisWidget::delAnalysiss(const QStringList &) { }
 

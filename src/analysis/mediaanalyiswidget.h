@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class AnalysisWidget;
 class QLabel;
 
 // The media analysis page: the list of opened files and their analysis. Page 2 of the main window; GUI thread.
@@ -11,6 +12,8 @@ class MediaAnalyisWidget final : public QWidget {
     Q_OBJECT
 public:
     explicit MediaAnalyisWidget(QWidget *parent = nullptr);
+
+    AnalysisWidget *analysisWidget() const { return m_analysisWidget; }
 
 signals:
     void showTip(const QString &message);
@@ -34,4 +37,5 @@ private:
     void retranslate();
 
     QLabel *m_title = nullptr;
+    AnalysisWidget *m_analysisWidget = nullptr;
 };

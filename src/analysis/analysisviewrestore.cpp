@@ -1,0 +1,44 @@
+#include "analysis/analysisviewrestore.h"
+
+#include "analysis/analysisimginfo.h"
+#include "base/temperatureframe.h"
+#include "graphics/graphicsview.h"
+
+void restoreToolsAndMarks(GraphicsView &view, const AnalysisImgInfo &info, const TemperatureFrame &frame)
+{
+    view.setTemperature(frame);
+    view.updateGlobalMarkers(info.maxX(), info.maxY(), info.minX(), info.minY(), info.centerX(), info.centerY(),
+                             info.gMaxTemp(), info.gMinTemp(), info.gCenterTemp());
+    if (info.filePath().endsWith(QLatin1String("ktr")))
+        view.setTimeStamp(info.frameTimeStamp());
+    view.setMarkOpenState(3, info.showValueTemp());
+    view.setMarkOpenState(0, info.showCenterTemp());
+    view.setMarkOpenState(1, info.showMaxTemp());
+    view.setMarkOpenState(2, info.showMinTemp());
+    for (const QRectF &rect : info.shieldRects())
+        view.createShieldRectTool(QPolygonF(QVector<QPointF> { rect.topLeft(), rect.bottomRight() }), -1);
+    for (const SendTempToolInfo &tool : info.tempTools()) {
+        if (tool.toolType == ToolOutline) {
+            view.createOutlineTool(info.outlinePolygonsOf(tool.toolIndex), tool.polygon.boundingRect(),
+                                   tool.isContineMatrix, tool.ems, tool.toolIndex);
+        } else {
+            view.createTempTool(tool.toolType, tool.polygon, tool.ems, tool.toolIndex);
+        }
+    }
+    for (const GraffitiJson &doodle : info.graffitis())
+        view.createDoodleItem(doodle.list(), doodle.penColor());
+    view.updateSmartMeters(info.smartMeters());
+}
+
+bool showOpenedFrame(GraphicsView &view, const AnalysisImgInfo &info, const TemperatureFrame &frame, int tempUnit)
+{
+    view.resetScene();
+    const float ems = info.emissivity();
+    const bool sized = view.setIRSizeAndEms(info.devType(), &ems);
+    view.storeRealTempRange(info.rangeLimitMin(), info.rangeLimitMax());
+    view.changeTempUnit(TempUnitType(tempUnit));
+    view.placeGlobalMarkers(info.maxX(), info.maxY(), info.minX(), info.minY(), info.centerX(), info.centerY());
+    view.setTemperature(frame);
+    view.setDrawEnabled(false);
+    return sized;
+}

@@ -1,0 +1,791 @@
+#include "analysis/analysiswidget.h"
+
+#include "analysis/analysislog.h"
+#include "analysis/analysisthread.h"
+#include "analysis/analysistoolactions.h"
+#include "analysis/analysisviewrestore.h"
+#include "analysis/analysiswidgetform.h"
+#include "analysis/imagecomposer.h"
+#include "analysis/photosaver.h"
+#include "analysis/transparencywidget.h"
+#include "base/devicefamily.h"
+#include "base/systemsettings.h"
+#include "base/toolpresetdb.h"
+#include "colorpalette/editalignalgorithmobj.h"
+#include "colorpalette/ui/vexoadjustdialog.h"
+#include "graphics/graphicsview.h"
+#include "graphics/texcoordglwidget.h"
+#include "graphics/vimggraphicsview.h"
+#include "media/ktrplayer.h"
+#include "tempcalc/frametransform.h"
+#include "widgets/mainwindowlookup.h"
+#include "widgets/svgbuttons.h"
+#include "widgets/twochoicedialog.h"
+#include "widgets/waitingbox.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kBlankDelayMs = 100;
+
+bool isRecordingPath(const QString &path)
+{
+    return path.endsWith(QLatin1String("ktr"));
+}
+
+bool isPhotoPath(const QString &path)
+{
+    return path.endsWith(QLatin1String("jpg"));
+}
+
+QWidget *dialogParent(QWidget *fallback)
+{
+    QWidget *main = findMainWindow();
+    return main ? main : fallback;
+}
+
+} // namespace
+
+AnalysisWidget::AnalysisWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new AnalysisWidgetForm)
+{
+    registerTempToolMetaTypes();
+    qRegisterMetaType<SaveTempAdjustParam>("SaveTempAdjustParam");
+    m_ui->setupUi(this);
+    const int side = int(float(QFontMetrics(font()).height()) / 20.0f * 30.0f);
+    const bool gpu = SystemSettings::instance().isSupportGpu();
+
+    m_vexoAdjustBtn = new SvgPushButton(this);
+    m_vexoAdjustBtn->setIconName(QStringLiteral(":/analysis/ic_adjust"), 10);
+    m_vexoAdjustBtn->setCheckable(true);
+    m_vexoAdjustBtn->setFixedSize(side, side);
+    m_vexoAdjustBtn->setToolTip(tr("Vexo调节"));
+    m_vexoAdjustBtn->setStyleSheet(QStringLiteral("border:none;"));
+
+    m_worker = new AnalysisThread(&m_imgInfo);
+    m_worker->moveToThread(&m_workerThread);
+    if (gpu)
+        m_glWidget = new TexCoordGLWidget(m_ui->irImgWidget);
+
+    const QString viewStyle = QStringLiteral("QGraphicsView{border:none;background-color:transparent;}");
+    m_graphicsView = new GraphicsView(this);
+    m_ui->mainLayout->addWidget(m_graphicsView);
+    m_vImgView = new VImgGraphicsView(this);
+    m_ui->vimgLayout->addWidget(m_vImgView);
+    m_graphicsView->setStyleSheet(viewStyle);
+    m_vImgView->setStyleSheet(viewStyle);
+    m_ui->vImgWidget->hide();
+
+    m_player = new KtrPlayer(this);
+    m_exitFullScreenBtn = new QPushButton(this);
+    m_exitFullScreenBtn->setGeometry(0, 0, 38, 38);
+    m_exitFullScreenBtn->setStyleSheet(
+        QStringLiteral("QPushButton{\n\tborder:none;\n\tborder-image: url(:/analysis/ic_close_this.png);\n}\n"
+                       "QPushButton:hover{\n\tborder-image: url(:/analysis/ic_close_this_hover.png);\n}"));
+    m_exitFullScreenBtn->setToolTip(tr("退出投屏"));
+    m_exitFullScreenBtn->hide();
+    m_transparencyWidget = new TransparencyWidget(this);
+    m_transparencyWidget->hide();
+    m_toolActions = new AnalysisToolActions(m_graphicsView, &m_imgInfo, &ToolPresetDb::instance(), this);
+
+    connectParts();
+    connectWorker();
+    m_vexoAdjustBtn->raise();
+    m_workerThread.start(QThread::InheritPriority);
+}
+
+AnalysisWidget::~AnalysisWidget()
+{
+    m_player->stop();
+    m_workerThread.quit();
+    m_workerThread.wait();
+    delete m_ui;
+}
+
+void AnalysisWidget::connectParts()
+{
+    connect(m_transparencyWidget, &TransparencyWidget::fuseValueChanged, this, &AnalysisWidget::fuseValueChanged);
+    connect(m_exitFullScreenBtn, &QPushButton::clicked, this, &AnalysisWidget::exitFullScreenSignal);
+    connect(&m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(m_worker, &AnalysisThread::updateIrImage, this, &AnalysisWidget::setImageDisplay);
+    connect(m_vexoAdjustBtn, &QPushButton::clicked, this, &AnalysisWidget::vexoAdjustClicked);
+    if (m_glWidget) {
+        connect(this, &AnalysisWidget::sendDisplayImg, m_glWidget, &TexCoordGLWidget::setImg);
+        connect(m_graphicsView, &GraphicsView::toChangeBgPos, m_glWidget, &TexCoordGLWidget::toChangeBgPos);
+        connect(m_graphicsView, &GraphicsView::transformUpdate, m_glWidget, &TexCoordGLWidget::transformUpdate);
+    } else {
+        connect(this, &AnalysisWidget::sendDisplayImg, m_graphicsView, &GraphicsView::setBgImg);
+    }
+    connect(this, &AnalysisWidget::sendDisplayImg, this, &AnalysisWidget::saveDisplayImg);
+    connect(m_player, &KtrPlayer::sendY8data, m_worker, &AnalysisThread::delSendIrY8Data);
+    connect(m_player, &KtrPlayer::sendIrTempY16Data, m_worker, &AnalysisThread::delSendIrTempY16Data);
+    connect(m_player, &KtrPlayer::durationChanged, m_worker, &AnalysisThread::calculateTempFrameInterval);
+    connect(m_player, &KtrPlayer::durationChanged, this, &AnalysisWidget::durationChanged);
+    connect(m_player, &KtrPlayer::positionChanged, this, &AnalysisWidget::positionChanged);
+    connect(m_player, &KtrPlayer::playStateChanged, this, &AnalysisWidget::playStateChanged);
+    connect(m_player, &KtrPlayer::showVImg, this, &AnalysisWidget::setVimg);
+    connect(this, &AnalysisWidget::videoseek, m_player, &KtrPlayer::setPosition);
+    connect(this, &AnalysisWidget::sendStartPlay, m_player, &KtrPlayer::startPlay);
+    connect(this, &AnalysisWidget::viodplay, m_player, &KtrPlayer::paly);
+    connect(this, &AnalysisWidget::videopause, m_player, &KtrPlayer::pause);
+    connect(m_toolActions, &AnalysisToolActions::sendTip, this, &AnalysisWidget::sendTip);
+    connect(m_toolActions, &AnalysisToolActions::clearTemperatureToolCheckState, this,
+            &AnalysisWidget::clearTemperatureToolCheckState);
+}
+
+void AnalysisWidget::connectWorker()
+{
+    GraphicsView *view = m_graphicsView;
+    AnalysisThread *worker = m_worker;
+    connect(this, &AnalysisWidget::toCloseKtrFile, worker, &AnalysisThread::closeKtrFile);
+    connect(view, &GraphicsView::pipRectPosChanged, this, &AnalysisWidget::pipGeoUpdate);
+    connect(view, &GraphicsView::sendTemperature, worker, &AnalysisThread::temperatureCalculate);
+    connect(view, &GraphicsView::allTemperatureCalculate, worker, &AnalysisThread::allTemperatureCalculate);
+    connect(view, &GraphicsView::updateComplexTempToolDatas, this, &AnalysisWidget::updateToolInfoWidget);
+    connect(view, &GraphicsView::sendShieldRect, worker, &AnalysisThread::updateRedackShieldMatrix);
+    connect(view, &GraphicsView::createToolSuccessFlag, this, &AnalysisWidget::delCreateToolSuccess);
+    connect(view, &GraphicsView::currentSelectTempTool, this, &AnalysisWidget::currentSelectTempTool);
+    connect(view, &GraphicsView::sendDiffToolNames, this, &AnalysisWidget::sendDiffToolNames);
+    connect(view, &GraphicsView::deleteTemperatureToolSuccess, this, &AnalysisWidget::deleteTemperatureToolSuccess);
+    connect(view, &GraphicsView::clearToolSignal, this, &AnalysisWidget::clearToolSignal);
+    connect(view, &GraphicsView::clearToolSignal, worker, &AnalysisThread::restorShieldMatrix);
+    connect(view, &GraphicsView::sendPointsForZNMBCompute, worker, &AnalysisThread::delSendPointsForZNMBCompute);
+    connect(worker, &AnalysisThread::toCreateZNMBTool, view, &GraphicsView::toCreateZNMBTool);
+    connect(worker, &AnalysisThread::resultReady, view, &GraphicsView::delComputedResult);
+    connect(worker, &AnalysisThread::allTempsReady, view, &GraphicsView::delAllTempsReady);
+    connect(worker, &AnalysisThread::updateTempData, view, &GraphicsView::setTemperature);
+    connect(worker, &AnalysisThread::updateGlobalTemps, this, &AnalysisWidget::updateGlobalTemps);
+    connect(worker, &AnalysisThread::showTip, this, &AnalysisWidget::showTip);
+    connect(worker, &AnalysisThread::toUpdateUi, this, &AnalysisWidget::delToUpdateUi);
+    connect(worker, &AnalysisThread::sendSaveY8ByteArray, this, &AnalysisWidget::delSendSaveY8ByteArray);
+    connect(worker, &AnalysisThread::toSaveQvoKgXTemperatureCalculationObj, this,
+            &AnalysisWidget::delToSaveQvoKgXTemperatureCalculationObj);
+    connect(worker, &AnalysisThread::toSaveRealFPA, this, &AnalysisWidget::delToSaveRealFPA);
+    connect(this, &AnalysisWidget::toLoadImgAnalysisData, worker, &AnalysisThread::loadImgAnalysisData);
+    connect(this, &AnalysisWidget::toolEmsParamValueChanged, view, &GraphicsView::toolEmsParamValueChanged);
+    connect(this, &AnalysisWidget::imageAnalysisUpdate, worker, &AnalysisThread::imageAnalysisUpdate);
+    connect(this, &AnalysisWidget::customColorPaletteImgChange, worker,
+            &AnalysisThread::delCustomColorPaletteImgChange);
+    connect(this, &AnalysisWidget::colorPaletteIdChanged, worker, &AnalysisThread::colorPaletteIdChanged);
+    connect(this, &AnalysisWidget::flipColorPaletteStateChanged, worker, &AnalysisThread::flipColorPaletteStateChanged);
+    connect(this, &AnalysisWidget::colorScaleSeekValueChanged, worker, &AnalysisThread::colorScaleSeekValueChanged);
+    connect(this, &AnalysisWidget::mouseTrackingOpenStateChange, view, &GraphicsView::setIsOpenMouseTracking);
+    connect(this, &AnalysisWidget::brightnessValueChanged, worker, &AnalysisThread::setBrightness);
+    connect(this, &AnalysisWidget::ratioValueChanged, worker, &AnalysisThread::setContrast);
+    connect(this, &AnalysisWidget::sharpnessValueChanged, worker, &AnalysisThread::setSharpness);
+    connect(this, &AnalysisWidget::updateTempFrame, worker, &AnalysisThread::updateTempFrame);
+    connect(this, &AnalysisWidget::setIsOpenSuper, worker, &AnalysisThread::setIsOpenSuper);
+    connect(this, &AnalysisWidget::setIsOpenIrEdgeAndTWBUpdate, worker,
+            &AnalysisThread::setIsOpenIrEdgeAndTWBAndUpdate);
+    connect(this, &AnalysisWidget::setIsOpenIrEdgeAndTWB, worker, &AnalysisThread::setIsOpenIrEdgeAndTWB);
+}
+
+// Opening ---------------------------------------------------------------------------------------
+
+bool AnalysisWidget::askToSave(const QString &question)
+{
+    if (m_choice)
+        return m_choice(question, dialogParent(this)) > 0;
+    TwoChoiceDialog dialog(question, dialogParent(this));
+    return dialog.exec() > 0;
+}
+
+bool AnalysisWidget::openImageFile(const QString &path, const QStringList &diffToolNames,
+                                   const QMap<int, ColorPaletteUnit> &customPalettes, const QString &remarkText)
+{
+    const QString open = filePath();
+    if (isRecordingPath(open))
+        m_player->stop();
+    if (!open.isEmpty() && isPhotoPath(open) && askToSave(tr("是否保存")))
+        saveImageFile(open, diffToolNames, customPalettes, remarkText);
+    if (path == open)
+        return false;
+
+    m_vImage = QImage();
+    QImage visible;
+    auto *box = new EWaitingBox(dialogParent(this), 0, 0);
+    // Connected before the request, so that the answer cannot pass unobserved.
+    connect(m_worker, &AnalysisThread::loadImgResult, box, [box, &visible](bool ok, const QImage &image) {
+        visible = image;
+        box->cancelExecBoolResult(ok);
+    });
+    emit toLoadImgAnalysisData(path);
+    box->exec();
+    const QVariant result = box->result();
+    box->close();
+    if (!result.isValid() || !result.toBool())
+        return false;
+
+    m_imgInfo.update([&](AnalysisImgInfo &info) { info.setFilePath(path); });
+    setUpOpenedPhoto(visible);
+    emit imageAnalysisUpdate();
+    return true;
+}
+
+void AnalysisWidget::setUpOpenedPhoto(const QImage &visible)
+{
+    const AnalysisImgInfo info = m_imgInfo.snapshot();
+    showOpenedFrame(*m_graphicsView, info, m_worker->temperatureFrame(), m_tempUnit);
+    m_vImage = visible;
+    if (info.noVisibleImage())
+        m_ui->vImgWidget->hide();
+    else
+        m_vImgView->setImage(m_vImage.copy());
+    loadVexoParam();
+    m_pipBlendRect = info.pipRect().toRect();
+    m_graphicsView->setPipRect(pipFrameOf(m_pipBlendRect));
+    showPipFrameFor(info.imageMode());
+    showTransparencyFor(info.imageMode(), info.mixTrans(), info.pipTrans());
+    m_graphicsView->setImageTransform(info.transform());
+    m_vImgView->setImageTransform(info.transform());
+}
+
+void AnalysisWidget::restoreToolsAndMarks()
+{
+    ::restoreToolsAndMarks(*m_graphicsView, m_imgInfo.snapshot(), m_worker->temperatureFrame());
+}
+
+bool AnalysisWidget::loadVexoParam()
+{
+    const AnalysisImgInfo info = m_imgInfo.snapshot();
+    const QRect rect = deviceCropRect(info.devType(), info.lensType());
+    qCDebug(lcAnalysis) << "loadVexoParam vexoRect" << rect << info.lensType();
+    return EditAlignAlgorithmObj::instance().saveAlignConfig(rect, info.alignLeft(), info.alignTop());
+}
+
+// Saving ----------------------------------------------------------------------------------------
+
+WorkerFrameCopy AnalysisWidget::workerFrameCopy() const
+{
+    WorkerFrameCopy copy;
+    AnalysisThread *worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker, [worker, &copy] { copy = worker->frameCopy(); }, Qt::BlockingQueuedConnection);
+    return copy;
+}
+
+bool AnalysisWidget::saveImageFile(const QString &path, const QStringList &diffToolNames,
+                                   const QMap<int, ColorPaletteUnit> &customPalettes, const QString &remarkText)
+{
+    PhotoSaveInput input;
+    input.info = m_imgInfo.snapshot();
+    input.frame = workerFrameCopy();
+    input.glImage = m_glWidget ? m_glWidget->currentImage() : QImage();
+    input.vImage = m_vImage;
+    input.y8Bytes = m_y8Bytes;
+    input.pipBlendRect = m_pipBlendRect;
+    input.tempUnit = m_tempUnit;
+    input.adjustParam = m_adjustParam;
+    input.diffToolNames = diffToolNames;
+    input.customPalettes = customPalettes;
+    input.remarkText = remarkText;
+    const bool existed = QFileInfo::exists(path);
+    PhotoSaver saver(*m_graphicsView);
+    if (!saver.save(path, input))
+        return false;
+    const QString open = input.info.filePath();
+    if (path == open)
+        emit toUpdateImgThumbnail(open, saver.picture().copy());
+    else if (!existed)
+        emit toAddModifyDir(path.left(path.lastIndexOf(QLatin1Char('/'))), 0);
+    return true;
+}
+
+void AnalysisWidget::confirmSaveChanges(const QString &remarkText, const QMap<int, ColorPaletteUnit> &customPalettes,
+                                        const QStringList &diffToolNames)
+{
+    const QString open = filePath();
+    if (open.isEmpty() || !isPhotoPath(open))
+        return;
+    if (askToSave(tr("是否保存")))
+        saveImageFile(open, diffToolNames, customPalettes, remarkText);
+}
+
+// Accessors -------------------------------------------------------------------------------------
+
+int AnalysisWidget::devType() const
+{
+    return m_imgInfo.read([](const AnalysisImgInfo &info) { return info.devType(); });
+}
+
+QString AnalysisWidget::filePath() const
+{
+    return m_imgInfo.read([](const AnalysisImgInfo &info) { return info.filePath(); });
+}
+
+QVector<SendTempToolInfo> AnalysisWidget::tempToolInfosByNames(const QStringList &names) const
+{
+    QVector<SendTempToolInfo> infos;
+    m_graphicsView->tempToolInfosByNames(infos, names);
+    return infos;
+}
+
+QVector<uchar> AnalysisWidget::shieldMatrix() const
+{
+    return m_worker->shieldMatrix();
+}
+
+TemperatureFrame AnalysisWidget::temperatureFrame() const
+{
+    return m_worker->temperatureFrame();
+}
+
+bool AnalysisWidget::isVisiblePanelShown() const
+{
+    return !m_ui->vImgWidget->isHidden();
+}
+
+bool AnalysisWidget::isInfraredPanelShown() const
+{
+    return !m_ui->irImgWidget->isHidden();
+}
+
+void AnalysisWidget::refreshTemperatures(qint64 timestamp)
+{
+    const AnalysisImgInfo info = m_imgInfo.snapshot();
+    m_graphicsView->setTemperature(m_worker->temperatureFrame());
+    m_graphicsView->updateGlobalMarkers(info.maxX(), info.maxY(), info.minX(), info.minY(), info.centerX(),
+                                        info.centerY(), info.gMaxTemp(), info.gMinTemp(), info.gCenterTemp());
+    m_graphicsView->setTimeStamp(timestamp);
+    m_graphicsView->recalculateTempTools();
+}
+
+void AnalysisWidget::displayedTemperatures(QVector<float> *out, int *width, int *height, bool *invert,
+                                           int *paletteId) const
+{
+    const AnalysisImgInfo info = m_imgInfo.snapshot();
+    const int w = info.tempWidth();
+    const int h = info.tempHeight();
+    out->resize(w * h);
+    *invert = info.isFlipColorPalette();
+    *paletteId = info.colorPaletteId();
+    const TemperatureFrame frame = m_worker->temperatureFrame();
+    bool identity = true;
+    const QTransform transform = m_graphicsView->viewTransform(&identity);
+    *width = w;
+    *height = h;
+    if (frame.isNull() || frame.width() != w || frame.height() != h) {
+        std::fill(out->begin(), out->end(), std::numeric_limits<float>::quiet_NaN());
+        return;
+    }
+    if (identity) {
+        std::memcpy(out->data(), frame.data(), std::size_t(w) * std::size_t(h) * sizeof(float));
+        return;
+    }
+    QVector<qint32> turned;
+    const QSize size = transformIntBuffer(reinterpret_cast<const qint32 *>(frame.data()), w, h, transform, turned);
+    std::memcpy(out->data(), turned.constData(), std::size_t(turned.size()) * sizeof(float));
+    *width = size.width();
+    *height = size.height();
+    qCDebug(lcAnalysis) << "newW" << size.width() << size.height();
+}
+
+QImage AnalysisWidget::scaledIrImage() const
+{
+    if (m_irImage.isNull())
+        return m_irImage;
+    return m_irImage.scaled(irSize(devType()), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB888);
+}
+
+QImage AnalysisWidget::composeImage(const QImage &infrared, const QImage &visible) const
+{
+    const AnalysisImgInfo info = m_imgInfo.snapshot();
+    ComposeInput input;
+    input.imageMode = info.imageMode();
+    input.infrared = infrared;
+    input.visible = visible;
+    input.sensorSize = irSize(info.devType());
+    input.mixTrans = info.mixTrans();
+    input.pipTrans = info.pipTrans();
+    input.pipBlendRect = m_pipBlendRect;
+    return composeDisplayImage(input, libraryAlignFunctions());
+}
+
+// Display ---------------------------------------------------------------------------------------
+
+void AnalysisWidget::showInfraredPanelOnly()
+{
+    if (m_ui->irImgWidget->isHidden())
+        m_ui->irImgWidget->show();
+    if (!m_ui->vImgWidget->isHidden())
+        m_ui->vImgWidget->hide();
+}
+
+void AnalysisWidget::setImageDisplay(const QImage &irImg)
+{
+    m_irImage = irImg;
+    const int mode = m_imgInfo.read([](const AnalysisImgInfo &info) { return info.imageMode(); });
+    switch (mode) {
+    case 0:
+    case 2:
+    case 3:
+    case 4:
+        showInfraredPanelOnly();
+        emit sendDisplayImg(composeImage(m_irImage, m_vImage));
+        break;
+    case 1:
+        m_ui->vImgWidget->show();
+        m_ui->irImgWidget->hide();
+        break;
+    case 5:
+        if (m_ui->irImgWidget->isHidden())
+            m_ui->irImgWidget->show();
+        m_ui->vImgWidget->show();
+        emit sendDisplayImg(m_irImage);
+        break;
+    default:
+        break;
+    }
+}
+
+void AnalysisWidget::saveDisplayImg(const QImage &displayImg)
+{
+    m_displayImage = displayImg;
+}
+
+void AnalysisWidget::setVimg(const QImage &newVimg)
+{
+    m_vImage = newVimg;
+    m_vImgView->setImage(newVimg);
+}
+
+void AnalysisWidget::showPipFrameFor(int imageMode)
+{
+    if (imageMode == 4)
+        m_graphicsView->showPipFrame();
+    else if (imageMode >= 0 && imageMode <= 5)
+        m_graphicsView->hidePipFrame();
+}
+
+void AnalysisWidget::showTransparencyFor(int imageMode, int mixTrans, int pipTrans)
+{
+    if (imageMode == 2 || imageMode == 4) {
+        m_transparencyWidget->setFuseValue(imageMode == 2 ? mixTrans : pipTrans);
+        m_transparencyWidget->show();
+    } else {
+        m_transparencyWidget->hide();
+    }
+}
+
+void AnalysisWidget::imgModelChange(int imgModel)
+{
+    m_toolActions->cancelToolOpt();
+    AnalysisImgInfo info = m_imgInfo.snapshot();
+    if (info.imageMode() == 5)
+        m_ui->vImgWidget->hide();
+    m_imgInfo.update([imgModel](AnalysisImgInfo &state) { state.setImageMode(imgModel); });
+    showPipFrameFor(imgModel);
+    showTransparencyFor(imgModel, info.mixTrans(), info.pipTrans());
+    emit imageAnalysisUpdate();
+}
+
+void AnalysisWidget::fuseValueChanged(int fuseValue)
+{
+    const int mode = m_imgInfo.read([](const AnalysisImgInfo &info) { return info.imageMode(); });
+    if (mode != 2 && mode != 4)
+        return;
+    m_imgInfo.update([&](AnalysisImgInfo &info) {
+        if (mode == 2)
+            info.setMixTrans(fuseValue);
+        else
+            info.setPipTrans(fuseValue);
+    });
+    setImageDisplay(m_irImage);
+}
+
+void AnalysisWidget::pipGeoUpdate(const QRectF &pipGeo)
+{
+    m_pipBlendRect = pipBlendRectOf(pipGeo);
+    emit imageAnalysisUpdate();
+}
+
+void AnalysisWidget::vexoAdjustClicked(bool isCheck)
+{
+    if (!isCheck || m_vImage.isNull())
+        return;
+    const AnalysisImgInfo info = m_imgInfo.snapshot();
+    VexoAdjustDialog dialog(this);
+    dialog.setAlignData(EditAlignAlgorithmObj::instance().handle(), scaledIrImage(), m_vImage, info.alignLeft(),
+                        info.alignTop());
+    dialog.exec();
+    m_imgInfo.update([&](AnalysisImgInfo &state) {
+        state.setAlignLeft(dialog.offsetX());
+        state.setAlignTop(dialog.offsetY());
+    });
+    m_vexoAdjustBtn->setChecked(false);
+    setImageDisplay(m_irImage);
+}
+
+void AnalysisWidget::delFitScreen()
+{
+    const AnalysisImgInfo info = m_imgInfo.snapshot();
+    QSize view = size();
+    if (info.imageMode() == 5)
+        view.setWidth(view.width() / 2);
+    const double k = fitScaleFactor(displaySize(info.devType()), view);
+    if (k > 0.0)
+        m_graphicsView->setScale(k, k);
+    const double kv = fitScaleFactor(m_vImage.size(), view);
+    if (kv > 0.0)
+        m_vImgView->setScale(kv, kv);
+}
+
+void AnalysisWidget::closeAnalysisFile()
+{
+    if (isRecordingPath(filePath())) {
+        m_player->stop();
+        emit toCloseKtrFile();
+    }
+    m_imgInfo.update([](AnalysisImgInfo &info) { info.setFilePath(QString()); });
+    m_graphicsView->resetScene();
+    m_ui->vImgWidget->hide();
+    QTimer::singleShot(kBlankDelayMs, this, [this] {
+        QImage blank(2, 2, QImage::Format_ARGB32);
+        blank.fill(QColor(51, 52, 56));
+        if (m_glWidget)
+            m_glWidget->setImg(blank);
+        m_vImgView->setImage(blank);
+        m_vImage = blank;
+    });
+}
+
+void AnalysisWidget::setFullScreenMode(bool on)
+{
+    if (m_glWidget)
+        m_glWidget->setImg(m_displayImage);
+    if (on) {
+        m_exitFullScreenBtn->move(width() - m_exitFullScreenBtn->width() - 30, 30);
+        m_exitFullScreenBtn->show();
+    } else {
+        m_exitFullScreenBtn->hide();
+    }
+}
+
+// Tools and parameters --------------------------------------------------------------------------
+
+void AnalysisWidget::temperatureToolOpt(int optId, bool isOpenExtend)
+{
+    m_toolActions->temperatureToolOpt(optId, isOpenExtend);
+}
+
+void AnalysisWidget::clearTempTools()
+{
+    m_toolActions->clearTempTools();
+}
+
+void AnalysisWidget::cancelDiffMode()
+{
+    m_toolActions->cancelDiffMode();
+}
+
+void AnalysisWidget::cancelToolOpt()
+{
+    m_toolActions->cancelToolOpt();
+}
+
+void AnalysisWidget::selectToolByName(const QString &name)
+{
+    m_graphicsView->selectToolByName(name);
+}
+
+void AnalysisWidget::setTimeTextVisible(bool visible)
+{
+    m_graphicsView->setTimeTextVisible(visible);
+}
+
+void AnalysisWidget::setTempUnitType(int unit)
+{
+    m_tempUnit = unit;
+    m_graphicsView->setTempUnitType(TempUnitType(unit));
+}
+
+void AnalysisWidget::setIrEdgeAndTwb(bool edge, bool twb)
+{
+    const AnalysisImgInfo info = m_imgInfo.snapshot();
+    if (!isFamilyB(info.devType()))
+        return;
+    if (isRecordingPath(info.filePath()) && m_player->playState() == 1)
+        emit setIsOpenIrEdgeAndTWB(edge, twb);
+    else
+        emit setIsOpenIrEdgeAndTWBUpdate(edge, twb);
+}
+
+void AnalysisWidget::applyFont(const QFont &font)
+{
+    m_transparencyWidget->hide();
+    m_transparencyWidget->setNewFont(font);
+    const int side = int(float(QFontMetrics(font).height()) / 20.0f * 30.0f);
+    m_vexoAdjustBtn->setFixedSize(side, side);
+}
+
+void AnalysisWidget::delIrSettingParamValueChanged(int paramType, double value)
+{
+    const float v = float(value);
+    bool equal = false;
+    m_imgInfo.update([&](AnalysisImgInfo &info) {
+        switch (paramType) {
+        case 0:
+            equal = info.emissivity() == v;
+            info.setEmissivity(v);
+            break;
+        case 1:
+            equal = info.reflexTemp() == v;
+            info.setReflexTemp(v);
+            break;
+        case 2:
+            equal = info.tempEnv() == v;
+            info.setTempEnv(v);
+            break;
+        case 3:
+            equal = info.humidity() == v;
+            info.setHumidity(v);
+            break;
+        case 4:
+            equal = info.distance() == v;
+            info.setDistance(v);
+            break;
+        case 5:
+            equal = info.tempAir() == v;
+            info.setTempAir(v);
+            break;
+        case 6:
+            equal = info.airTrans() == v;
+            info.setAirTrans(v);
+            break;
+        default:
+            break;
+        }
+    });
+    if (equal)
+        return;
+    QVector<SendTempToolInfo> tools;
+    m_graphicsView->allTempToolInfos(tools);
+    emit updateTempFrame(tools, m_graphicsView->timeStamp());
+}
+
+void AnalysisWidget::delSendMarkOpenState(int markType, bool isOpen)
+{
+    m_graphicsView->setMarkOpenState(markType, isOpen);
+    m_imgInfo.update([&](AnalysisImgInfo &info) {
+        switch (markType) {
+        case 0:
+            info.setShowCenterTemp(isOpen);
+            break;
+        case 1:
+            info.setShowMaxTemp(isOpen);
+            break;
+        case 2:
+            info.setShowMinTemp(isOpen);
+            break;
+        case 3:
+            info.setShowValueTemp(isOpen);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void AnalysisWidget::delColorPaletteIdChanged(int colorPaletteId)
+{
+    m_toolActions->cancelToolOpt();
+    emit colorPaletteIdChanged(colorPaletteId);
+}
+
+void AnalysisWidget::delCreateToolSuccess(bool isSuccess)
+{
+    if (!isSuccess)
+        m_toolActions->cancelToolOpt();
+}
+
+void AnalysisWidget::transformTypeChanged(int type)
+{
+    if (type == 0) {
+        m_graphicsView->flipHorizontal();
+        m_vImgView->flipHorizontal();
+    } else if (type == 1) {
+        m_graphicsView->flipVertical();
+        m_vImgView->flipVertical();
+    } else {
+        m_graphicsView->resetTransform();
+        m_vImgView->resetTransform();
+    }
+}
+
+void AnalysisWidget::delDoodleOptChange(int optId)
+{
+    static const QColor kColours[] = { Qt::white, Qt::red, Qt::yellow, QColor(36, 255, 0), Qt::black };
+    if (optId >= 0 && optId <= 4) {
+        m_graphicsView->setDrawEnabled(true);
+        m_graphicsView->setDoodleColor(kColours[optId]);
+    } else if (optId == 5) {
+        m_graphicsView->removeLastDoodle();
+    } else if (optId == 6) {
+        m_graphicsView->clearDoodles();
+    } else if (optId == 7) {
+        m_graphicsView->setDrawEnabled(false);
+    }
+}
+
+void AnalysisWidget::updateGlobalTemps(QPoint gMaxTempPos, QPoint gMinTempPos, double gMaxTemp, double gMinTemp,
+                                       double gCenterTemp, double gAvgTemp, qlonglong timeStamp)
+{
+    const AnalysisImgInfo info = m_imgInfo.snapshot();
+    m_graphicsView->updateGlobalMarkers(gMaxTempPos.x(), gMaxTempPos.y(), gMinTempPos.x(), gMinTempPos.y(),
+                                        info.centerX(), info.centerY(), gMaxTemp, gMinTemp, gCenterTemp);
+    emit sendIsoMaxMinTemp(info.absMaxTemp(), info.absMinTemp());
+    emit sendGlobalTemps(gMaxTemp, gMinTemp, gCenterTemp, gAvgTemp, timeStamp);
+}
+
+void AnalysisWidget::delToUpdateUi(int frameIndex, qlonglong timeStamp)
+{
+    const AnalysisImgInfo info = m_imgInfo.snapshot();
+    m_graphicsView->storeRealTempRange(info.rangeLimitMin(), info.rangeLimitMax());
+    emit toUpdateUi(frameIndex, timeStamp);
+}
+
+void AnalysisWidget::saveVoiceRecordPath(const QString &filePath)
+{
+    m_imgInfo.update([&](AnalysisImgInfo &info) { info.setVoiceRemarkPath(filePath); });
+}
+
+void AnalysisWidget::delSendSaveY8ByteArray(const QByteArray &y8)
+{
+    m_y8Bytes = y8;
+}
+
+void AnalysisWidget::delToSaveQvoKgXTemperatureCalculationObj(const SaveTempAdjustParam &obj)
+{
+    m_adjustParam = obj;
+}
+
+void AnalysisWidget::delToSaveRealFPA(float realFPATemp)
+{
+    m_adjustParam.setRealFpaTemp(realFPATemp);
+}
+
+// Events ----------------------------------------------------------------------------------------
+
+void AnalysisWidget::resizeEvent(QResizeEvent *event)
+{
+    m_vexoAdjustBtn->move(0, height() - m_vexoAdjustBtn->height());
+    QWidget::resizeEvent(event);
+}
+
+void AnalysisWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_vexoAdjustBtn->setToolTip(tr("Vexo调节"));
+    QWidget::changeEvent(event);
+}
