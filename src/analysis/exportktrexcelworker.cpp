@@ -44,6 +44,13 @@ bool readInto(QIODevice &device, qint64 pos, qint64 length, QByteArray &out)
     return device.seek(pos) && device.read(out.data(), length) == length;
 }
 
+// n little-endian 16-bit counts as floats.
+void unpackCounts(const uchar *bytes, int n, float *out)
+{
+    for (int i = 0; i < n; ++i)
+        out[i] = float(quint16(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
+}
+
 qint64 msecsAfter(const QDateTime &start, double seconds)
 {
     const double offset = std::isfinite(seconds) ? std::trunc(seconds * 1000.0) : 0.0;
@@ -223,9 +230,7 @@ void CsvExport::computeCorrected(TempCalibParams &block, ChartStatValues &global
 
 void CsvExport::computeFamilyB(const QvoKgXSaveKtrJson &record, ChartStatValues &global, ToolValues &tools)
 {
-    const uchar *raw = reinterpret_cast<const uchar *>(rawBytes.constData());
-    for (int i = 0; i < n; ++i)
-        counts[size_t(i)] = float(readU16LE(raw + 2 * i));
+    unpackCounts(reinterpret_cast<const uchar *>(rawBytes.constData()), n, counts.data());
     TempCalibParams block;
     block.fillFromAdjustParam(s.info.devType(), record.lensInfo());
     computeCorrected(block, global, tools);
@@ -331,8 +336,7 @@ bool CsvExport::packetPath()
             if (!haveRow && packet.size() >= kCountsOffset + 2 * qint64(n)) {
                 const uchar *bytes = reinterpret_cast<const uchar *>(packet.constData());
                 block.setRealFpaTemp(float(readU16LE(bytes + kFpaOffset)) / 100.0f);
-                for (int i = 0; i < n; ++i)
-                    counts[size_t(i)] = float(readU16LE(bytes + kCountsOffset + 2 * i));
+                unpackCounts(bytes + kCountsOffset, n, counts.data());
                 computeCorrected(block, global, tools);
                 haveRow = true;
             }
