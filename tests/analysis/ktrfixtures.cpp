@@ -1,0 +1,102 @@
+#include "ktrfixtures.h"
+
+#include "../filemodel/filemodelfixtures.h"
+#include "filemodel/containerio.h"
+#include "filemodel/containerwrite.h"
+#include "filemodel/modeltag.h"
+#include "filemodel/records/qvokgxsavektrjson.h"
+#include "filemodel/records/saveimgjson.h"
+#include "filemodel/records/savektrjson.h"
+
+#include <QDir>
+
+namespace KtrFixtures {
+
+QByteArray sensorMp4(const QString &folder, int frames)
+{
+    Fixtures::EncodeOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.frames = frames;
+    options.rate = 2;
+    const QString path = Fixtures::encodeMp4(QDir(folder).filePath(QStringLiteral("sensor.mp4")), options);
+    return path.isEmpty() ? QByteArray() : Fixtures::readFile(path);
+}
+
+QJsonObject familyBRecord(qint64 stamp, int lensType, int tempMode)
+{
+    QvoKgXSaveKtrJson record;
+    record.setLensType(lensType);
+    record.setTempMode(tempMode);
+    record.setSaveTimeStamp(stamp);
+    record.setLensInfo(Fixtures::calibrationRecord());
+    QJsonObject object;
+    record.writeJson(object);
+    if (stamp == -1)
+        object.remove(QStringLiteral("saveTimeStamp"));
+    return object;
+}
+
+QByteArray rawFrames(int frameCount)
+{
+    QByteArray raw;
+    for (int i = 0; i < frameCount; ++i)
+        raw += Fixtures::rawFrame(kWidth, kHeight, quint16(8000 + 10 * i), 7, 5, quint16(9000 + i));
+    return raw;
+}
+
+QByteArray rawFirstRecording(const QByteArray &mp4, const QByteArray &raw, const QVector<QByteArray> &records,
+                             const QByteArray &document, int devType)
+{
+    using ContainerIo::i32BE;
+    using ContainerIo::i64BE;
+    const QByteArray preview = Fixtures::jpeg(Fixtures::testPicture(40, 30));
+    QByteArray bytes = raw + i64BE(raw.size()) + preview + i64BE(preview.size()) + mp4 + i64BE(mp4.size());
+    QByteArray lengths;
+    for (const QByteArray &record : records) {
+        bytes += record;
+        lengths += i32BE(record.size());
+    }
+    bytes += lengths + i32BE(records.size()) + ModelTag::bytes(devType);
+    return bytes + ContainerWrite::documentTail(document, devType);
+}
+
+QByteArray familyBDocument(qint64 saveDateMs, const QString &qrCode, const QString &serialNumber)
+{
+    SaveKtrJson document;
+    document.setSaveDate(saveDateMs);
+    document.setQR_Code(qrCode);
+    document.setSN(serialNumber);
+    QJsonObject object;
+    document.writeJson(object);
+    return Fixtures::compact(object);
+}
+
+QByteArray familyCRecording(const QByteArray &mp4, quint16 fpaTimes100, qint64 saveDateSeconds)
+{
+    SaveParamSetting params;
+    params.setLensInfo(Fixtures::calibrationRecord());
+    params.setEms(0.9f);
+    SaveImgData image;
+    image.setParameterSetting(params);
+    QByteArray block = ContainerIo::u32LE(fpaTimes100).left(2) + QByteArray(6, '\0');
+    block += Fixtures::rawFrame(kWidth, kHeight, 7000, 3, 4, 7600);
+    image.setTempData(QString::fromLatin1(block.toBase64()));
+    SaveImgJson document;
+    document.setSaveImage(image);
+    document.setSaveDate(saveDateSeconds);
+    document.setSN(QStringLiteral("C-SN"));
+    QJsonObject object;
+    document.writeJson(object);
+    return mp4 + ContainerWrite::documentTail(Fixtures::compact(object), kFamilyC);
+}
+
+QVector<QByteArray> compactRecords(const QVector<QJsonObject> &records)
+{
+    QVector<QByteArray> bytes;
+    for (const QJsonObject &record : records)
+        bytes.append(Fixtures::compact(record));
+    return bytes;
+}
+
+} // namespace KtrFixtures

@@ -1,0 +1,40 @@
+#pragma once
+
+// Radiometric recordings for the loader and saver tests, made with the file model's own writers
+// and records and an MP4 from the ffmpeg command line.
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <QVector>
+
+namespace KtrFixtures {
+
+constexpr int kFamilyB = 5; // 400 x 300
+constexpr int kFamilyC = 14; // 400 x 300
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;
+
+// An H.264 MP4 of the sensor size with the given frame count, written once into folder.
+QByteArray sensorMp4(const QString &folder, int frames = 4);
+
+// A family B frame record with the fixtures' calibration; stamp -1 leaves "saveTimeStamp" out.
+QJsonObject familyBRecord(qint64 stamp, int lensType = 1, int tempMode = 0);
+
+// Raw frame i of frameCount: all 8000 + 10 i, with a hot pixel of 9000 + i at (7, 5).
+QByteArray rawFrames(int frameCount);
+
+// A raw-first family B container; an empty document writes the length 0.
+QByteArray rawFirstRecording(const QByteArray &mp4, const QByteArray &raw, const QVector<QByteArray> &records,
+                             const QByteArray &document, int devType = kFamilyB);
+
+// The closing document of a family B recording.
+QByteArray familyBDocument(qint64 saveDateMs, const QString &qrCode, const QString &serialNumber);
+
+// A family C recording: the MP4, then a SaveImgJson whose first temperature block has the
+// focal-plane temperature fpaTimes100, then its length and tag.
+QByteArray familyCRecording(const QByteArray &mp4, quint16 fpaTimes100, qint64 saveDateSeconds);
+
+QVector<QByteArray> compactRecords(const QVector<QJsonObject> &records);
+
+} // namespace KtrFixtures
