@@ -1,5 +1,6 @@
 // The CSV export of a recording's tool temperatures on recordings written by the system's own writers: family B
 // through the recording conversion, family C through the in-band recorder.
+#include "../tempcalc/configblockbuilder.h"
 #include "analysis/exportktrexcelworker.h"
 #include "analysis/measuringtoolchartwidget.h"
 #include "base/devicefamily.h"
@@ -7,11 +8,13 @@
 #include "base/units.h"
 #include "filemodel/recordingconversion.h"
 #include "filemodel/recordingtrailer.h"
+#include "filemodel/records/imganalysisjson.h"
 #include "filemodel/records/qvokgxsavektrjson.h"
 #include "filemodelfixtures.h"
 #include "radiometricfixtures.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/grayframe.h"
+#include "tempcalc/qvokeatempcalculautil.h"
 #include "tempcalc/toolstats.h"
 
 #include <QDateTime>
@@ -27,6 +30,9 @@ namespace {
 
 constexpr int kFamilyB = 5; // 400 x 300
 constexpr int kFamilyC = 15; // 384 x 288
+constexpr int kFamilyA = 16; // no registry row: the recording carries its size
+constexpr int kFamilyAWidth = 64;
+constexpr int kFamilyAHeight = 48;
 constexpr qint64 kStart = 1714557600000; // 2024/05/01 10:00:00:000 read as universal time
 constexpr qint64 kSavedStep = 40;
 
@@ -115,6 +121,25 @@ QStringList directCells(const QByteArray &raw, float fpa, bool useFpa, const Ana
              csvValue(chartPointValue(ChartStatistic::Average, c.at(6), unit)) };
 }
 
+// Saved family A parameters as a frame record carries them.
+ImgTempParameterJson familyAParams()
+{
+    ImgTempParameterJson params;
+    params.init(0.93f, 55.0f, 1.0f, 25.0f, 25.0f, 25.0f);
+    params.setQvoKeAFristCalData(QString::fromLatin1(ConfigBlockBuilder(6).bytes().toBase64()));
+    params.setLensGray({ 3500, 4500, 10000, 3500, 4500, 10000 });
+    params.setDevType(kFamilyA);
+    params.setFCalDistance(1.0);
+    params.setFRealFPA(30.0);
+    params.setFCalFPA(30.0);
+    params.setFBoardTemp(16.0);
+    params.setFenvValue({ 1, 2, 3, 4 });
+    params.setFEnvCompensations(QVector<float>(20, 0.0f));
+    params.setFBlackTemps(QVector<float>(8, 0.0f));
+    params.setFDistanceTables(QVector<float>(8, 0.0f));
+    return params;
+}
+
 QString timeText(qint64 ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss:zzz"));
@@ -169,6 +194,7 @@ private slots:
     void unreadableRecording_data();
     void unreadableRecording();
     void familyCPackets();
+    void familyARecords();
 
 private:
     // A converted family B recording of `frames` frames; save times kStart + 40 d unless withoutSaveTime.
@@ -238,8 +264,13 @@ KtrExportSnapshot TestExportKtrExcel::snapshotOf(const QString &path, int devTyp
     auto file = std::make_shared<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
         return snapshot;
+    if (isFamilyA(devType)) {
+        snapshot.width = kFamilyAWidth;
+        snapshot.height = kFamilyAHeight;
+    }
     RecordingTrailer trailer;
-    if (walkRecordingTrailer(*file, RecordingKind::FamilyB, RecordingLayout::RawFirst, trailer)) {
+    const RecordingKind kind = isFamilyA(devType) ? RecordingKind::FamilyA : RecordingKind::FamilyB;
+    if (walkRecordingTrailer(*file, kind, RecordingLayout::RawFirst, trailer)) {
         info.setFrameCount(trailer.recordLengths.size());
         info.setFrameJsonBase(0);
         info.setFrameJsonOffsets(trailer.recordOffsets);
@@ -448,6 +479,70 @@ void TestExportKtrExcel::familyCPackets()
     // No such file.
     snapshot.info.setFilePath(dir.filePath(QStringLiteral("missing.mp4")));
     QVERIFY(!runExport(snapshot, dir.filePath(QStringLiteral("c2.csv")), { "G" }).result);
+}
+
+void TestExportKtrExcel::familyARecords()
+{
+    const QString mp4 = dir.filePath(QStringLiteral("VIDEOa.mp4"));
+    Fixtures::writeFile(mp4, Fixtures::syntheticMp4(1000, 4000) + QByteArray(5000, '\x42'));
+    RecordingConversionInput input;
+    input.devType = kFamilyA;
+    input.mp4Path = mp4;
+    input.preview = Fixtures::testPicture(40, 30);
+    input.seconds = 4;
+    QByteArray temp;
+    QByteArray config;
+    QVector<QByteArray> frames;
+    for (int d = 0; d < 3; ++d) {
+        frames.append(Fixtures::rawFrame(kFamilyAWidth, kFamilyAHeight, quint16(3500 + 100 * d), 30, 25, 9000));
+        temp += frames.last();
+        ImgAnalysisJson record;
+        record.setTimeStamp(kStart + 100 * d);
+        record.setTempParam(familyAParams());
+        QJsonObject object;
+        record.writeJson(object);
+        const QByteArray json = Fixtures::compact(object);
+        config += json;
+        input.recordLengths.append(json.size());
+    }
+    Fixtures::writeFile(recordingSidePath(mp4, QStringLiteral(".temp")), temp);
+    Fixtures::writeFile(recordingSidePath(mp4, QStringLiteral(".config")), config);
+    QCOMPARE(convertRecording(input), ConversionResult::Success);
+    const KtrExportSnapshot snapshot
+        = snapshotOf(recordingSidePath(mp4, QStringLiteral(".ktr")), kFamilyA, TempUnitCelsius);
+    QCOMPARE(snapshot.info.frameCount(), 3);
+    const Export out = runExport(snapshot, dir.filePath(QStringLiteral("a.csv")), { "G", "R1", "P1" });
+    QVERIFY(out.result);
+    QCOMPARE(out.lines.size(), 2 + 3);
+    const int n = kFamilyAWidth * kFamilyAHeight;
+    for (int d = 0; d < 3; ++d) {
+        const QByteArray &line = out.lines.at(2 + d);
+        QVERIFY(line.startsWith(timeText(kStart + 100 * d).toUtf8() + ','));
+        // The frame record's parameters with the snapshot's measurement values, then the plain statistics.
+        ImgTempParameterJson params = familyAParams();
+        params.setEms(snapshot.info.emissivity());
+        params.setReflexTemp(snapshot.info.reflexTemp());
+        params.setAmbientTemp(snapshot.info.tempEnv());
+        params.setAirTemp(snapshot.info.tempAir());
+        params.setHumidity(snapshot.info.humidity());
+        params.setTargetDistance(snapshot.info.distance());
+        QvoKeATempCalculaUtil calculator;
+        calculator.initFromPhotoParameters(params);
+        std::vector<uint16_t> counts(static_cast<size_t>(n));
+        std::vector<float> temps(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            counts[size_t(i)] = readU16LE(frames.at(d).constData() + 2 * i);
+        calculator.calculate(counts.data(), kFamilyAWidth, kFamilyAHeight, temps.data());
+        QVector<SendTempToolResult> results;
+        const FrameStats stats = computeToolStats(temps.data(), nullptr, kFamilyAWidth, kFamilyAHeight, tools(),
+                                                  centerSpotPixelCount(kFamilyA), results);
+        const ChartStatValues global = chartPointValues(stats.max, stats.min, stats.mean, TempUnitCelsius);
+        const ChartStatValues r1 = chartPointValues(results.at(1).max, results.at(1).min, results.at(1).avg, 0);
+        const QStringList expected { csvValue(global.max),       csvValue(global.min), csvValue(global.avg),
+                                     csvValue(r1.max),           csvValue(r1.min),     csvValue(r1.avg),
+                                     csvValue(results.at(0).avg) };
+        QCOMPARE(cellsAfterTime(line), expected);
+    }
 }
 
 QTEST_MAIN(TestExportKtrExcel)
