@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -16,6 +17,37 @@ bool isHorizontal(const QBoxLayout *layout)
 }
 
 } // namespace
+
+QHBoxLayout *buildBarRow(QWidget *bar)
+{
+    auto *row = new QHBoxLayout(bar);
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->setSpacing(9);
+    row->setContentsMargins(9, 0, 9, 0);
+    return row;
+}
+
+QString barPanelStyle()
+{
+    return QStringLiteral("background-color: rgb(37, 40, 43);\ncolor: white;");
+}
+
+QVBoxLayout *buildBarFrame(QWidget *bar, const QString &panelStyle, int spacing)
+{
+    auto *outer = new QVBoxLayout(bar);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *panel = new QWidget(bar);
+    panel->setObjectName(QStringLiteral("widget"));
+    panel->setStyleSheet(panelStyle);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    outer->addWidget(panel);
+    auto *column = new QVBoxLayout(panel);
+    column->setSpacing(spacing);
+    const QMargins styleMargins = column->contentsMargins();
+    column->setContentsMargins(5, styleMargins.top(), 5, styleMargins.bottom());
+    return column;
+}
 
 QList<SvgPushButton *> buildBarButtons(QWidget *parent, QBoxLayout *layout, const BarButtonSpec *specs, int count,
                                        int iconMargin, BarButtonMode mode, QButtonGroup *group)

@@ -5,6 +5,9 @@
 class QAbstractButton;
 class QBoxLayout;
 class QButtonGroup;
+class QHBoxLayout;
+class QString;
+class QVBoxLayout;
 class QWidget;
 class SvgPushButton;
 
@@ -18,6 +21,18 @@ struct BarButtonSpec {
 };
 
 enum class BarButtonMode { Checkable, Plain };
+
+// Row of a horizontal bar: spacing 9, 9 px side margins, none above and below.
+QHBoxLayout *buildBarRow(QWidget *bar);
+
+// Dark panel of the vertical bars: the panel itself and what it hands on to its buttons.
+QString barPanelStyle();
+
+// Frame of a vertical bar: a column without margins or spacing holding one panel named "widget",
+// painted with panelStyle (RGB 37, 40, 43), whose own column has 5 px side margins, the style's top and
+// bottom margins and the given spacing. Returns the panel's column, where buildBarButtons puts the
+// buttons with the panel as their parent.
+QVBoxLayout *buildBarFrame(QWidget *bar, const QString &panelStyle, int spacing);
 
 // Creates the bar's buttons in the given order, adds them to the layout and, when a group is given,
 // to the group with their ids. Every button gets the bar button style, an empty text, minimum size

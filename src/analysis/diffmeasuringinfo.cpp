@@ -5,11 +5,9 @@
 #include "analysis/templistpanel.h"
 #include "analysis/templistwidget.h"
 #include "widgets/labels.h"
-#include "widgets/materialscrollbar.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -26,14 +24,11 @@ DpiLabel *makeHeadLabel(QWidget *parent, const char *objectName)
 
 } // namespace
 
-struct DiffMeasuringInfo::Form {
-    BaseTitleWidget *commTitle = nullptr;
-    QWidget *tableHead = nullptr;
+struct DiffMeasuringInfo::Form : TempListForm {
     DpiLabel *nameLabel = nullptr;
     DpiLabel *maxLabel = nullptr;
     DpiLabel *minLabel = nullptr;
     DpiLabel *avgLabel = nullptr;
-    TempListWidget *listView = nullptr;
 
     void setupUi(QWidget *form);
     void retranslateUi(QWidget *form);
@@ -43,37 +38,15 @@ void DiffMeasuringInfo::Form::setupUi(QWidget *form)
 {
     form->setObjectName(QStringLiteral("DiffMeasuringInfo"));
     form->resize(400, 278);
-    auto *verticalLayout = new QVBoxLayout(form);
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-
-    commTitle = new BaseTitleWidget(form);
-    commTitle->setObjectName(QStringLiteral("commTitle"));
-    commTitle->setMinimumSize(0, 40);
-    commTitle->setMaximumSize(16777215, 40);
-    verticalLayout->addWidget(commTitle);
-
-    tableHead = new QWidget(form);
-    tableHead->setObjectName(QStringLiteral("tableHead"));
-    tableHead->setStyleSheet(QStringLiteral("color:white;"));
-    auto *headLayout = new QHBoxLayout(tableHead);
-    headLayout->setSpacing(0);
-    headLayout->setContentsMargins(0, 0, 0, 0);
-    nameLabel = makeHeadLabel(tableHead, "nameLabel");
-    maxLabel = makeHeadLabel(tableHead, "maxLabel");
-    minLabel = makeHeadLabel(tableHead, "minLabel");
-    avgLabel = makeHeadLabel(tableHead, "avgLabel");
-    for (DpiLabel *label : { nameLabel, maxLabel, minLabel, avgLabel })
-        headLayout->addWidget(label);
-    verticalLayout->addWidget(tableHead);
-
-    listView = new TempListWidget(form);
-    listView->setObjectName(QStringLiteral("listView"));
-    listView->setMinimumSize(0, 182);
-    listView->setStyleSheet(QStringLiteral("QListView{border:none;background-color: rgba(0, 0, 0, 0%);}"));
-    listView->setVerticalScrollBar(new MaterialScrollBar(listView, 8));
-    verticalLayout->addWidget(listView);
-
+    buildTempListForm(form, *this, [this] {
+        tableHead->setStyleSheet(QStringLiteral("color:white;"));
+        nameLabel = makeHeadLabel(tableHead, "nameLabel");
+        maxLabel = makeHeadLabel(tableHead, "maxLabel");
+        minLabel = makeHeadLabel(tableHead, "minLabel");
+        avgLabel = makeHeadLabel(tableHead, "avgLabel");
+        for (DpiLabel *label : { nameLabel, maxLabel, minLabel, avgLabel })
+            headLayout->addWidget(label);
+    });
     retranslateUi(form);
 }
 

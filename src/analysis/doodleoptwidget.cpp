@@ -37,20 +37,11 @@ DoodleOptWidget::DoodleOptWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("DoodleOptWidget"));
     resize(40, 386);
-    auto *outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout_2"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *inner = new QWidget(this);
-    inner->setObjectName(QStringLiteral("widget"));
-    inner->setStyleSheet(QStringLiteral("#widget{\n\tbackground-color: rgba(37, 40, 43, 1);\n}"));
-    inner->setAttribute(Qt::WA_StyledBackground);
-    outer->addWidget(inner);
-    auto *layout = new QVBoxLayout(inner);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(12);
+    // Only the panel is painted; the buttons keep their own style.
+    QVBoxLayout *layout
+        = buildBarFrame(this, QStringLiteral("#widget{\n\tbackground-color: rgba(37, 40, 43, 1);\n}"), 12);
     layout->setContentsMargins(5, 10, 5, 10);
-    m_buttons = buildBarButtons(inner, layout, doodleButtons, buttonCount, 14, BarButtonMode::Plain);
+    m_buttons = buildBarButtons(layout->parentWidget(), layout, doodleButtons, buttonCount, 14, BarButtonMode::Plain);
     for (int i = firstPen; i < firstPen + penCount; ++i) {
         m_buttons[i]->setCheckable(true);
         m_group->addButton(m_buttons[i], doodleButtons[i].id);

@@ -11,9 +11,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -92,39 +90,22 @@ IRParamSetting::IRParamSetting(QWidget *parent)
     ensureAnalysisPanelResources();
     setObjectName(QStringLiteral("IRParamSetting"));
     resize(300, 306);
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 6);
-    m_title = new BaseTitleWidget(this);
-    m_title->setObjectName(QStringLiteral("commTitle"));
-    layout->addWidget(m_title);
-
-    auto *body = new QWidget(this);
-    body->setObjectName(QStringLiteral("widget"));
-    body->setStyleSheet(QStringLiteral("color:white;"));
-    auto *bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setSpacing(0);
-    bodyLayout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(body);
-
+    const RowPanel panel = buildRowPanel(this, QMargins(0, 0, 0, 6), QMargins(2, 2, 2, 2));
+    m_title = panel.title;
     for (int row = 0; row < rowCount; ++row) {
         const RowSpec &spec = rowSpecs[row];
-        auto *rowLayout = new QHBoxLayout;
-        rowLayout->setContentsMargins(20, 0, 20, 0);
-        auto *name = new DpiLabel(body);
+        auto *name = new DpiLabel(panel.body);
         name->setObjectName(QLatin1String(spec.nameObject));
         name->setMinimumHeight(30);
         name->setMaximumHeight(42);
-        auto *value = new QDoubleSpinBox(body);
+        auto *value = new QDoubleSpinBox(panel.body);
         setupPanelSpinBox(value, spec.valueObject);
         value->setSuffix(QString::fromUtf8(spec.suffix));
         value->setRange(spec.minimum, spec.maximum);
         value->setSingleStep(spec.step);
         value->setDecimals(spec.decimals);
         value->setValue(spec.formValue);
-        rowLayout->addWidget(name, 1);
-        rowLayout->addWidget(value);
-        bodyLayout->addLayout(rowLayout);
+        addPanelRow(panel, name, value, 20);
         m_names[row] = name;
         m_values[row] = value;
     }
@@ -256,12 +237,6 @@ void IRParamSetting::setDistanceUnit(int unit)
     showDistance();
 }
 
-void IRParamSetting::setRowVisible(int row, bool visible)
-{
-    m_names[row]->setVisible(visible);
-    m_values[row]->setVisible(visible);
-}
-
 void IRParamSetting::setDeviceRows(int devType)
 {
     std::array<bool, rowCount> shown {};
@@ -275,8 +250,7 @@ void IRParamSetting::setDeviceRows(int devType)
         shown[IrParamEmissivity] = true;
     else
         return;
-    for (int row = 0; row < rowCount; ++row)
-        setRowVisible(row, shown[row]);
+    setRowsVisible(m_names, m_values, shown);
 }
 
 void IRParamSetting::setNewFont(const QFont &font)

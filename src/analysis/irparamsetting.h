@@ -43,7 +43,6 @@ private:
     void showTemperatures();
     void showDewPoint();
     void showDistance();
-    void setRowVisible(int row, bool visible);
     void retranslate();
 
     BaseTitleWidget *m_title = nullptr;

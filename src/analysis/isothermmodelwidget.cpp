@@ -38,10 +38,7 @@ IsothermModelWidget::IsothermModelWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("IsothermModelWidget"));
     resize(243, 30);
-    auto *layout = new QHBoxLayout(this);
-    layout->setObjectName(QStringLiteral("horizontalLayout"));
-    layout->setSpacing(9);
-    layout->setContentsMargins(9, 0, 9, 0);
+    QHBoxLayout *layout = buildBarRow(this);
     m_buttons = buildBarButtons(this, layout, modeButtons, modeCount, 10, BarButtonMode::Checkable, m_group);
     m_sizer = std::make_unique<BarSizer>(layout, m_buttons);
     retranslateBarButtons(m_buttons, modeButtons, "IsothermModelWidget");
@@ -86,21 +83,9 @@ IsoLineModelWidget::IsoLineModelWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("IsoLineModelWidget"));
     resize(40, 243);
-    auto *outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *inner = new QWidget(this);
-    inner->setObjectName(QStringLiteral("widget"));
-    inner->setStyleSheet(QStringLiteral("background-color: rgb(37, 40, 43);\ncolor: white;"));
-    inner->setAttribute(Qt::WA_StyledBackground);
-    outer->addWidget(inner);
-    auto *layout = new QVBoxLayout(inner);
-    layout->setObjectName(QStringLiteral("verticalLayout_2"));
-    layout->setSpacing(9);
-    const QMargins styleMargins = layout->contentsMargins();
-    layout->setContentsMargins(5, styleMargins.top(), 5, styleMargins.bottom());
-    m_buttons = buildBarButtons(inner, layout, modeButtons, modeCount, 10, BarButtonMode::Checkable, m_group);
+    QVBoxLayout *layout = buildBarFrame(this, barPanelStyle(), 9);
+    m_buttons = buildBarButtons(layout->parentWidget(), layout, modeButtons, modeCount, 10, BarButtonMode::Checkable,
+                                m_group);
     m_sizer = std::make_unique<BarSizer>(layout, m_buttons);
     retranslateBarButtons(m_buttons, modeButtons, "IsoLineModelWidget");
     setWindowTitle(tr("Form"));

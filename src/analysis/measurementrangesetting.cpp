@@ -10,8 +10,6 @@
 
 #include <QButtonGroup>
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -47,32 +45,16 @@ MeasurementRangeSetting::MeasurementRangeSetting(QWidget *parent)
     ensureAnalysisPanelResources();
     setObjectName(QStringLiteral("MeasurementRangeSetting"));
     resize(495, 202);
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_title = new BaseTitleWidget(this);
-    m_title->setObjectName(QStringLiteral("commTitle"));
-    layout->addWidget(m_title);
-    auto *body = new QWidget(this);
-    body->setObjectName(QStringLiteral("widget"));
-    body->setStyleSheet(QStringLiteral("color:white;"));
-    auto *bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setSpacing(0);
-    bodyLayout->setContentsMargins(2, 0, 0, 2);
-    layout->addWidget(body);
-
+    const RowPanel panel = buildRowPanel(this, QMargins(0, 0, 0, 0), QMargins(2, 0, 0, 2));
+    m_title = panel.title;
     for (int row = 0; row < rowCount; ++row) {
-        auto *rowLayout = new QHBoxLayout;
-        rowLayout->setContentsMargins(20, 0, 16, 0);
-        auto *name = new DpiLabel(body);
+        auto *name = new DpiLabel(panel.body);
         name->setObjectName(QLatin1String(rowObjects[row].name));
         if (row < TempRangeAuto)
             name->setText(QString::fromUtf8(familyBTexts[0][row]));
-        auto *button = new SvgPushButton(body);
+        auto *button = new SvgPushButton(panel.body);
         setupRadioMark(button, rowObjects[row].button);
-        rowLayout->addWidget(name, 1);
-        rowLayout->addWidget(button);
-        bodyLayout->addLayout(rowLayout);
+        addPanelRow(panel, name, button, 16);
         m_names[row] = name;
         m_buttons[row] = button;
         m_group->addButton(button, row);
@@ -99,10 +81,7 @@ void MeasurementRangeSetting::updateLensType(int devType, int lensType)
     } else {
         return;
     }
-    for (int row = 0; row < rowCount; ++row) {
-        m_names[row]->setVisible(shown[row]);
-        m_buttons[row]->setVisible(shown[row]);
-    }
+    setRowsVisible(m_names, m_buttons, shown);
 }
 
 void MeasurementRangeSetting::updateTempType(int devType, int tempGear)

@@ -25,10 +25,7 @@ OtherOptWidget::OtherOptWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("OtherOptWidget"));
     resize(165, 30);
-    auto *layout = new QHBoxLayout(this);
-    layout->setObjectName(QStringLiteral("horizontalLayout"));
-    layout->setSpacing(9);
-    layout->setContentsMargins(9, 0, 9, 0);
+    QHBoxLayout *layout = buildBarRow(this);
     m_buttons = buildBarButtons(this, layout, optionButtons, 4, 10, BarButtonMode::Checkable);
     m_sizer = std::make_unique<BarSizer>(layout, m_buttons);
     retranslateBarButtons(m_buttons, optionButtons, context);

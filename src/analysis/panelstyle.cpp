@@ -1,9 +1,12 @@
 #include "analysis/panelstyle.h"
 
 #include "analysis/analysispanelresources.h"
+#include "widgets/labels.h"
 #include "widgets/svgbuttons.h"
 
 #include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 QString barButtonStyle(const QString &extraRules)
 {
@@ -33,4 +36,32 @@ void setupRadioMark(SvgPushButton *button, const char *objectName)
     button->setText(QString());
     button->setCheckable(true);
     button->setIconName(QStringLiteral(":/base/ic_radio"), 16);
+}
+
+RowPanel buildRowPanel(QWidget *panel, const QMargins &margins, const QMargins &bodyMargins)
+{
+    RowPanel parts;
+    auto *layout = new QVBoxLayout(panel);
+    layout->setSpacing(0);
+    layout->setContentsMargins(margins);
+    parts.title = new BaseTitleWidget(panel);
+    parts.title->setObjectName(QStringLiteral("commTitle"));
+    layout->addWidget(parts.title);
+    parts.body = new QWidget(panel);
+    parts.body->setObjectName(QStringLiteral("widget"));
+    parts.body->setStyleSheet(QStringLiteral("color:white;"));
+    parts.rows = new QVBoxLayout(parts.body);
+    parts.rows->setSpacing(0);
+    parts.rows->setContentsMargins(bodyMargins);
+    layout->addWidget(parts.body);
+    return parts;
+}
+
+void addPanelRow(const RowPanel &panel, QWidget *name, QWidget *control, int rightMargin)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(20, 0, rightMargin, 0);
+    row->addWidget(name, 1);
+    row->addWidget(control);
+    panel.rows->addLayout(row);
 }

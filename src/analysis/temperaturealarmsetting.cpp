@@ -8,6 +8,7 @@
 #include "widgets/labels.h"
 #include "widgets/svgbuttons.h"
 
+#include <QByteArray>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -67,6 +68,22 @@ double takeThreshold(QDoubleSpinBox *box, int unit, const QDoubleSpinBox *partne
     return partner;
 }
 
+// Connects the low and high box of a pair: a finished edit of one is taken in °C into low or high,
+// held at the partner, and then reported with its TemperatureAlarmType code (AlarmLow or AlarmHigh).
+template<typename Value, typename Report>
+void connectThresholdPair(QWidget *panel, QDoubleSpinBox *lowBox, QDoubleSpinBox *highBox, const int &unit, Value &low,
+                          Value &high, Report report)
+{
+    QObject::connect(lowBox, &QDoubleSpinBox::editingFinished, panel, [=, &unit, &low, &high] {
+        low = static_cast<Value>(takeThreshold(lowBox, unit, highBox, high, PartnerSide::NotAbove));
+        report(AlarmLow);
+    });
+    QObject::connect(highBox, &QDoubleSpinBox::editingFinished, panel, [=, &unit, &low, &high] {
+        high = static_cast<Value>(takeThreshold(highBox, unit, lowBox, low, PartnerSide::NotBelow));
+        report(AlarmHigh);
+    });
+}
+
 void applyUnit(const QList<QDoubleSpinBox *> &boxes, const QList<double> &celsius, int unit)
 {
     const Range range = alarmRange(unit);
@@ -111,6 +128,17 @@ SvgPushButton *addMark(QWidget *panel, QHBoxLayout *row, const char *objectName)
     return mark;
 }
 
+// A row of one threshold: name, box at 25 °C and mark, named after the key ("low" gives lowAlertLayout,
+// lowAlertName, lowAlertTempValue and lowAlertTempRB).
+void addThresholdRow(QWidget *panel, const char *key, DpiLabel *&name, QDoubleSpinBox *&value, SvgPushButton *&mark)
+{
+    const QByteArray prefix = QByteArray(key) + "Alert";
+    QHBoxLayout *row = addAlarmRow(panel, (prefix + "Layout").constData(), name, (prefix + "Name").constData());
+    value = makeThresholdBox(panel, (prefix + "TempValue").constData(), 25);
+    row->addWidget(value);
+    mark = addMark(panel, row, (prefix + "TempRB").constData());
+}
+
 void fitLabelsAndMarks(const QList<DpiLabel *> &labels, const QList<SvgPushButton *> &marks)
 {
     for (DpiLabel *label : labels)
@@ -129,14 +157,8 @@ TemperatureAlarmSetting::TemperatureAlarmSetting(QWidget *parent)
     setObjectName(QStringLiteral("TemperatureAlarmSetting"));
     resize(400, 136);
     m_title = makePanelFrame(this, QMargins(0, 0, 0, 0));
-    QHBoxLayout *lowRow = addAlarmRow(this, "lowAlertLayout", m_lowName, "lowAlertName");
-    m_lowValue = makeThresholdBox(this, "lowAlertTempValue", 25);
-    lowRow->addWidget(m_lowValue);
-    m_lowMark = addMark(this, lowRow, "lowAlertTempRB");
-    QHBoxLayout *highRow = addAlarmRow(this, "highAlertLayout", m_highName, "highAlertName");
-    m_highValue = makeThresholdBox(this, "highAlertTempValue", 25);
-    highRow->addWidget(m_highValue);
-    m_highMark = addMark(this, highRow, "highAlertTempRB");
+    addThresholdRow(this, "low", m_lowName, m_lowValue, m_lowMark);
+    addThresholdRow(this, "high", m_highName, m_highValue, m_highMark);
     QHBoxLayout *sectRow = addAlarmRow(this, "sectAlertLayout", m_sectName, "sectAlertName");
     m_sectLowValue = makeThresholdBox(this, "sectlAlertTempValue", 20);
     auto *tilde = new QLabel(QStringLiteral("~"), this);
@@ -151,24 +173,11 @@ TemperatureAlarmSetting::TemperatureAlarmSetting(QWidget *parent)
     m_title->setTitle(tr("温度报警"), QIcon(QStringLiteral(":/analysis/ic_alert_setting.svg")));
     updateSize();
 
-    connect(m_lowValue, &QDoubleSpinBox::editingFinished, this, [this] {
-        m_low = takeThreshold(m_lowValue, m_temperatureUnit, m_highValue, m_high, PartnerSide::NotAbove);
-        emit temperatureAlarmValueChanged(AlarmLow, m_low, 0);
+    connectThresholdPair(this, m_lowValue, m_highValue, m_temperatureUnit, m_low, m_high, [this](int type) {
+        emit temperatureAlarmValueChanged(type, type == AlarmLow ? m_low : m_high, 0);
     });
-    connect(m_highValue, &QDoubleSpinBox::editingFinished, this, [this] {
-        m_high = takeThreshold(m_highValue, m_temperatureUnit, m_lowValue, m_low, PartnerSide::NotBelow);
-        emit temperatureAlarmValueChanged(AlarmHigh, m_high, 0);
-    });
-    connect(m_sectLowValue, &QDoubleSpinBox::editingFinished, this, [this] {
-        m_sectLow
-            = takeThreshold(m_sectLowValue, m_temperatureUnit, m_sectHighValue, m_sectHigh, PartnerSide::NotAbove);
-        emit temperatureAlarmValueChanged(AlarmInterval, m_sectLow, m_sectHigh);
-    });
-    connect(m_sectHighValue, &QDoubleSpinBox::editingFinished, this, [this] {
-        m_sectHigh
-            = takeThreshold(m_sectHighValue, m_temperatureUnit, m_sectLowValue, m_sectLow, PartnerSide::NotBelow);
-        emit temperatureAlarmValueChanged(AlarmInterval, m_sectLow, m_sectHigh);
-    });
+    connectThresholdPair(this, m_sectLowValue, m_sectHighValue, m_temperatureUnit, m_sectLow, m_sectHigh,
+                         [this](int) { emit temperatureAlarmValueChanged(AlarmInterval, m_sectLow, m_sectHigh); });
     connect(m_highMark, &QPushButton::clicked, this,
             [this](bool checked) { emit temperatureAlarmStateChanged(AlarmHigh, checked); });
     connect(m_lowMark, &QPushButton::clicked, this,
@@ -220,28 +229,15 @@ ToolTemperatureAlarmSetting::ToolTemperatureAlarmSetting(QWidget *parent)
     setObjectName(QStringLiteral("ToolTemperatureAlarmSetting"));
     resize(400, 108);
     m_title = makePanelFrame(this, QMargins(0, 2, 0, 2));
-    QHBoxLayout *lowRow = addAlarmRow(this, "lowAlertLayout", m_lowName, "lowAlertName");
-    m_lowValue = makeThresholdBox(this, "lowAlertTempValue", 25);
-    lowRow->addWidget(m_lowValue);
-    m_lowMark = addMark(this, lowRow, "lowAlertTempRB");
-    QHBoxLayout *highRow = addAlarmRow(this, "highAlertLayout", m_highName, "highAlertName");
-    m_highValue = makeThresholdBox(this, "highAlertTempValue", 25);
-    highRow->addWidget(m_highValue);
-    m_highMark = addMark(this, highRow, "highAlertTempRB");
+    addThresholdRow(this, "low", m_lowName, m_lowValue, m_lowMark);
+    addThresholdRow(this, "high", m_highName, m_highValue, m_highMark);
 
     retranslate();
     m_title->setTitle(tr("温度报警"), QIcon(QStringLiteral(":/analysis/ic_alert_setting.svg")));
     updateSize();
 
-    connect(m_lowValue, &QDoubleSpinBox::editingFinished, this, [this] {
-        m_low = static_cast<float>(
-            takeThreshold(m_lowValue, m_temperatureUnit, m_highValue, m_high, PartnerSide::NotAbove));
-        emit toolTempAlarmValueChanged(m_toolName, AlarmLow, m_low);
-    });
-    connect(m_highValue, &QDoubleSpinBox::editingFinished, this, [this] {
-        m_high = static_cast<float>(
-            takeThreshold(m_highValue, m_temperatureUnit, m_lowValue, m_low, PartnerSide::NotBelow));
-        emit toolTempAlarmValueChanged(m_toolName, AlarmHigh, m_high);
+    connectThresholdPair(this, m_lowValue, m_highValue, m_temperatureUnit, m_low, m_high, [this](int type) {
+        emit toolTempAlarmValueChanged(m_toolName, type, type == AlarmLow ? m_low : m_high);
     });
     connect(m_highMark, &QPushButton::clicked, this,
             [this](bool checked) { emit toolTempAlarmStateChanged(m_toolName, AlarmHigh, checked); });

@@ -5,12 +5,10 @@
 #include "analysis/templistpanel.h"
 #include "analysis/templistwidget.h"
 #include "widgets/labels.h"
-#include "widgets/materialscrollbar.h"
 #include "widgets/switches.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include <limits>
 
@@ -28,14 +26,11 @@ SortTypeSwitch *makeSortSwitch(QWidget *parent, const char *objectName)
 
 } // namespace
 
-struct TemperatureMeasuringInfo::Form {
-    BaseTitleWidget *commTitle = nullptr;
-    QWidget *tableHead = nullptr;
+struct TemperatureMeasuringInfo::Form : TempListForm {
     SortTypeSwitch *nameBtn = nullptr;
     SortTypeSwitch *maxTBtn = nullptr;
     SortTypeSwitch *minTBtn = nullptr;
     SortTypeSwitch *avgTBtn = nullptr;
-    TempListWidget *listView = nullptr;
 
     void setupUi(QWidget *form);
     void retranslateUi(QWidget *form);
@@ -45,37 +40,15 @@ void TemperatureMeasuringInfo::Form::setupUi(QWidget *form)
 {
     form->setObjectName(QStringLiteral("TemperatureMeasuringInfo"));
     form->resize(300, 248);
-    auto *verticalLayout = new QVBoxLayout(form);
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-
-    commTitle = new BaseTitleWidget(form);
-    commTitle->setObjectName(QStringLiteral("commTitle"));
-    commTitle->setMinimumSize(0, 40);
-    commTitle->setMaximumSize(16777215, 40);
-    verticalLayout->addWidget(commTitle);
-
-    tableHead = new QWidget(form);
-    tableHead->setObjectName(QStringLiteral("tableHead"));
-    auto *headLayout = new QHBoxLayout(tableHead);
-    headLayout->setSpacing(0);
-    headLayout->setContentsMargins(0, 0, 0, 0);
-    nameBtn = makeSortSwitch(tableHead, "nameBtn");
-    maxTBtn = makeSortSwitch(tableHead, "maxTBtn");
-    minTBtn = makeSortSwitch(tableHead, "minTBtn");
-    avgTBtn = makeSortSwitch(tableHead, "avgTBtn");
-    for (SortTypeSwitch *button : { nameBtn, maxTBtn, minTBtn, avgTBtn })
-        headLayout->addWidget(button, 1);
-    headLayout->addSpacerItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    verticalLayout->addWidget(tableHead);
-
-    listView = new TempListWidget(form);
-    listView->setObjectName(QStringLiteral("listView"));
-    listView->setMinimumSize(0, 182);
-    listView->setStyleSheet(QStringLiteral("QListView{border:none;background-color: rgba(0, 0, 0, 0%);}"));
-    listView->setVerticalScrollBar(new MaterialScrollBar(listView, 8));
-    verticalLayout->addWidget(listView);
-
+    buildTempListForm(form, *this, [this] {
+        nameBtn = makeSortSwitch(tableHead, "nameBtn");
+        maxTBtn = makeSortSwitch(tableHead, "maxTBtn");
+        minTBtn = makeSortSwitch(tableHead, "minTBtn");
+        avgTBtn = makeSortSwitch(tableHead, "avgTBtn");
+        for (SortTypeSwitch *button : { nameBtn, maxTBtn, minTBtn, avgTBtn })
+            headLayout->addWidget(button, 1);
+        headLayout->addSpacerItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    });
     retranslateUi(form);
 }
 

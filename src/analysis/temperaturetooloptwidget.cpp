@@ -39,10 +39,7 @@ TemperatureToolOptWidget::TemperatureToolOptWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("TemperatureToolOptWidget"));
     resize(399, 30);
-    auto *layout = new QHBoxLayout(this);
-    layout->setObjectName(QStringLiteral("horizontalLayout"));
-    layout->setSpacing(9);
-    layout->setContentsMargins(9, 0, 9, 0);
+    QHBoxLayout *layout = buildBarRow(this);
     m_buttons = buildBarButtons(this, layout, toolButtons, toolButtonCount, 10, BarButtonMode::Checkable, m_group);
     SvgPushButton *remove = m_buttons.last();
     remove->setCheckable(false);

@@ -1,9 +1,13 @@
 #include "analysis/templistpanel.h"
 
 #include "analysis/templistwidget.h"
+#include "widgets/labels.h"
+#include "widgets/materialscrollbar.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -11,6 +15,34 @@ constexpr int kRuledRows = 7;
 constexpr int kScrollBarRoom = 12;
 
 } // namespace
+
+void buildTempListForm(QWidget *panel, TempListForm &form, const std::function<void()> &fillHead)
+{
+    auto *column = new QVBoxLayout(panel);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    form.commTitle = new BaseTitleWidget(panel);
+    form.commTitle->setObjectName(QStringLiteral("commTitle"));
+    form.commTitle->setMinimumSize(0, 40);
+    form.commTitle->setMaximumSize(16777215, 40);
+    column->addWidget(form.commTitle);
+
+    form.tableHead = new QWidget(panel);
+    form.tableHead->setObjectName(QStringLiteral("tableHead"));
+    form.headLayout = new QHBoxLayout(form.tableHead);
+    form.headLayout->setSpacing(0);
+    form.headLayout->setContentsMargins(0, 0, 0, 0);
+    fillHead();
+    column->addWidget(form.tableHead);
+
+    form.listView = new TempListWidget(panel);
+    form.listView->setObjectName(QStringLiteral("listView"));
+    form.listView->setMinimumSize(0, 182);
+    form.listView->setStyleSheet(QStringLiteral("QListView{border:none;background-color: rgba(0, 0, 0, 0%);}"));
+    form.listView->setVerticalScrollBar(new MaterialScrollBar(form.listView, 8));
+    column->addWidget(form.listView);
+}
 
 void relayoutTempListPanel(QWidget *panel, QWidget *tableHead, TempListWidget *list, const QString &measureText)
 {

@@ -27,10 +27,7 @@ TransformOptWidget::TransformOptWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("TransformOptWidget"));
     resize(132, 30);
-    auto *layout = new QHBoxLayout(this);
-    layout->setObjectName(QStringLiteral("horizontalLayout"));
-    layout->setSpacing(9);
-    layout->setContentsMargins(9, 0, 9, 0);
+    QHBoxLayout *layout = buildBarRow(this);
     m_buttons = buildBarButtons(this, layout, flipButtons, flipCount, 10, BarButtonMode::Plain, m_group);
     m_sizer = std::make_unique<BarSizer>(layout, m_buttons);
     retranslateBarButtons(m_buttons, flipButtons, "TransformOptWidget");
@@ -65,21 +62,9 @@ MoreTransformWidget::MoreTransformWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("MoreTransformWidget"));
     setFixedSize(40, 126);
-    auto *outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout_2"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *inner = new QWidget(this);
-    inner->setObjectName(QStringLiteral("widget"));
-    inner->setStyleSheet(QStringLiteral("background-color: rgb(37, 40, 43);\ncolor: white;"));
-    inner->setAttribute(Qt::WA_StyledBackground);
-    outer->addWidget(inner);
-    auto *layout = new QVBoxLayout(inner);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(9);
-    const QMargins styleMargins = layout->contentsMargins();
-    layout->setContentsMargins(5, styleMargins.top(), 5, styleMargins.bottom());
-    m_buttons = buildBarButtons(inner, layout, flipButtons, flipCount, 10, BarButtonMode::Plain, m_group);
+    QVBoxLayout *layout = buildBarFrame(this, barPanelStyle(), 9);
+    m_buttons
+        = buildBarButtons(layout->parentWidget(), layout, flipButtons, flipCount, 10, BarButtonMode::Plain, m_group);
     for (SvgPushButton *button : qAsConst(m_buttons))
         button->setMinimumSize(30, 30);
     m_sizer = std::make_unique<BarSizer>(layout, m_buttons);
