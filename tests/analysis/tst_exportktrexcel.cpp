@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <cmath>
@@ -195,6 +196,7 @@ private slots:
     void unreadableRecording();
     void familyCPackets();
     void familyARecords();
+    void runsOnItsOwnThread();
 
 private:
     // A converted family B recording of `frames` frames; save times kStart + 40 d unless withoutSaveTime.
@@ -543,6 +545,33 @@ void TestExportKtrExcel::familyARecords()
                                      csvValue(results.at(0).avg) };
         QCOMPARE(cellsAfterTime(line), expected);
     }
+}
+
+void TestExportKtrExcel::runsOnItsOwnThread()
+{
+    // As the page runs it: moved to a thread made for the export, invoked there, cancelled from this thread.
+    QThread thread;
+    auto *worker = new ExportKtrExcelWorker(snapshotOf(recordingB, kFamilyB, 0));
+    worker->moveToThread(&thread);
+    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    QSignalSpy results(worker, &ExportKtrExcelWorker::exportExcelResult);
+    thread.start();
+    const QString path = dir.filePath(QStringLiteral("threaded.csv"));
+    const QStringList withTool { "G", "R1" };
+    const QStringList wholeImage { "G" };
+    QMetaObject::invokeMethod(worker, "exportExcel", Qt::QueuedConnection, Q_ARG(QString, path),
+                              Q_ARG(QStringList, withTool));
+    QVERIFY(results.wait(60000));
+    QCOMPARE(results.at(0).at(0).toBool(), true);
+    QCOMPARE(Fixtures::readFile(path).count('\n'), 2 + 4);
+    QMetaObject::invokeMethod(worker, "exportExcel", Qt::QueuedConnection, Q_ARG(QString, path),
+                              Q_ARG(QStringList, wholeImage));
+    worker->cancelExport();
+    QVERIFY(results.wait(60000));
+    QCOMPARE(results.at(1).at(0).toBool(), true);
+    QVERIFY(Fixtures::readFile(path).count('\n') >= 2);
+    thread.quit();
+    QVERIFY(thread.wait(10000));
 }
 
 QTEST_MAIN(TestExportKtrExcel)

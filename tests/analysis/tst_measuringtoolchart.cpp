@@ -6,11 +6,13 @@
 #include "analysis/trendcharthover.h"
 #include "analysis/trendchartseries.h"
 #include "base/temptooltypes.h"
+#include "panelfont.h"
 #include "widgets/dynamichover.h"
 #include "widgets/labels.h"
 
 #include <qcustomplot.h>
 
+#include <QAbstractButton>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QtTest>
@@ -86,6 +88,7 @@ private slots:
     void removingToolHidesOnlyItsLabel();
     void exportRequest();
     void exportPointsSnapshot();
+    void sizesFollowFontAndScale();
 
     void hoverPicksPoint_data();
     void hoverPicksPoint();
@@ -350,6 +353,31 @@ void TestMeasuringToolChart::exportPointsSnapshot()
     QCOMPARE(first.tools.at(0).avg, 25.0 + 273.15);
     QVERIFY(std::isnan(first.tools.at(1).avg));
     QVERIFY(std::isnan(points.frames.value(kStart + 40).global.avg));
+}
+
+void TestMeasuringToolChart::sizesFollowFontAndScale()
+{
+    MeasuringToolChartWidget chart;
+    chart.resize(969, 400);
+    const QFont font = fontWithLineHeight(20);
+    chart.setNewFont(font);
+    chart.dpiToChangedUI(1.5);
+    const QList<QAbstractButton *> buttons = chart.findChildren<QAbstractButton *>();
+    QVERIFY(buttons.size() >= 5);
+    for (const char *name : { "maxTRB", "minTRB", "avgTRB", "excelBtn", "moreBtn" })
+        QCOMPARE(chart.findChild<QAbstractButton *>(QLatin1String(name))->size(), QSize(30, 30));
+    QCOMPARE(chart.nameLabels().at(0)->minimumWidth(), 135);
+    QCOMPARE(chart.nameLabels().at(5)->maximumWidth(), 120);
+    QCOMPARE(chart.nameLabels().at(1)->maximumHeight(), 30);
+    QCOMPARE(chart.hover().hoverWidget()->width(), 468);
+    QCOMPARE(chart.findChild<QWidget *>(QStringLiteral("mainWidget"))->minimumHeight(), 255);
+    QCOMPARE(chart.plot()->xAxis->tickLabelFont(), font);
+    // A language change puts the whole image's texts back.
+    choose(chart, {});
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&chart, &change);
+    QCOMPARE(chart.nameLabelTexts().at(0), QStringLiteral("全图"));
+    QCOMPARE(chart.findChild<QAbstractButton *>(QStringLiteral("moreBtn"))->toolTip(), QStringLiteral("编辑"));
 }
 
 std::unique_ptr<MeasuringToolChartWidget> TestMeasuringToolChart::hoverChart(const QStringList &tools)
