@@ -1,0 +1,41 @@
+#include "setting/imgsettingwidget.h"
+
+#include "base/systemsettings.h"
+#include "widgets/switches.h"
+
+#include <QLabel>
+
+ImgSettingWidget::ImgSettingWidget(QWidget *parent)
+    : ToggleSettingPage({ "irEdgeWidget", "horizontalLayout", "irEdgeLabel", "irEdgeToggle" },
+                        { "twbWidget", "horizontalLayout_2", "twbLabel", "twbToggle" }, QSize(352, 118), 0, parent)
+{
+    retranslateUi();
+    QMetaObject::connectSlotsByName(this);
+    updateRowSizes();
+}
+
+void ImgSettingWidget::loadSettings()
+{
+    const SystemSettings &settings = SystemSettings::instance();
+    rowToggle(1)->setToggleChecked(settings.twb());
+    rowToggle(0)->setToggleChecked(settings.irEdge());
+}
+
+void ImgSettingWidget::on_irEdgeToggle_clicked(bool checked)
+{
+    SystemSettings::instance().setIrEdge(checked);
+}
+
+void ImgSettingWidget::on_twbToggle_clicked(bool checked)
+{
+    SystemSettings::instance().setTwb(checked);
+}
+
+void ImgSettingWidget::retranslateUi()
+{
+    setWindowTitle(QStringLiteral("Form"));
+    rowLabel(0)->setText(tr("细节增强"));
+    rowLabel(1)->setText(tr("高温差均衡成像"));
+    rowToggle(0)->setText(QString());
+    rowToggle(1)->setText(QString());
+}

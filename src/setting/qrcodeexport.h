@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QTextOption>
+
+class QrCodeWidget;
+class QString;
+class QWidget;
+
+// The file name proposed for the PDF of a QR text: for "https://…" the 13 characters from index 7, for
+// "http://…" the 13 from index 6, else the first 6 (schemes matched case-sensitively); then every "/" and
+// "\" removed and ".pdf" appended. Half of a UTF-16 surrogate pair cut at the end is dropped.
+QString proposedQrPdfName(const QString &text);
+
+// Asks where to save the code's PDF, proposing the name above in the album folder, and prints it there.
+// Does nothing for an empty text or a cancelled question. GUI thread only.
+void exportQrCodePdf(QWidget *parent, const QrCodeWidget &code, const QString &caption, const QString &filter,
+                     QTextOption::WrapMode wrapMode);

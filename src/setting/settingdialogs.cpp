@@ -1,0 +1,32 @@
+#include "setting/settingdialogs.h"
+
+#include <QFileDialog>
+
+// Q_INIT_RESOURCE declares the initialiser in the enclosing scope, so this must stay at global scope.
+static void initSettingResourcesOnce()
+{
+    Q_INIT_RESOURCE(setting);
+}
+
+void ensureSettingResources()
+{
+    static const bool done = (initSettingResourcesOnce(), true);
+    Q_UNUSED(done)
+}
+
+SettingDialogs &SettingDialogs::instance()
+{
+    static SettingDialogs dialogs {
+        [](QWidget *parent, const QString &caption, const QString &start, const QString &filter) {
+            return QFileDialog::getOpenFileName(parent, caption, start, filter);
+        },
+        [](QWidget *parent, const QString &caption, const QString &start, const QString &filter) {
+            return QFileDialog::getSaveFileName(parent, caption, start, filter);
+        },
+        [](QWidget *parent, const QString &caption, const QString &start) {
+            return QFileDialog::getExistingDirectory(parent, caption, start,
+                                                     QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        },
+    };
+    return dialogs;
+}

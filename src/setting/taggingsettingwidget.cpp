@@ -1,0 +1,42 @@
+#include "setting/taggingsettingwidget.h"
+
+#include "base/systemsettings.h"
+#include "widgets/switches.h"
+
+#include <QLabel>
+
+TaggingSettingWidget::TaggingSettingWidget(QWidget *parent)
+    : ToggleSettingPage({ "dataTimeWidget", "horizontalLayout", "dataTimeLabel", "dataTimeToggle" },
+                        { "colorBarWidget", "horizontalLayout_2", "colorBarLabel", "colorBarToggle" }, QSize(451, 118),
+                        40, parent)
+{
+    retranslateUi();
+    QMetaObject::connectSlotsByName(this);
+    updateRowSizes();
+}
+
+void TaggingSettingWidget::loadSettings()
+{
+    const SystemSettings &settings = SystemSettings::instance();
+    rowToggle(0)->setToggleChecked(settings.dateTimeMark());
+    rowToggle(1)->setToggleChecked(settings.colorBarMark());
+}
+
+void TaggingSettingWidget::on_dataTimeToggle_clicked(bool checked)
+{
+    SystemSettings::instance().setDateTimeMark(checked);
+}
+
+void TaggingSettingWidget::on_colorBarToggle_clicked(bool checked)
+{
+    SystemSettings::instance().setColorBarMark(checked);
+}
+
+void TaggingSettingWidget::retranslateUi()
+{
+    setWindowTitle(QStringLiteral("Form"));
+    rowLabel(0)->setText(tr("日期时间"));
+    rowLabel(1)->setText(tr("色条"));
+    rowToggle(0)->setText(QString());
+    rowToggle(1)->setText(QString());
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "setting/togglesettingpage.h"
+
+// Settings page of the two whole-image marks: date and time ("dateTimeMark") and colour bar
+// ("colorBarMark"). GUI thread only.
+class TaggingSettingWidget final : public ToggleSettingPage {
+    Q_OBJECT
+public:
+    explicit TaggingSettingWidget(QWidget *parent = nullptr);
+
+    // Shows the stored marks; writes nothing.
+    void loadSettings();
+
+private slots:
+    void on_dataTimeToggle_clicked(bool checked);
+    void on_colorBarToggle_clicked(bool checked);
+
+private:
+    void retranslateUi() override;
+};

@@ -1,0 +1,162 @@
+#include "settingtestsupport.h"
+
+#include "setting/photomodelsetting.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+using namespace SettingTest;
+
+class TestPhotoModelSetting final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void unknownVideoFormatKeepsCombo();
+    void storedValuesClampedUntilEdited();
+    void focusLossWrites();
+    void modeButtonsWriteAndShowRows();
+    void countdownSwitchKeepsLength();
+    void rowHeightsFollowFont();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void TestPhotoModelSetting::initTestCase()
+{
+    useSettingsIn(m_home);
+}
+
+void TestPhotoModelSetting::init()
+{
+    SystemSettings &settings = SystemSettings::instance();
+    settings.setVFormat(0);
+    settings.setVInterval(3);
+    settings.setPInterval(3);
+    settings.setPhotoNum(3);
+    settings.setVDuration(1);
+    settings.setPModel(0);
+    settings.setVModel(0);
+    settings.setEnableCountdown(false);
+}
+
+void TestPhotoModelSetting::unknownVideoFormatKeepsCombo()
+{
+    PhotoModelSetting page;
+    SystemSettings::instance().setVFormat(1);
+    page.loadSettings();
+    auto *combo = child<QComboBox>(page, "videoFormatCB");
+    QCOMPARE(combo->currentText(), QStringLiteral("Mp4"));
+    SystemSettings::instance().setVFormat(5);
+    const QByteArray before = iniBytes();
+    page.loadSettings();
+    QCOMPARE(combo->currentIndex(), 1);
+    QCOMPARE(iniBytes(), before);
+    QCOMPARE(stored("vFormat").toInt(), 5);
+    combo->setCurrentIndex(0);
+    QCOMPARE(stored("vFormat").toInt(), 0);
+}
+
+void TestPhotoModelSetting::storedValuesClampedUntilEdited()
+{
+    SystemSettings &settings = SystemSettings::instance();
+    settings.setVInterval(0);
+    settings.setPhotoNum(5000);
+    settings.setVDuration(-4);
+    PhotoModelSetting page;
+    const QByteArray before = iniBytes();
+    page.loadSettings();
+    QCOMPARE(iniBytes(), before);
+    auto *countdown = child<QSpinBox>(page, "countdownSpinBox");
+    QCOMPARE(countdown->value(), 3);
+    QCOMPARE(countdown->text(), QStringLiteral("3s"));
+    QCOMPARE(child<QSpinBox>(page, "imgNumSpinBox")->value(), 999);
+    QCOMPARE(child<QSpinBox>(page, "recordDurationSpinBox")->text(), QStringLiteral("1min"));
+    QCOMPARE(stored("vInterval").toInt(), 0);
+    emit countdown->editingFinished();
+    QCOMPARE(stored("vInterval").toInt(), 3);
+    QCOMPARE(stored("photoNum").toInt(), 5000);
+}
+
+void TestPhotoModelSetting::focusLossWrites()
+{
+    PhotoModelSetting page;
+    page.show();
+    QApplication::setActiveWindow(&page);
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    page.loadSettings();
+    SystemSettings::instance().setPModel(1);
+    page.loadSettings();
+    auto *interval = child<QSpinBox>(page, "photoIntervalSpinBox");
+    interval->setFocus();
+    QTRY_VERIFY(interval->hasFocus());
+    interval->selectAll();
+    QTest::keyClicks(interval, QStringLiteral("42"));
+    QCOMPARE(stored("pInterval").toInt(), 3);
+    child<QSpinBox>(page, "imgNumSpinBox")->setFocus();
+    QTRY_COMPARE(stored("pInterval").toInt(), 42);
+}
+
+void TestPhotoModelSetting::modeButtonsWriteAndShowRows()
+{
+    PhotoModelSetting page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.loadSettings();
+    auto *photoInterval = child<QWidget>(page, "photoIntervalWidget");
+    auto *imgNum = child<QWidget>(page, "imgNumWidget");
+    auto *duration = child<QWidget>(page, "recordDurationWidget");
+    QVERIFY(!photoInterval->isVisible() && !imgNum->isVisible() && !duration->isVisible());
+
+    // Another writer changed the mode; clicking the checked normal button writes 0 again.
+    SystemSettings::instance().setPModel(1);
+    QTest::mouseClick(child<QPushButton>(page, "normalPhotoBtn"), Qt::LeftButton);
+    QCOMPARE(stored("pModel").toInt(), 0);
+    QVERIFY(!photoInterval->isVisible() && !imgNum->isVisible());
+
+    QTest::mouseClick(child<QPushButton>(page, "timedVideoBtn"), Qt::LeftButton);
+    QCOMPARE(stored("vModel").toInt(), 1);
+    QCOMPARE(page.videoMode(), 1);
+    QVERIFY(duration->isVisible());
+    QVERIFY(child<QWidget>(page, "videoFormatWidget")->isVisible());
+    QVERIFY(!photoInterval->isVisible() && !imgNum->isVisible());
+
+    QTest::mouseClick(child<QPushButton>(page, "timedPhotoBtn"), Qt::LeftButton);
+    QCOMPARE(stored("pModel").toInt(), 1);
+    QVERIFY(photoInterval->isVisible() && imgNum->isVisible());
+    QTest::mouseClick(child<QPushButton>(page, "videoBtn"), Qt::LeftButton);
+    QCOMPARE(stored("vModel").toInt(), 0);
+    QVERIFY(!duration->isVisible());
+}
+
+void TestPhotoModelSetting::countdownSwitchKeepsLength()
+{
+    SystemSettings::instance().setVInterval(12);
+    SystemSettings::instance().setEnableCountdown(true);
+    PhotoModelSetting page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.loadSettings();
+    auto *button = child<QPushButton>(page, "countdownBtn");
+    QVERIFY(button->isChecked());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(stored("enableCountdown").toBool(), false);
+    QCOMPARE(stored("vInterval").toInt(), 12);
+    QVERIFY(child<QSpinBox>(page, "countdownSpinBox")->isEnabled());
+}
+
+void TestPhotoModelSetting::rowHeightsFollowFont()
+{
+    PhotoModelSetting page;
+    page.setNewFont(fontOfHeight(20));
+    QCOMPARE(child<QWidget>(page, "videoFormatWidget")->maximumHeight(), 40);
+    QCOMPARE(child<QWidget>(page, "widget")->maximumHeight(), 40);
+    QCOMPARE(child<QPushButton>(page, "countdownBtn")->size(), QSize(30, 30));
+    QCOMPARE(child<QPushButton>(page, "timedPhotoBtn")->maximumHeight(), 30);
+}
+
+QTEST_MAIN(TestPhotoModelSetting)
+#include "tst_photomodelsetting.moc"
