@@ -16,14 +16,12 @@ extern "C" {
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <system_error>
 
 namespace {
 
 constexpr int kLoadLimitBytes = 0xF00000;
 constexpr int kEnoughPackets = 25;
 constexpr std::chrono::milliseconds kReadWait(10);
-constexpr std::chrono::milliseconds kRewindWait(200);
 constexpr std::chrono::milliseconds kStepWait(1);
 constexpr double kRefreshRate = 0.01; // seconds
 constexpr double kMaxFrameDuration = 10.0; // seconds
@@ -40,7 +38,7 @@ double now()
 } // namespace
 
 KtrPlayer::KtrPlayer(QObject *parent)
-    : QObject(parent)
+    : PlaybackControl(parent)
     , m_flushMarker(av_packet_alloc())
 {
     if (m_flushMarker)
@@ -82,13 +80,10 @@ bool KtrPlayer::openMedia(const QString &path)
 {
     if (isOpen())
         stop();
+    resetPlayback();
     m_endOfFile = 0;
-    m_paused = 0;
     m_forceRefresh = 1;
-    m_seekRequest = 0;
-    m_step = 0;
     m_frameTimer = 0.0;
-    m_abort = false;
     m_lastPairedSerial = -1;
 
     FFmpeg::FormatPtr input = FFmpeg::openLocalMedia(path);
@@ -166,7 +161,7 @@ bool KtrPlayer::openStream(int index, std::unique_ptr<KtrStream> *record)
     created->packets.setFlushMarker(m_flushMarker);
     if (!created->frames.init(&created->packets, 3, true))
         return false;
-    created->decoder.init(m_format, codec.release(), &created->packets, &m_continueReading, stream, &created->frames);
+    created->decoder.init(m_format, codec.release(), &created->packets, &continueReading(), stream, &created->frames);
     created->decoder.start(m_flushMarker);
     *record = std::move(created);
     return true;
@@ -174,18 +169,7 @@ bool KtrPlayer::openStream(int index, std::unique_ptr<KtrStream> *record)
 
 void KtrPlayer::close()
 {
-    m_abort = true;
-    m_continueReading.notify_all();
-    qCDebug(lcMedia) << "size" << m_threads.size();
-    for (std::thread &thread : m_threads) {
-        try {
-            if (thread.joinable())
-                thread.join();
-        } catch (const std::system_error &error) {
-            qCWarning(lcMedia) << "Caught an exception: " << error.what();
-        }
-    }
-    m_threads.clear();
+    stopThreads();
     for (auto &entry : m_streams) {
         entry.second->decoder.abort(&entry.second->frames);
         entry.second->decoder.destroy();
@@ -203,89 +187,23 @@ void KtrPlayer::stop()
     m_position = -1.0;
     close();
     m_path.clear();
-    if (m_playState != 0)
+    if (playState() != 0)
         setPlayState(0);
 }
 
-void KtrPlayer::setPlayState(int state)
+void KtrPlayer::toggleClocks(bool pausing)
 {
-    m_playState = state;
-    emit playStateChanged(state);
-}
-
-void KtrPlayer::togglePause()
-{
-    if (m_paused) {
+    if (!pausing) {
         m_frameTimer = m_frameTimer + now() - m_clock.lastUpdated();
         m_clock.setPaused(false);
         m_clock.set(m_clock.get(), m_clock.serial());
     }
-    m_paused = !m_paused;
-    m_clock.setPaused(m_paused);
-}
-
-void KtrPlayer::setPaused(bool paused)
-{
-    std::lock_guard<std::mutex> locker(m_pauseMutex);
-    if (bool(m_paused) != paused)
-        togglePause();
-    m_step = 0;
-}
-
-void KtrPlayer::pauseAfterStep()
-{
-    std::lock_guard<std::mutex> locker(m_pauseMutex);
-    if (m_step && !m_paused)
-        togglePause();
-}
-
-void KtrPlayer::requestSeek(int64_t target, int64_t step, int flags)
-{
-    std::lock_guard<std::mutex> locker(m_seekMutex);
-    if (m_seekRequest)
-        return;
-    m_seekTarget = target;
-    m_seekStep = step;
-    m_seekFlags = flags;
-    m_seekRequest = 1;
-    m_continueReading.notify_all();
-}
-
-void KtrPlayer::startPlay()
-{
-    if (!isOpen() || !m_threads.empty())
-        return;
-    m_emitZeroPosition = false;
-    m_position = -1.0;
-    {
-        std::lock_guard<std::mutex> locker(m_pauseMutex);
-        togglePause();
-        m_step = 0;
-    }
-    m_threads.emplace_back(&KtrPlayer::read_thread, this);
-    m_threads.emplace_back(&KtrPlayer::play_thread, this);
-    setPlayState(m_paused ? 2 : 1);
-}
-
-void KtrPlayer::paly()
-{
-    if (!isOpen() || m_playState != 2)
-        return;
-    setPaused(false);
-    setPlayState(1);
-}
-
-void KtrPlayer::pause()
-{
-    if (!isOpen() || m_playState != 1)
-        return;
-    setPaused(true);
-    setPlayState(2);
+    m_clock.setPaused(pausing);
 }
 
 void KtrPlayer::setPosition(double position)
 {
-    if (!isOpen() || m_playState == 0)
+    if (!isOpen() || playState() == 0)
         return;
     const double diff = position - m_position;
     if (std::isnan(diff) || std::fabs(diff) < kMinSeekDistance || !std::isfinite(position))
@@ -312,10 +230,11 @@ KtrStream *KtrPlayer::other(const KtrStream *stream) const
 
 void KtrPlayer::seekIfRequested()
 {
-    if (!m_seekRequest)
+    if (!seekRequested())
         return;
-    const PlayerRules::SeekWindow window = PlayerRules::seekWindow(m_seekTarget, m_seekStep);
-    if (avformat_seek_file(m_format, -1, window.minimum, window.target, window.maximum, m_seekFlags) < 0) {
+    const PendingSeek request = pendingSeek();
+    const PlayerRules::SeekWindow window = PlayerRules::seekWindow(request.target, request.step);
+    if (avformat_seek_file(m_format, -1, window.minimum, window.target, window.maximum, request.flags) < 0) {
         qCWarning(lcMedia) << "seek err" << window.minimum << window.target << window.maximum;
     } else {
         for (auto &entry : m_streams) {
@@ -328,13 +247,8 @@ void KtrPlayer::seekIfRequested()
             pushFirstBlock();
         }
     }
-    m_seekRequest = 0;
     m_endOfFile = 0;
-    std::lock_guard<std::mutex> locker(m_pauseMutex);
-    if (m_paused) {
-        togglePause();
-        m_step = 1;
-    }
+    seekDone();
 }
 
 bool KtrPlayer::loadIsEnough() const
@@ -395,25 +309,14 @@ void KtrPlayer::read_thread()
     FFmpeg::PacketPtr packet(av_packet_alloc());
     if (!packet)
         return;
-    std::mutex waitMutex;
-    const auto wait = [&](std::chrono::milliseconds timeout) {
-        std::unique_lock<std::mutex> locker(waitMutex);
-        m_continueReading.wait_for(locker, timeout);
-    };
-    while (!m_abort) {
+    while (!aborted()) {
         seekIfRequested();
         if (loadIsEnough()) {
-            wait(kReadWait);
+            waitToRead(kReadWait);
             continue;
         }
-        if (!m_paused && playbackEnded()) {
-            setPaused(true);
-            setPlayState(2);
-            wait(kRewindWait);
-            if (m_abort)
-                break;
-            requestSeek(0, 0, kSeekBackward);
-            m_emitZeroPosition = true;
+        if (!paused() && playbackEnded()) {
+            rewindAtEnd();
             continue;
         }
         const int result = av_read_frame(m_format, packet.get());
@@ -425,7 +328,7 @@ void KtrPlayer::read_thread()
             }
             if (m_format->pb && m_format->pb->error)
                 break;
-            wait(kReadWait);
+            waitToRead(kReadWait);
             continue;
         }
         m_endOfFile = 0;
@@ -438,13 +341,22 @@ void KtrPlayer::read_thread()
 void KtrPlayer::play_thread()
 {
     double remaining = kRefreshRate;
-    while (!m_abort) {
+    while (!aborted()) {
         if (remaining > 0)
             av_usleep(unsigned(remaining * 1000000.0));
         remaining = kRefreshRate;
-        if (!m_paused || m_forceRefresh)
+        if (!paused() || m_forceRefresh)
             refresh(&remaining);
     }
+}
+
+bool KtrPlayer::hasCurrentFrame(KtrStream &s)
+{
+    const int serial = s.packets.serial();
+    if (s.frames.remaining() > 0)
+        return s.frames.peek()->serial == serial;
+    // An empty queue holds back nothing once the stream has shown a frame of this serial.
+    return s.frames.readIndexShown() && s.frames.peekLast()->serial == serial;
 }
 
 void KtrPlayer::refresh(double *remaining)
@@ -454,9 +366,10 @@ void KtrPlayer::refresh(double *remaining)
         if (s.frames.remaining() > 0 && s.frames.peek()->serial != s.packets.serial())
             s.frames.next();
     }
-    // Until every stream has a frame of the current serial nothing advances.
+    // Until every stream has a frame of the current serial nothing advances. The slot after an
+    // empty queue's last one is the decoder's to write, so only written slots are read.
     for (auto &entry : m_streams) {
-        if (entry.second->frames.peek()->serial != entry.second->packets.serial())
+        if (!hasCurrentFrame(*entry.second))
             return;
     }
     KtrStream *chosen = nullptr;
@@ -475,7 +388,7 @@ void KtrPlayer::refresh(double *remaining)
         if (last->serial != next->serial)
             m_frameTimer = now();
         chosen = &s;
-        if (m_paused)
+        if (paused())
             break;
         const double delay = PlayerRules::frameDistance(last->serial, last->pts, last->duration, next->serial,
                                                         next->pts, kMaxFrameDuration);
@@ -537,11 +450,13 @@ void KtrPlayer::showInfrared(KtrStream *ir)
     const int height = frame->height;
     if (width <= 0 || height <= 0 || !frame->data[0])
         return;
-    m_yBuffer.resize(width * height); // detaches when a receiver still holds the last frame
-    char *target = m_yBuffer.data();
+    // A buffer per emission: receivers on other threads keep theirs as long as they like, and no
+    // buffer is written once handed out.
+    QByteArray y8(width * height, Qt::Uninitialized);
+    char *target = y8.data();
     for (int row = 0; row < height; ++row)
         std::memcpy(target + row * width, frame->data[0] + row * frame->linesize[0], std::size_t(width));
-    emit sendY8data(m_yBuffer, width * height);
+    emit sendY8data(y8, width * height);
 }
 
 void KtrPlayer::pairBlock(KtrStream *ir)
@@ -571,7 +486,7 @@ void KtrPlayer::pairBlock(KtrStream *ir)
         emitOldestBlock(shown->pts);
         return;
     }
-    if (m_paused && stepToBlock(ir, blockPts))
+    if (paused() && stepToBlock(ir, blockPts))
         emitOldestBlock(ir->frames.peekLast()->pts);
 }
 
@@ -581,7 +496,7 @@ bool KtrPlayer::stepToBlock(KtrStream *ir, int64_t blockPts)
     for (;;) {
         // Wait for the decoder rather than give the block to an older frame.
         while (ir->frames.remaining() == 0) {
-            if (m_abort || m_seekRequest || ir->decoder.finished() == ir->packets.serial())
+            if (aborted() || seekRequested() || ir->decoder.finished() == ir->packets.serial())
                 return false;
             std::this_thread::sleep_for(kStepWait);
         }

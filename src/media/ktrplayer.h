@@ -7,29 +7,26 @@
 // frame; temperature packets are never decoded.
 //
 // Threads: the methods and slots run on the GUI thread; from startPlay until stop a read thread
-// and a play thread run, and each stream's decoder has its own thread. Every signal is emitted
-// from the play thread and carries copies.
+// and a play thread run, and each stream's decoder has its own thread. Every signal but
+// playStateChanged is emitted from the play thread and carries copies.
 
 #include "filemodel/ffmpegsupport.h"
 #include "media/decoders.h"
 #include "media/framequeue.h"
 #include "media/mediaclock.h"
 #include "media/packetqueue.h"
+#include "media/playbackcontrol.h"
 #include "media/tempblockring.h"
 
 #include <QByteArray>
 #include <QImage>
-#include <QObject>
 #include <QString>
 #include <QVector>
 
 #include <atomic>
-#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 struct AVFormatContext;
 struct AVPacket;
@@ -46,7 +43,7 @@ struct KtrStream {
     VideoDecoder2 decoder;
 };
 
-class KtrPlayer final : public QObject {
+class KtrPlayer final : public PlaybackControl {
     Q_OBJECT
 public:
     static constexpr int kBlockRingCapacity = 60;
@@ -57,7 +54,6 @@ public:
     // Opens a local recording and its decoders; false when nothing could be opened.
     bool openMedia(const QString &path);
     void stop();
-    int playState() const { return m_playState.load(); }
     // The block of the first frame, which the file does not carry; pushed with timestamp 0 on
     // open and after every seek to 0. Kept across files.
     void setFirstTempBlock(const QByteArray &block);
@@ -73,9 +69,6 @@ public:
     int brokenPackets() const { return m_brokenPackets.load(); }
 
 public slots:
-    void startPlay();
-    void paly();
-    void pause();
     void setPosition(double position);
 
 signals:
@@ -87,28 +80,25 @@ signals:
     void showVImg(QImage img);
     void durationChanged(double duration);
     void positionChanged(double position);
-    void playStateChanged(int state);
 
 private:
-    bool isOpen() const { return m_format != nullptr; }
+    bool isOpen() const override { return m_format != nullptr; }
+    void toggleClocks(bool pausing) override;
+    void read_thread() override;
+    void play_thread() override;
     bool openStream(int index, std::unique_ptr<KtrStream> *record);
     void close();
-    void setPlayState(int state);
-    void togglePause(); // callers hold m_pauseMutex
-    void setPaused(bool paused);
-    void pauseAfterStep();
-    void requestSeek(int64_t target, int64_t step, int flags);
     KtrStream *infrared() const;
     KtrStream *other(const KtrStream *stream) const;
     QByteArray firstTempBlock() const;
     void pushFirstBlock();
 
-    void read_thread();
-    void play_thread();
     void seekIfRequested();
     bool loadIsEnough() const;
     bool playbackEnded() const;
     void queuePacket(AVPacket *packet);
+    // A frame of the current serial to show, or shown last with nothing after it.
+    static bool hasCurrentFrame(KtrStream &s);
     void refresh(double *remaining);
     void show(KtrStream *stream);
     void showInfrared(KtrStream *ir);
@@ -124,27 +114,14 @@ private:
     QString m_path;
     QVector<int> m_videoStreamIndices;
     std::map<int, std::unique_ptr<KtrStream>> m_streams;
-    std::condition_variable m_continueReading;
     AVPacket *m_flushMarker = nullptr;
     std::atomic<bool> m_visibleNv12 { false };
-    std::atomic<bool> m_abort { false };
     std::atomic<int> m_endOfFile { 0 };
-    std::atomic<int> m_paused { 0 };
     std::atomic<int> m_forceRefresh { 0 };
     MediaClock m_clock;
     std::atomic<double> m_frameTimer { 0.0 };
-    std::atomic<int> m_seekRequest { 0 };
-    std::atomic<int> m_seekFlags { 0 };
-    std::atomic<int64_t> m_seekTarget { 0 };
-    std::atomic<int64_t> m_seekStep { 0 };
-    std::atomic<int> m_step { 0 };
-    std::atomic<double> m_position { -1.0 };
-    std::vector<std::thread> m_threads;
-    QByteArray m_yBuffer; // play thread; receivers share it copy-on-write
     mutable std::mutex m_firstBlockMutex;
     QByteArray m_firstTempBlock;
-    std::atomic<int> m_playState { 0 };
-    std::atomic<bool> m_emitZeroPosition { false };
     int m_irStreamIndex = 0;
     int m_irPixelCount = 0;
     int m_visibleStreamIndex = -1;
@@ -154,6 +131,4 @@ private:
     int m_lastPairedSerial = -1;
     FFmpeg::FrameConverter m_converter; // play thread
     QByteArray m_nv12; // play thread
-    std::mutex m_pauseMutex;
-    std::mutex m_seekMutex;
 };

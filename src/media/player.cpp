@@ -19,14 +19,12 @@ extern "C" {
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <system_error>
 
 namespace {
 
 constexpr int LoadLimitBytes = 15 * 1024 * 1024;
 constexpr int EnoughPackets = 25;
 constexpr std::chrono::milliseconds ReadWait(10);
-constexpr std::chrono::milliseconds RewindWait(200);
 constexpr double RefreshRate = 0.01; // seconds
 constexpr double SyncDropThreshold = 0.1; // seconds late before the frame timer is reset
 constexpr int SeekBackward = AVSEEK_FLAG_BACKWARD;
@@ -74,7 +72,7 @@ double distance(const QueuedFrame *a, const QueuedFrame *b, double maxFrameDurat
 } // namespace
 
 Player::Player(int mode, QObject *parent)
-    : QObject(parent)
+    : PlaybackControl(parent)
     , m_mode(mode)
     , m_flushMarker(av_packet_alloc())
     , m_converter(std::make_unique<FFmpeg::FrameConverter>())
@@ -116,13 +114,10 @@ bool Player::openMedia(const QString &path)
     s.frameFilterDelay = 0.0;
     s.videoStreamIndex = s.audioStreamIndex = s.lastVideoStreamIndex = s.lastAudioStreamIndex = -1;
     s.endOfFile = 0;
-    s.abortRequest = 0;
-    s.seekRequest = 0;
-    s.step = 0;
+    resetPlayback();
     s.audioStream = nullptr;
     s.videoStream = nullptr;
     s.hasAudio = false;
-    s.paused = 0;
     s.forceRefresh = 1;
 
     FFmpeg::FormatPtr input = FFmpeg::openLocalMedia(path);
@@ -174,7 +169,7 @@ int Player::openStream(int index)
         s.lastVideoStreamIndex = index;
         s.videoStreamIndex = index;
         s.videoStream = stream;
-        s.videoDecoder.init(codec.release(), &s.videoQueue, &s.continueReading);
+        s.videoDecoder.init(codec.release(), &s.videoQueue, &continueReading());
         s.videoDecoder.start(m_flushMarker, &s);
         return 0;
     }
@@ -204,7 +199,7 @@ int Player::openStream(int index)
     s.audioStreamIndex = index;
     s.audioStream = stream;
     s.hasAudio = true;
-    s.audioDecoder.init(codec.release(), &s.audioQueue, &s.continueReading);
+    s.audioDecoder.init(codec.release(), &s.audioQueue, &continueReading());
     s.audioDecoder.start(m_flushMarker, &s);
     m_audioCallbackTime = 0;
     SDL_PauseAudioDevice(m_audioDevice, 0);
@@ -215,18 +210,7 @@ int Player::openStream(int index)
 void Player::close()
 {
     VideoState &s = m_state;
-    s.abortRequest = 1;
-    s.continueReading.notify_all();
-    qCDebug(lcMedia) << "size" << m_threads.size();
-    for (std::thread &thread : m_threads) {
-        try {
-            if (thread.joinable())
-                thread.join();
-        } catch (const std::system_error &error) {
-            qCWarning(lcMedia) << "Caught an exception: " << error.what();
-        }
-    }
-    m_threads.clear();
+    stopThreads();
     if (s.audioStreamIndex >= 0) {
         s.audioDecoder.abort(&s.sampleQueue);
         SDL_CloseAudioDevice(m_audioDevice);
@@ -255,96 +239,31 @@ void Player::close()
     m_path.clear();
 }
 
-void Player::setPlayState(int state)
-{
-    m_playState = state;
-    emit playStateChanged(state);
-}
-
-void Player::togglePause()
+void Player::toggleClocks(bool pausing)
 {
     VideoState &s = m_state;
-    if (s.paused) {
+    if (!pausing) {
         s.frameTimer = s.frameTimer + now() - s.videoClock.lastUpdated();
         s.videoClock.setPaused(false);
         s.videoClock.set(s.videoClock.get(), s.videoClock.serial());
     }
     s.externalClock.set(s.externalClock.get(), s.externalClock.serial());
-    s.paused = !s.paused;
-    s.audioClock.setPaused(s.paused);
-    s.videoClock.setPaused(s.paused);
-    s.externalClock.setPaused(s.paused);
+    s.audioClock.setPaused(pausing);
+    s.videoClock.setPaused(pausing);
+    s.externalClock.setPaused(pausing);
 }
 
-void Player::setPaused(bool paused)
+void Player::aboutToStart()
 {
-    std::lock_guard<std::mutex> locker(m_pauseMutex);
-    if (bool(m_state.paused) != paused)
-        togglePause();
-    m_state.step = 0;
-}
-
-void Player::pauseAfterStep()
-{
-    std::lock_guard<std::mutex> locker(m_pauseMutex);
-    if (m_state.step && !m_state.paused)
-        togglePause();
-}
-
-void Player::requestSeek(int64_t target, int64_t relative, int flags)
-{
-    VideoState &s = m_state;
-    // The GUI thread and the read loop both request seeks; a pending one is never overwritten.
-    std::lock_guard<std::mutex> locker(m_seekMutex);
-    if (s.seekRequest)
-        return;
-    s.seekTarget = target;
-    s.seekRelative = relative;
-    s.seekFlags = flags;
-    s.seekRequest = 1;
-    s.continueReading.notify_all();
-}
-
-void Player::startPlay()
-{
-    if (!isOpen())
-        return;
-    if (!m_threads.empty()) {
-        qCWarning(lcMedia) << "startPlay refused: already started";
-        return;
-    }
-    VideoState &s = m_state;
-    m_emitZeroPosition = false;
-    m_position = -1.0;
-    setPaused(!s.paused);
-    setPlayState(s.paused ? 2 : 1);
     requestSeek(0, 0, SeekBackward);
-    m_threads.emplace_back(&Player::readLoop, this);
-    m_threads.emplace_back(&Player::refreshLoop, this);
-}
-
-void Player::paly()
-{
-    if (!isOpen() || m_playState != 2)
-        return;
-    setPaused(false);
-    setPlayState(1);
-}
-
-void Player::pause()
-{
-    if (!isOpen() || m_playState != 1)
-        return;
-    setPaused(true);
-    setPlayState(2);
 }
 
 void Player::setPosition(double position)
 {
     VideoState &s = m_state;
-    if (!isOpen() || m_playState == 0)
+    if (!isOpen() || playState() == 0)
         return;
-    if (s.paused && s.videoStream && s.hasAudio)
+    if (paused() && s.videoStream && s.hasAudio)
         m_position = s.videoClock.get();
     const PlayerRules::SeekRequest request = PlayerRules::seekRequestFor(position, m_position);
     if (request.seek)
@@ -353,7 +272,7 @@ void Player::setPosition(double position)
 
 void Player::stop()
 {
-    if (!isOpen() && m_playState == 0)
+    if (!isOpen() && playState() == 0)
         return;
     m_position = -1.0;
     close();
@@ -363,10 +282,11 @@ void Player::stop()
 void Player::seekIfRequested()
 {
     VideoState &s = m_state;
-    if (!s.seekRequest)
+    if (!seekRequested())
         return;
-    const PlayerRules::SeekWindow window = PlayerRules::seekWindow(s.seekTarget, s.seekRelative);
-    const int result = avformat_seek_file(s.format, -1, window.minimum, window.target, window.maximum, s.seekFlags);
+    const PendingSeek request = pendingSeek();
+    const PlayerRules::SeekWindow window = PlayerRules::seekWindow(request.target, request.step);
+    const int result = avformat_seek_file(s.format, -1, window.minimum, window.target, window.maximum, request.flags);
     if (result < 0) {
         qCWarning(lcMedia) << "seek err" << window.minimum << window.target << window.maximum;
         char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -383,13 +303,8 @@ void Player::seekIfRequested()
         }
         s.externalClock.set(double(window.target) / 1000000.0, 0);
     }
-    s.seekRequest = 0;
     s.endOfFile = 0;
-    std::lock_guard<std::mutex> locker(m_pauseMutex);
-    if (s.paused) {
-        togglePause();
-        s.step = 1;
-    }
+    seekDone();
 }
 
 bool Player::streamHasEnoughPackets(const AVStream *stream, int index, const PacketQueue &queue) const
@@ -409,33 +324,22 @@ bool Player::playbackEnded() const
     return audioDone && videoDone;
 }
 
-void Player::readLoop()
+void Player::read_thread()
 {
     VideoState &s = m_state;
     FFmpeg::PacketPtr packet(av_packet_alloc());
     if (!packet)
         return;
-    std::mutex waitMutex;
-    const auto wait = [&](std::chrono::milliseconds timeout) {
-        std::unique_lock<std::mutex> locker(waitMutex);
-        s.continueReading.wait_for(locker, timeout);
-    };
-    while (!s.abortRequest) {
+    while (!aborted()) {
         seekIfRequested();
         if (s.audioQueue.byteSize() + s.videoQueue.byteSize() > LoadLimitBytes
             || (streamHasEnoughPackets(s.audioStream, s.audioStreamIndex, s.audioQueue)
                 && streamHasEnoughPackets(s.videoStream, s.videoStreamIndex, s.videoQueue))) {
-            wait(ReadWait);
+            waitToRead(ReadWait);
             continue;
         }
-        if (!s.paused && playbackEnded()) {
-            setPaused(true);
-            setPlayState(2);
-            wait(RewindWait);
-            if (s.abortRequest)
-                break;
-            requestSeek(0, 0, SeekBackward);
-            m_emitZeroPosition = true;
+        if (!paused() && playbackEnded()) {
+            rewindAtEnd();
             continue;
         }
         const int result = av_read_frame(s.format, packet.get());
@@ -449,7 +353,7 @@ void Player::readLoop()
             }
             if (s.format->pb && s.format->pb->error)
                 break;
-            wait(ReadWait);
+            waitToRead(ReadWait);
             continue;
         }
         s.endOfFile = 0;
@@ -463,15 +367,15 @@ void Player::readLoop()
     }
 }
 
-void Player::refreshLoop()
+void Player::play_thread()
 {
     VideoState &s = m_state;
     double remaining = RefreshRate;
-    while (!s.abortRequest) {
+    while (!aborted()) {
         if (remaining > 0)
             av_usleep(unsigned(remaining * 1000000.0));
         remaining = RefreshRate;
-        if (!s.paused || s.forceRefresh)
+        if (!paused() || s.forceRefresh)
             videoRefresh(&remaining);
         if (!s.hasAudio)
             continue;
@@ -502,7 +406,7 @@ void Player::videoRefresh(double *remaining)
         }
         if (last->serial != frame->serial)
             s.frameTimer = now();
-        if (s.paused)
+        if (paused())
             break;
         const double delay = PlayerRules::targetDelay(distance(last, frame, s.maxFrameDuration), s.videoClock.get(),
                                                       s.masterClock(), s.maxFrameDuration);
@@ -524,7 +428,7 @@ void Player::videoRefresh(double *remaining)
         if (pictures.remaining() > 1) {
             const QueuedFrame *following = pictures.peekNext();
             const double duration = distance(frame, following, s.maxFrameDuration);
-            if (!s.step && time > s.frameTimer + duration) {
+            if (!stepping() && time > s.frameTimer + duration) {
                 pictures.next();
                 continue;
             }
@@ -606,7 +510,7 @@ void Player::fillAudio(uint8_t *stream, int length)
 int Player::decodeAudioFrame()
 {
     VideoState &s = m_state;
-    if (s.paused)
+    if (paused())
         return -1;
     const int64_t patience = int64_t(s.audioHardwareBufferSize) * 1000000 / s.audioTarget.bytesPerSecond / 2;
     QueuedFrame *queued = nullptr;

@@ -2,7 +2,7 @@
 
 // The playback state of one open file of Player: its queues, decoders and clocks, and the flags
 // its threads share (GUI thread, read loop, refresh loop, decoder threads, audio callback).
-// Flags that cross threads are atomic; the seek fields are written before the seek request.
+// Flags that cross threads are atomic; the abort, pause, step and seek flags are PlaybackControl's.
 
 #include "media/decoders.h"
 #include "media/framequeue.h"
@@ -11,7 +11,6 @@
 
 #include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
 
 struct AVFormatContext;
@@ -52,15 +51,7 @@ struct VideoState {
     MediaClock externalClock;
     FrameQueue pictureQueue;
     FrameQueue sampleQueue;
-    std::condition_variable continueReading;
 
-    std::atomic<int> abortRequest { 0 };
-    std::atomic<int> paused { 0 };
-    std::atomic<int> seekRequest { 0 };
-    std::atomic<int> seekFlags { 0 };
-    std::atomic<int64_t> seekTarget { 0 }; // microseconds
-    std::atomic<int64_t> seekRelative { 0 }; // microseconds
-    std::atomic<int> step { 0 };
     std::atomic<double> frameTimer { 0.0 }; // seconds of monotonic time
     double frameFilterDelay = 0.0;
     double maxFrameDuration = 3600.0; // seconds

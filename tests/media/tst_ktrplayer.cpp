@@ -13,8 +13,10 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <atomic>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -36,23 +38,24 @@ public:
                 [this](const QByteArray &pixels, float fpa, double time) {
                     {
                         std::lock_guard<std::mutex> locker(m_mutex);
-                        m_blocks.append({ pixels, fpa, time });
+                        m_blocks.push_back({ pixels, fpa, time });
                     }
                     if (m_delayMs > 0 && m_blocks.size() == 1)
                         QThread::msleep(unsigned(m_delayMs));
                 },
                 Qt::DirectConnection);
     }
+    // A list of its own: one sharing the sink's data would race with the next append.
     QVector<Emitted> blocks() const
     {
         std::lock_guard<std::mutex> locker(m_mutex);
-        return m_blocks;
+        return QVector<Emitted>(m_blocks.begin(), m_blocks.end());
     }
 
 private:
     int m_delayMs = 0;
     mutable std::mutex m_mutex;
-    QVector<Emitted> m_blocks;
+    std::vector<Emitted> m_blocks;
 };
 
 float fpaOfBlock(const QByteArray &block)
@@ -94,6 +97,46 @@ QImage directFrame(const QString &path, int stream, int index)
 }
 
 } // namespace
+
+// The player's signals again on the test's thread: emissions from the player's threads arrive
+// queued, so spies on the relay are never written by those threads.
+class PlayerSignals final : public QObject {
+    Q_OBJECT
+public:
+    explicit PlayerSignals(KtrPlayer *player)
+    {
+        connect(player, &KtrPlayer::sendY8data, this, &PlayerSignals::sendY8data);
+        connect(player, &KtrPlayer::showVImg, this, &PlayerSignals::showVImg);
+        connect(player, &KtrPlayer::positionChanged, this, &PlayerSignals::positionChanged);
+        connect(player, &KtrPlayer::playStateChanged, this, &PlayerSignals::playStateChanged);
+    }
+
+signals:
+    void sendY8data(QByteArray y8, int size);
+    void showVImg(QImage img);
+    void positionChanged(double position);
+    void playStateChanged(int state);
+};
+
+// Takes the player's luma planes on its own thread, slowly, and counts those that changed while
+// it held them.
+class LumaReceiver final : public QObject {
+    Q_OBJECT
+public:
+    std::atomic<int> unstable { 0 };
+    std::atomic<int> received { 0 };
+
+public slots:
+    // Keeps its own reference to the frame, as the analysis worker does.
+    void take(QByteArray y8, int size)
+    {
+        const QByteArray copy(y8.constData(), y8.size());
+        QThread::msleep(5);
+        if (copy != y8 || size != y8.size())
+            ++unstable;
+        ++received;
+    }
+};
 
 class TestKtrPlayer final : public QObject {
     Q_OBJECT
@@ -161,8 +204,8 @@ void TestKtrPlayer::everyBlockWithItsFrame()
 {
     KtrPlayer player;
     BlockSink sink(&player);
-    QSignalSpy states(&player, &KtrPlayer::playStateChanged);
-    QSignalSpy y8(&player, &KtrPlayer::sendY8data);
+    PlayerSignals relay(&player);
+    QSignalSpy y8(&relay, &PlayerSignals::sendY8data);
     const QSize ir = m_recording.infrared;
     player.setFirstTempBlock(RadiometricFixtures::block(0, ir.width(), ir.height()));
     QVERIFY(player.openMedia(m_recording.path));
@@ -190,7 +233,6 @@ void TestKtrPlayer::firstBlockOnlyAtZero()
 {
     KtrPlayer player;
     BlockSink sink(&player);
-    QSignalSpy positions(&player, &KtrPlayer::positionChanged);
     const QSize ir = m_recording.infrared;
     player.setFirstTempBlock(QByteArray(8 + 2 * ir.width() * ir.height(), '\x07'));
     QVERIFY(player.openMedia(m_recording.path));
@@ -263,7 +305,8 @@ void TestKtrPlayer::visibleFrames()
     const QSize ir = m_recording.infrared;
     for (const bool nv12 : { false, true }) {
         KtrPlayer player;
-        QSignalSpy images(&player, &KtrPlayer::showVImg);
+        PlayerSignals relay(&player);
+        QSignalSpy images(&relay, &PlayerSignals::showVImg);
         player.setVisibleNv12Layout(nv12);
         player.setFirstTempBlock(RadiometricFixtures::block(0, ir.width(), ir.height()));
         QVERIFY(player.openMedia(m_recording.path));
@@ -290,8 +333,9 @@ void TestKtrPlayer::visibleFrames()
 void TestKtrPlayer::seeksAndEnd()
 {
     KtrPlayer player;
-    QSignalSpy positions(&player, &KtrPlayer::positionChanged);
-    QSignalSpy states(&player, &KtrPlayer::playStateChanged);
+    PlayerSignals relay(&player);
+    QSignalSpy positions(&relay, &PlayerSignals::positionChanged);
+    QSignalSpy states(&relay, &PlayerSignals::playStateChanged);
     QVERIFY(player.openMedia(m_recording.path));
     player.startPlay();
     QTRY_VERIFY(!positions.isEmpty());
@@ -324,19 +368,12 @@ void TestKtrPlayer::lifetime()
         receiverThread.quit();
         receiverThread.wait();
     });
-    QObject receiver;
+    LumaReceiver receiver;
     receiver.moveToThread(&receiverThread);
-    std::atomic<int> unstable { 0 };
-    std::atomic<int> received { 0 };
+    const std::atomic<int> &received = receiver.received;
     for (int round = 0; round < 3; ++round) {
         auto player = std::make_unique<KtrPlayer>();
-        connect(player.get(), &KtrPlayer::sendY8data, &receiver, [&](const QByteArray &y8, int size) {
-            const QByteArray copy(y8.constData(), y8.size());
-            QThread::msleep(5);
-            if (copy != y8 || size != y8.size())
-                ++unstable;
-            ++received;
-        });
+        connect(player.get(), &KtrPlayer::sendY8data, &receiver, &LumaReceiver::take);
         player->setFirstTempBlock(RadiometricFixtures::block(0, ir.width(), ir.height()));
         QVERIFY(player->openMedia(m_recording.path));
         player->startPlay();
@@ -361,7 +398,7 @@ void TestKtrPlayer::lifetime()
             player->paly();
         player.reset();
     }
-    QCOMPARE(unstable.load(), 0);
+    QCOMPARE(receiver.unstable.load(), 0);
 }
 
 void TestKtrPlayer::refusals()

@@ -13,6 +13,7 @@ extern "C" {
 
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <future>
 #include <thread>
@@ -317,11 +318,12 @@ void TestPlayerCore::abortReturnsFromFullRing()
 {
     FlushMarker marker;
     VideoState state;
+    std::condition_variable continueReading;
     state.audioQueue.setFlushMarker(marker.packet);
     QVERIFY(state.sampleQueue.init(&state.audioQueue, 1, false));
     AVCodecContext *codec = pcmDecoder();
     QVERIFY(codec);
-    state.audioDecoder.init(codec, &state.audioQueue, &state.continueReading);
+    state.audioDecoder.init(codec, &state.audioQueue, &continueReading);
     state.audioDecoder.start(marker.packet, &state);
     for (int i = 0; i < 4; ++i)
         putPayload(state.audioQueue, 200, i * 100);
