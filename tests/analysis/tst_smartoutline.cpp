@@ -1,11 +1,14 @@
 #include "analysisworkerrig.h"
 
 #include "analysis/analysisimginfo.h"
+#include "media/ktrplayer.h"
 #include "tempcalc/polygonmask.h"
 
 #include "../filemodel/filemodelfixtures.h"
+#include "../media/radiometricfixtures.h"
 
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtConcurrent>
 #include <QtTest>
@@ -80,6 +83,15 @@ private:
             rig.worker->setSketchEdge(finder);
             rig.worker->setIdealThreadCount(idealThreads);
         });
+    }
+
+    // A family C worker on a pool of two threads, whose outline is an ellipse of 1001 points.
+    void prepareFamilyCOnTwoThreads(AnalysisWorkerRig &rig, const QRectF &bounds)
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(2);
+        prepare(rig, fixedOutline({ ellipsePolygon(bounds, 1001) }, bounds, 1000), 8);
+        rig.info.update([](AnalysisImgInfo &info) { info.setDevType(13); });
+        rig.run([&] { rig.worker->setCalibParams(TempCalibParams()); });
     }
 
     int defaultPoolThreads = QThreadPool::globalInstance()->maxThreadCount();
@@ -240,12 +252,9 @@ private slots:
     // With only two pool threads and family C frames arriving all the while, the outline completes.
     void completesWhileFramesArrive()
     {
-        QThreadPool::globalInstance()->setMaxThreadCount(2);
         const QRectF bounds(20, 5, 499, 499);
         AnalysisWorkerRig rig;
-        prepare(rig, fixedOutline({ ellipsePolygon(bounds, 1001) }, bounds, 1000), 8);
-        rig.info.update([](AnalysisImgInfo &info) { info.setDevType(13); });
-        rig.run([&] { rig.worker->setCalibParams(TempCalibParams()); });
+        prepareFamilyCOnTwoThreads(rig, bounds);
         QSignalSpy results(&rig.relay, &WorkerSignals::toCreateZNMBTool);
         std::atomic<bool> stop { false };
         std::thread feeder([&] {
@@ -261,6 +270,48 @@ private slots:
         stop = true;
         feeder.join();
         QVERIFY(done);
+        QCOMPARE(results.last().at(2).value<QVector<bool>>().size(), 250000);
+    }
+
+    // A two-stream recording plays into the worker while only two pool threads exist: the
+    // player's decoders leave them to the outline tasks.
+    void completesWhileRecordingPlays()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        RadiometricFixtures::Recording recording;
+        recording.path = dir.filePath(QStringLiteral("outline.mp4"));
+        recording.infrared = QSize(640, 512);
+        recording.visible = QSize(960, 720);
+        recording.frames = 25;
+        QVERIFY(RadiometricFixtures::writeSeiRecording(recording));
+
+        const QRectF bounds(20, 5, 499, 499);
+        AnalysisWorkerRig rig;
+        prepareFamilyCOnTwoThreads(rig, bounds);
+        QSignalSpy frames(&rig.relay, &WorkerSignals::toUpdateUi);
+        QSignalSpy results(&rig.relay, &WorkerSignals::toCreateZNMBTool);
+
+        KtrPlayer player;
+        // The player's blocks and pictures reach the worker's slots queued, through the rig's
+        // handover (from the play thread).
+        connect(&player, &KtrPlayer::sendIrTempY16Data, &player,
+                [&rig](const QByteArray &block, float fpa, double pts) {
+                    rig.post([&rig, block, fpa, pts] { rig.worker->delSendIrTempY16Data(block, fpa, pts); });
+                },
+                Qt::DirectConnection);
+        connect(&player, &KtrPlayer::sendY8data, &player,
+                [&rig](const QByteArray &y8) { rig.post([&rig, y8] { rig.worker->delSendIrY8Data(y8); }); },
+                Qt::DirectConnection);
+        player.setFirstTempBlock(RadiometricFixtures::block(0, 640, 512));
+        QVERIFY(player.openMedia(recording.path));
+        player.startPlay();
+        player.paly();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, kWait);
+
+        rig.post([&] { rig.worker->delSendPointsForZNMBCompute(QPolygonF(bounds)); });
+        QVERIFY(results.wait(kWait));
+        player.stop();
         QCOMPARE(results.last().at(2).value<QVector<bool>>().size(), 250000);
     }
 };
