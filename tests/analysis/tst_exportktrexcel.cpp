@@ -554,21 +554,23 @@ void TestExportKtrExcel::runsOnItsOwnThread()
     auto *worker = new ExportKtrExcelWorker(snapshotOf(recordingB, kFamilyB, 0));
     worker->moveToThread(&thread);
     connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
-    QSignalSpy results(worker, &ExportKtrExcelWorker::exportExcelResult);
+    // Results come back queued to this thread.
+    QList<bool> results;
+    connect(worker, &ExportKtrExcelWorker::exportExcelResult, this, [&results](bool ok) { results.append(ok); });
     thread.start();
     const QString path = dir.filePath(QStringLiteral("threaded.csv"));
     const QStringList withTool { "G", "R1" };
     const QStringList wholeImage { "G" };
     QMetaObject::invokeMethod(worker, "exportExcel", Qt::QueuedConnection, Q_ARG(QString, path),
                               Q_ARG(QStringList, withTool));
-    QVERIFY(results.wait(60000));
-    QCOMPARE(results.at(0).at(0).toBool(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 60000);
+    QCOMPARE(results.at(0), true);
     QCOMPARE(Fixtures::readFile(path).count('\n'), 2 + 4);
     QMetaObject::invokeMethod(worker, "exportExcel", Qt::QueuedConnection, Q_ARG(QString, path),
                               Q_ARG(QStringList, wholeImage));
     worker->cancelExport();
-    QVERIFY(results.wait(60000));
-    QCOMPARE(results.at(1).at(0).toBool(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 60000);
+    QCOMPARE(results.at(1), true);
     QVERIFY(Fixtures::readFile(path).count('\n') >= 2);
     thread.quit();
     QVERIFY(thread.wait(10000));
