@@ -53,6 +53,21 @@ template<typename W> W *named(W *widget, const char *name)
     return widget;
 }
 
+// A transparent stack page that scrolls its content when the window is shorter than it.
+QWidget *scrolledPage(const char *name, QWidget *contents)
+{
+    auto *scrollArea = named(new QScrollArea, "scrollArea");
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setWidget(contents);
+    auto *page = named(new QWidget, name);
+    page->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(scrollArea);
+    return page;
+}
+
 } // namespace
 
 struct SettingWidget::Form {
@@ -79,9 +94,6 @@ private:
 
 QWidget *SettingWidget::Form::documentPage()
 {
-    auto *scrollArea = named(new QScrollArea, "scrollArea");
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setWidgetResizable(true);
     auto *contents = named(new QWidget, "scrollAreaWidgetContents");
     auto *layout = new QVBoxLayout(contents);
     auto *row = new QHBoxLayout;
@@ -92,13 +104,7 @@ QWidget *SettingWidget::Form::documentPage()
     row->addStretch(1);
     layout->addLayout(row);
     layout->addStretch(1);
-    scrollArea->setWidget(contents);
-    auto *page = named(new QWidget, "docSetting");
-    page->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
-    auto *pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(scrollArea);
-    return page;
+    return scrolledPage("docSetting", contents);
 }
 
 QWidget *SettingWidget::Form::helpPage()
@@ -170,7 +176,7 @@ void SettingWidget::Form::setupUi(QWidget *shell)
     stackedWidget->addWidget(centredPage("taggingSetting", taggingSettingWidget, 40));
     stackedWidget->addWidget(centredPage("imgSetting", imgSettingWidget, 40));
     stackedWidget->addWidget(documentPage());
-    stackedWidget->addWidget(centredPage("baseSetting", baseSettingWidget, 40));
+    stackedWidget->addWidget(scrolledPage("baseSetting", centredPage("baseSettingContents", baseSettingWidget, 40)));
     stackedWidget->addWidget(centredPage("qrCodeSetting", qrCodeSettingWidget, 393));
     stackedWidget->addWidget(helpPage());
     mainLayout->addWidget(stackedWidget, 1);
