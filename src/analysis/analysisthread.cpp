@@ -2,6 +2,7 @@
 
 #include "analysis/analysislog.h"
 #include "analysis/frameinterval.h"
+#include "analysis/ktrloader.h"
 #include "analysis/photoloader.h"
 #include "analysis/sharedanalysisimginfo.h"
 #include "base/devicefamily.h"
@@ -84,6 +85,7 @@ AnalysisThread::AnalysisThread(SharedAnalysisImgInfo *info, QObject *parent)
         EditAlignAlgorithmObj::instance().imageAutoSketchEdge(picture, width, height, region, polygons, bounds,
                                                               pointCount);
     })
+    , m_ktrLoader(std::make_unique<KtrLoader>(*this, *info))
 { }
 
 AnalysisThread::~AnalysisThread()
@@ -279,6 +281,17 @@ void AnalysisThread::loadImgAnalysisData(const QString &filePath)
     closeKtrFile();
     PhotoLoadResult result = PhotoLoader(*this, *m_info).load(filePath);
     finishPhotoLoad(result);
+}
+
+void AnalysisThread::loadKtrAnalysisData(const QString &filePath, float scale)
+{
+    closeKtrFile();
+    m_ktrLoader->load(filePath, scale);
+}
+
+void AnalysisThread::positionChanged(double position)
+{
+    m_ktrLoader->queuePosition(position);
 }
 
 void AnalysisThread::finishPhotoLoad(const PhotoLoadResult &result)
@@ -677,6 +690,7 @@ void AnalysisThread::calculateTempFrameInterval(double duration)
 
 void AnalysisThread::closeKtrFile()
 {
+    m_ktrLoader->close();
     if (!m_ktrFile)
         return;
     m_ktrFile->close();

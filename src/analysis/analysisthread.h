@@ -35,11 +35,13 @@
 #include <QVector>
 
 #include <atomic>
+#include <memory>
 #include <functional>
 #include <mutex>
 #include <vector>
 
 class AnalysisImgInfo;
+class KtrLoader;
 class QFile;
 struct PhotoLoadResult;
 class SharedAnalysisImgInfo;
@@ -98,6 +100,8 @@ public:
     // The calibration block as a record for saving.
     SaveTempAdjustParam toAdjustParam() const;
     float calibRealFpaTemp() const { return m_calibParams.realFpaTemp; }
+    // The open recording's loader; its first-frame and path accessors may be read from any thread.
+    const KtrLoader &recordingLoader() const { return *m_ktrLoader; }
     // The enhancement switches, without re-rendering.
     void setEnhancementSwitches(bool isOpenSuper, bool irEdge, bool isOpenTWB);
     // Replaces every custom palette strip (palette id to strip).
@@ -150,6 +154,10 @@ public slots:
     void delCountContaintPointOver();
     // Opens a radiometric photo; answers with loadImgResult.
     void loadImgAnalysisData(const QString &filePath);
+    // Opens a radiometric recording; answers with loadKtrResult (KtrLoader).
+    void loadKtrAnalysisData(const QString &filePath, float scale);
+    // The player's position in seconds; the latest of a burst is handled.
+    void positionChanged(double position);
 
 signals:
     void updateIrImage(const QImage &irImg);
@@ -226,4 +234,5 @@ private:
     std::atomic<int> m_outlineTasksFinished { 0 };
     SketchEdge m_sketchEdge;
     int m_idealThreadCount = 0;
+    std::unique_ptr<KtrLoader> m_ktrLoader;
 };

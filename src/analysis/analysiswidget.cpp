@@ -6,9 +6,12 @@
 #include "analysis/analysisviewrestore.h"
 #include "analysis/analysiswidgetform.h"
 #include "analysis/imagecomposer.h"
+#include "analysis/ktrloader.h"
+#include "analysis/ktrsavetask.h"
 #include "analysis/photosaver.h"
 #include "analysis/transparencywidget.h"
 #include "base/devicefamily.h"
+#include "base/units.h"
 #include "base/systemsettings.h"
 #include "base/toolpresetdb.h"
 #include "colorpalette/editalignalgorithmobj.h"
@@ -24,6 +27,7 @@
 #include "widgets/waitingbox.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMainWindow>
@@ -172,6 +176,8 @@ void AnalysisWidget::connectWorker()
             &AnalysisWidget::delToSaveQvoKgXTemperatureCalculationObj);
     connect(worker, &AnalysisThread::toSaveRealFPA, this, &AnalysisWidget::delToSaveRealFPA);
     connect(this, &AnalysisWidget::toLoadImgAnalysisData, worker, &AnalysisThread::loadImgAnalysisData);
+    connect(this, &AnalysisWidget::toLoadKtrAnalysisData, worker, &AnalysisThread::loadKtrAnalysisData);
+    connect(m_player, &KtrPlayer::positionChanged, worker, &AnalysisThread::positionChanged);
     connect(this, &AnalysisWidget::toolEmsParamValueChanged, view, &GraphicsView::toolEmsParamValueChanged);
     connect(this, &AnalysisWidget::imageAnalysisUpdate, worker, &AnalysisThread::imageAnalysisUpdate);
     connect(this, &AnalysisWidget::customColorPaletteImgChange, worker,
@@ -230,6 +236,87 @@ bool AnalysisWidget::openImageFile(const QString &path, const QStringList &diffT
     setUpOpenedPhoto(visible);
     emit imageAnalysisUpdate();
     return true;
+}
+
+bool AnalysisWidget::openKtrFile(const QString &path, const float *scale)
+{
+    if (isRecordingPath(filePath())) {
+        m_player->stop();
+        m_player->clearFirstTempBlock();
+    }
+    m_vImage = QImage();
+    auto *box = new EWaitingBox(dialogParent(this), 0, 0);
+    // Connected before the request, so that the answer cannot pass unobserved.
+    connect(m_worker, &AnalysisThread::loadKtrResult, box, [box](bool ok) { box->cancelExecBoolResult(ok); });
+    emit toLoadKtrAnalysisData(path, scale ? *scale : 1.0f);
+    box->exec();
+    const QVariant result = box->result();
+    box->close();
+    if (!result.isValid() || !result.toBool())
+        return false;
+
+    const KtrLoader &loader = m_worker->recordingLoader();
+    const QImage visible = loader.firstVisible();
+    m_extraImage2 = visible;
+    m_imgInfo.update([&](AnalysisImgInfo &info) {
+        info.setNoVisibleImage(visible.isNull());
+        info.setFilePath(path);
+    });
+    setUpOpenedPhoto(visible);
+    const AnalysisImgInfo info = m_imgInfo.snapshot();
+    if (isFamilyC(info.devType())) {
+        // The first temperature block: focal-plane temperature x 100 (u16 LE), 6 zero bytes, the frame.
+        const auto fpa = quint16(qBound(0.0f, m_adjustParam.realFpaTemp() * 100.0f, 65535.0f));
+        QByteArray block(8, '\0');
+        block[0] = char(fpa & 0xff);
+        block[1] = char(fpa >> 8);
+        m_player->setFirstTempBlock(block + loader.firstRawFrame());
+        m_player->setVisibleNv12Layout(false);
+    } else {
+        m_player->setVisibleNv12Layout(isFamilyB(info.devType()));
+    }
+    m_player->openMedia(info.videoPath().isEmpty() ? path : info.videoPath());
+    m_player->startPlay();
+    qCDebug(lcAnalysis) << "loadKtrAnalysisData main Over";
+    return true;
+}
+
+void AnalysisWidget::saveFile(const QString &path, const QStringList &diffToolNames,
+                              const QMap<int, ColorPaletteUnit> &customPalettes, const QString &remarkText)
+{
+    const AnalysisImgInfo info = m_imgInfo.snapshot();
+    if (!isRecordingPath(info.filePath()))
+        return;
+    if (!QFile::exists(info.filePath())) {
+        emit showTip(QStringLiteral("文件不存在，保存失败"));
+        return;
+    }
+    if (!isFamilyB(info.devType()) && !isFamilyA(info.devType()) && !isFamilyC(info.devType()))
+        return;
+    const KtrSaveInput input = ktrSaveInputOf(*this, path, diffToolNames, customPalettes, remarkText);
+    const bool playing = m_player->playState() == 1;
+    if (playing)
+        m_player->pause();
+    const int result = runKtrSave(dialogParent(this), input);
+    if (playing)
+        m_player->paly();
+    if (result != KtrSaved) {
+        emit showTip(tr("保存失败"));
+        return;
+    }
+    emit showTip(tr("保存成功"));
+    emit toAddModifyDir(path.left(path.lastIndexOf(QLatin1Char('/'))), 1);
+}
+
+std::unique_ptr<QFile> AnalysisWidget::ktrFileDevice() const
+{
+    const QString path = m_worker->recordingLoader().recordingPath();
+    if (path.isEmpty())
+        return nullptr;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        return nullptr;
+    return file;
 }
 
 void AnalysisWidget::setUpOpenedPhoto(const QImage &visible)

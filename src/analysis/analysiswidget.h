@@ -22,12 +22,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class AnalysisThread;
 class AnalysisToolActions;
 class ColorPaletteUnit;
 class GraphicsView;
 class KtrPlayer;
+class QFile;
 class QIODevice;
 class QPushButton;
 class SvgPushButton;
@@ -55,6 +57,13 @@ public:
                        const QMap<int, ColorPaletteUnit> &customPalettes, const QString &remarkText);
     void confirmSaveChanges(const QString &remarkText, const QMap<int, ColorPaletteUnit> &customPalettes,
                             const QStringList &diffToolNames);
+    // Opens a radiometric recording and starts playing it; scale goes to the family B record reader.
+    bool openKtrFile(const QString &path, const float *scale);
+    // Saves the open recording under path with the current analysis, behind a wait box.
+    void saveFile(const QString &path, const QStringList &diffToolNames,
+                  const QMap<int, ColorPaletteUnit> &customPalettes, const QString &remarkText);
+    // A read-only file of the caller's own on the recording open for seeking; null when none is open.
+    std::unique_ptr<QFile> ktrFileDevice() const;
 
     void refreshTemperatures(qint64 timestamp);
     void closeAnalysisFile();
@@ -155,6 +164,7 @@ signals:
     void toUpdateUi(int frameIndex, qlonglong timeStamp);
     void showTip(const QString &message);
     void toLoadImgAnalysisData(const QString &filePath);
+    void toLoadKtrAnalysisData(const QString &filePath, float scale);
     void toCloseKtrFile();
     void toolEmsParamValueChanged(const QString &toolName, double value);
     void setIsOpenSuper(bool newIsOpenSuper);

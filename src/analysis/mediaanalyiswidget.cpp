@@ -34,10 +34,14 @@ void MediaAnalyisWidget::dpiToChangedUI(float, int fontSize)
 
 void MediaAnalyisWidget::delAnalysis(const QString &filePath)
 {
-    if (!filePath.endsWith(QLatin1String(".jpg")))
+    const float scale = 1.0f;
+    if (filePath.endsWith(QLatin1String(".ktr"))) {
+        if (!m_analysisWidget->openKtrFile(filePath, &scale))
+            return;
+    } else if (!filePath.endsWith(QLatin1String(".jpg"))
+               || !m_analysisWidget->openImageFile(filePath, {}, {}, QString())) {
         return;
-    if (!m_analysisWidget->openImageFile(filePath, {}, {}, QString()))
-        return;
+    }
     m_analysisWidget->restoreToolsAndMarks();
     m_analysisWidget->delFitScreen();
 }
