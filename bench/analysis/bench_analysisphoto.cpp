@@ -1,0 +1,239 @@
+// The analysis view's photo paths at 640 x 512, each beside the work it cannot avoid in the same
+// run: the blends of image modes 2 and 4 (the library's alignment excluded) beside a memcpy of the
+// same bytes; opening a family B photo until its temperatures and picture are ready beside the
+// conversion, statistics and render alone on the same raw frame; and saving it beside encoding
+// the same picture as JPEG at quality 100.
+
+#include "analysis/analysisthread.h"
+#include "analysis/analysiswidget.h"
+#include "analysis/imagecomposer.h"
+#include "analysis/photoloader.h"
+#include "analysis/sharedanalysisimginfo.h"
+#include "base/devicefamily.h"
+#include "colorpalette/graytorgb.h"
+#include "colorpalette/paletterenderparam.h"
+#include "colorpalette/palettestrips.h"
+#include "filemodel/containerwrite.h"
+#include "filemodel/photocontainer.h"
+#include "filemodel/records/saveimgjson.h"
+#include "tempcalc/atmosphere.h"
+#include "tempcalc/grayframe.h"
+#include "tempcalc/tempcalibparams.h"
+#include "tempcalc/toolstats.h"
+
+#include "../../tests/filemodel/filemodelfixtures.h"
+#include "common/benchsupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 512;
+constexpr int kPixels = kWidth * kHeight;
+constexpr int kFamilyB = 4;
+
+QImage gradient(int shift)
+{
+    QImage image(kWidth, kHeight, QImage::Format_RGB888);
+    for (int y = 0; y < kHeight; ++y) {
+        uchar *row = image.scanLine(y);
+        for (int x = 0; x < 3 * kWidth; ++x)
+            row[x] = uchar((x + y + shift) & 0xff);
+    }
+    return image;
+}
+
+QByteArray rawFrame()
+{
+    QByteArray bytes(2 * kPixels, 0);
+    for (int i = 0; i < kPixels; ++i) {
+        const quint16 v = quint16(4000 + (i % kWidth) * 3 + (i / kWidth) * 2);
+        bytes[2 * i] = char(v & 0xff);
+        bytes[2 * i + 1] = char(v >> 8);
+    }
+    return bytes;
+}
+
+QByteArray picture()
+{
+    QByteArray bytes(kPixels, 0);
+    for (int i = 0; i < kPixels; ++i)
+        bytes[i] = char((i % kWidth + i / kWidth) & 0xff);
+    return bytes;
+}
+
+QString base64(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+// A 640 x 512 family B photo with its raw frame, picture and visible picture.
+QByteArray familyBPhoto()
+{
+    SaveParamSetting params;
+    params.setLensInfo(Fixtures::calibrationRecord());
+    params.setAnalyzeWidth(kWidth);
+    params.setAnalyzeHeight(kHeight);
+    SaveImgData image;
+    image.setParameterSetting(params);
+    image.setTempData(base64(rawFrame()));
+    image.setThermalImageData(base64(picture()));
+    const QSize v = visibleSize(kFamilyB);
+    image.setCameraImageData(base64(QByteArray(v.width() * v.height() * 3 / 2, char(100))));
+    SaveImgJson json;
+    json.setSaveImage(image);
+    QJsonObject object;
+    json.writeJson(object);
+    return ContainerWrite::jpegBytes(gradient(0))
+        + ContainerWrite::documentTail(ContainerWrite::compactJson(object), kFamilyB);
+}
+
+struct Dirs {
+    QTemporaryDir dir;
+    QString photo;
+    Dirs()
+    {
+        photo = dir.filePath(QStringLiteral("photo.jpg"));
+        Fixtures::writeFile(photo, familyBPhoto());
+    }
+};
+
+Dirs &dirs()
+{
+    static Dirs instance;
+    return instance;
+}
+
+void BM_ComposeFusion(benchmark::State &state)
+{
+    const QImage base = gradient(0);
+    const QImage ir = gradient(50);
+    QImage out;
+    benchsupport::timeFrames(
+        state, std::size_t(kPixels) * 3, &out, [] {}, [&] { out = blendWhole(base, ir, 0.4f); });
+}
+
+void BM_ComposePip(benchmark::State &state)
+{
+    const QImage base = gradient(0);
+    const QImage ir = gradient(50);
+    QImage out;
+    benchsupport::timeFrames(
+        state, std::size_t(kPixels) * 3, &out, [] {},
+        [&] { out = blendInside(base, ir, QRect(0, 0, kWidth - 1, kHeight - 1), 0.6f); });
+}
+
+void BM_MemcpyPicture(benchmark::State &state)
+{
+    benchsupport::timeMemcpy(state, std::size_t(kPixels) * 3);
+}
+
+// The worker's photo load with the render it answers imageAnalysisUpdate with.
+void BM_OpenFamilyBPhoto(benchmark::State &state)
+{
+    SharedAnalysisImgInfo info;
+    AnalysisThread worker(&info);
+    QImage rendered;
+    benchsupport::timeFrames(
+        state, std::size_t(kPixels) * 4, &rendered, [] {},
+        [&] {
+            const PhotoLoadResult result = PhotoLoader(worker, info).load(dirs().photo);
+            benchmark::DoNotOptimize(result.ok);
+            worker.imageAnalysisUpdate();
+        });
+}
+
+// Conversion, statistics and render alone on the same raw frame.
+void BM_ConvertStatsRender(benchmark::State &state)
+{
+    TempCalibParams calib;
+    calib.fillFromAdjustParam(kFamilyB, Fixtures::calibrationRecord());
+    std::vector<float> raw(kPixels), first(kPixels), temps(kPixels);
+    const QByteArray bytes = rawFrame();
+    for (int i = 0; i < kPixels; ++i)
+        raw[std::size_t(i)] = float(quint8(bytes[2 * i]) | (quint8(bytes[2 * i + 1]) << 8));
+    const std::vector<uchar> shield(kPixels, 0);
+    const QByteArray gray = picture();
+    ColorPaletteImageCache &cache = colorPaletteImageCache();
+    QImage image;
+    benchsupport::timeFrames(
+        state, std::size_t(kPixels) * 4, &image, [] {},
+        [&] {
+            grayFrameToTemps(calib, raw.data(), kWidth, kHeight, first.data(), kFamilyB, 25, 25, 25, 55, 1, 1);
+            correctFrameTemps(calib, kWidth, kHeight, first.data(), temps.data(), kFamilyB, 0.95f, 25, 25, 55, 25);
+            FrameStats stats;
+            computeFrameStats(temps.data(), shield.data(), kWidth, kHeight, 4, stats);
+            PaletteRenderParam param;
+            param.paletteId = 3;
+            image = renderGrayToRgb(reinterpret_cast<const uchar *>(gray.constData()), std::size_t(gray.size()), kWidth,
+                                    kHeight, param, colorPaletteImage(cache, 3), whiteHotPaletteImage(cache));
+        });
+}
+
+AnalysisWidget &openView()
+{
+    static AnalysisWidget *view = [] {
+        auto *widget = new AnalysisWidget;
+        widget->resize(1000, 800);
+        widget->openImageFile(dirs().photo, {}, {}, QString());
+        if (!QTest::qWaitFor([widget] { return !widget->displayImage().isNull(); }, 10000))
+            std::fprintf(stderr, "the photo did not open\n");
+        return widget;
+    }();
+    return *view;
+}
+
+void BM_SaveFamilyBPhoto(benchmark::State &state)
+{
+    AnalysisWidget &view = openView();
+    const QString target = dirs().dir.filePath(QStringLiteral("saved.jpg"));
+    bool ok = false;
+    benchsupport::timeFrames(
+        state, std::size_t(kPixels) * 4, &ok, [] {}, [&] { ok = view.saveImageFile(target, {}, {}, QString()); });
+    if (!ok)
+        state.SkipWithError("save failed");
+}
+
+void BM_JpegQ100(benchmark::State &state)
+{
+    const QImage image = openView().displayImage();
+    QByteArray jpeg;
+    benchsupport::timeFrames(
+        state, std::size_t(kPixels) * 4, &jpeg, [] {}, [&] { jpeg = ContainerWrite::jpegBytes(image); });
+}
+
+BENCHMARK(BM_ComposeFusion)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposePip)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemcpyPicture)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFamilyBPhoto)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertStatsRender)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFamilyBPhoto)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegQ100)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    benchsupport::SummaryReporter reporter;
+    benchsupport::runBenchmarks(argc, argv, reporter);
+    std::printf("\nms per call (targets: blends at most 1 ms, open at most 100 ms, save at most 300 ms)\n");
+    benchsupport::printComparison(reporter, "BM_ComposeFusion/manual_time", "BM_MemcpyPicture/manual_time");
+    benchsupport::printComparison(reporter, "BM_ComposePip/manual_time", "BM_MemcpyPicture/manual_time");
+    benchsupport::printComparison(reporter, "BM_OpenFamilyBPhoto/manual_time", "BM_ConvertStatsRender/manual_time");
+    benchsupport::printComparison(reporter, "BM_SaveFamilyBPhoto/manual_time", "BM_JpegQ100/manual_time");
+    return 0;
+}
