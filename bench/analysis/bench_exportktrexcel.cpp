@@ -1,6 +1,6 @@
 // The CSV export of a generated 30-minute family B recording (3,600 records at 640 x 512, five tools), once with
 // every frame computed and once with every frame copied from the chart, beside the same conversion and statistics
-// called directly on the same frames in the same run: their ratio is the export's own overhead.
+// called directly on the same frames right after each export (counter x_direct): the export's own overhead.
 #include "../../tests/filemodel/filemodelfixtures.h"
 #include "analysis/exportktrexcelworker.h"
 #include "base/devicefamily.h"
@@ -162,6 +162,46 @@ long residentKb()
     return resident * 4;
 }
 
+// Seconds of the conversion and statistics of the computed path on the same frames, without reading, parsing or
+// writing; the frames are made untimed.
+double directSeconds()
+{
+    const int w = width();
+    const int h = height();
+    const int n = w * h;
+    QvoKgXSaveKtrJson stored;
+    stored.readJson(frameRecord(0), 1.0, false);
+    const AnalysisImgInfo info;
+    const QVector<SendTempToolInfo> toolList = tools();
+    std::vector<quint16> frame;
+    std::vector<float> counts(static_cast<size_t>(n));
+    std::vector<float> temps(static_cast<size_t>(n));
+    QVector<SendTempToolResult> results;
+    double seconds = 0.0;
+    for (int d = 0; d < kFrames; ++d) {
+        fillFrame(d, frame);
+        const benchsupport::Clock::time_point start = benchsupport::Clock::now();
+        for (int i = 0; i < n; ++i)
+            counts[size_t(i)] = float(frame[size_t(i)]);
+        TempCalibParams block;
+        block.fillFromAdjustParam(kDevType, stored.lensInfo());
+        grayFrameToTemps(block, counts.data(), w, h, temps.data(), kDevType, info.reflexTemp(), info.tempEnv(),
+                         info.tempAir(), info.humidity(), info.distance(), info.airTrans());
+        TempCorrectionBlock correction;
+        correction.devType = kDevType;
+        correction.transmittance = calibTransmittance(block, info.tempEnv(), info.humidity(), kDevType);
+        correction.emissivity = info.emissivity();
+        correction.reflectedTemp = info.reflexTemp();
+        correction.atmosphereTemp = info.tempAir();
+        results.clear();
+        const FrameStats stats = computeToolStatsCorrected(temps.data(), nullptr, w, h, toolList, correction,
+                                                           centerSpotPixelCount(kDevType), results);
+        benchmark::DoNotOptimize(stats);
+        seconds += std::chrono::duration<double>(benchsupport::Clock::now() - start).count();
+    }
+    return seconds;
+}
+
 const QStringList kNames { "G", "R1", "R2", "R3", "L1", "P1" };
 
 void runExport(benchmark::State &state, bool fromChart)
@@ -184,6 +224,7 @@ void runExport(benchmark::State &state, bool fromChart)
     const long before = residentKb();
     long grown = 0;
     double total = 0.0;
+    double direct = 0.0;
     for (auto _ : state) {
         ExportKtrExcelWorker worker(snapshot);
         bool result = false;
@@ -196,9 +237,16 @@ void runExport(benchmark::State &state, bool fromChart)
         grown = std::max(grown, residentKb() - before);
         if (!result)
             state.SkipWithError("the export failed");
+        // The direct calls right after each export, so that both see the same machine load.
+        if (!fromChart)
+            direct += directSeconds();
     }
     state.counters["rows_per_s"] = double(kFrames) * double(state.iterations()) / total;
     state.counters["rss_growth_mb"] = double(grown) / 1024.0;
+    if (!fromChart) {
+        state.counters["direct_rows_per_s"] = double(kFrames) * double(state.iterations()) / direct;
+        state.counters["x_direct"] = total / direct;
+    }
 }
 
 void BM_ExportComputed(benchmark::State &state)
@@ -211,56 +259,7 @@ void BM_ExportFromChart(benchmark::State &state)
     runExport(state, true);
 }
 
-// The conversion and statistics of the computed path, on the same frames, without reading, parsing or writing.
-void BM_DirectComputed(benchmark::State &state)
-{
-    if (!Recording::instance().ok()) {
-        state.SkipWithError("the recording could not be written");
-        return;
-    }
-    const int w = width();
-    const int h = height();
-    const int n = w * h;
-    QvoKgXSaveKtrJson stored;
-    stored.readJson(frameRecord(0), 1.0, false);
-    const AnalysisImgInfo info;
-    const QVector<SendTempToolInfo> toolList = tools();
-    std::vector<quint16> frame;
-    std::vector<float> counts(static_cast<size_t>(n));
-    std::vector<float> temps(static_cast<size_t>(n));
-    QVector<SendTempToolResult> results;
-    double total = 0.0;
-    for (auto _ : state) {
-        double seconds = 0.0;
-        for (int d = 0; d < kFrames; ++d) {
-            fillFrame(d, frame);
-            const benchsupport::Clock::time_point start = benchsupport::Clock::now();
-            for (int i = 0; i < n; ++i)
-                counts[size_t(i)] = float(frame[size_t(i)]);
-            TempCalibParams block;
-            block.fillFromAdjustParam(kDevType, stored.lensInfo());
-            grayFrameToTemps(block, counts.data(), w, h, temps.data(), kDevType, info.reflexTemp(), info.tempEnv(),
-                             info.tempAir(), info.humidity(), info.distance(), info.airTrans());
-            TempCorrectionBlock correction;
-            correction.devType = kDevType;
-            correction.transmittance = calibTransmittance(block, info.tempEnv(), info.humidity(), kDevType);
-            correction.emissivity = info.emissivity();
-            correction.reflectedTemp = info.reflexTemp();
-            correction.atmosphereTemp = info.tempAir();
-            results.clear();
-            const FrameStats stats = computeToolStatsCorrected(temps.data(), nullptr, w, h, toolList, correction,
-                                                               centerSpotPixelCount(kDevType), results);
-            benchmark::DoNotOptimize(stats);
-            seconds += std::chrono::duration<double>(benchsupport::Clock::now() - start).count();
-        }
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    state.counters["rows_per_s"] = double(kFrames) * double(state.iterations()) / total;
-}
-
-BENCHMARK(BM_DirectComputed)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportComputed)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportComputed)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportFromChart)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -270,7 +269,5 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     benchsupport::SummaryReporter reporter;
     benchsupport::runBenchmarks(argc, argv, reporter);
-    benchsupport::printComparison(reporter, "BM_ExportComputed/iterations:2/manual_time",
-                                  "BM_DirectComputed/iterations:2/manual_time");
     return 0;
 }
