@@ -12,6 +12,7 @@
 #include "base/systemsettings.h"
 #include "base/temptooltypes.h"
 #include "browsing/browsingpage.h"
+#include "browsing/ftpdowninfo.h"
 #include "device/networkwidget.h"
 #include "filemodel/records/imgtempparameterjson.h"
 #include "filemodel/records/savetempadjustparam.h"
@@ -197,6 +198,7 @@ void MainWindow::registerMetaTypes()
     qRegisterMetaType<ImgTempParameterJson>("ImgTempParameterJson");
     qRegisterMetaType<SaveTempAdjustParam>("SaveTempAdjustParam");
     qRegisterMetaType<QList<QPair<int, QString>>>("QList<QPair<int,QString> >");
+    qRegisterMetaType<QList<FtpDownInfo>>("QList<FtpDownInfo>");
 }
 
 void MainWindow::watchDevices()

@@ -123,6 +123,10 @@ void SystemSettings::readAllLocked()
     m_qvoKfALoginPwd = readPasswordLocked("qvoKfALoginPwd", defaultPassword);
     m_mqttUserName = readLocked("mqttUserName", defaultUser).toString();
     m_mqttPassword = readPasswordLocked("mqttPassword", QLatin1String(kDefaultMqttPassword));
+    m_familyBFtpUser = readLocked("familyBFtpUser", QLatin1String(kDefaultFamilyBFtpUser)).toString();
+    m_familyBFtpPassword = readPasswordLocked("familyBFtpPassword", QLatin1String(kDefaultFamilyBFtpPassword));
+    m_familyCFtpUser = readLocked("familyCFtpUser", QLatin1String(kDefaultFamilyCFtpUser)).toString();
+    m_familyCFtpPassword = readPasswordLocked("familyCFtpPassword", QLatin1String(kDefaultFamilyCFtpPassword));
 }
 
 // The stored value when the key is there (converted by the caller with the toolkit's rules,
@@ -488,6 +492,38 @@ void SystemSettings::setMqttPassword(const QString &value)
 {
     setPassword(m_mqttPassword, value, "mqttPassword");
 }
+QString SystemSettings::familyBFtpUser() const
+{
+    return get(m_familyBFtpUser);
+}
+void SystemSettings::setFamilyBFtpUser(const QString &value)
+{
+    set(m_familyBFtpUser, value, "familyBFtpUser");
+}
+QString SystemSettings::familyBFtpPassword() const
+{
+    return get(m_familyBFtpPassword);
+}
+void SystemSettings::setFamilyBFtpPassword(const QString &value)
+{
+    setPassword(m_familyBFtpPassword, value, "familyBFtpPassword");
+}
+QString SystemSettings::familyCFtpUser() const
+{
+    return get(m_familyCFtpUser);
+}
+void SystemSettings::setFamilyCFtpUser(const QString &value)
+{
+    set(m_familyCFtpUser, value, "familyCFtpUser");
+}
+QString SystemSettings::familyCFtpPassword() const
+{
+    return get(m_familyCFtpPassword);
+}
+void SystemSettings::setFamilyCFtpPassword(const QString &value)
+{
+    setPassword(m_familyCFtpPassword, value, "familyCFtpPassword");
+}
 
 bool SystemSettings::isLoggedIn() const
 {
@@ -564,7 +600,13 @@ QString SystemSettings::qrRecordFile() const
 }
 QString SystemSettings::ftpCacheDir() const
 {
-    return get(m_appTempDir) + QStringLiteral("/ftp");
+    // Downloaded camera files pass through here: the folder must be ours alone, like appTempDir.
+    const QString folder = appTempDir() + QStringLiteral("/ftp");
+    if (ensurePrivateFolder(folder))
+        return folder;
+    const QString fallback = createUniquePrivateFolder(appTempDir() + QStringLiteral("/ftp-XXXXXX"));
+    qCWarning(lcBase) << "SystemSettings: camera cache" << folder << "is not private; using" << fallback;
+    return fallback;
 }
 
 QString SystemSettings::vexoDir() const

@@ -27,6 +27,11 @@ inline constexpr char kDefaultFamilyALoginPassword[] = "admin";
 // Built-in password of the family A cameras' MQTT broker; the user name defaults to
 // kDefaultFamilyALoginUserName.
 inline constexpr char kDefaultMqttPassword[] = "dravek";
+// Default FTP logins of the family B and family C cameras' storage.
+inline constexpr char kDefaultFamilyBFtpUser[] = "vorpk";
+inline constexpr char kDefaultFamilyBFtpPassword[] = "vorpk";
+inline constexpr char kDefaultFamilyCFtpUser[] = "root";
+inline constexpr char kDefaultFamilyCFtpPassword[] = "kelp905";
 
 // True for OpenGL 3.3 and later.
 bool isOpenGlVersionSupported(int major, int minor);
@@ -125,6 +130,15 @@ public:
     QString mqttUserName() const;
     void setMqttUserName(const QString &value);
     QString mqttPassword() const;
+    // Default FTP logins of the album's camera storage (passwords sealed like the others).
+    QString familyBFtpUser() const;
+    void setFamilyBFtpUser(const QString &value);
+    QString familyBFtpPassword() const;
+    void setFamilyBFtpPassword(const QString &value);
+    QString familyCFtpUser() const;
+    void setFamilyCFtpUser(const QString &value);
+    QString familyCFtpPassword() const;
+    void setFamilyCFtpPassword(const QString &value);
     void setMqttPassword(const QString &value);
 
     // Run-time values, never stored.
@@ -218,6 +232,10 @@ private:
     QString m_qvoKfALoginPwd;
     QString m_mqttUserName;
     QString m_mqttPassword;
+    QString m_familyBFtpUser;
+    QString m_familyBFtpPassword;
+    QString m_familyCFtpUser;
+    QString m_familyCFtpPassword;
 
     bool m_loggedIn = false;
     int m_loginMode = 0;

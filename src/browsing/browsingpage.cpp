@@ -1,37 +1,866 @@
 #include "browsing/browsingpage.h"
 
+#include "base/devicefamily.h"
+#include "base/favoritejson.h"
+#include "base/markjson.h"
+#include "base/systemsettings.h"
+#include "base/units.h"
+#include "browsing/addfiledialog.h"
+#include "browsing/albumdetailpanel.h"
+#include "browsing/albumdevicecontroller.h"
+#include "browsing/albumdevicelink.h"
+#include "browsing/albumfileactions.h"
+#include "browsing/albumfileops.h"
+#include "browsing/albumrules.h"
+#include "browsing/breadcrumbnavwidget.h"
+#include "browsing/browsinglog.h"
+#include "browsing/browsingresources.h"
+#include "browsing/folderbutton.h"
+#include "browsing/folderdropwidget.h"
+#include "browsing/lazyfilebrowselistwidget.h"
+#include "browsing/lazyfileobjitem.h"
+#include "device/connectdevbtn.h"
+#include "device/mtpdevicemanager.h"
+#include "filemodel/fileprobe.h"
+#include "filemodel/thumbnails.h"
+#include "media/mp4playerdialog.h"
+#include "widgets/autowidthbtn.h"
 #include "widgets/fontsizemanager.h"
+#include "widgets/inputtextdialog.h"
+#include "widgets/mainwindowlookup.h"
+#include "widgets/materialscrollbar.h"
+#include "widgets/svgbuttons.h"
+#include "widgets/twochoicedialog.h"
+#include "widgets/waitingbox.h"
 
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFutureWatcher>
 #include <QLabel>
+#include <QListView>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 BrowsingPage::BrowsingPage(QWidget *parent)
+    : BrowsingPage(new MTPDeviceManager, parent)
+{ }
+
+BrowsingPage::BrowsingPage(MTPDeviceManager *mtpManager, QWidget *parent)
     : QWidget(parent)
-    , m_title(new QLabel(this))
+    , m_mtpManager(mtpManager)
 {
+    ensureBrowsingResources();
     setObjectName(QStringLiteral("browsingPage"));
-    m_title->setAlignment(Qt::AlignCenter);
-    m_title->setStyleSheet(QStringLiteral("color: white;"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_title);
-    retranslate();
+    m_mtpManager->setParent(this);
+    m_ui.setupUi(this);
+    m_scale = fontMetrics().height() / 20.0;
+
+    m_breadcrumb = new BreadcrumbNavWidget(m_ui.localFileListPage);
+    m_ui.centerLayout->setContentsMargins(10, 28, 10, 20);
+    m_breadcrumb->hide();
+    m_ui.centerLayout->insertWidget(0, m_breadcrumb, 0);
+    m_ui.lazyWidget->setScale(float(m_scale));
+    applyToolSizes();
+    setupTools();
+    m_albumRoot = albumDir();
+
+    m_ui.leftExpandBtn->hide();
+    m_ui.rightExpandBtn->hide();
+    m_ui.leftWidget->installEventFilter(this);
+    m_ui.connectDevName->setText(tr("连接设备"));
+    m_ui.connectDevName->setDevType(-1);
+    const int connectSide = int(m_scale * 22);
+    m_ui.connectDevBtn->setFixedSize(connectSide, connectSide);
+    m_ui.connectDevBtn->setIconSize(QSize(connectSide, connectSide));
+
+    auto *popup = new QListView(m_ui.sortCBox);
+    popup->setStyleSheet(QStringLiteral("QListView{outline: none;background-color:rgb(37, 40, 43);color:white;}"));
+    m_ui.sortCBox->setView(popup);
+    connect(m_ui.sortCBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &BrowsingPage::switchSortType);
+
+    m_loadTimer = new QTimer(this);
+    m_loadTimer->setInterval(200);
+    m_loadTimer->setSingleShot(true);
+
+    m_sideBar = new CategorySideBar(m_ui.leftScrollArea, m_ui.leftContent, m_scale, this);
+    m_sideBar->loadLocalCategoryDirs(albumDir());
+    connect(m_sideBar->group(), &QButtonGroup::idClicked, this, &BrowsingPage::openCategoryClickResponse);
+    connect(m_sideBar, &CategorySideBar::updateRename, this, &BrowsingPage::updateDirRename);
+    connect(m_sideBar, &CategorySideBar::optDir, this, &BrowsingPage::optDir);
+    connect(m_sideBar, &CategorySideBar::toReCheckDir, this, &BrowsingPage::delToReCheckDir);
+    connect(m_sideBar, &CategorySideBar::toSwitchRtAnalysis, this, &BrowsingPage::toSwitchRtAnalysis);
+
+    m_device = new DeviceCategoryController(this, m_mtpManager);
+    m_fileActions = new AlbumFileActions(this);
+
+    LazyFileBrowseListWidget *grid = m_ui.lazyWidget;
+    grid->setScrollBarColor(QColor(51, 52, 56));
+    grid->setSpacing(0);
+    grid->setViewMode(QListView::IconMode);
+    grid->setResizeMode(QListView::Adjust);
+    grid->setMovement(QListView::Static);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    connectGrid(true);
+    connect(grid, &LazyFileBrowseListWidget::SelectionChanged, this,
+            &BrowsingPage::onLazyListWidgetItemSelectionChanged);
+    connect(grid, &LazyFileBrowseListWidget::toDownSingleFile, this, &BrowsingPage::toDownSingleFile);
+    connect(grid, &LazyFileBrowseListWidget::itemDoubleClicked, grid,
+            [this](LazyFileObjItem *item) { openItemFile(item); });
+    connect(grid, &LazyFileBrowseListWidget::itemClicked, grid, [this](LazyFileObjItem *item) { itemClicked(item); });
+    connect(grid, &LazyFileBrowseListWidget::favoriteChanged, this, &BrowsingPage::delFavoriteChanged);
+    m_ui.localFileListPage->setAttribute(Qt::WA_Hover);
+    m_ui.localFileListPage->installEventFilter(this);
+
+    connect(m_ui.removeBtn, &QToolButton::clicked, this, [this] { optDir(0); });
+    m_ui.removeBtn->hide();
+    connect(m_ui.leftExpandBtn, &QPushButton::clicked, this, [this] { setLeftPanelShown(true); });
+    connect(m_ui.rightExpandBtn, &QPushButton::clicked, this, [this] { expandDetailPanel(true); });
+    connect(m_ui.splitter, &QSplitter::splitterMoved, this, &BrowsingPage::splitterMoved);
+    switchSelectMode(m_selectMode);
+    connectForm();
+    m_startTimer = new QTimer(this);
+    m_startTimer->setSingleShot(true);
+    connect(m_startTimer, &QTimer::timeout, this, &BrowsingPage::delayedStart);
+    m_startTimer->start(1200);
+
+    m_prompts.confirm = [](const QString &question) {
+        TwoChoiceDialog dialog(question, findMainWindow());
+        return dialog.exec() > 0;
+    };
+    m_device->setConfirm([this](const QString &question) { return m_prompts.confirm(question); });
+    m_prompts.askFolderName = [this](QString &name) {
+        InputTextDialog dialog(this);
+        dialog.setNameValidator();
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        name = dialog.text();
+        return true;
+    };
+    m_prompts.chooseAddTarget = [this](const QString &excluded, QString &folderName) {
+        AddFileDialog dialog(excluded, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        folderName = dialog.targetMode() == AddFileDialog::ToFolder ? dialog.targetFolderName() : QString();
+        return true;
+    };
+    m_prompts.openOnDesktop = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    m_prompts.playVideo = [this](const QString &path, const QImage &firstPicture) {
+        Mp4PlayerDialog dialog(this);
+        if (dialog.openAndPlay(path, firstPicture))
+            dialog.exec();
+    };
+    m_prompts.revealFolder = [](const QString &folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
 }
 
-void BrowsingPage::dpiToChangedUI(float, int fontSize)
+BrowsingPage::~BrowsingPage() = default;
+
+AlbumDeviceLink *BrowsingPage::deviceLink() const
 {
-    setPixelFontSize(this, fontSize);
+    return m_device->link();
 }
 
-void BrowsingPage::delDisconnectDevSignals(int) { }
+void BrowsingPage::setEnvironment(const AlbumEnvironment &env)
+{
+    m_env = env;
+    m_device->link()->setEnvironment(env);
+}
 
-void BrowsingPage::delUpdateImgThumbnail(const QString &, const QImage &) { }
+QString BrowsingPage::albumDir() const
+{
+    return SystemSettings::instance().albumDir();
+}
 
-void BrowsingPage::addModifyDir(const QString &, int) { }
+void BrowsingPage::setupTools()
+{
+    m_ui.addFileToBtn->setIconName(QStringLiteral(":/browsing/ic_addFileTo"), 10, 1);
+    m_ui.downBtn->setIconName(QStringLiteral(":/browsing/ic_down_menu"), 10, 1);
+    m_ui.analysisBtn->setIconName(QStringLiteral(":/browsing/ic_toAnalysis"), 10, 1);
+    m_ui.delBtn->setIconName(QStringLiteral(":/browsing/ic_deleteFile"), 10, 1);
+    m_ui.singleDelBtn->setIconName(QStringLiteral(":/browsing/ic_deleteFile"), 10, 1);
+    m_ui.selectAllBtn->setIconName(QStringLiteral(":/browsing/ic_selectAll"), 10, 2);
+    m_ui.leftOptWidget->setFixedHeight(m_ui.headWidget->height());
+    m_ui.showFolderBtn->setIconName(QStringLiteral(":/browsing/ic_associated_folder"), 10, 0);
+    m_ui.removeBtn->setIconName(QStringLiteral(":/browsing/ic_deleteFile"), 10, 0);
+    m_ui.newFolderBtn->setIconName(QStringLiteral(":/browsing/ic_new_folder"), 10, 0);
+    m_ui.leftExpandBtn->setIconName(QStringLiteral(":/base/ic_leftexpand"), 10);
+    m_ui.rightExpandBtn->setIconName(QStringLiteral(":/base/ic_rightexpand"), 10);
+    for (QScrollArea *area : { m_ui.leftScrollArea }) {
+        area->setVerticalScrollBar(new MaterialScrollBar(area, 8));
+        area->setHorizontalScrollBar(new MaterialScrollBar(area, 8));
+    }
+}
 
-void BrowsingPage::layoutCategoryButtons() { }
+void BrowsingPage::connectForm()
+{
+    connect(m_ui.selectModeSwBtn, &QToolButton::clicked, this, &BrowsingPage::delSelectModeSwBtnClicked);
+    connect(m_ui.selectAllBtn, &QToolButton::clicked, this, &BrowsingPage::delSelectAllBtnClicked);
+    connect(m_ui.delBtn, &QToolButton::clicked, this, &BrowsingPage::delDeleteFilesClicked);
+    connect(m_ui.analysisBtn, &QToolButton::clicked, this, &BrowsingPage::delAddFilesToAnalysis);
+    connect(m_ui.addFileToBtn, &QToolButton::clicked, this, &BrowsingPage::delAddFileToClicked);
+    connect(m_ui.showFolderBtn, &QToolButton::clicked, this, &BrowsingPage::getAndChangeAlbumPath);
+    connect(m_ui.leftContent, &FolderDropWidget::folderDropped, this, &BrowsingPage::changeAlbumPath);
+    connect(m_ui.leftContent, &FolderDropWidget::fileDropped, this, &BrowsingPage::openFile);
+    connect(m_ui.newFolderBtn, &QToolButton::clicked, this, &BrowsingPage::addLocalCategoryDir);
+    connect(m_ui.downBtn, &QToolButton::clicked, this, &BrowsingPage::delDownClicked);
+    connect(m_ui.connectDevBtn, &QPushButton::clicked, this, &BrowsingPage::delConnectOrDisconnet);
+    connect(m_ui.connectDevName, &QPushButton::clicked, this, &BrowsingPage::delConnectOrDisconnet);
+    connect(m_ui.singleDelBtn, &QToolButton::clicked, this, &BrowsingPage::delDeleteSelectFileClicked);
+    connect(m_breadcrumb, &BreadcrumbNavWidget::currentPathChanged, this, &BrowsingPage::handleCurrentPathChanged);
+}
 
-void BrowsingPage::refreshAlbum() { }
+void BrowsingPage::connectGrid(bool on)
+{
+    for (const QMetaObject::Connection &c : qAsConst(m_gridConnections))
+        disconnect(c);
+    m_gridConnections.clear();
+    if (!on)
+        return;
+    m_gridConnections << connect(m_loadTimer, &QTimer::timeout, this, &BrowsingPage::delloadTimeout);
+    m_gridConnections << connect(m_ui.lazyWidget, &LazyFileBrowseListWidget::toLoadIconSignal, this,
+                                 &BrowsingPage::toDelLoadIconSignal);
+}
+
+void BrowsingPage::applyToolSizes()
+{
+    const int a = int(m_scale * 20 + 10);
+    m_ui.headWidget->setFixedHeight(a + 6);
+    for (QWidget *w :
+         { m_ui.leftTitle, m_ui.rightWidget->findChild<QWidget *>(QStringLiteral("rightTitle")), m_ui.leftOptWidget })
+        w->setFixedHeight(a + 6);
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             m_ui.addFileToBtn, m_ui.downBtn, m_ui.analysisBtn, m_ui.delBtn, m_ui.singleDelBtn, m_ui.selectAllBtn,
+             m_ui.showFolderBtn, m_ui.removeBtn, m_ui.newFolderBtn, m_ui.leftExpandBtn, m_ui.rightExpandBtn })
+        w->setFixedSize(a, a);
+}
+
+void BrowsingPage::delayedStart()
+{
+    m_startTimer->stop();
+    updateAllMediaFileNum();
+    markCaptureFolder();
+    m_sideBar->button(kCategoryAll)->setChecked(true);
+    openCategoryClickResponse(kCategoryAll);
+    m_tempUnit = tempUnitFromSymbol(SystemSettings::instance().tempUnit());
+    m_distanceUnit = distanceUnitFromName(SystemSettings::instance().distanceUnit());
+    layoutCategoryButtons();
+    fitDetailLabels();
+}
+
+FolderButton *BrowsingPage::currentButton() const
+{
+    return m_sideBar->button(m_currentCategory);
+}
+
+QString BrowsingPage::currentFolderPath() const
+{
+    FolderButton *button = currentButton();
+    if (!button)
+        return {};
+    if (button->categoryId() == kCategoryFolder)
+        return albumDir() + QLatin1Char('/') + button->folderName();
+    return button->categoryId() <= kCategoryPdf ? albumDir() : QString();
+}
+
+// ---- categories and listings ----
+
+void BrowsingPage::openCategoryClickResponse(int id)
+{
+    FolderButton *button = m_sideBar->button(id);
+    if (!button)
+        return;
+    m_currentCategory = id;
+    const int kind = button->categoryId();
+    resetGrid(300);
+    clearDetailPanel();
+    switchSelectMode(0);
+    m_ui.centerLayout->setContentsMargins(10, 28, 10, 20);
+    m_breadcrumb->hide();
+    const bool favorites = kind == kCategoryFavorites;
+    m_ui.selectModeSwBtn->setEnabled(!favorites);
+    m_ui.sortCBox->setEnabled(!favorites);
+    m_ui.optWidget->setStyleSheet(favorites ? QStringLiteral("QWidget{color:rgb(153, 153, 153);}")
+                                            : QStringLiteral("QWidget{color:rgb(255, 255, 255);}"));
+    if (kind < 0 || kind > kCategoryFolder)
+        return;
+    const QStringList filters = categoryNameFilters(kind);
+    if (kind == kCategoryFavorites) {
+        m_ui.removeBtn->hide();
+        m_ui.sortCBox->hide();
+        listFavorites(button);
+    } else if (kind == kCategoryDevice) {
+        const int type = resolveDeviceType();
+        if (type != -1)
+            toConnectDevice(type);
+    } else if (kind == kCategoryFolder) {
+        m_ui.removeBtn->show();
+        m_ui.sortCBox->show();
+        loadLocalFileItems(albumDir() + QLatin1Char('/') + button->folderName(), button, kind, filters);
+    } else {
+        m_ui.removeBtn->hide();
+        m_ui.sortCBox->show();
+        loadLocalFileItems(albumDir(), button, kind, filters);
+    }
+}
+
+void BrowsingPage::appendItem(const QString &path)
+{
+    auto *item = new LazyFileObjItem;
+    item->fileName = QFileInfo(path).fileName();
+    item->filePath = path;
+    item->thumbnailPath = path;
+    item->favorite = FavoriteJson::instance().contains(path);
+    item->marked = MarkJson::instance().contains(path);
+    m_ui.lazyWidget->insertItem(m_ui.lazyWidget->count(), item);
+}
+
+void BrowsingPage::loadLocalFileItems(const QString &folder, FolderButton *button, int kind,
+                                      const QStringList &nameFilters)
+{
+    const QFileInfoList entries = listCategoryFiles(folder, albumDir(), nameFilters, m_sortType);
+    for (const QFileInfo &entry : entries)
+        appendItem(entry.path() + QLatin1Char('/') + entry.fileName());
+    showListing(button, kind, true);
+}
+
+void BrowsingPage::listFavorites(FolderButton *button)
+{
+    const QStringList paths = FavoriteJson::instance().files();
+    for (const QString &path : paths) {
+        if (QFileInfo::exists(path))
+            appendItem(path);
+    }
+    showListing(button, kCategoryFavorites, true);
+}
+
+void BrowsingPage::showListing(FolderButton *button, int kind, bool showEmptyPage)
+{
+    LazyFileBrowseListWidget *grid = m_ui.lazyWidget;
+    grid->setCategory(kind);
+    grid->refreshLoadWindow();
+    button->setFileCount(grid->count());
+    m_ui.stackedWidget->setCurrentIndex(showEmptyPage && grid->count() == 0 ? 1 : 0);
+}
+
+void BrowsingPage::switchSortType(int index)
+{
+    m_sortType = sortTypeForIndex(index);
+    if (m_currentCategory != -1)
+        openCategoryClickResponse(m_currentCategory);
+}
+
+void BrowsingPage::resetGrid(int ms)
+{
+    auto *cover = new WaitingBox(this, 0, 0);
+    cover->hideBox();
+    cover->show();
+    m_loadTimer->stop();
+    connectGrid(false);
+    m_ui.lazyWidget->clearItems();
+    cover->waitFor(ms);
+    cover->close();
+    connectGrid(true);
+}
+
+void BrowsingPage::toDelLoadIconSignal(int loadStartY, int loadEndY, int)
+{
+    m_loadTimer->stop();
+    m_loadStart = loadStartY;
+    m_loadEnd = loadEndY;
+    m_loadTimer->start();
+}
+
+void BrowsingPage::delloadTimeout()
+{
+    LazyFileBrowseListWidget *grid = m_ui.lazyWidget;
+    const QList<LazyFileObjItem *> items = grid->items();
+    const int n = items.size();
+    if (n == 0)
+        return;
+    QList<QPair<int, QString>> pairs;
+    for (int i = qBound(0, m_loadStart, n - 1); i <= qBound(0, m_loadEnd, n - 1); ++i) {
+        if (!items.at(i)->thumbnailLoaded)
+            pairs.append({ i, items.at(i)->thumbnailPath });
+    }
+    if (pairs.isEmpty())
+        return;
+    auto *box = new WaitingBox(this, 0, 0);
+    box->show();
+    for (int k = 0; k < pairs.size(); ++k) {
+        const QImage image = fileThumbnail(pairs.at(k).second, grid->thumbnailSize());
+        // The grid may have been refilled while events ran: set only on the item it was made for.
+        const QList<LazyFileObjItem *> now = grid->items();
+        const int row = pairs.at(k).first;
+        if (row < now.size() && now.at(row)->thumbnailPath == pairs.at(k).second)
+            grid->setThumbnailAt(row, image);
+        if (k % 2 == 0)
+            box->waitFor(1);
+    }
+    box->close();
+}
+
+void BrowsingPage::loadingCompleted(int id, qlonglong loadId, const QImage &img)
+{
+    if (m_ui.lazyWidget->loadIdAt(id) == loadId)
+        m_ui.lazyWidget->setThumbnailAt(id, img);
+}
+
+// ---- item actions ----
+
+void BrowsingPage::itemClicked(LazyFileObjItem *item)
+{
+    if (!item)
+        return;
+    if (item->thumbnailPath == QLatin1String("?")) {
+        m_breadcrumb->pushDir(item->fileName);
+        return;
+    }
+    if (!item->needsDownload && item->filePath != m_detailPath) {
+        showFileDetails(item->filePath);
+        m_detailPath = item->filePath;
+    }
+}
+
+void BrowsingPage::openItemFile(LazyFileObjItem *item)
+{
+    if (!item)
+        return;
+    if (item->needsDownload) {
+        emit showTip(tr("请先下载"));
+        return;
+    }
+    const QString path = item->filePath;
+    if (!QFileInfo::exists(path))
+        return;
+    switch (openActionFor(path)) {
+    case OpenAction::Analyse:
+        if (isRadiometricFile(path))
+            emit toAnalysis(path);
+        else
+            emit showTip(tr("此文件不能分析"));
+        break;
+    case OpenAction::Desktop:
+        m_prompts.openOnDesktop(path);
+        break;
+    case OpenAction::PlayVideo:
+        m_prompts.playVideo(path, item->image2);
+        break;
+    case OpenAction::None:
+        break;
+    }
+}
+
+void BrowsingPage::openFile(const QString &filePath)
+{
+    if (fileDeviceType(filePath) != -1)
+        emit toAnalysis(filePath);
+    else
+        emit showTip(tr("此文件不能分析"));
+}
+
+void BrowsingPage::switchSelectMode(int mode)
+{
+    m_selectMode = mode;
+    qCDebug(lcBrowsing) << "switchSelectMode" << mode;
+    m_ui.singleDelBtn->hide();
+    if (mode == 0) {
+        for (QWidget *w : std::initializer_list<QWidget *> { m_ui.addFileToBtn, m_ui.delBtn, m_ui.analysisBtn,
+                                                             m_ui.selectAllBtn, m_ui.downBtn })
+            w->hide();
+        m_ui.selectModeSwBtn->setBtnText(tr("选择"));
+    } else {
+        m_ui.selectModeSwBtn->setBtnText(tr("取消"));
+        const bool device = m_currentCategory == kCategoryDevice;
+        m_ui.addFileToBtn->setVisible(!device);
+        m_ui.delBtn->setVisible(!device);
+        m_ui.analysisBtn->show();
+        m_ui.selectAllBtn->show();
+        m_ui.downBtn->setVisible(device);
+        for (QWidget *w :
+             std::initializer_list<QWidget *> { m_ui.delBtn, m_ui.analysisBtn, m_ui.addFileToBtn, m_ui.downBtn })
+            w->setEnabled(false);
+        m_ui.selectAllBtn->setChecked(false);
+        m_ui.selectAllBtn->setToolTip(tr("全选"));
+    }
+    m_ui.lazyWidget->setSelectMode(mode);
+}
+
+void BrowsingPage::delSelectModeSwBtnClicked()
+{
+    switchSelectMode(m_selectMode == 0 ? 1 : 0);
+}
+
+void BrowsingPage::delSelectAllBtnClicked()
+{
+    if (m_selectMode == 0)
+        return;
+    if (m_ui.selectAllBtn->isChecked()) {
+        m_ui.lazyWidget->selectAll();
+        m_ui.selectAllBtn->setToolTip(tr("取消全选"));
+    } else {
+        m_ui.lazyWidget->clearSelection();
+        m_ui.selectAllBtn->setToolTip(tr("全选"));
+    }
+}
+
+void BrowsingPage::onLazyListWidgetItemSelectionChanged()
+{
+    const bool any = m_ui.lazyWidget->selectedCount() > 0;
+    if (m_selectMode != 0) {
+        m_ui.singleDelBtn->hide();
+        for (QWidget *w :
+             std::initializer_list<QWidget *> { m_ui.delBtn, m_ui.analysisBtn, m_ui.addFileToBtn, m_ui.downBtn })
+            w->setEnabled(any);
+        return;
+    }
+    m_ui.singleDelBtn->setVisible(any && m_currentCategory != kCategoryDevice);
+}
+
+void BrowsingPage::delFavoriteChanged(int num)
+{
+    if (FolderButton *favorites = m_sideBar->button(kCategoryFavorites))
+        favorites->setFileCount(num);
+}
+
+void BrowsingPage::delUpdateImgThumbnail(const QString &filepath, const QImage &)
+{
+    if (m_ui.lazyWidget->count() == 0 || !currentButton() || currentButton()->categoryId() == kCategoryDevice)
+        return;
+    // Any category, folders included, refreshes a file it shows.
+    m_ui.lazyWidget->setThumbnailByPath(filepath, fileThumbnail(filepath, m_ui.lazyWidget->thumbnailSize()));
+}
+
+// ---- detail panel ----
+
+void BrowsingPage::showFileDetails(const QString &path)
+{
+    m_ui.rightWidget->showFileDetails(path, albumDir(), m_tempUnit, m_distanceUnit);
+    m_ui.rightWidget->fitDetailLabels(m_scale);
+}
+
+void BrowsingPage::clearDetailPanel()
+{
+    m_ui.rightWidget->clearDetailPanel();
+    m_detailPath.clear();
+}
+
+void BrowsingPage::fitDetailLabels()
+{
+    m_ui.rightWidget->fitDetailLabels(m_scale);
+}
+
+// ---- side bar, counts, refresh ----
+
+void BrowsingPage::layoutCategoryButtons()
+{
+    m_sideBar->layoutCategoryButtons();
+}
+
+void BrowsingPage::addModifyDir(const QString &dir, int mediaType)
+{
+    switch (modifyDirPlace(albumDir(), dir)) {
+    case ModifyDirPlace::Counted:
+        m_counters.add(dir, mediaType);
+        break;
+    case ModifyDirPlace::TooDeep:
+        qCDebug(lcBrowsing) << "不在相册一级子文件内部" << dir;
+        break;
+    case ModifyDirPlace::Outside:
+        break;
+    }
+}
+
+bool BrowsingPage::hasNewFiles(const QString &folderPath) const
+{
+    return m_counters.hasNewFiles(folderPath);
+}
+
+void BrowsingPage::updateAllMediaFileNum()
+{
+    SystemSettings &settings = SystemSettings::instance();
+    FavoriteJson::instance().load(settings.favoriteConfigDir());
+    MarkJson::instance().load(settings.markConfigDir());
+    m_sideBar->updateAllMediaFileNum(albumDir(), FavoriteJson::instance().count());
+}
+
+void BrowsingPage::markCaptureFolder()
+{
+    SystemSettings &settings = SystemSettings::instance();
+    const QString reset = m_sideBar->markCaptureFolder(albumDir(), settings.albumCategoryDir());
+    if (!reset.isEmpty())
+        settings.setAlbumCategoryDir(reset);
+}
+
+void BrowsingPage::countNewAlbumFile(const QString &path)
+{
+    m_sideBar->countNewAlbumFile(path);
+}
+
+void BrowsingPage::delToReCheckDir(const QString &currentCheckDir)
+{
+    SystemSettings &settings = SystemSettings::instance();
+    const QString old = settings.albumCategoryDir();
+    if (old.isEmpty())
+        return;
+    const QString root = albumDir();
+    if (old.startsWith(root)) {
+        if (old == root) {
+            m_sideBar->button(kCategoryAll)->setAssociated(false);
+        } else {
+            const QString name = old.mid(root.size() + 1);
+            for (FolderButton *b : m_sideBar->folderButtons()) {
+                if (b->folderName() == name) {
+                    b->setAssociated(false);
+                    break;
+                }
+            }
+        }
+    }
+    settings.setAlbumCategoryDir(currentCheckDir);
+}
+
+void BrowsingPage::addLocalCategoryDir()
+{
+    QString name;
+    if (!m_prompts.askFolderName(name))
+        return;
+    if (name.isEmpty()) {
+        emit showTip(tr("命名为空"));
+        return;
+    }
+    const QString root = albumDir();
+    const QString path = albumChildFolder(root, name);
+    if (path.isEmpty()) {
+        qCDebug(lcBrowsing) << "folder name refused" << name;
+        return;
+    }
+    if (QFileInfo::exists(path)) {
+        emit showTip(tr("文件夹已存在") + QLatin1Char('!'));
+        return;
+    }
+    if (QDir().mkpath(path))
+        m_sideBar->addCategoryFolder(root, name);
+}
+
+void BrowsingPage::getAndChangeAlbumPath()
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("选择文件夹"), albumDir(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (!folder.isEmpty())
+        changeAlbumPath(folder);
+}
+
+void BrowsingPage::changeAlbumPath(const QString &dirPath)
+{
+    SystemSettings::instance().setAlbumDir(dirPath);
+    refreshAlbum();
+}
+
+void BrowsingPage::updateDirRename(const QString &newName, const QString &oldName)
+{
+    FolderButton *button = qobject_cast<FolderButton *>(m_sideBar->group()->checkedButton());
+    if (!button)
+        return;
+    const int id = m_sideBar->group()->id(button);
+    const QString root = albumDir();
+    const QString target = albumChildFolder(root, newName);
+    const QString source = albumChildFolder(root, oldName);
+    if (target.isEmpty() || source.isEmpty() || QFileInfo::exists(target) || !QDir().rename(source, target)) {
+        emit showTip(tr("权限不足，重命名失败"));
+        return;
+    }
+    button->setText(newName);
+    button->setFolderName(newName);
+    openCategoryClickResponse(id);
+}
+
+void BrowsingPage::refreshAlbum()
+{
+    SystemSettings &settings = SystemSettings::instance();
+    m_tempUnit = tempUnitFromSymbol(settings.tempUnit());
+    m_distanceUnit = distanceUnitFromName(settings.distanceUnit());
+    if (m_detailPath.isEmpty())
+        clearDetailPanel();
+    else
+        showFileDetails(m_detailPath);
+    const QString root = albumDir();
+    QButtonGroup *group = m_sideBar->group();
+    if (root != m_albumRoot) {
+        if (FolderButton *open = currentButton()) {
+            m_ui.lazyWidget->clearItems();
+            m_currentCategory = -1;
+            group->setExclusive(false);
+            open->setChecked(false);
+            group->setExclusive(true);
+        }
+        m_ui.removeBtn->hide();
+        m_sideBar->clearLocalCategoryDirs();
+        m_sideBar->loadLocalCategoryDirs(root);
+        updateAllMediaFileNum();
+        markCaptureFolder();
+        m_albumRoot = root;
+        m_counters.clear();
+        return;
+    }
+    if (!QFileInfo(root).isDir()) {
+        m_counters.clear();
+        emit showTip(tr("相册文件夹不存在，需重新设置"));
+        return;
+    }
+    bool foldersChanged = false;
+    bool openFolderGone = false;
+    QString openText;
+    for (FolderButton *b : m_sideBar->folderButtons()) {
+        const bool isOpen = group->id(b) == m_currentCategory;
+        if (isOpen)
+            openText = b->text();
+        if (!QFileInfo(root + QLatin1Char('/') + b->text()).isDir()) {
+            foldersChanged = true;
+            openFolderGone = openFolderGone || isOpen;
+        }
+    }
+    if (foldersChanged) {
+        m_sideBar->clearLocalCategoryDirs();
+        m_sideBar->loadLocalCategoryDirs(root);
+        markCaptureFolder();
+        if (m_currentCategory >= kCategoryFolder) {
+            m_currentCategory = -1;
+            if (openFolderGone) {
+                m_ui.lazyWidget->clearItems();
+            } else {
+                for (FolderButton *b : m_sideBar->folderButtons()) {
+                    if (b->text() == openText) {
+                        b->click();
+                        break;
+                    }
+                }
+            }
+        }
+        updateAllMediaFileNum();
+        m_counters.clear();
+        return;
+    }
+    markCaptureFolder();
+    if (m_counters.isEmpty())
+        return;
+    int photos = 0;
+    int videos = 0;
+    int pdfs = 0;
+    m_sideBar->applyFolderCounters(root, m_counters, photos, videos, pdfs);
+    bool relist = false;
+    if (m_currentCategory >= kCategoryFolder) {
+        FolderButton *open = currentButton();
+        relist = open && m_counters.hasNewFiles(root + QLatin1Char('/') + open->folderName());
+    } else if (m_currentCategory == kCategoryPhotos) {
+        relist = photos > 0;
+    } else if (m_currentCategory == kCategoryVideos) {
+        relist = videos > 0;
+    } else if (m_currentCategory == kCategoryPdf) {
+        relist = pdfs > 0;
+    } else if (m_currentCategory == kCategoryAll) {
+        relist = photos + videos + pdfs > 0;
+    }
+    m_counters.clear();
+    if (relist)
+        openCategoryClickResponse(m_currentCategory);
+}
+
+// ---- file operations ----
+
+void BrowsingPage::delAddFileToClicked()
+{
+    m_fileActions->delAddFileToClicked();
+}
+
+void BrowsingPage::delAddFilesToAnalysis()
+{
+    m_fileActions->delAddFilesToAnalysis();
+}
+
+void BrowsingPage::delDeleteFilesClicked()
+{
+    m_fileActions->delDeleteFilesClicked();
+}
+
+void BrowsingPage::delDeleteSelectFileClicked()
+{
+    m_fileActions->delDeleteSelectFileClicked();
+}
+
+void BrowsingPage::optDir(int opt)
+{
+    m_fileActions->optDir(opt);
+}
+
+void BrowsingPage::explorerDir()
+{
+    m_fileActions->explorerDir();
+}
+
+// ---- camera ----
+
+int BrowsingPage::resolveDeviceType()
+{
+    return m_device->resolveDeviceType();
+}
+
+void BrowsingPage::toConnectDevice(int devType)
+{
+    m_device->toConnectDevice(devType);
+}
+
+void BrowsingPage::onFtpDeviceConnected(int categoryId, FolderButton *button, int devType, const QString &cacheDir)
+{
+    m_device->onFtpDeviceConnected(categoryId, button, devType, cacheDir);
+}
+
+void BrowsingPage::setBreadcrumbVisible(bool show)
+{
+    m_device->setBreadcrumbVisible(show);
+}
+
+void BrowsingPage::delConnectOrDisconnet()
+{
+    m_device->delConnectOrDisconnet();
+}
+
+void BrowsingPage::delDisconnectDevSignals(int devType)
+{
+    m_device->delDisconnectDevSignals(devType);
+}
+
+void BrowsingPage::handleCurrentPathChanged(const QString &newPath)
+{
+    m_device->handleCurrentPathChanged(newPath);
+}
+
+void BrowsingPage::delDownClicked()
+{
+    m_device->delDownClicked();
+}
+
+void BrowsingPage::downFtpResult(int row, const QString &saveFilePath)
+{
+    m_device->downFtpResult(row, saveFilePath);
+}
+
+void BrowsingPage::toDownSingleFile(int row, const QString &fileName, const QString &downUrl)
+{
+    m_device->toDownSingleFile(row, fileName, downUrl);
+}
+
+// ---- language, DPI, panes ----
 
 void BrowsingPage::changeEvent(QEvent *event)
 {
@@ -42,5 +871,104 @@ void BrowsingPage::changeEvent(QEvent *event)
 
 void BrowsingPage::retranslate()
 {
-    m_title->setText(tr("浏览档案"));
+    m_ui.retranslateUi();
+    m_sideBar->retranslate();
+    m_ui.selectModeSwBtn->setBtnText(m_selectMode != 0 ? tr("取消") : tr("选择"));
+    if (m_ui.connectDevName->devType() == -1)
+        m_ui.connectDevName->setText(tr("连接设备"));
+}
+
+void BrowsingPage::dpiToChangedUI(float targetDpi, int fontSize)
+{
+    QFont pageFont = font();
+    pageFont.setPixelSize(fontSize);
+    setFont(pageFont);
+    setPixelFontSize(this, fontSize);
+    m_ui.connectDevName->setFont(pageFont);
+    const int side = int(targetDpi * 22);
+    m_ui.connectDevBtn->setFixedSize(side, side);
+    m_ui.connectDevBtn->setIconSize(QSize(side, side));
+    m_ui.selectModeSwBtn->setBtnFont(pageFont);
+    m_ui.sortCBox->setFont(pageFont);
+    m_ui.sortCBox->view()->setFont(pageFont);
+    m_ui.nodataLabel->setFont(pageFont);
+    m_ui.rightWidget->applyFont(pageFont);
+    m_scale = targetDpi;
+    applyToolSizes();
+    m_sideBar->setScale(m_scale, pageFont);
+    if (FolderButton *open = currentButton()) {
+        m_ui.lazyWidget->clearItems();
+        m_currentCategory = -1;
+        m_sideBar->group()->setExclusive(false);
+        open->setChecked(false);
+        m_sideBar->group()->setExclusive(true);
+    }
+    m_ui.lazyWidget->setScale(float(m_scale));
+    m_breadcrumb->setNavFont(pageFont);
+    QList<int> sizes = m_ui.splitter->sizes();
+    if (m_ui.leftExpandBtn->isHidden())
+        sizes[0] = int(m_scale * 220);
+    if (m_ui.rightExpandBtn->isHidden())
+        sizes[2] = int(m_scale * 300);
+    sizes[1] = m_ui.splitter->width() - sizes[0] - sizes[2];
+    m_ui.splitter->setSizes(sizes);
+    m_ui.rightWidget->setPreviewSize(m_scale);
+    clearDetailPanel();
+    fitDetailLabels();
+}
+
+void BrowsingPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    QList<int> sizes = m_ui.splitter->sizes();
+    if (sizes[0] == 0 && m_ui.leftExpandBtn->isHidden())
+        sizes[0] = int(m_scale * 220);
+    if (sizes[2] == 0 && m_ui.rightExpandBtn->isHidden())
+        sizes[2] = int(m_scale * 300);
+    const int width = m_ui.mainWidget->width();
+    sizes[1] = width - sizes[0] - sizes[2] - 16;
+    m_ui.splitter->setGeometry(8, 0, width - 16, m_ui.mainWidget->height());
+    m_ui.splitter->setSizes(sizes);
+}
+
+void BrowsingPage::setSideSizes(int left, int right)
+{
+    QList<int> sizes = m_ui.splitter->sizes();
+    if (left >= 0)
+        sizes[0] = left;
+    if (right >= 0)
+        sizes[2] = right;
+    sizes[1] = m_ui.splitter->width() - sizes[0] - sizes[2];
+    m_ui.splitter->setSizes(sizes);
+}
+
+void BrowsingPage::setLeftPanelShown(bool show)
+{
+    m_ui.leftExpandBtn->setVisible(!show);
+    setSideSizes(show ? int(m_scale * 300) : 0, -1);
+}
+
+void BrowsingPage::expandDetailPanel(bool show)
+{
+    m_ui.rightExpandBtn->setVisible(!show);
+    setSideSizes(-1, show ? int(m_scale * 300) : 0);
+}
+
+void BrowsingPage::splitterMoved(int, int index)
+{
+    if (index != 1 && index != 2)
+        return;
+    const QList<int> sizes = m_ui.splitter->sizes();
+    SvgPushButton *button = index == 1 ? m_ui.leftExpandBtn : m_ui.rightExpandBtn;
+    const int width = index == 1 ? sizes[0] : sizes[2];
+    button->setVisible(width == 0);
+}
+
+bool BrowsingPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui.localFileListPage && event->type() == QEvent::HoverLeave)
+        m_ui.lazyWidget->hideHoverButtons();
+    else if (watched == m_ui.leftWidget && event->type() == QEvent::Resize && m_sideBar)
+        m_sideBar->layoutCategoryButtons();
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,16 +1,93 @@
 #pragma once
 
+#include "browsing/albumenvironment.h"
+#include "browsing/browsingpageform.h"
+#include "browsing/categorysidebar.h"
+#include "browsing/ftpdowninfo.h"
+
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
 
-class QLabel;
+#include <functional>
 
-// The album page: categories, thumbnails and camera downloads. Page 0 of the main window; GUI thread.
+class AlbumDeviceLink;
+class AlbumFileActions;
+class DeviceCategoryController;
+class BreadcrumbNavWidget;
+class FolderButton;
+class MTPDeviceManager;
+class QTimer;
+struct LazyFileObjItem;
+
+// The album page: categories, thumbnails and camera downloads. Page 0 of the main window; GUI
+// thread. The page wires its panels: the category side bar, the thumbnail grid, the detail panel
+// and the camera link; each slot hands its work to the panel that owns it.
 class BrowsingPage final : public QWidget {
     Q_OBJECT
 public:
+    // Answers the page asks of the user; the defaults run the album's dialogs.
+    struct Prompts {
+        std::function<bool(const QString &question)> confirm;
+        // The folder name typed for a new folder; false when cancelled.
+        std::function<bool(QString &name)> askFolderName;
+        // Target of "add to": false when cancelled; folderName empty for the favourites.
+        std::function<bool(const QString &excludedFolder, QString &folderName)> chooseAddTarget;
+        std::function<void(const QString &pdfPath)> openOnDesktop;
+        std::function<void(const QString &mp4Path, const QImage &firstPicture)> playVideo;
+        std::function<void(const QString &folder)> revealFolder;
+    };
+
     explicit BrowsingPage(QWidget *parent = nullptr);
+    BrowsingPage(MTPDeviceManager *mtpManager, QWidget *parent);
+    ~BrowsingPage() override;
+
+    void setEnvironment(const AlbumEnvironment &env);
+    void setPrompts(const Prompts &prompts) { m_prompts = prompts; }
+    const Prompts &prompts() const { return m_prompts; }
+    const AlbumEnvironment &environment() const { return m_env; }
+    // The album root the side bar was built from.
+    QString albumRootShown() const { return m_albumRoot; }
+    AlbumDeviceLink *deviceLink() const;
+    DeviceCategoryController *deviceCategory() const { return m_device; }
+
+    const BrowsingPageForm &form() const { return m_ui; }
+    CategorySideBar *sideBar() const { return m_sideBar; }
+    BreadcrumbNavWidget *breadcrumb() const { return m_breadcrumb; }
+    int currentCategory() const { return m_currentCategory; }
+    void setCurrentCategory(int id) { m_currentCategory = id; }
+    int selectMode() const { return m_selectMode; }
+    int sortType() const { return m_sortType; }
+    QString detailPath() const { return m_detailPath; }
+    const PendingFileCounters &pendingCounters() const { return m_counters; }
+    double scale() const { return m_scale; }
+
+    void openCategoryClickResponse(int id);
+    void loadLocalFileItems(const QString &folder, FolderButton *button, int kind, const QStringList &nameFilters);
+    void resetGrid(int ms);
+    void switchSelectMode(int mode);
+    void clearDetailPanel();
+    void fitDetailLabels();
+    void showFileDetails(const QString &path);
+    void openItemFile(LazyFileObjItem *item);
+    void itemClicked(LazyFileObjItem *item);
+    bool hasNewFiles(const QString &folderPath) const;
+    void countNewAlbumFile(const QString &path);
+    void markCaptureFolder();
+    int resolveDeviceType();
+    void toConnectDevice(int devType);
+    void onFtpDeviceConnected(int categoryId, FolderButton *button, int devType, const QString &cacheDir);
+    void setBreadcrumbVisible(bool show);
+    void expandDetailPanel(bool show);
+    void setLeftPanelShown(bool show);
+    // The start-up step run 1200 ms after construction (at once when called earlier).
+    void delayedStart();
+    // Shows the grid's items with the button's count; the empty page when asked and empty.
+    void showListing(FolderButton *button, int kind, bool showEmptyPage);
+    FolderButton *currentButton() const;
+    QString albumDir() const;
+    // The folder of the open category: the album root for 0 to 3, a folder for 6; else empty.
+    QString currentFolderPath() const;
 
 signals:
     void toAnalysis(const QString &filePath);
@@ -18,21 +95,80 @@ signals:
     void showTip(const QString &message);
     void toSwitchRtAnalysis();
     void requestIpLogin(int devType);
+    void downFtpFiles(int transType, const QList<FtpDownInfo> &ftpFileInfos, const QString &nameAndPwd,
+                      qlonglong maxDownBytes);
 
 public slots:
-    // Applies the pixel font size and DPI factor to the page.
+    // Applies the size factor and the pixel font size to the page.
     void dpiToChangedUI(float targetDpi, int fontSize);
     void delDisconnectDevSignals(int devType);
     void delUpdateImgThumbnail(const QString &filepath, const QImage &img);
     void addModifyDir(const QString &dir, int mediaType);
     void layoutCategoryButtons();
     void refreshAlbum();
+    void updateAllMediaFileNum();
+    void updateDirRename(const QString &newName, const QString &oldName);
+    void addLocalCategoryDir();
+    void getAndChangeAlbumPath();
+    void changeAlbumPath(const QString &dirPath);
+    void delToReCheckDir(const QString &currentCheckDir);
+    void switchSortType(int index);
+    void toDelLoadIconSignal(int loadStartY, int loadEndY, int clearIconNum);
+    void delloadTimeout();
+    void loadingCompleted(int id, qlonglong loadId, const QImage &img);
+    void openFile(const QString &filePath);
+    void onLazyListWidgetItemSelectionChanged();
+    void delSelectModeSwBtnClicked();
+    void delSelectAllBtnClicked();
+    void delFavoriteChanged(int num);
+    void delConnectOrDisconnet();
+    void handleCurrentPathChanged(const QString &newPath);
+    void delDownClicked();
+    void downFtpResult(int row, const QString &saveFilePath);
+    void toDownSingleFile(int row, const QString &fileName, const QString &downUrl);
+    void delAddFileToClicked();
+    void delAddFilesToAnalysis();
+    void delDeleteFilesClicked();
+    void delDeleteSelectFileClicked();
+    void optDir(int opt);
+    void explorerDir();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setupTools();
+    void connectForm();
+    void connectGrid(bool on);
+    void applyToolSizes();
     void retranslate();
+    void appendItem(const QString &path);
+    void listFavorites(FolderButton *button);
+    void splitterMoved(int pos, int index);
+    void setSideSizes(int left, int right);
 
-    QLabel *m_title = nullptr;
+    BrowsingPageForm m_ui;
+    double m_scale = 1.0;
+    QTimer *m_loadTimer = nullptr;
+    QTimer *m_startTimer = nullptr;
+    int m_sortType = 1;
+    int m_currentCategory = -1;
+    int m_selectMode = 0;
+    int m_tempUnit = 0;
+    int m_distanceUnit = 0;
+    QString m_albumRoot;
+    QString m_detailPath;
+    int m_loadStart = 0;
+    int m_loadEnd = 0;
+    PendingFileCounters m_counters;
+    MTPDeviceManager *m_mtpManager = nullptr;
+    BreadcrumbNavWidget *m_breadcrumb = nullptr;
+    CategorySideBar *m_sideBar = nullptr;
+    DeviceCategoryController *m_device = nullptr;
+    AlbumFileActions *m_fileActions = nullptr;
+    AlbumEnvironment m_env = AlbumEnvironment::system();
+    Prompts m_prompts;
+    QList<QMetaObject::Connection> m_gridConnections;
 };

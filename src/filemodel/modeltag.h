@@ -21,9 +21,12 @@ int deviceType(const QByteArray &tag);
 // The type of the last 20 bytes; -1 when the device is shorter or they name no model.
 int readTrailingTag(QIODevice &device);
 
+// True when the 20 bytes are a model tag: printable UTF-8 text, then one or more zero bytes.
+bool holdsModelTag(const QByteArray &tail);
 // Downloaded files of family B types 0, 2, 4 and 6 get the tag of that type written over their
-// last 20 bytes (in place: callers stamp the ".part" file before renaming it). False when the
-// type is not stamped or the file is shorter than a tag or cannot be written.
+// last 20 bytes, in place, but only where those bytes already hold a model tag, so a plain MP4
+// keeps its end. The album stamps the finished file right after the download has renamed its
+// ".part" file. False when the type is not stamped, the file holds no tag or cannot be written.
 bool stampDownloadedFile(const QString &path, int devType);
 
 } // namespace ModelTag

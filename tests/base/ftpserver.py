@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Loopback FTP server for the FTP client tests.
 
-Usage: ftpserver.py PORT ROOT PASSWORD
+Usage: ftpserver.py PORT ROOT PASSWORD [OPTIONS]
 
 User "camera" reads ROOT at full speed; user "slow" reads it at 64 bytes/s.
-The listing of a folder named "evil" also names "../x.jpg".
+The listing of a folder named "evil" also names "../x.jpg"; one named "hostile" also names
+"../x.jpg" and "a\r\nDELE b.jpg".
+OPTIONS is a comma-separated list: "anonymous" lets anonymous logins read ROOT too;
+"throttle=N" limits every data transfer to N bytes/s.
 """
 
 import logging
@@ -20,23 +23,34 @@ from pyftpdlib.servers import FTPServer
 class CameraFS(AbstractedFS):
     def listdir(self, path):
         names = super().listdir(path)
-        if os.path.basename(path.rstrip("/")) == "evil":
+        folder = os.path.basename(path.rstrip("/"))
+        if folder in ("evil", "hostile"):
             names.append("../x.jpg")
+        if folder == "hostile":
+            names.append("a\r\nDELE b.jpg")
         return names
 
 
 class PerUserDTPHandler(ThrottledDTPHandler):
+    throttle = 0
+
     def __init__(self, sock, cmd_channel):
-        self.write_limit = 64 if cmd_channel.username == "slow" else 0
+        self.write_limit = 64 if cmd_channel.username == "slow" else self.throttle
         super().__init__(sock, cmd_channel)
 
 
 def main():
     port, root, password = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+    options = sys.argv[4].split(",") if len(sys.argv) > 4 else []
     logging.basicConfig(level=logging.WARNING)
     authorizer = DummyAuthorizer()
     authorizer.add_user("camera", password, root, perm="elr")
     authorizer.add_user("slow", password, root, perm="elr")
+    if "anonymous" in options:
+        authorizer.add_anonymous(root, perm="elr")
+    for option in options:
+        if option.startswith("throttle="):
+            PerUserDTPHandler.throttle = int(option.split("=", 1)[1])
     handler = FTPHandler
     handler.authorizer = authorizer
     handler.abstracted_fs = CameraFS

@@ -66,10 +66,14 @@ private slots:
         QCOMPARE(settings->qvoKeALoginPwd(), QLatin1String(kDefaultFamilyALoginPassword));
         QCOMPARE(settings->mqttUserName(), QLatin1String(kDefaultFamilyALoginUserName));
         QCOMPARE(settings->mqttPassword(), QStringLiteral("dravek"));
+        QCOMPARE(settings->familyBFtpUser() + QLatin1Char(':') + settings->familyBFtpPassword(),
+                 QStringLiteral("vorpk:vorpk"));
+        QCOMPARE(settings->familyCFtpUser() + QLatin1Char(':') + settings->familyCFtpPassword(),
+                 QStringLiteral("root:kelp905"));
 
         QSettings file(iniPath(), QSettings::IniFormat);
         file.beginGroup(QStringLiteral("setting"));
-        QCOMPARE(file.childKeys().size(), 35);
+        QCOMPARE(file.childKeys().size(), 39);
         QCOMPARE(file.value(QStringLiteral("isFirstStart")).toBool(), true);
         QCOMPARE(file.value(QStringLiteral("albumDir")).toString(), album);
         QCOMPARE(file.value(QStringLiteral("albumCategoryDir")).toString(), album);
@@ -82,6 +86,8 @@ private slots:
         const QString sealedMqtt = file.value(QStringLiteral("mqttPassword")).toString();
         QVERIFY(SecretStore::isProtected(sealedMqtt));
         QCOMPARE(m_secrets->unprotect(sealedMqtt), QStringLiteral("dravek"));
+        for (const char *key : { "familyBFtpPassword", "familyCFtpPassword" })
+            QVERIFY(SecretStore::isProtected(file.value(QLatin1String(key)).toString()));
     }
 
     void storedAlbumDirIsDefaultOfFolders()
@@ -97,7 +103,7 @@ private slots:
         QCOMPARE(settings->pInterval(), 0); // not a number
         QSettings file(iniPath(), QSettings::IniFormat);
         file.beginGroup(QStringLiteral("setting"));
-        QCOMPARE(file.childKeys().size(), 35);
+        QCOMPARE(file.childKeys().size(), 39);
         QCOMPARE(file.value(QStringLiteral("pInterval")).toString(), QStringLiteral("abc"));
     }
 
@@ -242,7 +248,22 @@ private slots:
         QCOMPARE(settings->ftpCacheDir(), m_tempRoot + QStringLiteral("/Hestrel/ftp"));
         QCOMPARE(settings->appTempDir(), m_tempRoot + QStringLiteral("/Hestrel"));
         QCOMPARE(folderMode(settings->appTempDir()), mode_t(0700));
-        QVERIFY(!QFileInfo::exists(settings->ftpCacheDir()));
+        QCOMPARE(folderMode(settings->ftpCacheDir()), mode_t(0700));
+    }
+
+    // The camera cache is private too: a link planted under its name is not followed.
+    void cameraCacheAvoidsForeignLink()
+    {
+        const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        auto settings = makeSettings();
+        const QString temp = settings->appTempDir();
+        QVERIFY(QFile::link(elsewhere, temp + QStringLiteral("/ftp")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("camera cache .* is not private")));
+        const QString cache = settings->ftpCacheDir();
+        QVERIFY(cache.startsWith(temp + QStringLiteral("/ftp-")));
+        QCOMPARE(folderMode(cache), mode_t(0700));
+        QVERIFY(!QFileInfo(cache).isSymLink());
     }
 
     // A link planted under the shared temporary name is not followed.

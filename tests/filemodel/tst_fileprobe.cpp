@@ -144,25 +144,31 @@ void TestFileProbe::typeTag()
 void TestFileProbe::stampDownloadedFile_data()
 {
     QTest::addColumn<int>("devType");
-    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("stamped");
-    QTest::newRow("type 4") << 4 << 100 << true;
-    QTest::newRow("type 5 is not stamped") << 5 << 100 << false;
-    QTest::newRow("shorter than a tag") << 4 << 19 << false;
+    const QByteArray body(80, 'd');
+    const QByteArray oldTag = QByteArray("OLD-MODEL").append(QByteArray(11, '\0'));
+    // The end of an MP4: the last bytes of a box, binary with zeros in between.
+    const QByteArray mp4End = QByteArray::fromHex("0000001c6d6f6f760000000000000000000000016d766864");
+    QTest::newRow("type 4 with a tag") << 4 << body + oldTag << true;
+    QTest::newRow("type 4 plain MP4 keeps its end") << 4 << body + mp4End << false;
+    QTest::newRow("type 4 text without padding") << 4 << QByteArray(100, 'd') << false;
+    QTest::newRow("type 4 zero trailer") << 4 << body + QByteArray(20, '\0') << false;
+    QTest::newRow("type 5 is not stamped") << 5 << body + oldTag << false;
+    QTest::newRow("shorter than a tag") << 4 << QByteArray(19, '\0') << false;
 }
 
 void TestFileProbe::stampDownloadedFile()
 {
     QFETCH(int, devType);
-    QFETCH(int, size);
+    QFETCH(QByteArray, bytes);
     QFETCH(bool, stamped);
-    const QString path = m_dir.filePath(QStringLiteral("download.part"));
-    const QByteArray bytes(size, 'd');
+    const QString path = m_dir.filePath(QStringLiteral("download.jpg"));
     QVERIFY(writeFile(path, bytes));
     QCOMPARE(ModelTag::stampDownloadedFile(path, devType), stamped);
     const QByteArray after = readFile(path);
-    QCOMPARE(after.size(), size);
-    QCOMPARE(after, stamped ? bytes.left(size - 20) + ModelTag::bytes(devType) : bytes);
+    QCOMPARE(after.size(), bytes.size());
+    QCOMPARE(after, stamped ? bytes.left(bytes.size() - 20) + ModelTag::bytes(devType) : bytes);
 }
 
 void TestFileProbe::mp4Duration_data()

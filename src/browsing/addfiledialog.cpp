@@ -1,0 +1,45 @@
+#include "browsing/addfiledialog.h"
+
+#include "base/systemsettings.h"
+#include "browsing/albumrules.h"
+#include "browsing/folderbutton.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+
+AddFileDialog::AddFileDialog(const QString &excludedPath, QWidget *parent)
+    : FolderChoiceDialog(tr("添加到"), 6, parent)
+{
+    setWindowTitle(tr("Dialog"));
+    auto *favorites = new FolderButton(kCategoryFavorites, float(scale()), nullptr, false);
+    favorites->setIcon(QIcon(QStringLiteral(":/browsing/ic_favorite_category.svg")));
+    favorites->setText(tr("收藏"));
+    addRow(favorites);
+    favorites->setChecked(true);
+    const QString root = SystemSettings::instance().albumDir();
+    for (const QString &name : categoryFolderNames(root)) {
+        if (root + QLatin1Char('/') + name == excludedPath)
+            continue;
+        auto *button = new FolderButton(kCategoryFolder, float(scale()), nullptr, false);
+        button->setIcon(QIcon(QStringLiteral(":/browsing/ic_local_category.svg")));
+        button->setText(name);
+        button->setFolderName(name);
+        addRow(button);
+    }
+    connect(group(), &QButtonGroup::idClicked, this, &AddFileDialog::onTargetClicked);
+}
+
+void AddFileDialog::onTargetClicked(int id)
+{
+    auto *button = static_cast<FolderButton *>(group()->button(id));
+    if (button->categoryId() == kCategoryFavorites) {
+        titleLabel()->setText(tr("添加到"));
+        m_targetPath.clear();
+        m_targetMode = ToFavorites;
+        return;
+    }
+    titleLabel()->setText(tr("移动到"));
+    m_targetFolderName = button->folderName();
+    m_targetPath = SystemSettings::instance().albumDir() + QLatin1Char('/') + m_targetFolderName;
+    m_targetMode = ToFolder;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class BrowsingDivider;
+class FolderButton;
+class QButtonGroup;
+class QScrollArea;
+class QWidget;
+
+// Files other pages saved into the album since the last refresh, per folder path (the album
+// root or a first-level folder).
+struct PendingFileCounters {
+    QMap<QString, int> newImageCounts;
+    QMap<QString, int> newVideoCounts;
+    QMap<QString, int> newPdfCounts;
+
+    // mediaType 0 image, 1 video or recording, anything else PDF.
+    void add(const QString &dir, int mediaType);
+    bool hasNewFiles(const QString &dir) const;
+    bool isEmpty() const;
+    int total(const QString &dir) const;
+    void clear();
+};
+
+// The category buttons of the album side bar: six fixed categories (0 all, 1 photos, 2 videos,
+// 3 PDF, 4 favourites, 5 camera) and one button per first-level folder of the album root (ids
+// from 6, oldest first), laid out by coordinates on the scroll area's content. A button's id in
+// the group is its row slot. Keeps the counts and the capture-folder mark. GUI thread only.
+class CategorySideBar final : public QObject {
+    Q_OBJECT
+public:
+    CategorySideBar(QScrollArea *scrollArea, QWidget *content, double scale, QObject *parent = nullptr);
+
+    QButtonGroup *group() const { return m_group; }
+    BrowsingDivider *divider() const { return m_divider; }
+    FolderButton *button(int id) const;
+    QList<FolderButton *> folderButtons() const;
+    int rowHeight() const { return m_rowHeight; }
+
+    void layoutCategoryButtons();
+    FolderButton *addCategoryFolder(const QString &albumRoot, const QString &name);
+    void loadLocalCategoryDirs(const QString &albumRoot);
+    void clearLocalCategoryDirs();
+    // Takes the folder button out of the group; the buttons after it move up one id.
+    void removeFolderButton(FolderButton *button);
+
+    // Recounts buttons 0 to 3 from the root's files and the folder buttons' own counts; button 4
+    // shows the favourites count.
+    void updateAllMediaFileNum(const QString &albumRoot, int favoritesCount);
+    // Adds the pending counters to the buttons; returns (photos, videos, pdfs) totals.
+    void applyFolderCounters(const QString &albumRoot, const PendingFileCounters &counters, int &photos, int &videos,
+                             int &pdfs);
+    // Marks the capture folder's button; a capture folder outside the root or without a button
+    // becomes the root. Returns the capture folder to store, or empty when it stays.
+    QString markCaptureFolder(const QString &albumRoot, const QString &captureDir);
+    // Adds a new file to button 0 and to the button of its kind.
+    void countNewAlbumFile(const QString &path);
+
+    void setScale(double scale, const QFont &font);
+    void retranslate();
+
+signals:
+    void updateRename(const QString &newName, const QString &oldName);
+    void optDir(int opt);
+    void toReCheckDir(const QString &currentCheckDir);
+    void toSwitchRtAnalysis();
+
+private:
+    FolderButton *makeButton(int kind, int id, const QString &text, const QString &icon);
+    QRect rowGeometry(int id, int widthMargin) const;
+
+    QScrollArea *m_scrollArea = nullptr;
+    QWidget *m_content = nullptr;
+    QButtonGroup *m_group = nullptr;
+    BrowsingDivider *m_divider = nullptr;
+    double m_scale = 1.0;
+    int m_rowHeight = 40;
+};

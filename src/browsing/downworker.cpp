@@ -1,0 +1,60 @@
+#include "browsing/downworker.h"
+
+#include "base/devicefamily.h"
+#include "base/ftpclient.h"
+#include "base/systemsettings.h"
+#include "browsing/albumrules.h"
+#include "browsing/browsinglog.h"
+#include "device/mtpdevicemanager.h"
+#include "filemodel/modeltag.h"
+
+DownWorker::DownWorker(MTPDeviceManager *mtpManager, QObject *parent)
+    : QObject(parent)
+    , m_mtpManager(mtpManager)
+{ }
+
+void DownWorker::downFtpFiles(int transType, const QList<FtpDownInfo> &ftpFileInfos, const QString &nameAndPwd,
+                              qlonglong maxDownBytes)
+{
+    m_cancelFlag = false;
+    const QString root = m_albumRoot.isEmpty() ? SystemSettings::instance().albumDir() : m_albumRoot;
+    for (const FtpDownInfo &info : ftpFileInfos) {
+        if (m_cancelFlag) {
+            m_failedFlag = false;
+            emit downFtpInterrupt();
+            return;
+        }
+        const QString savePath = info.savePath.isEmpty() ? downloadSavePath(root, info.fileName) : info.savePath;
+        if (savePath.isEmpty())
+            qCDebug(lcBrowsing) << "DownWorker: camera name refused" << info.fileName;
+        if (savePath.isEmpty() || !transfer(transType, info, savePath, nameAndPwd, maxDownBytes)) {
+            m_failedName = info.url.mid(info.url.lastIndexOf(QLatin1Char('/')) + 1);
+            m_failedFlag = true;
+            emit downFtpInterrupt();
+            return;
+        }
+        emit downFtpResult(info.row, savePath);
+    }
+}
+
+bool DownWorker::transfer(int transType, const FtpDownInfo &info, const QString &savePath, const QString &nameAndPwd,
+                          qlonglong maxDownBytes)
+{
+    if (transType == 0)
+        return ftpDownloadToFile(info.url, nameAndPwd, savePath, &m_cancelFlag, maxDownBytes);
+    return m_mtpManager && m_mtpManager->downloadFileCancellable(info.url, savePath, &m_cancelFlag);
+}
+
+QPair<bool, int> downloadSingleFileTask(const SingleDownload &download, MTPDeviceManager *mtpManager)
+{
+    if (download.transType == 1)
+        return { mtpManager && mtpManager->downloadFile(download.devicePath, download.savePath), 0 };
+    if (download.transType != 0)
+        return { false, 0 };
+    int code = 0;
+    const bool ok = ftpDownloadFile(download.url, download.nameAndPwd, download.savePath,
+                                    downloadSpeedLimit(download.devType), code);
+    if (ok && !isFamilyC640(download.devType))
+        ModelTag::stampDownloadedFile(download.savePath, download.devType);
+    return { ok, code };
+}
