@@ -51,10 +51,15 @@ int runKtrSave(QWidget *boxParent, const KtrSaveInput &input)
     auto *box = new EWaitingBox(boxParent, 0, 0);
     QFutureWatcher<int> watcher;
     QObject::connect(&watcher, &QFutureWatcher<int>::finished, box, [box] { box->cancelExec(); });
-    watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [input] { return saveKtrRecording(input); }));
+    // The player's decoders hold pool threads while a recording is open; one more thread for the
+    // save, so that it never waits for them (given back below).
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->releaseThread();
+    watcher.setFuture(QtConcurrent::run(pool, [input] { return saveKtrRecording(input); }));
     if (!watcher.isFinished())
         box->exec();
     box->close();
     watcher.waitForFinished();
+    pool->reserveThread();
     return watcher.result();
 }

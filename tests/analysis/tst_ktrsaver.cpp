@@ -3,6 +3,7 @@
 
 #include "../filemodel/filemodelfixtures.h"
 #include "analysis/ktrsaver.h"
+#include "analysis/ktrsavetask.h"
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
 #include "filemodel/fileprobe.h"
@@ -13,8 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace KtrFixtures;
@@ -147,6 +150,31 @@ private slots:
         QCOMPARE(saveKtrRecording(input), code);
         QVERIFY(!QFile::exists(input.targetPath));
         QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("failed*") }, QDir::Files), QStringList());
+    }
+
+    // The save gets a thread of the global pool even while every one of them is held (as the
+    // player's decoders hold them while a recording is open).
+    void saveCompletesWithThePoolHeld()
+    {
+        LoaderRig r;
+        QVERIFY(r.load(m_familyB));
+        const KtrSaveInput input = inputOf(r, m_familyB, m_dir.filePath(QStringLiteral("pool.ktr")));
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int previous = pool->maxThreadCount();
+        pool->setMaxThreadCount(2);
+        QSemaphore release;
+        QSemaphore started;
+        for (int i = 0; i < 2; ++i)
+            pool->start([&] {
+                started.release();
+                release.acquire();
+            });
+        QVERIFY(started.tryAcquire(2, kLoadWait));
+        QCOMPARE(runKtrSave(nullptr, input), int(KtrSaved));
+        release.release(2);
+        pool->waitForDone();
+        pool->setMaxThreadCount(previous);
+        QVERIFY(QFile::exists(input.targetPath));
     }
 
     // Family C: the MP4 is copied byte for byte; the document takes the analysis and a new
