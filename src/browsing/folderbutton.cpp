@@ -15,10 +15,10 @@
 namespace {
 constexpr int kLocalFolder = 6;
 
-const char *const kMenuStyle =
-    "QMenu{background-color:rgb(37, 40, 43);border:1px solid rgb(65, 65, 65);}"
-    "QMenu::item{font-size:10pt;color:white;background-color:rgb(37, 40, 43);padding:4px 16px;margin:4px;}"
-    "QMenu::item:selected,QMenu::item:pressed{color:white;background-color:rgb(255, 107, 0);border-radius:4px;}";
+const char *const kMenuStyle
+    = "QMenu{background-color:rgb(37, 40, 43);border:1px solid rgb(65, 65, 65);}"
+      "QMenu::item{font-size:10pt;color:white;background-color:rgb(37, 40, 43);padding:4px 16px;margin:4px;}"
+      "QMenu::item:selected,QMenu::item:pressed{color:white;background-color:rgb(255, 107, 0);border-radius:4px;}";
 
 QString actionText(const QString &key)
 {
@@ -29,7 +29,7 @@ QString actionText(const QString &key)
     return FolderButton::tr("打开文件夹所在位置");
 }
 
-const QStringList kActionKeys{QStringLiteral("del"), QStringLiteral("rename"), QStringLiteral("explorerShow")};
+const QStringList kActionKeys { QStringLiteral("del"), QStringLiteral("rename"), QStringLiteral("explorerShow") };
 } // namespace
 
 FolderButton::FolderButton(int categoryId, float scale, QWidget *parent, bool reserveAssociation)
@@ -197,7 +197,7 @@ bool FolderButton::countVisible() const
 {
     const QFontMetrics metrics = fontMetrics();
     return metrics.horizontalAdvance(m_countText)
-           < width() - textLeft() - rightRoom() - metrics.horizontalAdvance(elidedName());
+        < width() - textLeft() - rightRoom() - metrics.horizontalAdvance(elidedName());
 }
 
 void FolderButton::paintEvent(QPaintEvent *)

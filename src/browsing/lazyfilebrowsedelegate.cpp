@@ -23,8 +23,7 @@ LazyFileBrowseDelegate::LazyFileBrowseDelegate(QObject *parent)
     , m_downBadge(new QSvgRenderer(QStringLiteral(":/browsing/ic_down_flag.svg"), this))
     , m_markBadge(new QSvgRenderer(QStringLiteral(":/browsing/ic_mark_flag_check.svg"), this))
     , m_favoriteBadge(new QSvgRenderer(QStringLiteral(":/browsing/ic_favorite_flag_check.svg"), this))
-{
-}
+{ }
 
 LazyFileBrowseDelegate::~LazyFileBrowseDelegate() = default;
 
@@ -45,8 +44,8 @@ void LazyFileBrowseDelegate::setScale(float scale)
 
 QSize LazyFileBrowseDelegate::cellSize() const
 {
-    return {m_leftMargin + m_thumbWidth + m_rightMargin,
-            m_topMargin + m_thumbHeight + m_nameGap + m_nameHeight + m_bottomMargin};
+    return { m_leftMargin + m_thumbWidth + m_rightMargin,
+             m_topMargin + m_thumbHeight + m_nameGap + m_nameHeight + m_bottomMargin };
 }
 
 QSize LazyFileBrowseDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const

@@ -21,7 +21,7 @@ public:
     void setScale(float scale);
     float scale() const { return m_scale; }
 
-    QSize thumbnailSize() const { return {m_thumbWidth, m_thumbHeight}; }
+    QSize thumbnailSize() const { return { m_thumbWidth, m_thumbHeight }; }
     QSize cellSize() const;
     int badgeSize() const { return m_badgeSize; }
     int favoriteOffsetX() const { return m_favoriteX; }
@@ -51,10 +51,10 @@ private:
     int m_markY = 100;
     int m_badgeSize = 18;
 
-    QColor m_accent{255, 107, 0};
-    QColor m_idleBorder{72, 72, 72};
-    QColor m_thumbBackground{32, 33, 36};
-    QColor m_nameColor{152, 152, 152};
+    QColor m_accent { 255, 107, 0 };
+    QColor m_idleBorder { 72, 72, 72 };
+    QColor m_thumbBackground { 32, 33, 36 };
+    QColor m_nameColor { 152, 152, 152 };
 
     QImage m_placeholder;
     QImage m_videoBadge;

@@ -36,7 +36,7 @@ LazyFileBrowseListWidget::LazyFileBrowseListWidget(QWidget *parent)
     setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_Hover);
 
-    for (SvgPushButton *button : {m_favoriteBtn, m_markBtn, m_downBtn})
+    for (SvgPushButton *button : { m_favoriteBtn, m_markBtn, m_downBtn })
         button->setFocusPolicy(Qt::NoFocus);
     m_favoriteBtn->setCheckable(true);
     m_favoriteBtn->setIconName(QStringLiteral(":/browsing/ic_favorite_flag"), 4);
@@ -326,7 +326,10 @@ void LazyFileBrowseListWidget::layoutHoverStrip()
     m_markBtn->setGeometry(width - d, 0, d, d);
     m_downBtn->setGeometry(width - d, 0, d, d);
     const QString radius = QString::number(d / 2);
-    m_favoriteBtn->setStyleSheet(QStringLiteral("QPushButton{background-color: rgb(0, 0, 0);border-radius:%1px;}").arg(radius));
-    m_markBtn->setStyleSheet(QStringLiteral("QPushButton{background-color: rgb(0, 0, 0);border-radius:%1px;}").arg(radius));
-    m_downBtn->setStyleSheet(QStringLiteral("QPushButton{background-color: rgb(0, 0, 0);border-radius:%1px;}").arg(radius));
+    m_favoriteBtn->setStyleSheet(
+        QStringLiteral("QPushButton{background-color: rgb(0, 0, 0);border-radius:%1px;}").arg(radius));
+    m_markBtn->setStyleSheet(
+        QStringLiteral("QPushButton{background-color: rgb(0, 0, 0);border-radius:%1px;}").arg(radius));
+    m_downBtn->setStyleSheet(
+        QStringLiteral("QPushButton{background-color: rgb(0, 0, 0);border-radius:%1px;}").arg(radius));
 }

@@ -6,8 +6,7 @@
 
 LazyFileObjModel::LazyFileObjModel(QObject *parent)
     : QAbstractListModel(parent)
-{
-}
+{ }
 
 LazyFileObjModel::~LazyFileObjModel()
 {
@@ -104,7 +103,7 @@ bool LazyFileObjModel::setData(const QModelIndex &index, const QVariant &value, 
     default:
         return false;
     }
-    emit dataChanged(index, index, {role});
+    emit dataChanged(index, index, { role });
     return true;
 }
 

@@ -107,11 +107,16 @@ void TestFolderButton::renameCommits_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("commits");
-    QTest::newRow("return") << "new" << "return" << true;
-    QTest::newRow("keypad enter") << "new" << "enter" << false;
-    QTest::newRow("focus out") << "new" << "focus" << true;
-    QTest::newRow("empty") << "" << "return" << false;
-    QTest::newRow("unchanged") << "old" << "return" << false;
+    QTest::newRow("return") << "new"
+                            << "return" << true;
+    QTest::newRow("keypad enter") << "new"
+                                  << "enter" << false;
+    QTest::newRow("focus out") << "new"
+                               << "focus" << true;
+    QTest::newRow("empty") << ""
+                           << "return" << false;
+    QTest::newRow("unchanged") << "old"
+                               << "return" << false;
 }
 
 void TestFolderButton::renameCommits()
@@ -142,7 +147,7 @@ void TestFolderButton::renameCommits()
         other->setFocus();
     QCOMPARE(renamed.count(), commits ? 1 : 0);
     if (commits)
-        QCOMPARE(renamed[0], (QList<QVariant>{typed, QStringLiteral("old")}));
+        QCOMPARE(renamed[0], (QList<QVariant> { typed, QStringLiteral("old") }));
     QCOMPARE(editor->isVisible(), how == QLatin1String("enter"));
     QCOMPARE(button->text(), QStringLiteral("old")); // the owner renames
 }
@@ -151,9 +156,9 @@ void TestFolderButton::renameRefusesForbiddenCharacters()
 {
     FolderButton button(6, 1.0f);
     const QValidator *validator = button.renameEditor()->validator();
-    for (const QString &name : {QStringLiteral("a/b"), QStringLiteral("a\\b"), QStringLiteral("a:b"),
-                                QStringLiteral("a*"), QStringLiteral("a?"), QStringLiteral("\"a"),
-                                QStringLiteral("<a>"), QStringLiteral("a|b")}) {
+    for (const QString &name :
+         { QStringLiteral("a/b"), QStringLiteral("a\\b"), QStringLiteral("a:b"), QStringLiteral("a*"),
+           QStringLiteral("a?"), QStringLiteral("\"a"), QStringLiteral("<a>"), QStringLiteral("a|b") }) {
         QString text = name;
         int pos = 0;
         QCOMPARE(validator->validate(text, pos), QValidator::Invalid);

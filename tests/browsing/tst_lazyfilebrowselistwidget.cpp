@@ -181,7 +181,7 @@ void TestLazyFileBrowseListWidget::removedRecordsStayValidUntilCleared()
         f.grid.removeItemByPath(item->filePath);
         removed << item->fileName; // read after its row is gone
     }
-    QCOMPARE(removed, (QStringList{QStringLiteral("IMG1.jpg"), QStringLiteral("IMG2.jpg")}));
+    QCOMPARE(removed, (QStringList { QStringLiteral("IMG1.jpg"), QStringLiteral("IMG2.jpg") }));
     QCOMPARE(f.grid.count(), 2);
     f.grid.removeItemByPath(QStringLiteral("/nowhere.jpg"));
     QCOMPARE(f.grid.count(), 2);
@@ -241,8 +241,10 @@ void TestLazyFileBrowseListWidget::delegateGeometry_data()
     QTest::addColumn<QSize>("thumb");
     QTest::addColumn<QSize>("cell");
     QTest::addColumn<QList<int>>("offsets"); // check x, check y, favourite x, y, mark x, y, badge
-    QTest::newRow("1.0") << 1.0f << QSize(160, 120) << QSize(172, 153) << QList<int>{142, 14, 108, 100, 134, 100, 18};
-    QTest::newRow("1.5") << 1.5f << QSize(240, 180) << QSize(252, 221) << QList<int>{210, 14, 162, 151, 201, 151, 27};
+    QTest::newRow("1.0") << 1.0f << QSize(160, 120) << QSize(172, 153)
+                         << QList<int> { 142, 14, 108, 100, 134, 100, 18 };
+    QTest::newRow("1.5") << 1.5f << QSize(240, 180) << QSize(252, 221)
+                         << QList<int> { 210, 14, 162, 151, 201, 151, 27 };
 }
 
 void TestLazyFileBrowseListWidget::delegateGeometry()
@@ -255,9 +257,9 @@ void TestLazyFileBrowseListWidget::delegateGeometry()
     delegate.setScale(scale);
     QCOMPARE(delegate.thumbnailSize(), thumb);
     QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), QModelIndex()), cell);
-    const QList<int> actual{delegate.checkOffsetX(),    delegate.checkOffsetY(), delegate.favoriteOffsetX(),
-                            delegate.favoriteOffsetY(), delegate.markOffsetX(),  delegate.markOffsetY(),
-                            delegate.badgeSize()};
+    const QList<int> actual { delegate.checkOffsetX(),    delegate.checkOffsetY(), delegate.favoriteOffsetX(),
+                              delegate.favoriteOffsetY(), delegate.markOffsetX(),  delegate.markOffsetY(),
+                              delegate.badgeSize() };
     QCOMPARE(actual, offsets);
 
     GridFixture f;
@@ -273,11 +275,15 @@ void TestLazyFileBrowseListWidget::paintedBadges_data()
     QTest::addColumn<bool>("marked");
     QTest::addColumn<bool>("needsDownload");
     QTest::addColumn<QString>("right"); // what the right-hand badge place shows
-    QTest::addColumn<QString>("left");  // and the place 26 px to its left
-    QTest::newRow("favourite alone") << true << false << false << "yellow" << "none";
-    QTest::newRow("mark alone") << false << true << false << "orange" << "none";
-    QTest::newRow("mark and favourite") << true << true << false << "orange" << "yellow";
-    QTest::newRow("download hides the others") << true << true << true << "white" << "none";
+    QTest::addColumn<QString>("left"); // and the place 26 px to its left
+    QTest::newRow("favourite alone") << true << false << false << "yellow"
+                                     << "none";
+    QTest::newRow("mark alone") << false << true << false << "orange"
+                                << "none";
+    QTest::newRow("mark and favourite") << true << true << false << "orange"
+                                        << "yellow";
+    QTest::newRow("download hides the others") << true << true << true << "white"
+                                               << "none";
 }
 
 void TestLazyFileBrowseListWidget::paintedBadges()
@@ -336,7 +342,7 @@ void TestLazyFileBrowseListWidget::loadWindowBeforeColumnsIsEmpty()
     QSignalSpy window(&grid, &LazyFileBrowseListWidget::toLoadIconSignal);
     grid.refreshLoadWindow();
     QCOMPARE(window.count(), 1);
-    QCOMPARE(window[0], (QList<QVariant>{0, 0, 0}));
+    QCOMPARE(window[0], (QList<QVariant> { 0, 0, 0 }));
 }
 
 void TestLazyFileBrowseListWidget::loadWindowFollowsScrolling()
@@ -349,8 +355,8 @@ void TestLazyFileBrowseListWidget::loadWindowFollowsScrolling()
     const int viewHeight = f.grid.height();
     auto expected = [&](int pos) {
         const int a = qMax(0, pos - h);
-        return QList<QVariant>{qMax(0, c * (a / h) - 1), c * (int(viewHeight * 1.5 + a) / h),
-                               (f.grid.verticalScrollBar()->pageStep() / h) * c};
+        return QList<QVariant> { qMax(0, c * (a / h) - 1), c * (int(viewHeight * 1.5 + a) / h),
+                                 (f.grid.verticalScrollBar()->pageStep() / h) * c };
     };
     f.grid.refreshLoadWindow();
     QCOMPARE(window.takeLast(), expected(0));
@@ -474,7 +480,8 @@ void TestLazyFileBrowseListWidget::downloadButtonEmitsRowNameAndUrl()
     f.hover(1);
     f.grid.downloadButton()->click();
     QCOMPARE(down.count(), 1);
-    QCOMPARE(down[0], (QList<QVariant>{1, QStringLiteral("IMG_2.jpg"), QStringLiteral("ftp://127.0.0.1/pic/IMG_2.jpg")}));
+    QCOMPARE(down[0],
+             (QList<QVariant> { 1, QStringLiteral("IMG_2.jpg"), QStringLiteral("ftp://127.0.0.1/pic/IMG_2.jpg") }));
 }
 
 void TestLazyFileBrowseListWidget::selectModesSetCheckBoxes()
