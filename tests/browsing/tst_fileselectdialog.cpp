@@ -132,6 +132,7 @@ private slots:
     void burstLoadsLastWindowLater();
     void categoryClickDuringThumbnailsLeavesNoStalePicture();
     void categoryClickDuringClearWaitListsOnce();
+    void closingDuringThumbnailsStopsTheLoop();
     void selectionAndSelectAll();
     void singleModeSelectAllSelectsNothing();
 };
@@ -449,6 +450,29 @@ void TestFileSelectDialog::categoryClickDuringClearWaitListsOnce()
     dialog.openCategoryClickResponse(0);
     QCOMPARE(album.relative(listedPaths(dialog)), QStringList { "b.jpg" });
     QCOMPARE(dialog.grid()->category(), 4);
+}
+
+void TestFileSelectDialog::closingDuringThumbnailsStopsTheLoop()
+{
+    Album album;
+    for (int i = 0; i < 12; ++i)
+        album.addFile(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')), i, colourOf(i));
+    FileSelectDialog dialog(nullptr, 0, 1);
+    bool closed = false;
+    connect(dialog.grid()->model(), &QAbstractItemModel::dataChanged, &dialog, [&] {
+        if (!closed) {
+            closed = true;
+            QTimer::singleShot(0, &dialog, &QDialog::reject);
+        }
+    });
+    openFirstCategory(dialog);
+    QTRY_VERIFY(closed && !dialog.isVisible());
+    QTRY_VERIFY(!dialog.findChild<WaitingBox *>());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    int loaded = 0;
+    for (const LazyFileObjItem *item : dialog.grid()->items())
+        loaded += item->thumbnailLoaded ? 1 : 0;
+    QVERIFY2(loaded >= 1 && loaded < 12, qPrintable(QString::number(loaded)));
 }
 
 void TestFileSelectDialog::selectionAndSelectAll()
