@@ -54,22 +54,17 @@ QImage gradient(int shift)
     return image;
 }
 
+// Raw counts 8000 with one hot pixel, and a diagonal gray ramp.
 QByteArray rawFrame()
 {
-    QByteArray bytes(2 * kPixels, 0);
-    for (int i = 0; i < kPixels; ++i) {
-        const quint16 v = quint16(4000 + (i % kWidth) * 3 + (i / kWidth) * 2);
-        bytes[2 * i] = char(v & 0xff);
-        bytes[2 * i + 1] = char(v >> 8);
-    }
-    return bytes;
+    return Fixtures::rawFrame(kWidth, kHeight, 8000, 100, 100, 12000);
 }
 
 QByteArray picture()
 {
     QByteArray bytes(kPixels, 0);
-    for (int i = 0; i < kPixels; ++i)
-        bytes[i] = char((i % kWidth + i / kWidth) & 0xff);
+    for (int y = 0; y < kHeight; ++y)
+        std::memset(bytes.data() + y * kWidth, (y / 2) & 0xff, kWidth);
     return bytes;
 }
 

@@ -225,6 +225,23 @@ void PhotoLoader::takeShields(const QList<QPolygonF> &shields)
     m_info.update([&](AnalysisImgInfo &info) { info.setShieldRects(rects); });
 }
 
+void PhotoLoader::takePalettesAndVoice(const ImgAnalysisJson &json)
+{
+    const IsoInfoJson iso = json.isoInfo();
+    const QList<ColorPaletteUnit> palettes = photoPalettes(iso.customColorPaletteData());
+    m_worker.setPaletteStrips(customPaletteStrips(palettes));
+    const QString voicePath = voiceNoteOf(json.voiceRemark());
+    m_info.update([&](AnalysisImgInfo &info) {
+        info.setCustomColorPalettes(palettes);
+        info.setColorPaletteId(iso.colorPaletteId());
+        info.setIsothermMode(iso.isothermMode());
+        info.setIsFlipColorPalette(iso.isFlipColorPalette());
+        info.setSeekDown(iso.downIsothermalValue());
+        info.setSeekUp(iso.upIsothermalValue());
+        info.setVoiceRemarkPath(voicePath);
+    });
+}
+
 bool PhotoLoader::loadFamilyBC(QIODevice &device, PhotoLoadResult &result)
 {
     bool parsed = false;
@@ -369,20 +386,8 @@ bool PhotoLoader::loadFamilyA(QIODevice &device, PhotoLoadResult &result)
 
     const QByteArray raw = fromBase64(json.irTempData());
     takeRawFrame(raw.left(2 * m_pixelCount));
-    const IsoInfoJson iso = json.isoInfo();
-    const QList<ColorPaletteUnit> palettes = photoPalettes(iso.customColorPaletteData());
-    m_worker.setPaletteStrips(customPaletteStrips(palettes));
-    const QString voicePath = voiceNoteOf(json.voiceRemark());
-    m_info.update([&](AnalysisImgInfo &info) {
-        info.setNoVisibleImage(result.visible.isNull());
-        info.setCustomColorPalettes(palettes);
-        info.setColorPaletteId(iso.colorPaletteId());
-        info.setIsothermMode(iso.isothermMode());
-        info.setIsFlipColorPalette(iso.isFlipColorPalette());
-        info.setSeekDown(iso.downIsothermalValue());
-        info.setSeekUp(iso.upIsothermalValue());
-        info.setVoiceRemarkPath(voicePath);
-    });
+    m_info.update([&](AnalysisImgInfo &info) { info.setNoVisibleImage(result.visible.isNull()); });
+    takePalettesAndVoice(json);
     return true;
 }
 
@@ -422,18 +427,6 @@ bool PhotoLoader::loadFamilyS(QIODevice &device)
     else
         m_worker.publishEmptyFrame();
 
-    const IsoInfoJson iso = json.isoInfo();
-    const QList<ColorPaletteUnit> palettes = photoPalettes(iso.customColorPaletteData());
-    m_worker.setPaletteStrips(customPaletteStrips(palettes));
-    const QString voicePath = voiceNoteOf(json.voiceRemark());
-    m_info.update([&](AnalysisImgInfo &info) {
-        info.setCustomColorPalettes(palettes);
-        info.setColorPaletteId(iso.colorPaletteId());
-        info.setIsothermMode(iso.isothermMode());
-        info.setIsFlipColorPalette(iso.isFlipColorPalette());
-        info.setSeekDown(iso.downIsothermalValue());
-        info.setSeekUp(iso.upIsothermalValue());
-        info.setVoiceRemarkPath(voicePath);
-    });
+    takePalettesAndVoice(json);
     return true;
 }

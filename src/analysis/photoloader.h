@@ -10,6 +10,7 @@
 #include <QString>
 
 class AnalysisThread;
+class ImgAnalysisJson;
 class QIODevice;
 class SharedAnalysisImgInfo;
 
@@ -38,6 +39,8 @@ private:
     // statistics; too few leave a frame without temperatures.
     void takeRawFrame(const QByteArray &bytes);
     void takeShields(const QList<QPolygonF> &shields);
+    // Families A and S: the palettes with their strips, the palette and isotherm, the voice note.
+    void takePalettesAndVoice(const ImgAnalysisJson &json);
 
     AnalysisThread &m_worker;
     SharedAnalysisImgInfo &m_info;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -48,32 +49,35 @@ QByteArray voiceNoteBytes(const QString &path)
     return file.readAll();
 }
 
-QString i420Text(const QImage &visible)
+// The visible picture as a 4:2:0 buffer (Y plane, then the chroma planes the converter writes).
+using YuvConverter = std::function<void(const QImage &rgb, uint8_t *y, int w, int h)>;
+
+QString yuvText(const QImage &visible, QImage::Format format, const YuvConverter &convert)
 {
-    const QImage rgb = visible.convertToFormat(QImage::Format_RGB888);
+    const QImage rgb = visible.convertToFormat(format);
     const int w = rgb.width() & ~1;
     const int h = rgb.height() & ~1;
     if (w <= 0 || h <= 0)
         return QString();
     QByteArray buffer(w * h * 3 / 2, '\0');
-    auto *y = reinterpret_cast<uint8_t *>(buffer.data());
-    uint8_t *u = y + w * h;
-    uint8_t *v = u + (w / 2) * (h / 2);
-    libyuv::RAWToI420(rgb.constBits(), int(rgb.bytesPerLine()), y, w, u, w / 2, v, w / 2, w, h);
+    convert(rgb, reinterpret_cast<uint8_t *>(buffer.data()), w, h);
     return base64(buffer);
+}
+
+QString i420Text(const QImage &visible)
+{
+    return yuvText(visible, QImage::Format_RGB888, [](const QImage &rgb, uint8_t *y, int w, int h) {
+        uint8_t *u = y + w * h;
+        uint8_t *v = u + (w / 2) * (h / 2);
+        libyuv::RAWToI420(rgb.constBits(), int(rgb.bytesPerLine()), y, w, u, w / 2, v, w / 2, w, h);
+    });
 }
 
 QString nv12Text(const QImage &visible)
 {
-    const QImage argb = visible.convertToFormat(QImage::Format_ARGB32);
-    const int w = argb.width() & ~1;
-    const int h = argb.height() & ~1;
-    if (w <= 0 || h <= 0)
-        return QString();
-    QByteArray buffer(w * h * 3 / 2, '\0');
-    auto *y = reinterpret_cast<uint8_t *>(buffer.data());
-    libyuv::ARGBToNV12(argb.constBits(), int(argb.bytesPerLine()), y, w, y + w * h, w, w, h);
-    return base64(buffer);
+    return yuvText(visible, QImage::Format_ARGB32, [](const QImage &argb, uint8_t *y, int w, int h) {
+        libyuv::ARGBToNV12(argb.constBits(), int(argb.bytesPerLine()), y, w, y + w * h, w, w, h);
+    });
 }
 
 QString cameraImageText(const PhotoSaveInput &input, bool familyC)

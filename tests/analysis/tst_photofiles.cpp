@@ -7,10 +7,12 @@
 
 #include "analysis/analysiswidget.h"
 #include "analysis/photoloader.h"
+#include "analysis/photoloadrules.h"
 #include "analysis/photosavedocument.h"
 #include "analysis/photosaver.h"
 #include "base/colorpalettedb.h"
 #include "base/devicefamily.h"
+#include "base/systemsettings.h"
 #include "base/units.h"
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
@@ -94,6 +96,7 @@ private slots:
     void familySKeepsCameraBytes();
     void failedWriteKeepsOldFile();
     void samePathIsRefused();
+    void voiceNotesAreCreatedExclusively();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -308,6 +311,10 @@ void TestPhotoFiles::familyAThroughInternalEntry()
     QVERIFY(result.ok);
     QVERIFY(result.visible.isNull());
     const AnalysisImgInfo info = rig.info.snapshot();
+    // A frame beyond the worker's buffers fails before anything is read.
+    PhotoLoadResult tooLarge;
+    rig.run([&] { tooLarge = PhotoLoader(*rig.worker, rig.info).loadAs(buffer, 16, QSize(2000, 1000)); });
+    QVERIFY(!tooLarge.ok);
     QCOMPARE(QSize(info.tempWidth(), info.tempHeight()), QSize(64, 48));
     QCOMPARE(info.emissivity(), 0.91f);
     QCOMPARE(info.reflexTemp(), 21.0f);
@@ -573,6 +580,32 @@ void TestPhotoFiles::samePathIsRefused()
     QVERIFY(!open(file));
     QCOMPARE(asked, 1);
     QCOMPARE(m_view->filePath(), file);
+}
+
+void TestPhotoFiles::voiceNotesAreCreatedExclusively()
+{
+    const QDateTime time(QDate(2024, 3, 5), QTime(10, 11, 12, 345));
+    const QString first = writeVoiceNoteFile(m_dir.path(), time, QByteArray("one"));
+    QCOMPARE(QFileInfo(first).fileName(), QStringLiteral("20240305101112345.aac"));
+    // A name already taken, by a file or a link, is never written through.
+    const QString target = m_dir.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(Fixtures::writeFile(target, QByteArray("keep")));
+    QVERIFY(QFile::link(target, m_dir.filePath(QStringLiteral("20240305101112345-1.aac"))));
+    const QString second = writeVoiceNoteFile(m_dir.path(), time, QByteArray("two"));
+    QCOMPARE(QFileInfo(second).fileName(), QStringLiteral("20240305101112345-2.aac"));
+    QCOMPARE(Fixtures::readFile(first), QByteArray("one"));
+    QCOMPARE(Fixtures::readFile(second), QByteArray("two"));
+    QCOMPARE(Fixtures::readFile(target), QByteArray("keep"));
+
+    // A photo's note lands in the private temporary folder.
+    SaveImgJson json = familyBCDocument(4, 3, 0, false);
+    json.saveImageRef().setRecordBase64(base64(QByteArray("voice")));
+    const QString file = path(QStringLiteral("voice.jpg"));
+    QVERIFY(writeFamilyBC(file, json, 4));
+    QVERIFY(open(file));
+    const QString note = m_view->analysisImgInfo().voiceRemarkPath();
+    QCOMPARE(QFileInfo(note).absolutePath(), QFileInfo(SystemSettings::instance().appTempDir()).absoluteFilePath());
+    QCOMPARE(Fixtures::readFile(note), QByteArray("voice"));
 }
 
 QTEST_MAIN(TestPhotoFiles)
