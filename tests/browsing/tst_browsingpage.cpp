@@ -22,6 +22,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <utime.h>
@@ -80,6 +81,7 @@ private slots:
     void folderNamesRefused();
     void detailRowsAndLocation();
     void clickShowsDetails();
+    void refilledGridGetsNoStaleThumbnails();
 
 private:
     std::unique_ptr<BrowsingPage> makePage();
@@ -540,6 +542,30 @@ void TestBrowsingPage::clickShowsDetails()
                             .arg(shown.height())
                             .arg(panel->width())
                             .arg(panel->height())));
+}
+
+void TestBrowsingPage::refilledGridGetsNoStaleThumbnails()
+{
+    auto page = makePage();
+    LazyFileBrowseListWidget *grid = page->form().lazyWidget;
+    auto fill = [&](const QString &prefix) {
+        grid->clearItems();
+        for (int i = 0; i < 4; ++i) {
+            auto *item = new LazyFileObjItem;
+            item->fileName = prefix + QString::number(i) + QStringLiteral(".jpg");
+            item->filePath = item->thumbnailPath = m_root + QLatin1Char('/') + item->fileName;
+            grid->insertItem(i, item);
+        }
+    };
+    fill(QStringLiteral("old"));
+    page->toDelLoadIconSignal(0, 3, 0);
+    // The grid is reset and refilled while the loop pumps events after its first thumbnail.
+    QTimer::singleShot(0, this, [&] { fill(QStringLiteral("new")); });
+    page->delloadTimeout();
+    for (const LazyFileObjItem *item : grid->items()) {
+        QVERIFY2(!item->thumbnailLoaded, qPrintable(item->fileName));
+        QVERIFY(item->thumbnail.isNull());
+    }
 }
 
 QTEST_MAIN(TestBrowsingPage)
