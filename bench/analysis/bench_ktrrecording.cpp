@@ -22,10 +22,10 @@
 #include "tempcalc/tempcalibparams.h"
 #include "tempcalc/toolstats.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -211,22 +211,24 @@ void BM_Copy1MiB(benchmark::State &state)
 
 BENCHMARK(BM_KtrSeekFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertStatsRender)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KtrSave200MB)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Copy4096)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Copy1MiB)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_KtrSave200MB)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_Copy4096)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_Copy1MiB)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv); // the preview draws label texts
     QStandardPaths::setTestModeEnabled(true);
     registerTempToolMetaTypes();
     benchsupport::SummaryReporter reporter;
     benchsupport::runBenchmarks(argc, argv, reporter);
     std::printf("\nms per call (targets: a seek at most 5 ms, a save at least 150 MB/s)\n");
     benchsupport::printComparison(reporter, "BM_KtrSeekFrame/manual_time", "BM_ConvertStatsRender/manual_time");
-    benchsupport::printComparison(reporter, "BM_KtrSave200MB/iterations:3", "BM_Copy4096/iterations:3");
-    benchsupport::printComparison(reporter, "BM_KtrSave200MB/iterations:3", "BM_Copy1MiB/iterations:3");
+    benchsupport::printComparison(reporter, "BM_KtrSave200MB/iterations:3/real_time",
+                                  "BM_Copy4096/iterations:3/real_time");
+    benchsupport::printComparison(reporter, "BM_KtrSave200MB/iterations:3/real_time",
+                                  "BM_Copy1MiB/iterations:3/real_time");
     return 0;
 }
