@@ -1,6 +1,7 @@
 #include "analysis/analysiswidget.h"
 
 #include "analysis/analysislog.h"
+#include "analysis/analysispanelresources.h"
 #include "analysis/analysisthread.h"
 #include "analysis/analysistoolactions.h"
 #include "analysis/analysisviewrestore.h"
@@ -63,6 +64,7 @@ AnalysisWidget::AnalysisWidget(QWidget *parent)
     : QWidget(parent)
     , m_ui(new AnalysisWidgetForm)
 {
+    ensureAnalysisPanelResources();
     registerTempToolMetaTypes();
     qRegisterMetaType<SaveTempAdjustParam>("SaveTempAdjustParam");
     m_ui->setupUi(this);
