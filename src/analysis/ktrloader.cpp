@@ -179,11 +179,16 @@ void KtrLoader::setFirstFrames(const QByteArray &raw, const QByteArray &y8)
 
 void KtrLoader::load(const QString &path, float scale)
 {
+    const int devType = trailingDeviceType(path);
+    loadAs(path, scale, devType, irSize(devType));
+}
+
+void KtrLoader::loadAs(const QString &path, float scale, int devType, const QSize &sensorSize)
+{
     close();
     setFirstFrames(QByteArray(), QByteArray());
     Loaded loaded;
     bool ok = false;
-    const int devType = trailingDeviceType(path);
     if (devType >= 0) {
         // Video-first recordings and family C files start with their MP4.
         if (std::optional<VideoFirstFrame> head = getVideoFirstFrameData(path, 0)) {
@@ -191,14 +196,13 @@ void KtrLoader::load(const QString &path, float scale)
             loaded.visible = head->visible;
         }
         auto file = std::make_unique<QFile>(path);
-        const QSize size = irSize(devType);
-        if (file->open(QIODevice::ReadOnly) && m_worker.setFrameSize(size.width(), size.height())) {
+        if (file->open(QIODevice::ReadOnly) && m_worker.setFrameSize(sensorSize.width(), sensorSize.height())) {
             m_info.update([&](AnalysisImgInfo &info) {
                 const AnalysisImgInfo previous = info;
                 info = AnalysisImgInfo();
                 info.setToolOptId(previous.toolOptId());
                 info.setFilePath(previous.filePath());
-                info.setDevType(devType);
+                info.setDevType(devType, sensorSize);
             });
             m_worker.setEnhancementSwitches(false, false, false);
             if (isFamilyB(devType))

@@ -26,6 +26,7 @@
 class AnalysisImgInfo;
 class AnalysisThread;
 class QFile;
+class QSize;
 class SharedAnalysisImgInfo;
 
 class KtrLoader final {
@@ -40,6 +41,8 @@ public:
     // toSaveRealFPA; then loadKtrResult. scale goes to the
     // family B record reader.
     void load(const QString &path, float scale);
+    // The same for a device type and sensor size given by the caller (types without a registry row).
+    void loadAs(const QString &path, float scale, int devType, const QSize &sensorSize);
 
     // Positions coalesce: the latest one is handled once every position queued before it has
     // arrived, so a worker that falls behind skips the positions it was overtaken by.

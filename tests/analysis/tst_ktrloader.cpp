@@ -8,6 +8,10 @@
 #include "filemodel/containerio.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/recordingtrailer.h"
+#include "filemodel/records/imageparameterjson.h"
+#include "filemodel/records/imganalysisjson.h"
+#include "filemodel/records/imgtempparameterjson.h"
+#include "filemodel/records/isoinfojson.h"
 #include "filemodel/records/qvokgxsavektrjson.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/grayframe.h"
@@ -248,6 +252,63 @@ private slots:
         QCOMPARE(state.seekDown(), state.absMaxTemp());
         QCOMPARE(r.loader->firstRawFrame(), Fixtures::rawFrame(kWidth, kHeight, 7000, 3, 4, 7600));
         QVERIFY(r.loader->recordingPath().isEmpty());
+    }
+
+    // Family A (no registry row) through the internal entry: the engine of the records, image
+    // mode 0, transmittance 1 and the identity transform whatever the records say.
+    void familyAOpens()
+    {
+        constexpr int kFamilyA = 16;
+        ImgAnalysisJson first;
+        first.setTimeStamp(111);
+        ImgAnalysisJson last;
+        last.setTimeStamp(222);
+        ImageParameterJson image;
+        image.setImgModel(3);
+        last.setImgParam(image);
+        IsoInfoJson iso;
+        iso.setValues(4, 2, true, 40.0, 20.0, 50.0, 10.0, 0.0, 0.0, 0, 255);
+        last.setIsoInfo(iso);
+        ImgTempParameterJson params;
+        params.setAirTransmit(0.5);
+        params.setEms(0.8);
+        last.setTempParam(params);
+        last.setTransform(QTransform().rotate(90));
+        QJsonObject firstObject;
+        QJsonObject lastObject;
+        first.writeJson(firstObject);
+        last.writeJson(lastObject);
+        QByteArray bytes = rawFirstRecording(m_mp4, rawFrames(2), compactRecords({ firstObject, lastObject }),
+                                             QByteArray(), kFamilyA);
+        bytes.chop(24); // family A ends with the tag, without a closing document
+        const QString path = write(QStringLiteral("a.ktr"), bytes);
+
+        LoaderRig r;
+        QSignalSpy results(&r.relay, &LoadSignals::loadKtrResult);
+        r.rig.run([&] { r.loader->loadAs(path, 1.0f, kFamilyA, QSize(kWidth, kHeight)); });
+        QVERIFY(results.wait(kLoadWait));
+        QVERIFY(results.first().first().toBool());
+        const AnalysisImgInfo state = r.state();
+        QCOMPARE(state.frameCount(), 2);
+        QCOMPARE(state.frameTimeStamp(), qint64(111));
+        QCOMPARE(state.imageMode(), 0);
+        QCOMPARE(state.airTrans(), 1.0f);
+        QCOMPARE(state.emissivity(), 0.8f);
+        QCOMPARE(state.colorPaletteId(), 2);
+        QCOMPARE(state.isothermMode(), 4);
+        QCOMPARE(state.seekDown(), 40.0);
+        QCOMPARE(state.seekUp(), 20.0);
+        QVERIFY(state.isFlipColorPalette());
+        QCOMPARE(state.transform(), QTransform());
+        QVERIFY(r.rig.worker->temperatureFrame().data());
+        QVERIFY(!state.videoPath().isEmpty());
+
+        QSignalSpy updates(&r.relay, &LoadSignals::toUpdateUi);
+        r.setFrameInterval(1.0);
+        r.seek(1.2);
+        QTRY_COMPARE_WITH_TIMEOUT(updates.count(), 1, kLoadWait);
+        QCOMPARE(updates.first().at(1).toLongLong(), qint64(222));
+        QCOMPARE(r.state().currentFrame(), 1);
     }
 
     void malformedContainersFail_data()
