@@ -11,6 +11,7 @@
 #include "browsing/albumdevicelink.h"
 #include "browsing/albumfileactions.h"
 #include "browsing/albumfileops.h"
+#include "browsing/albumfolderactions.h"
 #include "browsing/albumrules.h"
 #include "browsing/breadcrumbnavwidget.h"
 #include "browsing/browsinglog.h"
@@ -38,7 +39,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLabel>
@@ -104,6 +104,7 @@ BrowsingPage::BrowsingPage(MTPDeviceManager *mtpManager, QWidget *parent)
 
     m_device = new DeviceCategoryController(this, m_mtpManager);
     m_fileActions = new AlbumFileActions(this);
+    m_folderActions = new AlbumFolderActions(this);
 
     LazyFileBrowseListWidget *grid = m_ui.lazyWidget;
     grid->setScrollBarColor(QColor(51, 52, 56));
@@ -252,8 +253,7 @@ void BrowsingPage::delayedStart()
     markCaptureFolder();
     m_sideBar->button(kCategoryAll)->setChecked(true);
     openCategoryClickResponse(kCategoryAll);
-    m_tempUnit = tempUnitFromSymbol(SystemSettings::instance().tempUnit());
-    m_distanceUnit = distanceUnitFromName(SystemSettings::instance().distanceUnit());
+    reloadUnits();
     layoutCategoryButtons();
     fitDetailLabels();
 }
@@ -609,171 +609,38 @@ void BrowsingPage::countNewAlbumFile(const QString &path)
 
 void BrowsingPage::delToReCheckDir(const QString &currentCheckDir)
 {
-    SystemSettings &settings = SystemSettings::instance();
-    const QString old = settings.albumCategoryDir();
-    if (old.isEmpty())
-        return;
-    const QString root = albumDir();
-    if (old.startsWith(root)) {
-        if (old == root) {
-            m_sideBar->button(kCategoryAll)->setAssociated(false);
-        } else {
-            const QString name = old.mid(root.size() + 1);
-            for (FolderButton *b : m_sideBar->folderButtons()) {
-                if (b->folderName() == name) {
-                    b->setAssociated(false);
-                    break;
-                }
-            }
-        }
-    }
-    settings.setAlbumCategoryDir(currentCheckDir);
+    m_folderActions->delToReCheckDir(currentCheckDir);
 }
 
 void BrowsingPage::addLocalCategoryDir()
 {
-    QString name;
-    if (!m_prompts.askFolderName(name))
-        return;
-    if (name.isEmpty()) {
-        emit showTip(tr("命名为空"));
-        return;
-    }
-    const QString root = albumDir();
-    const QString path = albumChildFolder(root, name);
-    if (path.isEmpty()) {
-        qCDebug(lcBrowsing) << "folder name refused" << name;
-        return;
-    }
-    if (QFileInfo::exists(path)) {
-        emit showTip(tr("文件夹已存在") + QLatin1Char('!'));
-        return;
-    }
-    if (QDir().mkpath(path))
-        m_sideBar->addCategoryFolder(root, name);
+    m_folderActions->addLocalCategoryDir();
 }
 
 void BrowsingPage::getAndChangeAlbumPath()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("选择文件夹"), albumDir(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (!folder.isEmpty())
-        changeAlbumPath(folder);
+    m_folderActions->getAndChangeAlbumPath();
 }
 
 void BrowsingPage::changeAlbumPath(const QString &dirPath)
 {
-    SystemSettings::instance().setAlbumDir(dirPath);
-    refreshAlbum();
+    m_folderActions->changeAlbumPath(dirPath);
 }
 
 void BrowsingPage::updateDirRename(const QString &newName, const QString &oldName)
 {
-    FolderButton *button = qobject_cast<FolderButton *>(m_sideBar->group()->checkedButton());
-    if (!button)
-        return;
-    const int id = m_sideBar->group()->id(button);
-    const QString root = albumDir();
-    const QString target = albumChildFolder(root, newName);
-    const QString source = albumChildFolder(root, oldName);
-    if (target.isEmpty() || source.isEmpty() || QFileInfo::exists(target) || !QDir().rename(source, target)) {
-        emit showTip(tr("权限不足，重命名失败"));
-        return;
-    }
-    button->setText(newName);
-    button->setFolderName(newName);
-    openCategoryClickResponse(id);
+    m_folderActions->updateDirRename(newName, oldName);
 }
 
 void BrowsingPage::refreshAlbum()
 {
-    SystemSettings &settings = SystemSettings::instance();
-    m_tempUnit = tempUnitFromSymbol(settings.tempUnit());
-    m_distanceUnit = distanceUnitFromName(settings.distanceUnit());
-    if (m_detailPath.isEmpty())
-        clearDetailPanel();
-    else
-        showFileDetails(m_detailPath);
-    const QString root = albumDir();
-    QButtonGroup *group = m_sideBar->group();
-    if (root != m_albumRoot) {
-        if (FolderButton *open = currentButton()) {
-            m_ui.lazyWidget->clearItems();
-            m_currentCategory = -1;
-            group->setExclusive(false);
-            open->setChecked(false);
-            group->setExclusive(true);
-        }
-        m_ui.removeBtn->hide();
-        m_sideBar->clearLocalCategoryDirs();
-        m_sideBar->loadLocalCategoryDirs(root);
-        updateAllMediaFileNum();
-        markCaptureFolder();
-        m_albumRoot = root;
-        m_counters.clear();
-        return;
-    }
-    if (!QFileInfo(root).isDir()) {
-        m_counters.clear();
-        emit showTip(tr("相册文件夹不存在，需重新设置"));
-        return;
-    }
-    bool foldersChanged = false;
-    bool openFolderGone = false;
-    QString openText;
-    for (FolderButton *b : m_sideBar->folderButtons()) {
-        const bool isOpen = group->id(b) == m_currentCategory;
-        if (isOpen)
-            openText = b->text();
-        if (!QFileInfo(root + QLatin1Char('/') + b->text()).isDir()) {
-            foldersChanged = true;
-            openFolderGone = openFolderGone || isOpen;
-        }
-    }
-    if (foldersChanged) {
-        m_sideBar->clearLocalCategoryDirs();
-        m_sideBar->loadLocalCategoryDirs(root);
-        markCaptureFolder();
-        if (m_currentCategory >= kCategoryFolder) {
-            m_currentCategory = -1;
-            if (openFolderGone) {
-                m_ui.lazyWidget->clearItems();
-            } else {
-                for (FolderButton *b : m_sideBar->folderButtons()) {
-                    if (b->text() == openText) {
-                        b->click();
-                        break;
-                    }
-                }
-            }
-        }
-        updateAllMediaFileNum();
-        m_counters.clear();
-        return;
-    }
-    markCaptureFolder();
-    if (m_counters.isEmpty())
-        return;
-    int photos = 0;
-    int videos = 0;
-    int pdfs = 0;
-    m_sideBar->applyFolderCounters(root, m_counters, photos, videos, pdfs);
-    bool relist = false;
-    if (m_currentCategory >= kCategoryFolder) {
-        FolderButton *open = currentButton();
-        relist = open && m_counters.hasNewFiles(root + QLatin1Char('/') + open->folderName());
-    } else if (m_currentCategory == kCategoryPhotos) {
-        relist = photos > 0;
-    } else if (m_currentCategory == kCategoryVideos) {
-        relist = videos > 0;
-    } else if (m_currentCategory == kCategoryPdf) {
-        relist = pdfs > 0;
-    } else if (m_currentCategory == kCategoryAll) {
-        relist = photos + videos + pdfs > 0;
-    }
-    m_counters.clear();
-    if (relist)
-        openCategoryClickResponse(m_currentCategory);
+    m_folderActions->refreshAlbum();
+}
+
+void BrowsingPage::reloadUnits()
+{
+    m_tempUnit = tempUnitFromSymbol(SystemSettings::instance().tempUnit());
+    m_distanceUnit = distanceUnitFromName(SystemSettings::instance().distanceUnit());
 }
 
 // ---- file operations ----

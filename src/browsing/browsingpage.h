@@ -13,6 +13,7 @@
 
 class AlbumDeviceLink;
 class AlbumFileActions;
+class AlbumFolderActions;
 class DeviceCategoryController;
 class BreadcrumbNavWidget;
 class FolderButton;
@@ -48,6 +49,10 @@ public:
     const AlbumEnvironment &environment() const { return m_env; }
     // The album root the side bar was built from.
     QString albumRootShown() const { return m_albumRoot; }
+    void setAlbumRootShown(const QString &root) { m_albumRoot = root; }
+    PendingFileCounters &pendingCountersRef() { return m_counters; }
+    // The detail panel's units from the settings.
+    void reloadUnits();
     AlbumDeviceLink *deviceLink() const;
     DeviceCategoryController *deviceCategory() const { return m_device; }
 
@@ -168,6 +173,7 @@ private:
     CategorySideBar *m_sideBar = nullptr;
     DeviceCategoryController *m_device = nullptr;
     AlbumFileActions *m_fileActions = nullptr;
+    AlbumFolderActions *m_folderActions = nullptr;
     AlbumEnvironment m_env = AlbumEnvironment::system();
     Prompts m_prompts;
     QList<QMetaObject::Connection> m_gridConnections;
