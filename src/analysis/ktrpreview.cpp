@@ -50,7 +50,7 @@ void drawTools(QPainter &painter, const KtrPreviewInput &input)
 {
     for (int i = 0; i < input.tools.size(); ++i) {
         const SendTempToolInfo &tool = input.tools.at(i);
-        if (tool.toolType == ToolOutline)
+        if (tool.toolType == ToolOutline && !input.outlinesAsShapes)
             drawOutlineTool(painter, tool.toolType, tool.toolIndex, input.outlinePolygons.value(tool.toolIndex),
                             tool.polygon.boundingRect(), input.orientationCode, input.transform, input.width,
                             input.height, ImageScale::Original);

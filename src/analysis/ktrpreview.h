@@ -38,6 +38,7 @@ struct KtrPreviewInput {
     FrameMaxMin range;
     QVector<SendTempToolInfo> tools; // without shields
     QMap<int, QList<QPolygonF>> outlinePolygons; // free outlines by tool index
+    bool outlinesAsShapes = false; // family A draws free outlines as plain shapes
     QVector<SendTempToolResult> results; // parallel to tools
     QList<QPolygonF> shields;
     QList<DoodleSaveInfo> doodles;

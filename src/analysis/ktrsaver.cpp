@@ -11,11 +11,13 @@
 #include "filemodel/fileprobe.h"
 #include "filemodel/recordingresave.h"
 #include "filemodel/recordingtrailer.h"
+#include "filemodel/records/imganalysisjson.h"
 #include "filemodel/records/qvokgxsavektrjson.h"
 #include "filemodel/records/saveimgjson.h"
 #include "filemodel/records/savektrjson.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/grayframe.h"
+#include "tempcalc/qvokeatempcalculautil.h"
 #include "tempcalc/tempcalibparams.h"
 
 #include <QFile>
@@ -187,7 +189,7 @@ int saveFamilyB(const KtrSaveInput &input)
         || !ContainerWrite::parseJsonObject(readRecord(source, trailer, trailer.recordLengths.size() - 1), lastObject))
         return KtrBadRecord;
     source.close();
-    const QSize size = irSize(devType);
+    const QSize size(s.tempWidth(), s.tempHeight());
     if (trailer.recordLengths.size() < 2 || input.rawFrameBytes.size() != 2 * size.width() * size.height())
         return KtrNothingToSave;
 
@@ -257,7 +259,7 @@ int saveFamilyC(const KtrSaveInput &input)
     document.readJson(object, devType);
     SaveImgData image = document.saveImage();
     SaveParamSetting params = image.parameterSetting();
-    const QSize size = irSize(devType);
+    const QSize size(s.tempWidth(), s.tempHeight());
     const qint64 frameBytes = 2 * qint64(size.width()) * size.height();
     const QByteArray block = QByteArray::fromBase64(image.tempData().toLatin1());
     if (block.size() < kFamilyCBlockHeader + frameBytes)
@@ -317,6 +319,121 @@ int saveFamilyC(const KtrSaveInput &input)
     return writeContainer(input, resave) ? KtrSaved : KtrTargetUnwritable;
 }
 
+// Family A: the first record takes the first frame's figures, the last one the analysis; the
+// engine is the first record's with the last record's measurement values.
+int saveFamilyA(const KtrSaveInput &input)
+{
+    const AnalysisImgInfo &s = input.state;
+    const int devType = s.devType();
+    QFile source(s.filePath());
+    if (!source.open(QIODevice::ReadOnly))
+        return KtrSourceUnreadable;
+    RecordingTrailer trailer;
+    QJsonObject firstObject;
+    QJsonObject lastObject;
+    if (!walkRecordingTrailer(source, RecordingKind::FamilyA, recordingLayout(source), trailer)
+        || !ContainerWrite::parseJsonObject(readRecord(source, trailer, 0), firstObject)
+        || !ContainerWrite::parseJsonObject(readRecord(source, trailer, trailer.recordLengths.size() - 1), lastObject))
+        return KtrBadRecord;
+    source.close();
+    const QSize size(s.tempWidth(), s.tempHeight());
+    if (trailer.recordLengths.size() < 2 || input.rawFrameBytes.size() != 2 * size.width() * size.height())
+        return KtrNothingToSave;
+
+    ImgAnalysisJson first;
+    ImgAnalysisJson last;
+    first.readJson(firstObject, false);
+    last.readJson(lastObject, true);
+    const QList<QPolygonF> storedShields = last.shields();
+    ImgTempParameterJson params = last.tempParam();
+    params.init(s.emissivity(), s.humidity(), s.distance(), s.tempEnv(), s.reflexTemp(), s.tempAir());
+    last.setTempParam(params);
+    ImageParameterJson image = last.imgParam();
+    image.setImgModel(s.imageMode());
+    image.setPipGeo(QRectF(input.pipBlendRect));
+    image.setShowHighTempTrack(s.showMaxTemp());
+    image.setShowLowTempTrack(s.showMinTemp());
+    image.setShowCenterTempTrack(s.showCenterTemp());
+    image.setShowTrackValue(s.showValueTemp());
+    image.setFuseValue(s.mixTrans());
+    image.setBrightness(s.brightness());
+    image.setContrast(s.contrast());
+    image.setSharpness(s.sharpness());
+    last.setImgParam(image);
+    IsoInfoJson iso = last.isoInfo();
+    iso.setValues(s.isothermMode(), s.colorPaletteId(), s.isFlipColorPalette(), s.seekDown(), s.seekUp(),
+                  s.absMaxTemp(), s.absMinTemp(), 0.0, 0.0, s.minTempGray(), s.maxTempGray());
+    iso.setCustomColorPaletteData(input.palettes);
+    last.setIsoInfo(iso);
+    last.setTempTools(input.tools);
+    last.setDiffs(input.diffs);
+    last.setGraffitis(input.doodles);
+    last.setTransform(input.orientationTransform);
+    last.setRemarks(input.remarks);
+    const QString voice = voiceNoteBase64(s.voiceRemarkPath());
+    if (!voice.isEmpty())
+        last.setVoiceRemark(voice);
+
+    ImgTempParameterJson engine = first.tempParam();
+    engine.init(float(params.ems()), float(params.humidity()), float(params.targetDistance()),
+                float(params.ambientTemp()), float(params.reflexTemp()), float(params.airTemp()));
+    QvoKeATempCalculaUtil calc;
+    calc.initFromPhotoParameters(engine);
+    const std::size_t pixels = std::size_t(size.width()) * std::size_t(size.height());
+    std::vector<quint16> raw(pixels);
+    for (std::size_t i = 0; i < pixels; ++i)
+        raw[i] = readU16LE(input.rawFrameBytes.constData() + 2 * i);
+    std::vector<float> temps(pixels);
+    calc.calculate(raw.data(), size.width(), size.height(), temps.data());
+    FirstFrame frame;
+    for (const TempToolSaveInfo &tool : input.tools) {
+        if (tool.toolType != ToolShield)
+            frame.tools.append({ tool.toolType, tool.toolIndex, tool.polygon, tool.ems, -1, tool.znmbBools, QRect() });
+    }
+    const std::vector<uchar> mask = shieldMask(storedShields, size.width(), size.height());
+    frame.stats = computeToolStats(temps.data(), mask.data(), size.width(), size.height(), frame.tools,
+                                   centerSpotPixelCount(devType), frame.results);
+    frame.range = { float(frame.stats.absMax), float(frame.stats.absMin) };
+    first.setGMaxTemp(frame.stats.max);
+    first.setGMinTemp(frame.stats.min);
+    first.setGCenterTemp(frame.stats.centerMean);
+
+    KtrPreviewInput preview = previewInput(input, frame, size.width(), size.height());
+    preview.brightness = image.brightness();
+    preview.contrast = image.contrast();
+    preview.showMax = image.showHighTempTrack();
+    preview.showMin = image.showLowTempTrack();
+    preview.showCenter = image.showCenterTempTrack();
+    preview.showValue = image.showTrackValue();
+    preview.render.paletteId = iso.colorPaletteId();
+    preview.render.isothermMode = iso.isothermMode();
+    preview.render.flipPalette = iso.isFlipColorPalette();
+    preview.render.seekHigh = iso.downIsothermalValue();
+    preview.render.seekLow = iso.upIsothermalValue();
+    preview.render.spareTempA = 650.0;
+    preview.render.spareTempB = -40.0;
+    measureRangeLimits(devType, first.tempMeasureType(), preview.labelLow, preview.labelHigh);
+    preview.transform = last.transform();
+    preview.orientationCode = transformToOrientationCode(last.transform());
+    preview.outlinesAsShapes = true;
+    preview.shields = storedShields;
+    preview.doodles = input.doodles;
+
+    QJsonObject firstUpdated;
+    QJsonObject lastUpdated;
+    first.writeJson(firstUpdated);
+    last.writeJson(lastUpdated);
+    RecordingResaveInput resave;
+    resave.devType = devType;
+    resave.sourcePath = s.filePath();
+    resave.targetPath = input.targetPath;
+    resave.preview = renderKtrPreview(preview).transformed(last.transform(), Qt::FastTransformation);
+    resave.rebuildRecord = [firstUpdated, lastUpdated](const QJsonObject &, RecordRole role) {
+        return role == RecordRole::First ? firstUpdated : lastUpdated;
+    };
+    return writeContainer(input, resave) ? KtrSaved : KtrTargetUnwritable;
+}
+
 } // namespace
 
 int saveKtrRecording(const KtrSaveInput &input)
@@ -326,5 +443,7 @@ int saveKtrRecording(const KtrSaveInput &input)
         return saveFamilyB(input);
     if (isFamilyC(devType))
         return saveFamilyC(input);
+    if (isFamilyA(devType))
+        return saveFamilyA(input);
     return KtrNothingToSave;
 }

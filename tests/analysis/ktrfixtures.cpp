@@ -4,6 +4,7 @@
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
 #include "filemodel/modeltag.h"
+#include "filemodel/records/imganalysisjson.h"
 #include "filemodel/records/qvokgxsavektrjson.h"
 #include "filemodel/records/saveimgjson.h"
 #include "filemodel/records/savektrjson.h"
@@ -89,6 +90,33 @@ QByteArray familyCRecording(const QByteArray &mp4, quint16 fpaTimes100, qint64 s
     QJsonObject object;
     document.writeJson(object);
     return mp4 + ContainerWrite::documentTail(Fixtures::compact(object), kFamilyC);
+}
+
+QByteArray familyARecording(const QByteArray &mp4)
+{
+    ImgAnalysisJson first;
+    first.setTimeStamp(111);
+    ImgAnalysisJson last;
+    last.setTimeStamp(222);
+    ImageParameterJson image;
+    image.setImgModel(3);
+    last.setImgParam(image);
+    IsoInfoJson iso;
+    iso.setValues(4, 2, true, 40.0, 20.0, 50.0, 10.0, 0.0, 0.0, 0, 255);
+    last.setIsoInfo(iso);
+    ImgTempParameterJson params;
+    params.setAirTransmit(0.5);
+    params.setEms(0.8);
+    last.setTempParam(params);
+    last.setTransform(QTransform().rotate(90));
+    QJsonObject firstObject;
+    QJsonObject lastObject;
+    first.writeJson(firstObject);
+    last.writeJson(lastObject);
+    QByteArray bytes
+        = rawFirstRecording(mp4, rawFrames(2), compactRecords({ firstObject, lastObject }), QByteArray(), kFamilyA);
+    bytes.chop(24); // family A ends with the tag, without a closing document
+    return bytes;
 }
 
 QVector<QByteArray> compactRecords(const QVector<QJsonObject> &records)

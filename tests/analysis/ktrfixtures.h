@@ -12,6 +12,7 @@ namespace KtrFixtures {
 
 constexpr int kFamilyB = 5; // 400 x 300
 constexpr int kFamilyC = 14; // 400 x 300
+constexpr int kFamilyA = 16; // no registry row: opened with the sensor size below
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 
@@ -34,6 +35,11 @@ QByteArray familyBDocument(qint64 saveDateMs, const QString &qrCode, const QStri
 // A family C recording: the MP4, then a SaveImgJson whose first temperature block has the
 // focal-plane temperature fpaTimes100, then its length and tag.
 QByteArray familyCRecording(const QByteArray &mp4, quint16 fpaTimes100, qint64 saveDateSeconds);
+
+// A family A recording of two frames: time stamps 111 and 222, the last record with image mode 3,
+// isotherm mode 4 on palette 2 (flipped, bounds 40 and 20), transmittance 0.5, emissivity 0.8
+// and a quarter turn.
+QByteArray familyARecording(const QByteArray &mp4);
 
 QVector<QByteArray> compactRecords(const QVector<QJsonObject> &records);
 

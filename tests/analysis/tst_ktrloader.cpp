@@ -8,10 +8,6 @@
 #include "filemodel/containerio.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/recordingtrailer.h"
-#include "filemodel/records/imageparameterjson.h"
-#include "filemodel/records/imganalysisjson.h"
-#include "filemodel/records/imgtempparameterjson.h"
-#include "filemodel/records/isoinfojson.h"
 #include "filemodel/records/qvokgxsavektrjson.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/grayframe.h"
@@ -258,30 +254,7 @@ private slots:
     // mode 0, transmittance 1 and the identity transform whatever the records say.
     void familyAOpens()
     {
-        constexpr int kFamilyA = 16;
-        ImgAnalysisJson first;
-        first.setTimeStamp(111);
-        ImgAnalysisJson last;
-        last.setTimeStamp(222);
-        ImageParameterJson image;
-        image.setImgModel(3);
-        last.setImgParam(image);
-        IsoInfoJson iso;
-        iso.setValues(4, 2, true, 40.0, 20.0, 50.0, 10.0, 0.0, 0.0, 0, 255);
-        last.setIsoInfo(iso);
-        ImgTempParameterJson params;
-        params.setAirTransmit(0.5);
-        params.setEms(0.8);
-        last.setTempParam(params);
-        last.setTransform(QTransform().rotate(90));
-        QJsonObject firstObject;
-        QJsonObject lastObject;
-        first.writeJson(firstObject);
-        last.writeJson(lastObject);
-        QByteArray bytes = rawFirstRecording(m_mp4, rawFrames(2), compactRecords({ firstObject, lastObject }),
-                                             QByteArray(), kFamilyA);
-        bytes.chop(24); // family A ends with the tag, without a closing document
-        const QString path = write(QStringLiteral("a.ktr"), bytes);
+        const QString path = write(QStringLiteral("a.ktr"), familyARecording(m_mp4));
 
         LoaderRig r;
         QSignalSpy results(&r.relay, &LoadSignals::loadKtrResult);

@@ -20,6 +20,8 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace KtrFixtures;
 
 namespace {
@@ -110,6 +112,37 @@ private slots:
         QCOMPARE(state.tempTools().first().polygon, rectangleTool().polygon);
         QCOMPARE(state.frameJsonLengths().mid(0, 2), r.state().frameJsonLengths().mid(0, 2));
         QCOMPARE(state.qrCode(), QStringLiteral("Q"));
+    }
+
+    // Family A: the first record takes the first frame's figures, the last one the analysis.
+    void familyARoundTrip()
+    {
+        const QString path = write(QStringLiteral("a.ktr"), familyARecording(m_mp4));
+        LoaderRig r;
+        QSignalSpy results(&r.relay, &LoadSignals::loadKtrResult);
+        r.rig.run([&] { r.loader->loadAs(path, 1.0f, kFamilyA, QSize(kWidth, kHeight)); });
+        QVERIFY(results.wait(kLoadWait) && results.first().first().toBool());
+        KtrSaveInput input = inputOf(r, path, m_dir.filePath(QStringLiteral("a-saved.ktr")));
+        input.state.setEmissivity(0.7f);
+        input.remarks = QStringLiteral("family A");
+        QCOMPARE(saveKtrRecording(input), int(KtrSaved));
+
+        QFile file(input.targetPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        RecordingTrailer trailer;
+        QVERIFY(walkRecordingTrailer(file, RecordingKind::FamilyA, recordingLayout(file), trailer));
+        QCOMPARE(slice(Fixtures::readFile(input.targetPath), trailer.rawFrames), rawFrames(2));
+        const QJsonObject first = QJsonDocument::fromJson(readRecord(file, trailer, 0)).object();
+        QVERIFY(std::isfinite(first.value(QStringLiteral("gMaxTemp")).toDouble()));
+        QCOMPARE(first.value(QStringLiteral("timeStamp")).toInt(), 111);
+
+        LoaderRig reopened;
+        QSignalSpy reopenedResults(&reopened.relay, &LoadSignals::loadKtrResult);
+        reopened.rig.run([&] { reopened.loader->loadAs(input.targetPath, 1.0f, kFamilyA, QSize(kWidth, kHeight)); });
+        QVERIFY(reopenedResults.wait(kLoadWait) && reopenedResults.first().first().toBool());
+        QCOMPARE(reopened.state().emissivity(), 0.7f);
+        QCOMPARE(reopened.state().remarks(), QStringLiteral("family A"));
+        QCOMPARE(reopened.state().tempTools().size(), 1);
     }
 
     void failuresAreReported_data()
