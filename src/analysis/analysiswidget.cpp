@@ -5,6 +5,7 @@
 #include "analysis/analysisthread.h"
 #include "analysis/analysistoolactions.h"
 #include "analysis/analysisviewrestore.h"
+#include "analysis/analysisviewrules.h"
 #include "analysis/analysiswidgetform.h"
 #include "analysis/imagecomposer.h"
 #include "analysis/ktrloader.h"
@@ -12,16 +13,15 @@
 #include "analysis/photosaver.h"
 #include "analysis/transparencywidget.h"
 #include "base/devicefamily.h"
-#include "base/units.h"
 #include "base/systemsettings.h"
 #include "base/toolpresetdb.h"
+#include "base/units.h"
 #include "colorpalette/editalignalgorithmobj.h"
 #include "colorpalette/ui/vexoadjustdialog.h"
 #include "graphics/graphicsview.h"
 #include "graphics/texcoordglwidget.h"
 #include "graphics/vimggraphicsview.h"
 #include "media/ktrplayer.h"
-#include "tempcalc/frametransform.h"
 #include "widgets/mainwindowlookup.h"
 #include "widgets/svgbuttons.h"
 #include "widgets/twochoicedialog.h"
@@ -35,8 +35,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
-
-#include <cstring>
 
 namespace {
 
@@ -453,30 +451,16 @@ void AnalysisWidget::displayedTemperatures(QVector<float> *out, int *width, int 
                                            int *paletteId) const
 {
     const AnalysisImgInfo info = m_imgInfo.snapshot();
-    const int w = info.tempWidth();
-    const int h = info.tempHeight();
-    out->resize(w * h);
     *invert = info.isFlipColorPalette();
     *paletteId = info.colorPaletteId();
-    const TemperatureFrame frame = m_worker->temperatureFrame();
     bool identity = true;
     const QTransform transform = m_graphicsView->viewTransform(&identity);
-    *width = w;
-    *height = h;
-    if (frame.isNull() || frame.width() != w || frame.height() != h) {
-        std::fill(out->begin(), out->end(), std::numeric_limits<float>::quiet_NaN());
-        return;
-    }
-    if (identity) {
-        std::memcpy(out->data(), frame.data(), std::size_t(w) * std::size_t(h) * sizeof(float));
-        return;
-    }
-    QVector<qint32> turned;
-    const QSize size = transformIntBuffer(reinterpret_cast<const qint32 *>(frame.data()), w, h, transform, turned);
-    std::memcpy(out->data(), turned.constData(), std::size_t(turned.size()) * sizeof(float));
+    const QSize size = turnedTemperatures(m_worker->temperatureFrame(), info.tempWidth(), info.tempHeight(), transform,
+                                          identity, *out);
     *width = size.width();
     *height = size.height();
-    qCDebug(lcAnalysis) << "newW" << size.width() << size.height();
+    if (!identity)
+        qCDebug(lcAnalysis) << "newW" << size.width() << size.height();
 }
 
 QImage AnalysisWidget::scaledIrImage() const
@@ -720,43 +704,9 @@ void AnalysisWidget::applyFont(const QFont &font)
 
 void AnalysisWidget::delIrSettingParamValueChanged(int paramType, double value)
 {
-    const float v = float(value);
-    bool equal = false;
-    m_imgInfo.update([&](AnalysisImgInfo &info) {
-        switch (paramType) {
-        case 0:
-            equal = info.emissivity() == v;
-            info.setEmissivity(v);
-            break;
-        case 1:
-            equal = info.reflexTemp() == v;
-            info.setReflexTemp(v);
-            break;
-        case 2:
-            equal = info.tempEnv() == v;
-            info.setTempEnv(v);
-            break;
-        case 3:
-            equal = info.humidity() == v;
-            info.setHumidity(v);
-            break;
-        case 4:
-            equal = info.distance() == v;
-            info.setDistance(v);
-            break;
-        case 5:
-            equal = info.tempAir() == v;
-            info.setTempAir(v);
-            break;
-        case 6:
-            equal = info.airTrans() == v;
-            info.setAirTrans(v);
-            break;
-        default:
-            break;
-        }
-    });
-    if (equal)
+    bool changed = false;
+    m_imgInfo.update([&](AnalysisImgInfo &info) { changed = storeIrParam(info, paramType, float(value)); });
+    if (!changed)
         return;
     QVector<SendTempToolInfo> tools;
     m_graphicsView->allTempToolInfos(tools);
@@ -766,24 +716,7 @@ void AnalysisWidget::delIrSettingParamValueChanged(int paramType, double value)
 void AnalysisWidget::delSendMarkOpenState(int markType, bool isOpen)
 {
     m_graphicsView->setMarkOpenState(markType, isOpen);
-    m_imgInfo.update([&](AnalysisImgInfo &info) {
-        switch (markType) {
-        case 0:
-            info.setShowCenterTemp(isOpen);
-            break;
-        case 1:
-            info.setShowMaxTemp(isOpen);
-            break;
-        case 2:
-            info.setShowMinTemp(isOpen);
-            break;
-        case 3:
-            info.setShowValueTemp(isOpen);
-            break;
-        default:
-            break;
-        }
-    });
+    m_imgInfo.update([&](AnalysisImgInfo &info) { storeMarkState(info, markType, isOpen); });
 }
 
 void AnalysisWidget::delColorPaletteIdChanged(int colorPaletteId)
@@ -814,10 +747,10 @@ void AnalysisWidget::transformTypeChanged(int type)
 
 void AnalysisWidget::delDoodleOptChange(int optId)
 {
-    static const QColor kColours[] = { Qt::white, Qt::red, Qt::yellow, QColor(36, 255, 0), Qt::black };
-    if (optId >= 0 && optId <= 4) {
+    const QColor colour = doodleColour(optId);
+    if (colour.isValid()) {
         m_graphicsView->setDrawEnabled(true);
-        m_graphicsView->setDoodleColor(kColours[optId]);
+        m_graphicsView->setDoodleColor(colour);
     } else if (optId == 5) {
         m_graphicsView->removeLastDoodle();
     } else if (optId == 6) {
