@@ -4,9 +4,12 @@ target_compile_options(thermal_options INTERFACE -Wall -Wextra -Wpedantic)
 if(THERMAL_WERROR)
     target_compile_options(thermal_options INTERFACE -Werror)
 endif()
+# _REENTRANT comes with SDL2's flags and changes nothing in glibc; every target defines it, so that
+# one precompiled header fits targets with and without SDL2.
 target_compile_definitions(thermal_options INTERFACE
     QT_DISABLE_DEPRECATED_BEFORE=0x050F00
-    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    _REENTRANT)
 if(THERMAL_SANITIZE)
     target_compile_options(thermal_options INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -16,9 +19,55 @@ if(THERMAL_TSAN)
     target_compile_options(thermal_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
     target_link_options(thermal_options INTERFACE -fsanitize=thread)
 endif()
+# The many sanitizer-sized test links take a fraction of the time with lld, or else gold, than with
+# the default BFD linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld THERMAL_LINKER_LLD)
+if(THERMAL_LINKER_LLD)
+    target_link_options(thermal_options INTERFACE -fuse-ld=lld)
+else()
+    check_linker_flag(CXX -fuse-ld=gold THERMAL_LINKER_GOLD)
+    if(THERMAL_LINKER_GOLD)
+        target_link_options(thermal_options INTERFACE -fuse-ld=gold)
+    endif()
+endif()
 # Test folders whose tests also run under ThreadSanitizer (the tsan_tests target, label "tsan").
 set(THERMAL_TSAN_TEST_DIRS media analysis)
 target_include_directories(thermal_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
+
+# Precompiled Qt headers (cmake/ThermalQtPch.h). A precompiled header serves only compilations with
+# the flags and definitions it was made with (-Winvalid-pch makes a mismatch an error). Every library
+# makes its own. The tests and benchmarks share the one of thermal_test_pch, made with thermal_options
+# and QtCore, which they all link, and only the include paths of QtGui, QtWidgets and QtTest: the Qt
+# headers in it test no module definition, so it fits each of them whatever other modules it links.
+option(THERMAL_PCH "Precompile the common Qt headers" ON)
+set(THERMAL_PCH_HEADER "${PROJECT_SOURCE_DIR}/cmake/ThermalQtPch.h")
+if(THERMAL_PCH)
+    set(pchSource "${CMAKE_BINARY_DIR}/thermal_test_pch.cpp")
+    if(NOT EXISTS "${pchSource}")
+        file(WRITE "${pchSource}" "// Compiles the precompiled header shared by the tests and benchmarks.\n")
+    endif()
+    add_library(thermal_test_pch OBJECT "${pchSource}")
+    target_link_libraries(thermal_test_pch PRIVATE thermal_options Qt5::Core)
+    foreach(module IN ITEMS Gui Widgets Test)
+        target_include_directories(thermal_test_pch SYSTEM PRIVATE
+            $<TARGET_PROPERTY:Qt5::${module},INTERFACE_INCLUDE_DIRECTORIES>)
+    endforeach()
+    target_precompile_headers(thermal_test_pch PRIVATE "${THERMAL_PCH_HEADER}")
+    set_target_properties(thermal_test_pch PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF)
+endif()
+
+# A test or benchmark executable takes the shared precompiled header, and QtCore with it (for the few
+# that use no Qt: the definitions and -fPIC the header was made with). Its moc file list is left
+# without: a test includes its own moc output, so the list is mostly empty and would only load it.
+function(thermal_use_test_pch target)
+    if(THERMAL_PCH)
+        target_link_libraries(${target} PRIVATE Qt5::Core)
+        target_precompile_headers(${target} REUSE_FROM thermal_test_pch)
+        set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+endfunction()
 
 # thermal_library(<name> [SOURCES ...] [LIBS ...])
 # One static library per src/ folder, named thermal_<name> with the alias thermal::<name>.
@@ -44,6 +93,9 @@ function(thermal_library name)
     add_library(thermal::${name} ALIAS thermal_${name})
     set_target_properties(thermal_${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     target_link_libraries(thermal_${name} PUBLIC thermal_options ${ARG_LIBS})
+    if(THERMAL_PCH)
+        target_precompile_headers(thermal_${name} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${THERMAL_PCH_HEADER}>")
+    endif()
 endfunction()
 
 set(THERMAL_TEST_ENV
@@ -64,6 +116,7 @@ function(thermal_add_test name)
     cmake_parse_arguments(ARG "XVFB" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE thermal_options Qt5::Test ${ARG_LIBS})
+    thermal_use_test_pch(${name})
     set(env ${THERMAL_TEST_ENV})
     if(ARG_XVFB)
         find_program(XVFB_RUN_EXECUTABLE xvfb-run REQUIRED)
@@ -107,5 +160,6 @@ function(thermal_add_benchmark name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE thermal_options benchmark::benchmark ${ARG_LIBS})
+    thermal_use_test_pch(${name})
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/bench")
 endfunction()
