@@ -2,6 +2,7 @@
 
 #include "base/systemsettings.h"
 #include "browsing/browsingresources.h"
+#include "widgets/dialogstyle.h"
 
 #include <QAction>
 #include <QEvent>
@@ -14,11 +15,6 @@
 
 namespace {
 constexpr int kLocalFolder = 6;
-
-const char *const kMenuStyle
-    = "QMenu{background-color:rgb(37, 40, 43);border:1px solid rgb(65, 65, 65);}"
-      "QMenu::item{font-size:10pt;color:white;background-color:rgb(37, 40, 43);padding:4px 16px;margin:4px;}"
-      "QMenu::item:selected,QMenu::item:pressed{color:white;background-color:rgb(255, 107, 0);border-radius:4px;}";
 
 QString actionText(const QString &key)
 {
@@ -50,7 +46,7 @@ void FolderButton::buildFolderMenu()
 {
     setContextMenuPolicy(Qt::CustomContextMenu);
     m_menu = new QMenu(this);
-    m_menu->setStyleSheet(QLatin1String(kMenuStyle));
+    m_menu->setStyleSheet(contextMenuStyle());
     for (const QString &key : kActionKeys) {
         QAction *action = m_menu->addAction(actionText(key));
         m_actions.insert(key, action);

@@ -16,6 +16,7 @@
 #include "graphics/tempcsvexport.h"
 #include "graphics/toolentrybuilder.h"
 #include "graphics/toolrecords.h"
+#include "widgets/dialogstyle.h"
 #include "widgets/materialscrollbar.h"
 
 #include <QAction>
@@ -37,13 +38,6 @@ namespace {
 constexpr int kScrollBarThickness = 8;
 constexpr qreal kOverlayInset = 4;
 constexpr qreal kItemMargin = 4;
-
-const char kMenuStyle[]
-    = "QMenu{background-color:rgb(37, 40, 43);border:1px solid rgb(65, 65, 65);}"
-      "QMenu::item{font-size: 10pt; color: rgb(255, 255, 255);background-color:rgb(37, 40, 43); padding:4px "
-      "16px;margin:4px 4px;}"
-      "QMenu::item:selected{color:rgb(255,255,255);background-color: rgb(255, 107, 0);border-radius: 4px;}"
-      "QMenu::item:pressed{color:rgb(255,255,255);background-color: rgb(255, 107, 0);border-radius: 4px;}";
 
 const QColor kSelectedNameColour(255, 107, 0);
 
@@ -86,7 +80,7 @@ GraphicsView::GraphicsView(QWidget *parent)
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     m_menu = new QMenu(this);
-    m_menu->setStyleSheet(QString::fromLatin1(kMenuStyle));
+    m_menu->setStyleSheet(contextMenuStyle());
     m_deleteAction = new QAction(this);
     m_exportAction = new QAction(this);
     retranslate();
