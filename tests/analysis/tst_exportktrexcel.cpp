@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -550,27 +551,43 @@ void TestExportKtrExcel::familyARecords()
 void TestExportKtrExcel::runsOnItsOwnThread()
 {
     // As the page runs it: moved to a thread made for the export, invoked there, cancelled from this thread.
+    // The arguments are made before the thread starts and the results are handed back under a standard mutex,
+    // so that ThreadSanitizer sees the order it cannot see through Qt's event queue.
+    const QString path = dir.filePath(QStringLiteral("threaded.csv"));
+    const QStringList withTool { "G", "R1" };
+    const QStringList wholeImage { "G" };
     QThread thread;
     auto *worker = new ExportKtrExcelWorker(snapshotOf(recordingB, kFamilyB, 0));
     worker->moveToThread(&thread);
     connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
-    // Results come back queued to this thread.
+    std::mutex resultsMutex;
     QList<bool> results;
-    connect(worker, &ExportKtrExcelWorker::exportExcelResult, this, [&results](bool ok) { results.append(ok); });
+    connect(
+        worker, &ExportKtrExcelWorker::exportExcelResult, worker,
+        [&](bool ok) {
+            std::lock_guard<std::mutex> lock(resultsMutex);
+            results.append(ok);
+        },
+        Qt::DirectConnection);
+    const auto resultAt = [&](int index) {
+        std::lock_guard<std::mutex> lock(resultsMutex);
+        return results.size() > index && results.at(index);
+    };
+    const auto resultCount = [&] {
+        std::lock_guard<std::mutex> lock(resultsMutex);
+        return results.size();
+    };
     thread.start();
-    const QString path = dir.filePath(QStringLiteral("threaded.csv"));
-    const QStringList withTool { "G", "R1" };
-    const QStringList wholeImage { "G" };
     QMetaObject::invokeMethod(worker, "exportExcel", Qt::QueuedConnection, Q_ARG(QString, path),
                               Q_ARG(QStringList, withTool));
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 60000);
-    QCOMPARE(results.at(0), true);
+    QTRY_COMPARE_WITH_TIMEOUT(resultCount(), 1, 60000);
+    QVERIFY(resultAt(0));
     QCOMPARE(Fixtures::readFile(path).count('\n'), 2 + 4);
     QMetaObject::invokeMethod(worker, "exportExcel", Qt::QueuedConnection, Q_ARG(QString, path),
                               Q_ARG(QStringList, wholeImage));
     worker->cancelExport();
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 60000);
-    QCOMPARE(results.at(1), true);
+    QTRY_COMPARE_WITH_TIMEOUT(resultCount(), 2, 60000);
+    QVERIFY(resultAt(1));
     QVERIFY(Fixtures::readFile(path).count('\n') >= 2);
     thread.quit();
     QVERIFY(thread.wait(10000));
