@@ -121,6 +121,9 @@ function(thermal_add_test name)
     if(ARG_XVFB)
         find_program(XVFB_RUN_EXECUTABLE xvfb-run REQUIRED)
         list(TRANSFORM env REPLACE "^QT_QPA_PLATFORM=.*$" "QT_QPA_PLATFORM=xcb")
+        # Mesa's driver is unloaded before the leak check: the slow unwinder keeps the frames of the
+        # suppressed libraries that called it in the allocation stacks.
+        list(TRANSFORM env REPLACE "^ASAN_OPTIONS=(.*)$" "ASAN_OPTIONS=\\1:fast_unwind_on_malloc=0")
         add_test(NAME ${name}
             COMMAND ${XVFB_RUN_EXECUTABLE} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
     else()

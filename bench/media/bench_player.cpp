@@ -24,6 +24,7 @@ extern "C" {
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cmath>
 #include <thread>
 
@@ -77,6 +78,7 @@ int playerPipeline(const QString &path)
     FFmpeg::FormatPtr input = FFmpeg::openLocalMedia(path);
     const int index = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     VideoState state;
+    std::condition_variable continueReading;
     state.videoQueue.setFlushMarker(marker);
     state.format = input.get();
     state.videoStream = input->streams[index];
@@ -86,7 +88,7 @@ int playerPipeline(const QString &path)
     state.audioClock.init(state.audioQueue.serialAddress());
     state.externalClock.init(nullptr);
     state.videoDecoder.init(FFmpeg::openDecoder(input.get(), index).release(), &state.videoQueue,
-                            &state.continueReading);
+                            &continueReading);
     state.videoDecoder.start(marker, &state);
 
     const int expected = int(state.videoStream->nb_frames);
@@ -118,7 +120,7 @@ int playerPipeline(const QString &path)
         }
         while (state.videoQueue.packetCount() > 25) {
             std::unique_lock<std::mutex> locker(waitMutex);
-            state.continueReading.wait_for(locker, std::chrono::milliseconds(1));
+            continueReading.wait_for(locker, std::chrono::milliseconds(1));
         }
         state.videoQueue.put(packet);
     }
