@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -53,6 +54,9 @@ private:
     // Builds and shows the window; with waitForDelayedStart, returns once its delayed start ran.
     void start(bool waitForDelayedStart);
 
+    // The program's temporary folder lies under this process's own root: other programs' runs remove
+    // voice notes from the shared one, and the note start() waits for would then be gone too early.
+    QTemporaryDir m_tempRoot;
     QString m_data;
     std::unique_ptr<MainWindow> m_window;
 };
@@ -60,6 +64,9 @@ private:
 void TestMainWindowStores::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_tempRoot.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_tempRoot.path()));
+    QVERIFY(SystemSettings::instance().appTempDir().startsWith(m_tempRoot.path()));
     m_data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
