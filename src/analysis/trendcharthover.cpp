@@ -6,7 +6,6 @@
 
 #include <qcustomplot.h>
 
-#include <QCoreApplication>
 #include <QDateTime>
 
 #include <cmath>
@@ -34,16 +33,18 @@ double valueAt(const QCPGraph *graph, int index)
 
 } // namespace
 
-TrendChartHover::TrendChartHover(QCustomPlot *chartPlot, const TrendChartSeries *chartSeries)
+TrendChartHover::TrendChartHover(QCustomPlot *chartPlot, const TrendChartSeries *chartSeries, Qt::TimeSpec timeSpec,
+                                 int popupWidth)
     : plot(chartPlot)
     , series(chartSeries)
+    , m_timeSpec(timeSpec)
 {
     m_tracerLine = new QWidget(plot);
     m_tracerLine->setStyleSheet(QStringLiteral("background: rgb(255, 255, 255);"));
     m_tracerLine->setGeometry(0, 0, 1, plot->height());
     m_tracerLine->hide();
     m_hoverWidget = new DynamicHoverWidget(plot);
-    m_hoverWidget->setGeometry(0, 0, kPopupWidth, kPopupHeight);
+    m_hoverWidget->setGeometry(0, 0, popupWidth, kPopupHeight);
     m_hoverWidget->hide();
 }
 
@@ -96,7 +97,7 @@ void TrendChartHover::showReadout(double searchKey, Probe probe, const QStringLi
     const QCPGraph *avg = series->globalAvgGraph();
     const QPointF point = avg->coordsToPixels(m_hoverKey, valueAt(avg, m_hoverIndex));
     m_hoverWidget->clearItems();
-    m_hoverWidget->setDateTime(QDateTime::fromMSecsSinceEpoch(std::llround(m_hoverKey * 1000.0), Qt::UTC));
+    m_hoverWidget->setDateTime(QDateTime::fromMSecsSinceEpoch(std::llround(m_hoverKey * 1000.0), m_timeSpec));
     if (series->isGlobalShown())
         addGlobalRow();
     addToolRows(searchKey, probe, showOrder);
@@ -110,7 +111,7 @@ void TrendChartHover::addGlobalRow()
         return;
     auto *row = new DynamicHoverObjItem;
     row->color = Qt::white;
-    row->name = QCoreApplication::translate("MeasuringToolChartWidget", "全图");
+    row->name = series->globalDisplayName();
     row->maximum = series->isMaxShown() ? valueAt(series->globalMaxGraph(), m_hoverIndex) : kNaN;
     row->minimum = series->isMinShown() ? valueAt(series->globalMinGraph(), m_hoverIndex) : kNaN;
     row->average = series->isAvgShown() ? avg : kNaN;

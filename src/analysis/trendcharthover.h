@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 class DynamicHoverWidget;
 class QCPGraph;
@@ -17,10 +18,10 @@ class TrendChartSeries;
 class TrendChartHover final {
 public:
     static constexpr double kSeriesWindow = 0.02; // seconds a tool's points may lie beyond the pointer's key
-    static constexpr int kPopupWidth = 280;
     static constexpr int kPopupHeight = 200;
 
-    TrendChartHover(QCustomPlot *plot, const TrendChartSeries *series);
+    // timeSpec: how keys are read as date-times; popupWidth: the popup's width before any DPI change.
+    TrendChartHover(QCustomPlot *plot, const TrendChartSeries *series, Qt::TimeSpec timeSpec, int popupWidth);
 
     // Pointer moved to pos (plot coordinates) while the chart is extended or not.
     void mouseMove(const QPointF &pos, bool extended, const QStringList &showOrder);
@@ -50,4 +51,5 @@ private:
     DynamicHoverWidget *m_hoverWidget = nullptr;
     int m_hoverIndex = -1;
     double m_hoverKey = 0.0;
+    Qt::TimeSpec m_timeSpec = Qt::UTC;
 };

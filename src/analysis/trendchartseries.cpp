@@ -2,8 +2,11 @@
 
 #include "analysis/axistag.h"
 #include "analysis/rectgraphmanger.h"
+#include "base/temptooltypes.h"
 
 #include <qcustomplot.h>
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -28,16 +31,18 @@ void moveTag(AxisTag *tag, double value)
 
 } // namespace
 
-TrendChartSeries::TrendChartSeries(QCustomPlot *chartPlot)
+TrendChartSeries::TrendChartSeries(QCustomPlot *chartPlot, const char *trContext, double timeWindow)
     : plot(chartPlot)
+    , m_trContext(trContext)
+    , m_timeWindow(timeWindow)
 {
     const QColor white(Qt::white);
     gMaxGraph = addStyledGraph(kMaxLineColor, white);
     gMinGraph = addStyledGraph(kMinLineColor, white);
     gAvgGraph = addStyledGraph(kAvgLineColor, white);
-    gMaxTag = addTag(white, tr("全图"));
-    gMinTag = addTag(white, tr("全图"));
-    gAvgTag = addTag(white, tr("全图"));
+    gMaxTag = addTag(white, globalDisplayName());
+    gMinTag = addTag(white, globalDisplayName());
+    gAvgTag = addTag(white, globalDisplayName());
 }
 
 TrendChartSeries::~TrendChartSeries()
@@ -205,29 +210,62 @@ void TrendChartSeries::putToolPoints(RectGraphManger *series, double key, float 
     moveTag(series->avgTag, values.avg);
 }
 
+void TrendChartSeries::putShownToolPoints(const QMap<QString, TempToolInfo *> &toolInfos, double key)
+{
+    for (const QString &name : qAsConst(m_shownNames)) {
+        if (name == kGlobalName)
+            continue;
+        const TempToolInfo *info = toolInfos.value(name);
+        RectGraphManger *toolSeries = graphManagers.value(name);
+        if (info && toolSeries)
+            putToolPoints(toolSeries, key, info->maxTemp, info->minTemp, info->avgTemp);
+    }
+}
+
 void TrendChartSeries::showTimeWindow(double key)
 {
     plot->xAxis->rescale();
-    plot->xAxis->setRange(key, kTimeWindow, Qt::AlignRight);
+    plot->xAxis->setRange(key, m_timeWindow, Qt::AlignRight);
 }
 
-int TrendChartSeries::indexAtTime(const QCPGraph *graph, double seconds, qint64 ms)
+void TrendChartSeries::showLatestTimeWindow()
+{
+    plot->xAxis->rescale();
+    plot->xAxis->setRange(plot->xAxis->range().upper, m_timeWindow, Qt::AlignRight);
+}
+
+namespace {
+
+// Index of the point at or below key, then of the one at or above, that matches; -1 when none does or key
+// lies outside the graph's keys.
+template<class Match> int neighbourIndex(const QCPGraph *graph, double key, Match &&match)
 {
     const QSharedPointer<QCPGraphDataContainer> data = graph->data();
-    if (data->isEmpty() || seconds < data->constBegin()->key || seconds > (data->constEnd() - 1)->key)
+    if (data->isEmpty() || key < data->constBegin()->key || key > (data->constEnd() - 1)->key)
         return -1;
     for (const bool below : { true, false }) {
-        const auto it = data->findBegin(seconds, below);
-        if (it != data->constEnd() && it->key * 1000.0 == double(ms))
+        const auto it = data->findBegin(key, below);
+        if (it != data->constEnd() && match(it->key))
             return int(it - data->constBegin());
     }
     return -1;
 }
 
-ChartStatValues TrendChartSeries::globalValuesAt(double seconds, qint64 ms) const
+} // namespace
+
+int TrendChartSeries::indexAtTime(const QCPGraph *graph, double seconds, qint64 ms)
+{
+    return neighbourIndex(graph, seconds, [ms](double key) { return key * 1000.0 == double(ms); });
+}
+
+int TrendChartSeries::indexAtKey(const QCPGraph *graph, double key)
+{
+    return neighbourIndex(graph, key, [key](double found) { return found == key; });
+}
+
+ChartStatValues TrendChartSeries::globalValuesAtIndex(int index) const
 {
     ChartStatValues values;
-    const int index = indexAtTime(gAvgGraph, seconds, ms);
     if (index < 0)
         return values;
     values.max = gMaxGraph->data()->at(index)->value;
@@ -236,13 +274,9 @@ ChartStatValues TrendChartSeries::globalValuesAt(double seconds, qint64 ms) cons
     return values;
 }
 
-ChartStatValues TrendChartSeries::toolValuesAt(const QString &toolName, double seconds, qint64 ms) const
+ChartStatValues TrendChartSeries::toolValuesAtIndex(const RectGraphManger *toolSeries, int index) const
 {
     ChartStatValues values;
-    const RectGraphManger *toolSeries = graphManagers.value(toolName);
-    if (!toolSeries)
-        return values;
-    const int index = indexAtTime(toolSeries->avgGraph, seconds, ms);
     if (index < 0)
         return values;
     const double avg = toolSeries->avgGraph->data()->at(index)->value;
@@ -258,6 +292,29 @@ ChartStatValues TrendChartSeries::toolValuesAt(const QString &toolName, double s
     return values;
 }
 
+ChartStatValues TrendChartSeries::globalValuesAt(double seconds, qint64 ms) const
+{
+    return globalValuesAtIndex(indexAtTime(gAvgGraph, seconds, ms));
+}
+
+ChartStatValues TrendChartSeries::toolValuesAt(const QString &toolName, double seconds, qint64 ms) const
+{
+    const RectGraphManger *toolSeries = graphManagers.value(toolName);
+    return toolSeries ? toolValuesAtIndex(toolSeries, indexAtTime(toolSeries->avgGraph, seconds, ms))
+                      : ChartStatValues();
+}
+
+ChartStatValues TrendChartSeries::globalValuesAtKey(double key) const
+{
+    return globalValuesAtIndex(indexAtKey(gAvgGraph, key));
+}
+
+ChartStatValues TrendChartSeries::toolValuesAtKey(const QString &toolName, double key) const
+{
+    const RectGraphManger *toolSeries = graphManagers.value(toolName);
+    return toolSeries ? toolValuesAtIndex(toolSeries, indexAtKey(toolSeries->avgGraph, key)) : ChartStatValues();
+}
+
 void TrendChartSeries::setTickFont(const QFont &font)
 {
     for (QCPAxis *axis : { plot->xAxis, plot->yAxis, plot->yAxis2 })
@@ -268,6 +325,11 @@ void TrendChartSeries::retranslate()
 {
     for (AxisTag *tag : { gMaxTag.data(), gMinTag.data(), gAvgTag.data() }) {
         if (tag)
-            tag->setText(tr("全图"));
+            tag->setText(globalDisplayName());
     }
+}
+
+QString TrendChartSeries::globalDisplayName() const
+{
+    return QCoreApplication::translate(m_trContext, "全图");
 }

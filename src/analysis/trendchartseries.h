@@ -9,7 +9,6 @@
 #include "analysis/axistag.h"
 #include "analysis/chartvalues.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QMap>
 #include <QPointer>
@@ -20,16 +19,15 @@
 class QCPGraph;
 class QCustomPlot;
 class RectGraphManger;
+struct TempToolInfo;
 
 class TrendChartSeries final {
-    Q_DECLARE_TR_FUNCTIONS(MeasuringToolChartWidget)
 public:
     static inline const QString kGlobalName = QStringLiteral("G");
-    // Length of the visible time window in seconds.
-    static constexpr double kTimeWindow = 5.0;
 
-    // Creates the whole-image graphs and tags on the plot's time axis and right value axis.
-    explicit TrendChartSeries(QCustomPlot *plot);
+    // Creates the whole-image graphs and tags on the plot's time axis and right value axis. trContext: the
+    // translation context of "全图"; timeWindow: length of the visible time window in seconds.
+    TrendChartSeries(QCustomPlot *plot, const char *trContext, double timeWindow);
     ~TrendChartSeries();
     TrendChartSeries(const TrendChartSeries &) = delete;
     TrendChartSeries &operator=(const TrendChartSeries &) = delete;
@@ -72,13 +70,20 @@ public:
     void putGlobalPoints(double key, float maxCelsius, float minCelsius, float avgCelsius);
     // A tool's points at the key (a point tool: the average only); tags follow.
     void putToolPoints(RectGraphManger *series, double key, float maxCelsius, float minCelsius, float avgCelsius);
+    // Points at the key for every chosen tool that has a series and an entry in the tool map.
+    void putShownToolPoints(const QMap<QString, TempToolInfo *> &toolInfos, double key);
     // Time axis rescaled to all plottables, then set to the window that ends at the key.
     void showTimeWindow(double key);
+    // Time axis rescaled to all plottables, then set to the window that ends at its new upper bound.
+    void showLatestTimeWindow();
 
     // The values at the point whose key x 1000 equals ms exactly; NaN three times when there is none.
     ChartStatValues globalValuesAt(double seconds, qint64 ms) const;
     // A tool's values the same way on its average graph; a point tool gives its one value three times.
     ChartStatValues toolValuesAt(const QString &toolName, double seconds, qint64 ms) const;
+    // The same two lookups for the point whose key equals key exactly.
+    ChartStatValues globalValuesAtKey(double key) const;
+    ChartStatValues toolValuesAtKey(const QString &toolName, double key) const;
 
     QCPGraph *globalMaxGraph() const { return gMaxGraph; }
     QCPGraph *globalMinGraph() const { return gMinGraph; }
@@ -90,19 +95,27 @@ public:
     void setTickFont(const QFont &font);
     // The whole-image tags' text in the current language.
     void retranslate();
+    // "全图" in the chart's translation context.
+    QString globalDisplayName() const;
 
     // Index of the point of graph at ms exactly (the point at or below seconds, then the one at or above);
     // -1 when there is none.
     static int indexAtTime(const QCPGraph *graph, double seconds, qint64 ms);
+    // Index of the point of graph whose key equals key exactly (either neighbour of key); -1 when there is none.
+    static int indexAtKey(const QCPGraph *graph, double key);
 
 private:
     QCPGraph *addStyledGraph(const QColor &lineColor, const QColor &markerColor);
     AxisTag *addTag(const QColor &color, const QString &text);
     void removeSeries(RectGraphManger *series);
+    ChartStatValues globalValuesAtIndex(int index) const;
+    ChartStatValues toolValuesAtIndex(const RectGraphManger *toolSeries, int index) const;
     // Puts a point at the key (replacing one at exactly that key) and grows the value axis to it.
     static void putPoint(QCPGraph *graph, double key, double value);
 
     QCustomPlot *plot = nullptr;
+    const char *m_trContext = nullptr;
+    double m_timeWindow = 0.0;
     QCPGraph *gMaxGraph = nullptr;
     QCPGraph *gMinGraph = nullptr;
     QCPGraph *gAvgGraph = nullptr;

@@ -5,10 +5,11 @@
 #include "analysis/rectgraphmanger.h"
 #include "analysis/trendcharthover.h"
 #include "analysis/trendchartseries.h"
-#include "base/temptooltypes.h"
 #include "panelfont.h"
 #include "widgets/dynamichover.h"
 #include "widgets/labels.h"
+
+#include "toolframe.h"
 
 #include <qcustomplot.h>
 
@@ -25,21 +26,6 @@ namespace {
 
 constexpr qint64 kStart = 1714557600000; // 2024-05-01 10:00:00 as local wall-clock ms
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-struct ToolFrame {
-    QMap<QString, TempToolInfo *> map;
-    std::vector<std::unique_ptr<TempToolInfo>> owned;
-    void set(const QString &name, float max, float min, float avg)
-    {
-        owned.push_back(std::make_unique<TempToolInfo>());
-        TempToolInfo *info = owned.back().get();
-        info->name = name;
-        info->maxTemp = max;
-        info->minTemp = min;
-        info->avgTemp = avg;
-        map.insert(name, info);
-    }
-};
 
 // Chooses "G" (when withGlobal) and the tools, in that order.
 void choose(MeasuringToolChartWidget &chart, const QStringList &tools, bool withGlobal = true)

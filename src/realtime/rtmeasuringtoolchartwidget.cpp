@@ -1,0 +1,94 @@
+#include "realtime/rtmeasuringtoolchartwidget.h"
+
+#include "analysis/trendcharthover.h"
+#include "analysis/trendchartseries.h"
+#include "base/systemsettings.h"
+#include "realtime/rtchartcsv.h"
+
+#include <qcustomplot.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QSaveFile>
+
+namespace {
+
+constexpr char kContext[] = "RtMeasuringToolChartWidget";
+
+TrendChartWidget::Look liveChartLook()
+{
+    TrendChartWidget::Look look;
+    look.trContext = kContext;
+    look.initialSize = QSize(1020, 210);
+    look.timeWindowSeconds = 20.0;
+    look.timeSpec = Qt::LocalTime;
+    look.popupWidth = 312;
+    return look;
+}
+
+QString trText(const char *text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+} // namespace
+
+RtMeasuringToolChartWidget::RtMeasuringToolChartWidget(QWidget *parent)
+    : TrendChartWidget(liveChartLook(), parent)
+    , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
+    , m_saveFileAsk([](QWidget *owner, const QString &title, const QString &path, const QString &filter) {
+        return QFileDialog::getSaveFileName(owner, title, path, filter);
+    })
+{ }
+
+void RtMeasuringToolChartWidget::updateGraph(const QMap<QString, QColor> &updateGraphToolMaps, bool isRepaint,
+                                             const QStringList &toolOrderNames)
+{
+    applySelection(updateGraphToolMaps, toolOrderNames, isRepaint);
+}
+
+void RtMeasuringToolChartWidget::updateTemp(QMap<QString, TempToolInfo *> *mTempToolInfos, float maxTemp, float minTemp,
+                                            float avgTemp)
+{
+    TrendChartSeries &chartSeries = mutableSeries();
+    if (chartSeries.shownNames().isEmpty())
+        return;
+    const double key = double(m_clock()) / 1000.0;
+    chartSeries.putGlobalPoints(key, maxTemp, minTemp, avgTemp);
+    if (mTempToolInfos)
+        chartSeries.putShownToolPoints(*mTempToolInfos, key);
+    chartSeries.showLatestTimeWindow();
+    replot();
+    followHoverSample();
+}
+
+void RtMeasuringToolChartWidget::setTemperatureUnit(int unit)
+{
+    setTempUnit(unit);
+}
+
+void RtMeasuringToolChartWidget::followHoverSample()
+{
+    mutableHover().followLatestPoint(showOrder());
+}
+
+void RtMeasuringToolChartWidget::on_excelBtn_clicked()
+{
+    if (!series().anyStatisticShown()) {
+        emit showTip(QStringLiteral("无折线图!"));
+        return;
+    }
+    const QString proposed = SystemSettings::instance().albumDir() + QLatin1Char('/') + trText("测温统计")
+        + QLatin1Char('_') + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString path = m_saveFileAsk(this, trText("导出"), proposed, QStringLiteral("(*.csv)"));
+    if (path.isEmpty())
+        return;
+    const RtChartCsvHeads heads { trText("时间"), trText("全图"), trText("最大值"), trText("最小值"),
+                                  trText("平均值") };
+    // Written whole to a temporary file beside the target, which replaces the target only when complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || !writeRtChartCsv(series(), exportNames(ExportFilter::WithSeries), heads, file) || !file.commit())
+        emit showTip(QStringLiteral("文件占用，请重新导出"));
+}
