@@ -3,6 +3,7 @@
 #include "analysis/sharedanalysisimginfo.h"
 #include "base/toolpresetdb.h"
 #include "graphics/graphicsview.h"
+#include "graphics/toolpresetops.h"
 
 namespace {
 
@@ -107,25 +108,10 @@ void AnalysisToolActions::preset(int optId, bool save)
         return;
     }
     const int devType = m_info->read([](const AnalysisImgInfo &info) { return info.devType(); });
-    if (save) {
-        if (m_view->tempToolCount() > 0) {
-            if (n == 1)
-                m_view->storePreset1();
-            else
-                m_view->storePreset2();
-            m_presets->replacePresets(devType, n, m_view->presetToolInfos(n));
-            emit sendTip(tr("保存成功"));
-        } else {
-            emit sendTip(tr("无测温分析无法保存预设"));
-        }
-    } else {
-        QList<ToolPresetRecord> records;
-        m_presets->presets(devType, n, records);
-        m_view->setPresetToolInfos(records, n);
-        if (n == 1)
-            m_view->applyPreset1();
-        else
-            m_view->applyPreset2();
-    }
+    const PresetOutcome outcome = runToolPreset(*m_view, *m_presets, devType, n, save);
+    if (outcome == PresetOutcome::Saved)
+        emit sendTip(tr("保存成功"));
+    else if (outcome == PresetOutcome::NothingToSave)
+        emit sendTip(tr("无测温分析无法保存预设"));
     cancelToolOpt();
 }

@@ -8,6 +8,7 @@
 #include "analysis/analysisviewrules.h"
 #include "analysis/analysiswidgetform.h"
 #include "analysis/imagecomposer.h"
+#include "analysis/imageviewparts.h"
 #include "analysis/ktrloader.h"
 #include "analysis/ktrsavetask.h"
 #include "analysis/photosaver.h"
@@ -78,28 +79,13 @@ AnalysisWidget::AnalysisWidget(QWidget *parent)
 
     m_worker = new AnalysisThread(&m_imgInfo);
     m_worker->moveToThread(&m_workerThread);
-    if (gpu)
-        m_glWidget = new TexCoordGLWidget(m_ui->irImgWidget);
-
-    const QString viewStyle = QStringLiteral("QGraphicsView{border:none;background-color:transparent;}");
-    m_graphicsView = new GraphicsView(this);
-    m_ui->mainLayout->addWidget(m_graphicsView);
-    m_vImgView = new VImgGraphicsView(this);
-    m_ui->vimgLayout->addWidget(m_vImgView);
-    m_graphicsView->setStyleSheet(viewStyle);
-    m_vImgView->setStyleSheet(viewStyle);
-    m_ui->vImgWidget->hide();
-
+    const ImageViewParts parts = buildImageViewParts(this, *m_ui, gpu);
+    m_glWidget = parts.glWidget;
+    m_graphicsView = parts.irView;
+    m_vImgView = parts.visView;
     m_player = new KtrPlayer(this);
-    m_exitFullScreenBtn = new QPushButton(this);
-    m_exitFullScreenBtn->setGeometry(0, 0, 38, 38);
-    m_exitFullScreenBtn->setStyleSheet(
-        QStringLiteral("QPushButton{\n\tborder:none;\n\tborder-image: url(:/analysis/ic_close_this.png);\n}\n"
-                       "QPushButton:hover{\n\tborder-image: url(:/analysis/ic_close_this_hover.png);\n}"));
-    m_exitFullScreenBtn->setToolTip(tr("退出投屏"));
-    m_exitFullScreenBtn->hide();
-    m_transparencyWidget = new TransparencyWidget(this);
-    m_transparencyWidget->hide();
+    m_exitFullScreenBtn = parts.exitFullScreenBtn;
+    m_transparencyWidget = parts.transparencyWidget;
     m_toolActions = new AnalysisToolActions(m_graphicsView, &m_imgInfo, &ToolPresetDb::instance(), this);
 
     connectParts();

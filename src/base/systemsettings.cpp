@@ -127,6 +127,9 @@ void SystemSettings::readAllLocked()
     m_familyBFtpPassword = readPasswordLocked("familyBFtpPassword", QLatin1String(kDefaultFamilyBFtpPassword));
     m_familyCFtpUser = readLocked("familyCFtpUser", QLatin1String(kDefaultFamilyCFtpUser)).toString();
     m_familyCFtpPassword = readPasswordLocked("familyCFtpPassword", QLatin1String(kDefaultFamilyCFtpPassword));
+    m_familyAParamFtpUser = readLocked("familyAParamFtpUser", QLatin1String(kDefaultFamilyAParamFtpUser)).toString();
+    m_familyAParamFtpPassword
+        = readPasswordLocked("familyAParamFtpPassword", QLatin1String(kDefaultFamilyAParamFtpPassword));
 }
 
 // The stored value when the key is there (converted by the caller with the toolkit's rules,
@@ -523,6 +526,22 @@ QString SystemSettings::familyCFtpPassword() const
 void SystemSettings::setFamilyCFtpPassword(const QString &value)
 {
     setPassword(m_familyCFtpPassword, value, "familyCFtpPassword");
+}
+QString SystemSettings::familyAParamFtpUser() const
+{
+    return get(m_familyAParamFtpUser);
+}
+void SystemSettings::setFamilyAParamFtpUser(const QString &value)
+{
+    set(m_familyAParamFtpUser, value, "familyAParamFtpUser");
+}
+QString SystemSettings::familyAParamFtpPassword() const
+{
+    return get(m_familyAParamFtpPassword);
+}
+void SystemSettings::setFamilyAParamFtpPassword(const QString &value)
+{
+    setPassword(m_familyAParamFtpPassword, value, "familyAParamFtpPassword");
 }
 
 bool SystemSettings::isLoggedIn() const

@@ -32,6 +32,9 @@ inline constexpr char kDefaultFamilyBFtpUser[] = "vorpk";
 inline constexpr char kDefaultFamilyBFtpPassword[] = "vorpk";
 inline constexpr char kDefaultFamilyCFtpUser[] = "root";
 inline constexpr char kDefaultFamilyCFtpPassword[] = "kelp905";
+// Default FTP login of the family A cameras' temperature parameter files.
+inline constexpr char kDefaultFamilyAParamFtpUser[] = "root";
+inline constexpr char kDefaultFamilyAParamFtpPassword[] = "kelp905";
 
 // True for OpenGL 3.3 and later.
 bool isOpenGlVersionSupported(int major, int minor);
@@ -140,6 +143,11 @@ public:
     QString familyCFtpPassword() const;
     void setFamilyCFtpPassword(const QString &value);
     void setMqttPassword(const QString &value);
+    // Login of the family A cameras' temperature parameter folder (password sealed like the others).
+    QString familyAParamFtpUser() const;
+    void setFamilyAParamFtpUser(const QString &value);
+    QString familyAParamFtpPassword() const;
+    void setFamilyAParamFtpPassword(const QString &value);
 
     // Run-time values, never stored.
     bool isLoggedIn() const;
@@ -236,6 +244,8 @@ private:
     QString m_familyBFtpPassword;
     QString m_familyCFtpUser;
     QString m_familyCFtpPassword;
+    QString m_familyAParamFtpUser;
+    QString m_familyAParamFtpPassword;
 
     bool m_loggedIn = false;
     int m_loginMode = 0;

@@ -1,0 +1,37 @@
+#include "analysis/imageviewparts.h"
+
+#include "analysis/analysiswidgetform.h"
+#include "analysis/transparencywidget.h"
+#include "graphics/graphicsview.h"
+#include "graphics/texcoordglwidget.h"
+#include "graphics/vimggraphicsview.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ImageViewParts buildImageViewParts(QWidget *owner, AnalysisWidgetForm &form, bool gpu)
+{
+    ImageViewParts parts;
+    if (gpu)
+        parts.glWidget = new TexCoordGLWidget(form.irImgWidget);
+    const QString viewStyle = QStringLiteral("QGraphicsView{border:none;background-color:transparent;}");
+    parts.irView = new GraphicsView(owner);
+    form.mainLayout->addWidget(parts.irView);
+    parts.visView = new VImgGraphicsView(owner);
+    form.vimgLayout->addWidget(parts.visView);
+    parts.irView->setStyleSheet(viewStyle);
+    parts.visView->setStyleSheet(viewStyle);
+    form.vImgWidget->hide();
+
+    parts.exitFullScreenBtn = new QPushButton(owner);
+    parts.exitFullScreenBtn->setGeometry(0, 0, 38, 38);
+    parts.exitFullScreenBtn->setStyleSheet(
+        QStringLiteral("QPushButton{\n\tborder:none;\n\tborder-image: url(:/analysis/ic_close_this.png);\n}\n"
+                       "QPushButton:hover{\n\tborder-image: url(:/analysis/ic_close_this_hover.png);\n}"));
+    parts.exitFullScreenBtn->setToolTip(QCoreApplication::translate("AnalysisWidget", "退出投屏"));
+    parts.exitFullScreenBtn->hide();
+    parts.transparencyWidget = new TransparencyWidget(owner);
+    parts.transparencyWidget->hide();
+    return parts;
+}

@@ -1,0 +1,207 @@
+#pragma once
+
+// The widget at the centre of the live page (GUI thread). It owns the live worker and its thread and
+// the live parameter record it shares with the worker, takes every preview (Y8) and raw (Y16) frame
+// from the device links, keeps at most two waiting of each kind and hands one on only while the
+// worker is idle, composes the worker's coloured image with the latest visible image by image mode
+// and shows it on the infrared canvas; the side panels change the image through its slots.
+//
+// Frames of the wrong size (a Y8 frame not exactly width × height bytes, a Y16 frame below
+// 2 × width × height) are dropped and counted. The latest capture snapshot of the worker is kept for
+// photos and frame records.
+
+#include "base/temptooltypes.h"
+#include "filemodel/records/imgtempparameterjson.h"
+#include "filemodel/records/savetempadjustparam.h"
+#include "realtime/frameintakequeue.h"
+#include "realtime/rtanalysisimginfo.h"
+#include "realtime/rtcapturesnapshot.h"
+#include "realtime/rtdisplaycomposer.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QThread>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+
+struct AnalysisWidgetForm;
+class GraphicsView;
+class QLabel;
+class QPushButton;
+class QTimer;
+class RtAnalysisThread;
+class RtToolActions;
+class ShowPhotoLabel;
+class TexCoordGLWidget;
+class ToolPresetDb;
+class TransparencyWidget;
+class VImgGraphicsView;
+
+class RtAnalysisView final : public QWidget {
+    Q_OBJECT
+
+public:
+    // The sensor size of a device type; irSize by default.
+    using SensorSizeLookup = std::function<QSize(int devType)>;
+
+    // presets: the store of the tool presets, ToolPresetDb::instance() when null; not owned.
+    explicit RtAnalysisView(QWidget *parent = nullptr, ToolPresetDb *presets = nullptr);
+    ~RtAnalysisView() override;
+
+    // The live record; the page reads and writes it on the GUI thread.
+    RtAnalysisImgInfo *imgInfo() { return &m_imgInfo; }
+    RtAnalysisThread *worker() const { return m_worker; }
+    GraphicsView *irView() const { return m_irView; }
+    VImgGraphicsView *visView() const { return m_visView; }
+    ShowPhotoLabel *photoLabel() const { return m_photoLabel; }
+    QLabel *fpsLabel() const { return m_fpsLabel; }
+    void setSensorSizeLookup(SensorSizeLookup lookup) { m_sensorSize = std::move(lookup); }
+    void setAlignFunctions(RtAlignFunctions functions) { m_align = std::move(functions); }
+
+    const FrameIntakeQueue<QByteArray> &y8Queue() const { return m_y8Queue; }
+    const FrameIntakeQueue<Y16QueueEntry> &y16Queue() const { return m_y16Queue; }
+    // Frames dropped for their size.
+    int droppedFrameCount() const { return m_droppedFrames; }
+    QByteArray saveY8Data() const { return m_saveY8Data; }
+    // Of the latest converted temperature frame.
+    const RtCaptureSnapshot &captureSnapshot() const { return m_captureSnapshot; }
+    const ImgTempParameterJson &imgTempParameterJson() const { return m_imgTempParameterJson; }
+    const SaveTempAdjustParam &tempAdjustParam() const { return m_tempAdjustParam; }
+    QDateTime photoTime() const { return m_photoTime; }
+    QRect visCropRect() const { return m_visCropRect; }
+    QRect pipRect() const { return m_pipRect; }
+    int tempUnit() const { return m_tempUnit; }
+    bool isStopRevVimg() const { return m_isStopRevVimg; }
+
+    // Resets the view, the record and the worker for a connected camera.
+    void setDevice(int devType, const QString &irPropertiesDir);
+
+    // Tool-bar operations (TemperatureToolOptId) and their cancellations.
+    void temperatureToolOpt(int optId, bool isOpenExtend);
+    void cancelToolOpt();
+    void cancelDiffOpt();
+    void cancelToolOptEx(bool keepDiff);
+    void setTempUnitType(int unit);
+    void emitSetLensAndTempGearManual(int devType, int lensType, int tempGear, const QString &dir);
+    void emitLensCompensation(const QVector<float> &lensGray);
+
+public slots:
+    // Intake from the device links.
+    void delSendIrY8Data(const QByteArray &irY8Data);
+    void delSendIrY16Data(const QByteArray &irY16Data, float boardTemp, float realFPATemp);
+    // The worker's coloured image, composed and shown.
+    void setImageDisplay(const QImage &irImg);
+    void delSendSaveY8ByteArray(const QByteArray &y8);
+    // The visible-light stream.
+    void getVImg(const QImage &vImg);
+    void delToStopRevVimg();
+    void savePhotoTime(const QDateTime &time);
+    void setIsEnableFpsCount(bool enable);
+    void showFps(int y8Fps, int tempFps);
+
+    // Image adjustment and palette.
+    void brightnessValueChanged(int value);
+    void ratioValueChanged(int value);
+    void sharpnessValueChanged(int value);
+    void colorScaleSeekValueChanged(int isoModeIndex, double seekDown, double seekUp);
+    void flipColorPaletteStateChanged(bool isFlip);
+    void delColorPaletteIdChanged(int colorPaletteId);
+    // Measurement parameters by IrParamType code 0 to 6; other codes are ignored.
+    void delIrSettingParamValueChanged(int paramType, double value);
+    void delSendMarkOpenState(int markType, bool isOpen);
+    void temperatureAlarmStateChanged(int alermType, bool enable);
+    void temperatureAlarmValueChanged(int alermType, double value, double value2);
+    void updateGlobalTemps(QPoint gMaxTempPos, QPoint gMinTempPos, double gMaxTemp, double gMinTemp,
+                           double gCenterTemp, double gAvgTemp);
+
+    // Device data.
+    void delSendDevSn(int devType, const QString &sn);
+    void delSendSmartMeter(const QVariant &jsonVariant);
+    void delSendLensType(int devType, int type);
+    void delSaveRealFPA(float boardTemp, float realFPATemp);
+    void delSaveQvoKeATempParam(const ImgTempParameterJson &imgTempParameterJson, int lensType, int tempType);
+    void delSaveQvoKgXTempParam(const SaveTempAdjustParam &tempAdjustParam, int lensType, int tempType);
+    void delCreateToolSuccess(bool isSuccess);
+
+    // Transparency slider, picture-in-picture frame and focus point.
+    void fuseValueChanged(int value);
+    void pipGeoUpdate(const QRectF &pipGeo);
+    void delSendMousePos(QPoint point);
+
+signals:
+    void sendDisplayImg(const QImage &displayImg);
+    void sendIrY8Data(const QByteArray &irY8Data);
+    void sendIrTempY16Data(const QByteArray &irTempY16Data, float boardTemp, float realFPATemp);
+    void clearTemperatureToolCheckState();
+    void sendTip(const QString &message);
+    void sendLensType(int devType, int type);
+    void sendLensCompensationData(const QVector<float> &newLensGray);
+    void toSetLensAndTempGearManual(int devType, int lensType, int tempGear, const QString &irPropertiesDir);
+    void sendTempType(int devType, int type);
+    void sendRtTempParam(const QVariant &jsonVariant);
+    void toChangeOpenSRState(bool isCheck);
+    void setIsOpenIrEdgeAndTWB(bool newIrEdge, bool newIsOpenTWB);
+    void customColorPaletteImgChange(int colorPaletteId, const QImage &img);
+    void mouseTrackingOpenStateChange(bool isOpen);
+    void sendFocusAdjustPoint(QPoint pint);
+    void sendIsoMaxMinTemp(double maxIsoTemp, double minIsoTemp);
+    void sendGlobalTemps(double gMaxTemp, double gMinTemp, double gCenterTemp, double gAvgTemp);
+    void toChangeRealTempRange(double minRealRangeTemp, double maxRealRangeTemp);
+    void toChangeTempRange(double minRangeTemp, double maxRangeTemp);
+    void exitFullScreenSignal();
+    void photoOver();
+    void updateToolInfoWidget(const TempToolAllInfo &tempToolInfo, qlonglong timestamp);
+    void currentSelectTempTool(const QString &toolName, float ems);
+    void currentSelectTempAlertInfo(const QString &toolName, const AlertDataItem &alertDataItem);
+    void sendDiffToolNames(const QString &diffNameA, const QString &diffNameB);
+    void deleteTemperatureToolSuccess(const QString &toolName);
+    void clearToolSignal();
+    void toolEmsParamValueChanged(const QString &toolName, double value);
+    void toolTempAlarmValueChanged(const QString &toolName, int alermType, double value);
+    void toolTempAlarmStateChanged(const QString &toolName, int alermType, bool enable);
+
+private:
+    void createParts(ToolPresetDb *presets);
+    void connectParts();
+    void connectWorker();
+    void storeCaptureSnapshot(const RtCaptureSnapshot &snapshot) { m_captureSnapshot = snapshot; }
+    void focusTimeout();
+    // Emits the range signals of the record's current gear.
+    void emitRealTempRange();
+
+    AnalysisWidgetForm *m_ui = nullptr;
+    RtAnalysisThread *m_worker = nullptr;
+    QThread m_workerThread;
+    TexCoordGLWidget *m_glWidget = nullptr;
+    GraphicsView *m_irView = nullptr;
+    VImgGraphicsView *m_visView = nullptr;
+    ShowPhotoLabel *m_photoLabel = nullptr;
+    QPushButton *m_exitFullScreenBtn = nullptr;
+    TransparencyWidget *m_transparencyWidget = nullptr;
+    QTimer *m_focusTimer = nullptr;
+    RtToolActions *m_toolActions = nullptr;
+    RtAnalysisImgInfo m_imgInfo;
+    QByteArray m_saveY8Data;
+    bool m_isStopRevVimg = false;
+    bool m_isNotStopVimg = false;
+    QTimer *m_fpsTimer = nullptr;
+    QLabel *m_fpsLabel = nullptr;
+    QImage m_vImg;
+    QRect m_pipRect;
+    QPoint m_focusPoint;
+    int m_tempUnit = 0;
+    FrameIntakeQueue<QByteArray> m_y8Queue;
+    FrameIntakeQueue<Y16QueueEntry> m_y16Queue;
+    int m_droppedFrames = 0;
+    ImgTempParameterJson m_imgTempParameterJson;
+    SaveTempAdjustParam m_tempAdjustParam;
+    QDateTime m_photoTime;
+    QRect m_visCropRect;
+    RtCaptureSnapshot m_captureSnapshot;
+    SensorSizeLookup m_sensorSize;
+    RtAlignFunctions m_align;
+};

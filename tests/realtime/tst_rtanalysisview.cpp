@@ -1,0 +1,308 @@
+// The live view with its worker on a real thread: frame intake and size checks, the device reset,
+// the FPS label, the range signals and the tool-bar operations on the canvas.
+
+#include "realtime/rtanalysisview.h"
+
+#include "base/devicefamily.h"
+#include "base/toolpresetdb.h"
+#include "graphics/graphicsview.h"
+#include "realtime/rtanalysisthread.h"
+
+#include <QLabel>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QSize testSensor(int devType)
+{
+    return devType == 16 ? QSize(160, 120) : irSize(devType);
+}
+
+// Keeps the worker busy inside the given signal until released.
+class WorkerBlocker final : public QObject {
+public:
+    template<typename Signal> WorkerBlocker(RtAnalysisThread *worker, Signal signal)
+    {
+        moveToThread(worker->thread());
+        connect(worker, signal, this, [this] { m_release.acquire(); }, Qt::DirectConnection);
+    }
+    void release() { m_release.release(); }
+
+private:
+    QSemaphore m_release;
+};
+
+} // namespace
+
+class TstRtAnalysisView final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+    }
+
+    void y8IntakeWhileBusyAndDeviceReset()
+    {
+        RtAnalysisView view(nullptr, presets());
+        view.setDevice(4, QString());
+        view.setTempUnitType(1);
+        view.imgInfo()->setCustomPaletteImg(10, QImage(4, 256, QImage::Format_RGB888));
+        QSignalSpy sent(&view, &RtAnalysisView::sendIrY8Data);
+        auto *blocker = new WorkerBlocker(view.worker(), &RtAnalysisThread::updateIrImage);
+        const QByteArray frame(640 * 512, '\1');
+        view.delSendIrY8Data(frame);
+        QCOMPARE(sent.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(view.worker()->isY8Busy(), 5000);
+        view.delSendIrY8Data(QByteArray(640 * 512, '\2'));
+        view.delSendIrY8Data(QByteArray(640 * 512, '\3'));
+        view.delSendIrY8Data(QByteArray(640 * 512, '\4'));
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(view.y8Queue().waiting().size(), 2);
+        QCOMPARE(view.y8Queue().waiting().at(1).at(0), '\3');
+        blocker->release();
+        QTRY_VERIFY_WITH_TIMEOUT(!view.worker()->isY8Busy(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(view.saveY8Data().size(), 640 * 512, 5000);
+
+        view.setDevice(13, QString());
+        QVERIFY(view.y8Queue().waiting().isEmpty());
+        QVERIFY(view.y16Queue().waiting().isEmpty());
+        QCOMPARE(view.tempUnit(), 1);
+        QVERIFY(!view.imgInfo()->customPaletteImg(10).isNull());
+        QCOMPARE(int(view.imgInfo()->irHeight), 480);
+        blocker->release();
+        QMetaObject::invokeMethod(blocker, &QObject::deleteLater);
+    }
+
+    void y16IntakeWhileBusy()
+    {
+        RtAnalysisView view(nullptr, presets());
+        view.setDevice(13, QString());
+        QSignalSpy sent(&view, &RtAnalysisView::sendIrTempY16Data);
+        auto *blocker = new WorkerBlocker(view.worker(), &RtAnalysisThread::allTempsReady);
+        const QByteArray frame(2 * 640 * 480 + 24, '\1'); // longer frames are taken
+        view.delSendIrY16Data(frame, 30.0f, 25.0f);
+        QTRY_VERIFY_WITH_TIMEOUT(view.worker()->isY16Busy(), 5000);
+        view.delSendIrY16Data(frame, 31.0f, 25.0f);
+        view.delSendIrY16Data(frame, 32.0f, 25.0f);
+        view.delSendIrY16Data(frame, 33.0f, 25.0f);
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(view.y16Queue().waiting().size(), 2);
+        QCOMPARE(view.y16Queue().discardedCount(), 1);
+        blocker->release();
+        QTRY_VERIFY_WITH_TIMEOUT(!view.worker()->isY16Busy(), 5000);
+        view.delSendIrY16Data(frame, 34.0f, 25.0f);
+        QCOMPARE(sent.count(), 2);
+        QCOMPARE(sent.at(1).at(1).toFloat(), 32.0f);
+        QTRY_COMPARE_WITH_TIMEOUT(view.captureSnapshot().boardTemp, 32.0f, 5000);
+        blocker->release();
+        QMetaObject::invokeMethod(blocker, &QObject::deleteLater);
+    }
+
+    void wrongSizesDropped_data()
+    {
+        QTest::addColumn<int>("devType");
+        QTest::addColumn<int>("y8Bytes");
+        QTest::addColumn<int>("y16Bytes");
+        QTest::newRow("short and long preview, short raw") << 4 << 640 * 512 + 1 << 2 * 640 * 512 - 1;
+        QTest::newRow("family A without a size") << 16 << 0 << 100;
+    }
+
+    void wrongSizesDropped()
+    {
+        QFETCH(int, devType);
+        QFETCH(int, y8Bytes);
+        QFETCH(int, y16Bytes);
+        RtAnalysisView view(nullptr, presets());
+        view.setDevice(devType, QString());
+        QSignalSpy y8(&view, &RtAnalysisView::sendIrY8Data);
+        QSignalSpy y16(&view, &RtAnalysisView::sendIrTempY16Data);
+        view.delSendIrY8Data(QByteArray(y8Bytes, '\0'));
+        view.delSendIrY8Data(QByteArray(640 * 512 - 1, '\0'));
+        view.delSendIrY16Data(QByteArray(y16Bytes, '\0'), 30.0f, 25.0f);
+        QCOMPARE(view.droppedFrameCount(), 3);
+        QCOMPARE(y8.count() + y16.count(), 0);
+    }
+
+    void fpsLabel()
+    {
+        RtAnalysisView view(nullptr, presets());
+        view.showFps(3, 4);
+        QVERIFY(!view.fpsLabel());
+        view.setIsEnableFpsCount(true);
+        view.showFps(25, 24);
+        QCOMPARE(view.fpsLabel()->text(), QStringLiteral("y8Fps:25\ntempFps:24"));
+        view.setIsEnableFpsCount(false);
+        QVERIFY(view.fpsLabel()->isHidden());
+    }
+
+    void rangeSignals_data()
+    {
+        QTest::addColumn<int>("devType");
+        QTest::addColumn<bool>("familyA");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        double bMin = 0.0;
+        double bMax = 0.0;
+        measureRange(4, 1, bMin, bMax);
+        QTest::newRow("family A") << 16 << true << -40.0 << 650.0;
+        QTest::newRow("family B: the gear's range") << 4 << false << bMin << bMax;
+        QTest::newRow("family C 640") << 13 << false << -20.0 << 650.0;
+        QTest::newRow("family C 400") << 14 << false << -20.0 << 650.0;
+        QTest::newRow("family C 384") << 15 << false << -20.0 << 650.0;
+        QTest::newRow("other") << 19 << false << -40.0 << 650.0;
+    }
+
+    void rangeSignals()
+    {
+        QFETCH(int, devType);
+        QFETCH(bool, familyA);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        RtAnalysisView view(nullptr, presets());
+        view.setSensorSizeLookup(&testSensor);
+        view.setDevice(devType, QString());
+        QSignalSpy range(&view, &RtAnalysisView::toChangeTempRange);
+        QSignalSpy limits(&view, &RtAnalysisView::toChangeRealTempRange);
+        if (familyA)
+            view.delSaveQvoKeATempParam(ImgTempParameterJson(), 2, 1);
+        else
+            view.delSaveQvoKgXTempParam(SaveTempAdjustParam(), 2, 1);
+        QCOMPARE(range.count(), 1);
+        QCOMPARE(range.at(0).at(0).toDouble(), min);
+        QCOMPARE(range.at(0).at(1).toDouble(), max);
+        double limitMin = 0.0;
+        double limitMax = 0.0;
+        measureRangeLimits(devType, 1, limitMin, limitMax);
+        QCOMPARE(limits.at(0).at(0).toDouble(), limitMin);
+        QCOMPARE(limits.at(0).at(1).toDouble(), limitMax);
+        QCOMPARE(int(view.imgInfo()->lensType), 2);
+        QCOMPARE(int(view.imgInfo()->tempGear), 1);
+    }
+
+    void shieldLimit()
+    {
+        RtAnalysisView view(nullptr, presets());
+        view.setDevice(4, QString());
+        QSignalSpy tips(&view, &RtAnalysisView::sendTip);
+        for (int i = 0; i < 5; ++i)
+            view.irView()->createShieldRectTool(QPolygonF(QRectF(10 + 30 * i, 10, 20, 20)), -1);
+        view.temperatureToolOpt(4, false);
+        QCOMPARE(int(view.imgInfo()->toolOptId), 4); // the sixth may be drawn
+        view.irView()->createShieldRectTool(QPolygonF(QRectF(200, 10, 20, 20)), -1);
+        QCOMPARE(view.irView()->shieldCount(), 6);
+        view.temperatureToolOpt(4, false);
+        QCOMPARE(tips.count(), 1);
+        QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("屏蔽框数量已到上限"));
+        QCOMPARE(int(view.imgInfo()->toolOptId), -1);
+    }
+
+    void activeToolAgainCancels()
+    {
+        RtAnalysisView view(nullptr, presets());
+        view.setDevice(4, QString());
+        QSignalSpy cleared(&view, &RtAnalysisView::clearTemperatureToolCheckState);
+        view.temperatureToolOpt(2, false);
+        QCOMPARE(int(view.imgInfo()->toolOptId), 2);
+        QVERIFY(view.irView()->isDrawEnabled());
+        view.temperatureToolOpt(2, false);
+        QCOMPARE(int(view.imgInfo()->toolOptId), -1);
+        QVERIFY(!view.irView()->isDrawEnabled());
+        QCOMPARE(cleared.count(), 1);
+        view.temperatureToolOpt(3, false);
+        view.delColorPaletteIdChanged(5); // a palette change cancels the drawing
+        QCOMPARE(int(view.imgInfo()->toolOptId), -1);
+        QCOMPARE(int(view.imgInfo()->colorPaletteId), 5);
+    }
+
+    void compareNeedsTwoTools()
+    {
+        RtAnalysisView view(nullptr, presets());
+        view.setDevice(4, QString());
+        QSignalSpy tips(&view, &RtAnalysisView::sendTip);
+        const float ems = 0.95f;
+        QVERIFY(view.irView()->createTempTool(2, QPolygonF(QRectF(10, 10, 50, 50)), ems, -1));
+        view.temperatureToolOpt(6, false);
+        QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("至少添加两个测温分析，否则无法对比"));
+        QVERIFY(!view.irView()->isDiffMode());
+        QVERIFY(view.irView()->createTempTool(0, QPolygonF(QVector<QPointF> { QPointF(100, 100) }), ems, -1));
+        view.temperatureToolOpt(6, false);
+        QVERIFY(view.irView()->isDiffMode());
+        QCOMPARE(int(view.imgInfo()->toolOptId), 6);
+    }
+
+    void deleteWithoutSelectionEmptiesCanvasAndWorker()
+    {
+        RtAnalysisView view(nullptr, presets());
+        view.setDevice(4, QString());
+        const float ems = 0.95f;
+        QVERIFY(view.irView()->createTempTool(2, QPolygonF(QRectF(10, 10, 50, 50)), ems, -1));
+        QVERIFY(view.irView()->createTempTool(1, QPolygonF(QVector<QPointF> { QPointF(5, 5), QPointF(80, 90) }), ems, -1));
+        QTRY_COMPARE_WITH_TIMEOUT(view.imgInfo()->tempToolCount(), 2, 5000);
+        view.temperatureToolOpt(7, false);
+        QCOMPARE(view.irView()->tempToolCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(view.imgInfo()->tempToolCount(), 0, 5000);
+        QCOMPARE(int(view.imgInfo()->toolOptId), -1);
+    }
+
+    void toolPresets()
+    {
+        ToolPresetDb *store = presets();
+        RtAnalysisView view(nullptr, store);
+        view.setDevice(4, QString());
+        QSignalSpy tips(&view, &RtAnalysisView::sendTip);
+        view.temperatureToolOpt(8, true);
+        QCOMPARE(tips.last().at(0).toString(), QStringLiteral("无测温分析无法保存预设"));
+        QList<ToolPresetRecord> stored;
+        store->presets(4, 1, stored);
+        QVERIFY(stored.isEmpty());
+
+        const float ems = 0.95f;
+        QVERIFY(view.irView()->createTempTool(2, QPolygonF(QRectF(10, 10, 50, 50)), ems, -1));
+        view.temperatureToolOpt(8, true);
+        QCOMPARE(tips.last().at(0).toString(), QStringLiteral("保存成功"));
+        store->presets(4, 1, stored);
+        QCOMPARE(stored.size(), 1);
+
+        view.temperatureToolOpt(7, false);
+        QCOMPARE(view.irView()->tempToolCount(), 0);
+        view.temperatureToolOpt(8, false);
+        QCOMPARE(view.irView()->tempToolCount(), 1);
+        QCOMPARE(int(view.imgInfo()->toolOptId), -1);
+    }
+
+    void parameterCodes()
+    {
+        RtAnalysisView view(nullptr, presets());
+        view.setDevice(4, QString());
+        view.imgInfo()->setTempTool(QStringLiteral("R1"), SendTempToolInfo());
+        view.delIrSettingParamValueChanged(0, 0.5);
+        QCOMPARE(view.imgInfo()->tempToolInfos().at(0).ems, 0.5f);
+        QCOMPARE(view.irView()->emissivity(), 0.5f);
+        view.delIrSettingParamValueChanged(6, 0.8);
+        QCOMPARE(double(view.imgInfo()->airTrans), 0.8);
+        view.delIrSettingParamValueChanged(7, 3.0);
+        QCOMPARE(double(view.imgInfo()->airTrans), 0.8);
+        QCOMPARE(double(view.imgInfo()->distance), 1.0);
+    }
+
+private:
+    ToolPresetDb *presets()
+    {
+        if (!m_presets)
+            m_presets = std::make_unique<ToolPresetDb>(m_dir.filePath(QStringLiteral("perset.db")));
+        return m_presets.get();
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ToolPresetDb> m_presets;
+};
+
+QTEST_MAIN(TstRtAnalysisView)
+#include "tst_rtanalysisview.moc"
