@@ -79,8 +79,10 @@ void componentInfoOf(const PdfProxyWidget *item, PdfComponentInfo &info)
             info.rowFlags = table->rowFlags();
             info.cells = table->tableTexts();
         }
-        if (const auto *named = as<PdfNamedRowsTableItem>(item))
+        if (const auto *named = as<PdfNamedRowsTableItem>(item)) {
             info.rowNames = named->rowNames();
+            info.continuation = named->isContinuation();
+        }
     } else if (type == NormalTable) {
         if (const auto *table = as<PdfNormalTableWidget>(item)) {
             tableShapeOf(*table, info);

@@ -68,6 +68,7 @@ struct PdfComponentInfo {
     QString text;
     QStringList chartNames;
     int chartIndex = 0;
+    bool continuation = false; // tool, comparison and meter tables: a part after the first of a split table
 };
 
 // Records in page order, first record first.

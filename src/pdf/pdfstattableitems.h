@@ -13,6 +13,9 @@ public:
     QStringList rowNames() const { return m_rowNames; }
     // The names whose flag is false.
     QSet<QString> hiddenRowNames() const;
+    // A part after the first of a table split across pages.
+    bool isContinuation() const { return m_continuation; }
+    void setContinuation(bool continuation) { m_continuation = continuation; }
 
 protected:
     using PdfTitledTableItem::PdfTitledTableItem;
@@ -23,6 +26,7 @@ protected:
 
 private:
     QStringList m_rowNames;
+    bool m_continuation = false;
 };
 
 // The comparison table of compared tool pairs (item type 1007). GUI thread.

@@ -22,6 +22,12 @@ public:
 
     // Announces the height change: the saved geometry, then the same with the title and table height.
     void fitHeight();
+    // Fixes the table to its rows and the container to the title and table, as a page holds the item.
+    void fixHeights()
+    {
+        fixTableHeight();
+        fixContainerHeight();
+    }
 
     QString title() const;
     int titleHeight() const { return m_titleHeight; }
