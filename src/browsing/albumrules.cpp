@@ -161,10 +161,13 @@ OpenAction openActionFor(const QString &path)
 
 QString albumLocationText(const QString &albumText, const QString &albumRoot, const QString &folderPath)
 {
-    if (albumRoot.isEmpty() || !folderPath.contains(albumRoot))
+    // Inside means below the cleaned root at a separator boundary: "/album2" is not inside "/album".
+    const QString root = QDir::cleanPath(albumRoot);
+    const QString folder = QDir::cleanPath(folderPath);
+    if (albumRoot.isEmpty() || (folder != root && !folder.startsWith(root + QLatin1Char('/'))))
         return {};
     QString text = albumText;
-    const QStringList segments = folderPath.mid(albumRoot.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QStringList segments = folder.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &segment : segments)
         text += QLatin1Char('>') + segment;
     return text;

@@ -259,6 +259,7 @@ void TestAlbumRules::locationText()
     QCOMPARE(albumLocationText(QStringLiteral("相册"), "/album", "/album"), QStringLiteral("相册"));
     QCOMPARE(albumLocationText(QStringLiteral("相册"), "/album", "/album/a/b"), QStringLiteral("相册>a>b"));
     QCOMPARE(albumLocationText(QStringLiteral("相册"), "/album", "/else/a"), QString());
+    QCOMPARE(albumLocationText(QStringLiteral("相册"), "/album", "/album2/a"), QString());
 }
 
 void TestAlbumRules::speedLimit()

@@ -1,0 +1,218 @@
+#include "analysis/mediaexports.h"
+
+#include "analysis/analysislog.h"
+#include "analysis/analysiswidget.h"
+#include "analysis/diffmeasuringinfo.h"
+#include "analysis/exportktrexcelworker.h"
+#include "analysis/ktrexportsnapshot.h"
+#include "analysis/measuringtoolchartwidget.h"
+#include "analysis/mediaanalysisform.h"
+#include "analysis/mediaanalysisrules.h"
+#include "analysis/mediaanalysisstate.h"
+#include "analysis/templistitem.h"
+#include "analysis/toolchartselectdialog.h"
+#include "analysis/toolchartselectwidget.h"
+#include "base/devicefamily.h"
+#include "base/systemsettings.h"
+#include "colorpalette/ui/colorpaletteshowbtn.h"
+#include "media/remarksetting.h"
+#include "widgets/exportdialogs.h"
+#include "widgets/mainwindowlookup.h"
+#include "widgets/svgbuttons.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMainWindow>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+constexpr int kWindowTypeMask = 0x13;
+constexpr int kClearedWindowBits = 0x12;
+
+// What the export thread reads, taken now on the GUI thread.
+KtrExportSnapshot exportSnapshot(const MeasuringToolChartWidget &chart, const AnalysisWidget &engine,
+                                 const QStringList &toolNames)
+{
+    KtrExportSnapshot snapshot;
+    snapshot.chart = chart.exportPoints(toolNames);
+    snapshot.info = engine.analysisImgInfo();
+    snapshot.width = snapshot.info.tempWidth();
+    snapshot.height = snapshot.info.tempHeight();
+    const QVector<uchar> shields = engine.shieldMatrix();
+    snapshot.shieldMask = QByteArray(reinterpret_cast<const char *>(shields.constData()), shields.size());
+    snapshot.tools = engine.tempToolInfosByNames(toolNames);
+    const int devType = snapshot.info.devType();
+    if (isFamilyC(devType))
+        snapshot.calib.fillFromAdjustParam(devType, engine.adjustParam());
+    else
+        snapshot.recording = std::shared_ptr<QIODevice>(engine.ktrFileDevice().release());
+    return snapshot;
+}
+
+} // namespace
+
+MediaExports::MediaExports(MediaAnalysisForm &ui, MediaAnalysisState &state, const MediaAnalysisSeams &seams,
+                           QObject *parent)
+    : QObject(parent)
+    , ui(ui)
+    , state(state)
+    , seams(seams)
+    , m_clock([] { return QDateTime::currentDateTime(); })
+{ }
+
+QStringList MediaExports::diffNames() const
+{
+    QStringList names;
+    for (const TempListItem *row : ui.diffToolInfo->items())
+        names.append(row->name);
+    return names;
+}
+
+void MediaExports::delSave()
+{
+    AnalysisWidget *engine = ui.analysisWidget;
+    if (engine->devType() == -1)
+        return;
+    const QString path = engine->filePath();
+    QWidget *page = ui.optWidget->window();
+    const auto palettes = ui.colorPaletteBtn->customColorPalettes();
+    const QString remark = ui.remarkWidget->remarkText();
+    if (path.endsWith(QLatin1String("jpg"))) {
+        const QString answer
+            = seams.saveFileName(page, QStringLiteral("保存"), saveAsStartName(path), QStringLiteral("(*.jpg)"));
+        if (!answer.isEmpty())
+            engine->saveImageFile(answer, diffNames(), palettes, remark);
+        return;
+    }
+    if (!path.endsWith(QLatin1String("ktr")))
+        return;
+    const QString answer
+        = seams.saveFileName(page, QStringLiteral("另存为"), saveAsStartName(path), QStringLiteral("(*.ktr)"));
+    if (answer.isEmpty())
+        return;
+    if (answer == path) {
+        emit showTip(tr("当前文件正在分析无法保存"));
+        return;
+    }
+    const QString folder = answer.left(answer.lastIndexOf(QLatin1Char('/')));
+    if (!hasRoomForCopy(seams.bytesAvailable(folder), QFileInfo(path).size())) {
+        emit showTip(tr("空间不足"));
+        return;
+    }
+    engine->saveFile(answer, diffNames(), palettes, remark);
+}
+
+void MediaExports::delPhoto()
+{
+    const QString path = ui.analysisWidget->filePath();
+    const auto uncheck = [this] {
+        if (ui.photoBtn->isChecked())
+            ui.photoBtn->setChecked(false);
+    };
+    if (!path.endsWith(QLatin1String("ktr"))) {
+        uncheck();
+        return;
+    }
+    const QString album = SystemSettings::instance().albumDir();
+    if (album.isEmpty() || !QDir(album).exists()) {
+        uncheck();
+        emit showTip(tr("相册文件夹不存在") + QStringLiteral("!"));
+        return;
+    }
+    const QString target
+        = screenshotPath(album, m_clock(), [](const QString &candidate) { return QFileInfo::exists(candidate); });
+    const bool saved = ui.analysisWidget->saveImageFile(target, diffNames(), ui.colorPaletteBtn->customColorPalettes(),
+                                                        ui.remarkWidget->remarkText());
+    emit showTip(saved ? tr("截图成功") : tr("保存失败"));
+    uncheck();
+}
+
+void MediaExports::delPdfExport()
+{
+    const QString path = ui.analysisWidget->filePath();
+    if (path.isEmpty())
+        return;
+    if (path.endsWith(QLatin1String("ktr"))) {
+        emit showTip(tr("KTR视频无法导出Pdf"));
+        return;
+    }
+    ui.analysisWidget->confirmSaveChanges(ui.remarkWidget->remarkText(), ui.colorPaletteBtn->customColorPalettes(),
+                                          diffNames());
+    if (state.pdfSelectTemplateType == -1) {
+        const int chosen = seams.pdfTemplateChoice(ui.optWidget->window());
+        if (chosen == -1)
+            return;
+        state.pdfSelectTemplateType = chosen;
+    }
+    emit openPdf(path, state.pdfSelectTemplateType);
+}
+
+void MediaExports::handleExportChartExcel(const QStringList &exportToolNames)
+{
+    QWidget *page = ui.optWidget->window();
+    const QString startName = SystemSettings::instance().albumDir() + QStringLiteral("/") + tr("测温统计")
+        + QStringLiteral("_") + m_clock().toString(QStringLiteral("yyyyMMdd"));
+    const QString answer = seams.saveFileName(page, tr("导出"), startName, QStringLiteral("(*.csv)"));
+    if (answer.isEmpty())
+        return;
+    QStringList toolNames = exportToolNames;
+    toolNames.removeAll(ToolChartSelectWidget::kGlobalName);
+
+    QThread thread;
+    auto *worker = new ExportKtrExcelWorker(exportSnapshot(*ui.chartWidget, *ui.analysisWidget, toolNames));
+    worker->moveToThread(&thread);
+    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    thread.start(QThread::InheritPriority);
+
+    ExportDialog dialog(page);
+    const auto resultConnection
+        = connect(worker, &ExportKtrExcelWorker::exportExcelResult, &dialog, &ExportDialog::handleExportResult);
+    connect(&dialog, &ExportDialog::cancelExport, worker, &ExportKtrExcelWorker::cancelExport, Qt::DirectConnection);
+    const auto exportConnection = connect(this, &MediaExports::exportExcel, worker, &ExportKtrExcelWorker::exportExcel);
+    emit exportExcel(answer, exportToolNames);
+    seams.runExportDialog(dialog);
+
+    disconnect(exportConnection);
+    disconnect(resultConnection);
+    thread.quit();
+    thread.wait();
+}
+
+void MediaExports::setFullScreen(bool on)
+{
+    AnalysisWidget *engine = ui.analysisWidget;
+    if (on) {
+        state.savedTopWindow = ui.showWidget->window();
+        state.savedTopWindow->hide();
+        state.savedWindowFlags = int(engine->windowFlags()) & kWindowTypeMask;
+        ui.showLayout->removeWidget(engine);
+        engine->setParent(nullptr);
+        engine->setWindowFlags(Qt::WindowFlags((int(engine->windowFlags()) & ~kClearedWindowBits) | Qt::Window));
+        engine->showFullScreen();
+        engine->delFitScreen();
+        engine->setFullScreenMode(true);
+        return;
+    }
+    if (state.savedTopWindow)
+        state.savedTopWindow->show();
+    engine->setParent(ui.showWidget);
+    engine->setWindowFlags(Qt::WindowFlags((int(engine->windowFlags()) & ~kWindowTypeMask) | state.savedWindowFlags));
+    engine->setFullScreenMode(false);
+    ui.showLayout->insertWidget(1, engine, 1);
+    engine->show();
+    ui.fullscreenBtn->setChecked(false);
+    QTimer::singleShot(100, engine, &AnalysisWidget::delFitScreen);
+}
+
+void MediaExports::toSelectExportKtrTemp()
+{
+    ToolChartSelectDialog dialog(state.toolNames, findMainWindow());
+    const int ret = dialog.exec();
+    qCDebug(lcAnalysis) << "ret" << ret;
+    if (ret > 0)
+        emit toGetTempInfo(dialog.selectToolName(), dialog.selectToolColor(), dialog.isContainG());
+}

@@ -1,0 +1,214 @@
+#include "analysis/medialayout.h"
+
+#include "analysis/addanalysisobjbtn.h"
+#include "analysis/doodleoptwidget.h"
+#include "analysis/imageadjustsetting.h"
+#include "analysis/imgmodelwidget.h"
+#include "analysis/isothermmodelwidget.h"
+#include "analysis/list/analysislistwidget.h"
+#include "analysis/marktoolwidget.h"
+#include "analysis/mediaanalysisform.h"
+#include "analysis/mediaanalysisrules.h"
+#include "analysis/mediaanalysisstate.h"
+#include "analysis/mediatoolbar.h"
+#include "analysis/otheroptwidget.h"
+#include "analysis/temperaturetooloptwidget.h"
+#include "analysis/transformoptwidget.h"
+#include "colorpalette/ui/colorpaletteshowbtn.h"
+#include "widgets/svgbuttons.h"
+#include "widgets/switches.h"
+
+#include <QFrame>
+#include <QSplitter>
+
+namespace {
+
+constexpr int kPaletteMargin = 5;
+constexpr int kCompactGap = 20;
+
+int rightOf(const QWidget *widget)
+{
+    return widget->x() + widget->width();
+}
+
+int bottomOf(const QWidget *widget)
+{
+    return widget->y() + widget->height();
+}
+
+} // namespace
+
+MediaPageLayout::MediaPageLayout(MediaAnalysisForm &ui, MediaAnalysisState &state, MediaToolBar &toolBar)
+    : ui(ui)
+    , state(state)
+    , toolBar(toolBar)
+{ }
+
+void MediaPageLayout::relayout(QSize pageSize)
+{
+    const int w = pageSize.width();
+    const int h = pageSize.height();
+    const int listWidth = ui.leftSideWidget->maximumWidth();
+    ui.leftSideWidget->setGeometry(0, 0, listWidth, h);
+    const int splitterWidth = std::max(0, w - listWidth);
+    ui.splitter_main->setGeometry(listWidth, 0, splitterWidth, h);
+
+    const bool collapseRight = rightColumnCollapsed(state.scaleFactor, w);
+    const int rightWidth = collapseRight ? 0 : int(state.scaleFactor * 300);
+    ui.rightExpandBtn->setVisible(collapseRight);
+    const int mainWidth = std::max(0, splitterWidth - rightWidth);
+    ui.splitter_main->setSizes({ mainWidth, rightWidth });
+
+    const int bodySplitterWidth = std::max(0, mainWidth - 2);
+    placeBody(mainWidth, h, bodySplitterWidth);
+    const int resultWidth = resultColumnCollapsed(state.scaleFactor, w) ? 0 : int(state.scaleFactor * 300);
+    ui.splitter->setSizes({ resultWidth, std::max(0, bodySplitterWidth - resultWidth) });
+}
+
+void MediaPageLayout::placeBody(int mainWidth, int pageHeight, int splitterWidth)
+{
+    const int headHeight = ui.headWidget->height();
+    const int bodyHeight = std::max(0, pageHeight - headHeight);
+    ui.bodyWidget->setGeometry(0, headHeight, mainWidth, bodyHeight);
+    ui.line_2->setGeometry(0, 0, 2, bodyHeight);
+    ui.splitter->setGeometry(2, 0, splitterWidth, bodyHeight);
+}
+
+void MediaPageLayout::layoutBody(int index, int pageHeight)
+{
+    const QList<int> sizes = ui.splitter_main->sizes();
+    const int mainWidth = sizes.value(0);
+    placeBody(mainWidth, pageHeight, mainWidth);
+    if (index == 1)
+        ui.rightExpandBtn->setVisible(sizes.value(1) == 0);
+}
+
+void MediaPageLayout::showRightPanel(bool open, int pageHeight)
+{
+    ui.rightExpandBtn->setVisible(!open);
+    const int rightWidth = open ? int(state.scaleFactor * 300) : 0;
+    ui.splitter_main->setSizes({ std::max(0, ui.splitter_main->width() - rightWidth), rightWidth });
+    layoutBody(0, pageHeight);
+}
+
+void MediaPageLayout::applyListScale()
+{
+    ui.thumbnailListView->setScaleFactor(float(state.scaleFactor));
+    ui.leftSideWidget->setFixedWidth(int(state.scaleFactor * 160));
+    ui.addItemBtn->setScaleFactor(float(state.scaleFactor));
+    ui.addItemBtn->setFixedSize(ui.thumbnailListView->thumbnailSize());
+    ui.widget_5->setFixedSize(int(state.scaleFactor * 160), ui.thumbnailListView->rowHeight());
+}
+
+void MediaPageLayout::applySizes()
+{
+    const HeadBarMetrics m = headBarMetrics(state.scaleFactor);
+    for (QWidget *bar : { ui.headWidget, ui.listviewOptWidget, ui.rightTitle, ui.bottomOptBar })
+        bar->setFixedHeight(m.barHeight);
+    for (QWidget *button : std::initializer_list<QWidget *> { ui.addObjBtn, ui.removeObjBtn, ui.rightExpandBtn,
+                                                              ui.photoBtn, ui.fitScreenBtn, ui.fullscreenBtn })
+        button->setFixedSize(m.button, m.button);
+    const int h = ui.superOnBtn->parentWidget()->fontMetrics().height() + 10;
+    ui.superOnBtn->setFixedSize(int(h * 1.7), h);
+}
+
+void MediaPageLayout::placeHeadBar()
+{
+    const HeadBarMetrics m = headBarMetrics(state.scaleFactor);
+    const int a = m.button;
+    ui.saveBtn->setGeometry(m.spacing, 3, a, a);
+    ui.pdfBtn->setGeometry(rightOf(ui.saveBtn) + m.spacing, 3, a, a);
+    ui.separators[0]->setGeometry(rightOf(ui.pdfBtn) + m.spacing, m.separatorY, 1, m.separator);
+    ui.mouseTrackBtn->setGeometry(rightOf(ui.separators[0]) + m.spacing, 3, a, a);
+    ui.separators[1]->setGeometry(rightOf(ui.mouseTrackBtn) + m.spacing, m.separatorY, 1, m.separator);
+
+    ui.toolOptWidget->setButtonSize(a);
+    ui.isothermModelWidget->setButtonSize(a);
+    ui.otherOptWidget->setButtonSize(a);
+    ui.transformOptWidget->setButtonSize(a);
+    const QVector<QPair<QWidget *, int>> bars { { ui.toolOptWidget, ui.toolOptWidget->buttonsWidth() },
+                                                { ui.isothermModelWidget, ui.isothermModelWidget->buttonsWidth() },
+                                                { ui.otherOptWidget, ui.otherOptWidget->buttonsWidth() },
+                                                { ui.transformOptWidget, ui.transformOptWidget->buttonsWidth() } };
+    QWidget *previous = ui.separators[1];
+    for (int i = 0; i < bars.size(); ++i) {
+        QWidget *bar = bars.at(i).first;
+        bar->setGeometry(rightOf(previous), 3, bars.at(i).second, a);
+        if (i + 2 < ui.separators.size()) {
+            ui.separators[i + 2]->setGeometry(rightOf(bar), m.separatorY, 1, m.separator);
+            previous = ui.separators[i + 2];
+        }
+    }
+    ui.isoMenuBtn->setButtonSize(a);
+    ui.moreTransformMenuBtn->setButtonSize(a);
+    ui.isoMenuBtn->setGeometry(rightOf(ui.transformOptWidget), 3, a, a);
+    ui.moreTransformMenuBtn->setGeometry(rightOf(ui.isoMenuBtn) + m.spacing, 3, a, a);
+    const QSize popup = ui.colorPaletteBtn->popupSize();
+    ui.colorPaletteBtn->setGeometry(ui.optWidget->width() - popup.width() - kPaletteMargin,
+                                    (ui.optWidget->height() - popup.height()) / 2, popup.width(), popup.height());
+}
+
+void MediaPageLayout::placeLeftBar()
+{
+    const HeadBarMetrics m = headBarMetrics(state.scaleFactor);
+    const int a = m.button;
+    ui.leftOptBar->setFixedWidth(a + 10);
+    ui.markToolWidget->setButtonSize(a);
+    ui.markToolWidget->setGeometry(QRect(QPoint(5, 0), ui.markToolWidget->sizeForButtons()));
+    ui.leftBarSeparator1->setGeometry(5, bottomOf(ui.markToolWidget) + 1, a, 1);
+    ui.imgModelWidget->setButtonSize(a);
+    ui.imgModelWidget->setGeometry(
+        QRect(QPoint(5, bottomOf(ui.leftBarSeparator1) + 1), ui.imgModelWidget->sizeForButtons()));
+    ui.leftBarSeparator2->setGeometry(5, bottomOf(ui.imgModelWidget), a, 1);
+    ui.doodleBtn->setGeometry(5, bottomOf(ui.leftBarSeparator2) + m.spacing, a, a);
+    ui.doodleOptWidget->setButtonSize(a);
+}
+
+void MediaPageLayout::repositionSideBarButton()
+{
+    ui.colorPaletteBtn->move(ui.optWidget->width() - ui.colorPaletteBtn->width() - kPaletteMargin, kPaletteMargin);
+}
+
+bool MediaPageLayout::isCompact() const
+{
+    return !ui.moreTransformMenuBtn->isHidden();
+}
+
+void MediaPageLayout::optWidgetResized()
+{
+    repositionSideBarButton();
+    if (ui.imageAdjustSetting->isVisible()) {
+        const QPoint at = toolBar.imageAdjustPosition();
+        ui.imageAdjustSetting->moveDialog(at.x(), at.y());
+    }
+    if (ui.colorPaletteBtn->x() < rightOf(ui.transformOptWidget) + kCompactGap && !isCompact())
+        makeCompact();
+    else if (ui.transformOptWidget->isHidden()
+             && ui.colorPaletteBtn->x() >= rightOf(ui.transformOptWidget) + kCompactGap)
+        makeWide();
+}
+
+void MediaPageLayout::makeCompact()
+{
+    ui.separators[4]->hide();
+    ui.isothermModelWidget->hide();
+    ui.transformOptWidget->hide();
+    ui.otherOptWidget->move(rightOf(ui.separators[2]), ui.otherOptWidget->y());
+    ui.separators[3]->move(rightOf(ui.otherOptWidget), ui.separators[3]->y());
+    ui.isoMenuBtn->move(rightOf(ui.separators[3]) + state.spacing, ui.isoMenuBtn->y());
+    ui.moreTransformMenuBtn->move(rightOf(ui.isoMenuBtn) + state.spacing, ui.moreTransformMenuBtn->y());
+    ui.isoMenuBtn->show();
+    ui.moreTransformMenuBtn->show();
+}
+
+void MediaPageLayout::makeWide()
+{
+    ui.isoMenuBtn->hide();
+    ui.moreTransformMenuBtn->hide();
+    ui.isothermModelWidget->show();
+    ui.separators[4]->show();
+    ui.separators[3]->move(rightOf(ui.isothermModelWidget), ui.separators[3]->y());
+    ui.otherOptWidget->move(rightOf(ui.separators[3]), ui.otherOptWidget->y());
+    ui.transformOptWidget->move(rightOf(ui.separators[4]), ui.transformOptWidget->y());
+    ui.transformOptWidget->show();
+}

@@ -1,0 +1,823 @@
+// The media analysis page with real photos and recordings written by the file-model writers: the list
+// of opened files, tool results and comparisons, the tool bar, the exports with the real CSV worker
+// and the layout. The user's answers come through the page's seams.
+
+#include "../filemodel/filemodelfixtures.h"
+#include "ktrfixtures.h"
+#include "photofixtures.h"
+
+#include "analysis/analysiswidget.h"
+#include "analysis/diffmeasuringinfo.h"
+#include "analysis/gtemperaturemarkinfo.h"
+#include "analysis/histogramdisplaywidget.h"
+#include "analysis/isothermmodelwidget.h"
+#include "analysis/list/analysislistwidget.h"
+#include "analysis/list/analysisobjitem.h"
+#include "analysis/measurementfileinfo.h"
+#include "analysis/measuringtoolchartwidget.h"
+#include "analysis/mediaanalyiswidget.h"
+#include "analysis/mediaanalysisform.h"
+#include "analysis/mediaanalysisrules.h"
+#include "analysis/mediaexports.h"
+#include "analysis/mediatoolbar.h"
+#include "analysis/otheroptwidget.h"
+#include "analysis/temperaturemeasuringinfo.h"
+#include "analysis/temperaturetooloptwidget.h"
+#include "analysis/templistitem.h"
+#include "analysis/templistwidget.h"
+#include "analysis/temptoolirparamsetting.h"
+#include "analysis/transformoptwidget.h"
+#include "base/colorpalettedb.h"
+#include "base/systemsettings.h"
+#include "colorpalette/ui/colorpaletteshowbtn.h"
+#include "colorpalette/ui/funscale.h"
+#include "filemodel/thumbnails.h"
+#include "media/remarksetting.h"
+#include "media/vplayerwidget.h"
+#include "widgets/exportdialogs.h"
+#include "widgets/svgbuttons.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+const QString kTri = QString(QChar(0x25B3));
+
+TempToolAllInfo result(const QString &name, float max, float min, float avg)
+{
+    TempToolAllInfo info;
+    info.toolName = name;
+    info.max = max;
+    info.min = min;
+    info.avg = avg;
+    return info;
+}
+
+QStringList rowNames(const QList<TempListItem *> &rows)
+{
+    QStringList names;
+    for (const TempListItem *row : rows)
+        names.append(row->name);
+    return names;
+}
+
+// What the fake user answers and what the page asked.
+struct FakeUser {
+    QStringList captions;
+    QStringList startNames;
+    QStringList filters;
+    QString saveAnswer;
+    qint64 freeBytes = qint64(1) << 40;
+    int presetAnswer = 0;
+    int clearAnswer = 1;
+    int clearAsked = 0;
+    int templateAnswer = 1;
+    int templateAsked = 0;
+    std::optional<QStringList> chosenFiles;
+    PaletteEdit paletteEdit;
+    bool paletteAccepted = false;
+    bool cancelExport = false;
+    QString exportState;
+
+    MediaAnalysisSeams seams()
+    {
+        MediaAnalysisSeams s;
+        s.saveFileName = [this](QWidget *, const QString &caption, const QString &start, const QString &filter) {
+            captions.append(caption);
+            startNames.append(start);
+            filters.append(filter);
+            return saveAnswer;
+        };
+        s.bytesAvailable = [this](const QString &) { return freeBytes; };
+        s.presetChoice = [this](int) { return presetAnswer; };
+        s.clearToolsChoice = [this] {
+            ++clearAsked;
+            return clearAnswer;
+        };
+        s.pdfTemplateChoice = [this](QWidget *) {
+            ++templateAsked;
+            return templateAnswer;
+        };
+        s.editPalette = [this](QWidget *, const ColorPaletteUnit &, const QString &, PaletteEdit &edit) {
+            edit = paletteEdit;
+            return paletteAccepted;
+        };
+        s.show3D = [](QWidget *, const QVector<float> &, int, int, int, int, bool, const QLinearGradient &) {};
+        s.selectFiles = [this](QWidget *) { return chosenFiles; };
+        s.runExportDialog = [this](ExportDialog &dialog) {
+            if (cancelExport)
+                QTimer::singleShot(0, &dialog, &ExportDialog::reject);
+            dialog.exec();
+            exportState = dialog.stateText();
+        };
+        return s;
+    }
+};
+
+} // namespace
+
+class TestMediaAnalyisWidget final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void pathListedOnce();
+    void selectionOpensFirstNewFile();
+    void vanishedDialogChoiceOpensNothing();
+    void upperCaseEndingListedNotOpened();
+    void removalSelectsNeighbour_data();
+    void removalSelectsNeighbour();
+    void recordingScaleReachesEngine();
+    void newFileDropsHistogram();
+    void ownValuesAndLocation();
+
+    void sortOrdersWithNaN();
+    void comparisonGroups();
+    void playbackAddsNoWholeImagePoint();
+    void isothermFollowsAreaTool();
+
+    void toolLimit();
+    void deleteAsksOnlyWithoutSelection();
+    void doodleLeavesCompareMode();
+    void chartOnlyForRecordings();
+    void histogramToggledTwice();
+    void alarmPalettesDisableIsotherm();
+    void customPaletteStored();
+
+    void saveAsNamesAndChecks();
+    void screenshotNames();
+    void templateAskedOnce();
+    void csvExport_data();
+    void csvExport();
+    void fullScreenRestoresPlace();
+
+    void columnsCollapse_data();
+    void columnsCollapse();
+    void sizesAtScale15();
+    void compactHeadBar();
+    void unitChange();
+    void dpiChangeKeepsFiles();
+
+private:
+    std::unique_ptr<MediaAnalyisWidget> makePage();
+    QString photo(const QString &path, const QString &remark = QString(), const QStringList &diffs = {});
+    QString recording(const QString &name);
+    void feedTools(MediaAnalyisWidget &page);
+
+    QTemporaryDir m_dir;
+    QString m_album;
+    QByteArray m_mp4;
+    FakeUser m_user;
+};
+
+void TestMediaAnalyisWidget::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    m_album = m_dir.filePath(QStringLiteral("album"));
+    QVERIFY(QDir().mkpath(m_album + QStringLiteral("/a/b")));
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("album2"))));
+    SystemSettings::instance().setAlbumDir(m_album);
+    SystemSettings::instance().setTempUnit(QStringLiteral("℃"));
+    m_mp4 = KtrFixtures::sensorMp4(m_dir.path());
+    QVERIFY(!m_mp4.isEmpty());
+}
+
+std::unique_ptr<MediaAnalyisWidget> TestMediaAnalyisWidget::makePage()
+{
+    m_user = FakeUser();
+    auto page = std::make_unique<MediaAnalyisWidget>(m_user.seams(), nullptr);
+    page->analysisWidget()->setChoiceProvider([](const QString &, QWidget *) { return 0; });
+    page->resize(1500, 900);
+    return page;
+}
+
+QString TestMediaAnalyisWidget::photo(const QString &path, const QString &remark, const QStringList &diffs)
+{
+    SaveImgJson json = PhotoFixtures::familyBCDocument(4, 3, 0, true);
+    json.saveImageRef().setRemarks(remark);
+    json.saveImageRef().setDiffData(diffs);
+    const QString file = QDir(m_dir.path()).filePath(path);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    return PhotoFixtures::writeFamilyBC(file, json, 4) ? file : QString();
+}
+
+QString TestMediaAnalyisWidget::recording(const QString &name)
+{
+    using namespace KtrFixtures;
+    const QVector<QByteArray> records
+        = compactRecords({ familyBRecord(1000), familyBRecord(2000), familyBRecord(3000) });
+    const QByteArray bytes = Fixtures::videoFirstRecording(
+        m_mp4, Fixtures::jpeg(Fixtures::testPicture(200, 150)), rawFrames(3), records,
+        familyBDocument(1700000000000LL, QStringLiteral("QR"), QStringLiteral("SN1")), kFamilyB);
+    const QString path = m_dir.filePath(name);
+    return Fixtures::writeFile(path, bytes) ? path : QString();
+}
+
+void TestMediaAnalyisWidget::feedTools(MediaAnalyisWidget &page)
+{
+    page.delClearToolSignal();
+    page.updateToolInfoWidget(result(QStringLiteral("R1"), 40, 20, kNaN), -1);
+    page.updateToolInfoWidget(result(QStringLiteral("P1"), 30, 30, 30), -1);
+    page.updateToolInfoWidget(result(QStringLiteral("R1"), 42, 21, kNaN), -1);
+    page.updateToolInfoWidget(result(QStringLiteral("R2"), 50, 10, 25), -1);
+}
+
+void TestMediaAnalyisWidget::pathListedOnce()
+{
+    auto page = makePage();
+    const QString file = photo(QStringLiteral("album/once.jpg"));
+    QSignalSpy tips(page.get(), &MediaAnalyisWidget::showTip);
+    page->delAnalysis(file);
+    page->delAnalysis(file);
+    AnalysisListWidget *list = page->form().thumbnailListView;
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->height(), list->rowHeight());
+    QCOMPARE(page->analysisWidget()->filePath(), file);
+    QVERIFY(tips.count() >= 1);
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("once.jpg已经添加"));
+    QVERIFY(page->form().optWidget->isEnabled());
+}
+
+void TestMediaAnalyisWidget::selectionOpensFirstNewFile()
+{
+    auto page = makePage();
+    const QString a = photo(QStringLiteral("album/s1.jpg"));
+    const QString b = photo(QStringLiteral("album/s2.jpg"));
+    const QString c = photo(QStringLiteral("album/s3.jpg"));
+    page->delAnalysis(a);
+    page->delAnalysiss({ a, b, c });
+    QCOMPARE(page->form().thumbnailListView->count(), 3);
+    QCOMPARE(page->analysisWidget()->filePath(), b);
+    QCOMPARE(page->form().thumbnailListView->height(), 3 * page->form().thumbnailListView->rowHeight());
+}
+
+void TestMediaAnalyisWidget::vanishedDialogChoiceOpensNothing()
+{
+    auto page = makePage();
+    const QString a = photo(QStringLiteral("album/v1.jpg"));
+    page->delAnalysis(a);
+    m_user.chosenFiles = QStringList { m_dir.filePath(QStringLiteral("gone1.jpg")), a };
+    page->addAnalyObjItem();
+    QCOMPARE(page->form().thumbnailListView->count(), 1);
+    QCOMPARE(page->analysisWidget()->filePath(), a);
+
+    const QString b = photo(QStringLiteral("album/v2.jpg"));
+    m_user.chosenFiles = QStringList { a, b };
+    page->addAnalyObjItem();
+    QCOMPARE(page->form().thumbnailListView->count(), 2);
+    QCOMPARE(page->analysisWidget()->filePath(), b);
+}
+
+void TestMediaAnalyisWidget::upperCaseEndingListedNotOpened()
+{
+    auto page = makePage();
+    const QString upper = photo(QStringLiteral("album/UPPER.JPG"));
+    page->delAnalysis(upper);
+    QCOMPARE(page->form().thumbnailListView->count(), 1);
+    QVERIFY(page->analysisWidget()->filePath().isEmpty());
+    QVERIFY(!page->form().optWidget->isEnabled());
+}
+
+void TestMediaAnalyisWidget::removalSelectsNeighbour_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("last") << 3 << 2 << 1;
+    QTest::newRow("middle") << 3 << 1 << 1;
+    QTest::newRow("only") << 1 << 0 << -1;
+}
+
+void TestMediaAnalyisWidget::removalSelectsNeighbour()
+{
+    QFETCH(int, count);
+    QFETCH(int, removed);
+    QFETCH(int, selected);
+    auto page = makePage();
+    QStringList paths;
+    for (int i = 0; i < count; ++i)
+        paths.append(photo(QStringLiteral("album/r%1.jpg").arg(i)));
+    page->delAnalysiss(paths);
+    AnalysisListWidget *list = page->form().thumbnailListView;
+    const QString movedIn = removed + 1 < count ? paths.at(removed + 1) : QString();
+    list->selectRow(removed);
+    page->remAnalyObjItem();
+    QCOMPARE(list->count(), count - 1);
+    QCOMPARE(list->currentRow(), selected);
+    if (!movedIn.isEmpty())
+        QCOMPARE(list->itemAt(selected)->path, movedIn);
+    QVERIFY(!page->pageState().addedPaths.contains(paths.at(removed)));
+    if (removed == 0) {
+        // The open file was removed: closed and the panels off again.
+        QVERIFY(page->analysisWidget()->filePath().isEmpty());
+        QVERIFY(!page->form().optWidget->isEnabled());
+    }
+}
+
+void TestMediaAnalyisWidget::recordingScaleReachesEngine()
+{
+    auto page = makePage();
+    const QString path = recording(QStringLiteral("scale.ktr"));
+    float expected = 1.0f;
+    ktrThumbnail(path, page->form().thumbnailListView->thumbnailSize(), expected);
+    QVERIFY(expected != 1.0f);
+    QSignalSpy loads(page->analysisWidget(), &AnalysisWidget::toLoadKtrAnalysisData);
+    page->delAnalysis(path);
+    QCOMPARE(page->form().thumbnailListView->lastItem()->scale, expected);
+    QCOMPARE(loads.count(), 1);
+    QCOMPARE(loads.at(0).at(1).toFloat(), expected);
+    QCOMPARE(page->analysisWidget()->filePath(), path);
+    QVERIFY(!page->form().playerWidget->isHidden());
+
+    // A double-click on the listed recording passes the item's scale again.
+    const QString other = photo(QStringLiteral("album/after.jpg"));
+    page->delAnalysis(other);
+    page->thumbnailListViewAnalysisClicked(page->form().thumbnailListView->itemAt(0));
+    QCOMPARE(loads.count(), 2);
+    QCOMPARE(loads.at(1).at(1).toFloat(), expected);
+}
+
+void TestMediaAnalyisWidget::newFileDropsHistogram()
+{
+    auto page = makePage();
+    page->delAnalysis(photo(QStringLiteral("album/h1.jpg")));
+    page->delChangeOtherOptBtnCheckState(1, true);
+    QVERIFY(page->form().leftWidget->findChild<HistogramDisplayWidget *>(QStringLiteral("histogramDisplayWidget")));
+    page->delAnalysis(photo(QStringLiteral("album/h2.jpg")));
+    QVERIFY(!page->form().leftWidget->findChild<HistogramDisplayWidget *>(QStringLiteral("histogramDisplayWidget")));
+}
+
+void TestMediaAnalyisWidget::ownValuesAndLocation()
+{
+    auto page = makePage();
+    MeasurementFileInfo *details = page->form().measurementFileInfo;
+    page->delAnalysis(photo(QStringLiteral("album/a/b/inside.jpg"), QStringLiteral("inside note")));
+    QCOMPARE(page->form().remarkWidget->remarkText(), QStringLiteral("inside note"));
+    QCOMPARE(details->filePos(), QStringLiteral("相册>a>b"));
+
+    // The location's folder part survives a language change.
+    details->setFilePos(QStringLiteral("Album>a>b"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page.get(), &change);
+    QCOMPARE(details->filePos(), QStringLiteral("相册>a>b"));
+
+    // A file outside the album (a sibling folder whose name starts alike) shows its own note, no location.
+    page->delAnalysis(photo(QStringLiteral("album2/outside.jpg"), QStringLiteral("outside note")));
+    QCOMPARE(page->form().remarkWidget->remarkText(), QStringLiteral("outside note"));
+    QVERIFY(details->filePos().isEmpty());
+}
+
+void TestMediaAnalyisWidget::sortOrdersWithNaN()
+{
+    auto page = makePage();
+    feedTools(*page);
+    MediaAnalysisState &state = page->pageState();
+    QCOMPARE(state.toolNames, (QStringList { "R1", "P1", "R2" }));
+    const auto toolRows = [&] { return rowNames(page->form().tempToolInfo->listWidget()->items()).mid(1); };
+    QCOMPARE(toolRows(), (QStringList { "R1", "P1", "R2" }));
+    page->temperatureInfoSortTypeChanged(1);
+    QCOMPARE(toolRows(), (QStringList { "P1", "R1", "R2" }));
+    page->temperatureInfoSortTypeChanged(7);
+    QCOMPARE(toolRows(), (QStringList { "R2", "P1", "R1" })); // NaN last
+    page->temperatureInfoSortTypeChanged(8);
+    QCOMPARE(toolRows(), (QStringList { "P1", "R2", "R1" }));
+    page->temperatureInfoSortTypeChanged(0);
+    QCOMPARE(toolRows(), (QStringList { "R1", "P1", "R2" }));
+    page->deleteTemperatureToolSuccess(QStringLiteral("P1"));
+    QCOMPARE(state.toolNames, (QStringList { "R1", "R2" }));
+    QCOMPARE(state.mTempToolInfos.keys(), (QStringList { "R1", "R2" }));
+}
+
+void TestMediaAnalyisWidget::comparisonGroups()
+{
+    auto page = makePage();
+    feedTools(*page);
+    page->updateToolInfoWidget(result(QStringLiteral("R3"), 10, kMinSearchStart, kNaN), -1);
+    DiffMeasuringInfo *diffs = page->form().diffToolInfo;
+    QSignalSpy tips(page.get(), &MediaAnalyisWidget::showTip);
+
+    page->delDiffToolNames(QStringLiteral("R1"), QStringLiteral("R2"));
+    QCOMPARE(rowNames(diffs->items()), QStringList { "R1" + kTri + "R2" });
+    page->delDiffToolNames(QStringLiteral("R2"), QStringLiteral("R1"));
+    QVERIFY(rowNames(diffs->items()).isEmpty());
+    page->delDiffToolNames(QStringLiteral("P1"), QStringLiteral("R1"));
+    QVERIFY(rowNames(diffs->items()).isEmpty());
+
+    page->delDiffToolNames(QStringLiteral("R1"), QStringLiteral("R2"));
+    page->delDiffToolNames(QStringLiteral("R3"), QStringLiteral("R1"));
+    page->delDiffToolNames(QStringLiteral("R2"), QStringLiteral("R3"));
+    // R3 has no minimum yet: its groups wait with the placeholder, filled once it reports.
+    const auto rowOf = [&](const QString &name) {
+        for (const TempListItem *row : diffs->items())
+            if (row->name == name)
+                return *row;
+        return TempListItem {};
+    };
+    QCOMPARE(rowOf("R2" + kTri + "R3").min, kMinSearchStart);
+    page->updateToolInfoWidget(result(QStringLiteral("R3"), 12, 5, 8), -1);
+    QCOMPARE(rowOf("R2" + kTri + "R3").max, 38.0f);
+    QCOMPARE(rowOf("R2" + kTri + "R3").min, 5.0f);
+
+    page->deleteTemperatureToolSuccess(QStringLiteral("R1"));
+    QCOMPARE(rowNames(diffs->items()), QStringList { "R2" + kTri + "R3" });
+
+    for (int i = 0; i < 15; ++i) {
+        const QString name = QStringLiteral("L%1").arg(i + 1);
+        page->updateToolInfoWidget(result(name, 1, 1, 1), -1);
+        page->delDiffToolNames(QStringLiteral("R2"), name);
+    }
+    QCOMPARE(diffs->count(), 16);
+    tips.clear();
+    page->delDiffToolNames(QStringLiteral("R3"), QStringLiteral("L1"));
+    QCOMPARE(diffs->count(), 16);
+    QCOMPARE(tips.count(), 1);
+    QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("对比组数已达上限"));
+}
+
+void TestMediaAnalyisWidget::playbackAddsNoWholeImagePoint()
+{
+    auto page = makePage();
+    page->show();
+    page->delAnalysis(recording(QStringLiteral("play.ktr")));
+    page->delChangeOtherOptBtnCheckState(0, true);
+    MeasuringToolChartWidget *chart = page->form().chartWidget;
+    QVERIFY(chart->isVisible());
+    const int before = chart->recordedTimes().size();
+    page->playStateChanged(1);
+    page->delSendGlobalTemps(30, 20, 25, 24, 900000);
+    QCOMPARE(chart->recordedTimes().size(), before);
+    QVERIFY(!chart->recordedTimes().contains(900000));
+    page->playStateChanged(2);
+    page->delSendGlobalTemps(30, 20, 25, 24, 900000);
+    QVERIFY(chart->recordedTimes().contains(900000));
+    // No frame time: texts only.
+    page->delSendGlobalTemps(31, 20, 25, 24, -1);
+    QVERIFY(!chart->recordedTimes().contains(-1));
+}
+
+void TestMediaAnalyisWidget::isothermFollowsAreaTool()
+{
+    auto page = makePage();
+    page->delAnalysis(photo(QStringLiteral("album/iso.jpg")));
+    feedTools(*page);
+    page->form().colorBar->changeIsothermMode(2);
+    QSignalSpy seeks(page.get(), &MediaAnalyisWidget::colorScaleSeekValueChanged);
+    page->currentSelectTempTool(QStringLiteral("P1"), 0.9f);
+    QCOMPARE(seeks.count(), 0);
+    QVERIFY(!page->form().toolIrSetting->isHidden());
+    page->currentSelectTempTool(QStringLiteral("R1"), 0.9f);
+    QCOMPARE(seeks.count(), 1);
+    QCOMPARE(seeks.at(0).at(1).toDouble(), 42.0);
+    QCOMPARE(seeks.at(0).at(2).toDouble(), 21.0);
+}
+
+void TestMediaAnalyisWidget::toolLimit()
+{
+    auto page = makePage();
+    for (int i = 0; i < MediaToolBar::kMaxToolRecords; ++i)
+        page->updateToolInfoWidget(result(QStringLiteral("P%1").arg(i + 1), 1, 1, 1), -1);
+    QSignalSpy opts(page.get(), &MediaAnalyisWidget::temperatureToolOpt);
+    QSignalSpy tips(page.get(), &MediaAnalyisWidget::showTip);
+    page->delTemperatureToolOpt(0);
+    QCOMPARE(opts.count(), 0);
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("测温分析数量已达上限"));
+    page->delTemperatureToolOpt(4);
+    QCOMPARE(opts.count(), 1);
+    QCOMPARE(opts.at(0).at(0).toInt(), 4);
+}
+
+void TestMediaAnalyisWidget::deleteAsksOnlyWithoutSelection()
+{
+    auto page = makePage();
+    QSignalSpy opts(page.get(), &MediaAnalyisWidget::temperatureToolOpt);
+    page->delTemperatureToolOpt(7); // no tools: at once
+    QCOMPARE(opts.count(), 1);
+    QCOMPARE(m_user.clearAsked, 0);
+    feedTools(*page);
+    m_user.clearAnswer = 0;
+    page->delTemperatureToolOpt(7);
+    QCOMPARE(m_user.clearAsked, 1);
+    QCOMPARE(opts.count(), 1);
+    m_user.clearAnswer = 1;
+    page->delTemperatureToolOpt(7);
+    QCOMPARE(opts.count(), 2);
+    page->currentSelectTempTool(QStringLiteral("R1"), 0.95f);
+    page->delTemperatureToolOpt(7);
+    QCOMPARE(m_user.clearAsked, 2);
+    QCOMPARE(opts.count(), 3);
+}
+
+void TestMediaAnalyisWidget::doodleLeavesCompareMode()
+{
+    auto page = makePage();
+    page->delAnalysis(photo(QStringLiteral("album/doodle.jpg")));
+    QAbstractButton *compare = page->form().toolOptWidget->group()->button(6);
+    QVERIFY(compare);
+    compare->setChecked(true);
+    QVERIFY(page->form().toolOptWidget->isCompareChecked());
+    QSignalSpy opts(page.get(), &MediaAnalyisWidget::temperatureToolOpt);
+    QSignalSpy doodles(page.get(), &MediaAnalyisWidget::doodleOptChange);
+    page->deldoodleBtnClicked(true);
+    QCOMPARE(opts.count(), 1);
+    QCOMPARE(opts.at(0).at(0).toInt(), 6);
+    QCOMPARE(doodles.count(), 1);
+    QVERIFY(!page->form().toolOptWidget->isEnabled());
+    page->delDoodleOptChange(7);
+    QVERIFY(page->form().toolOptWidget->isEnabled());
+    QCOMPARE(doodles.last().at(0).toInt(), 7);
+}
+
+void TestMediaAnalyisWidget::chartOnlyForRecordings()
+{
+    auto page = makePage();
+    QSignalSpy tips(page.get(), &MediaAnalyisWidget::showTip);
+    page->delAnalysis(photo(QStringLiteral("album/chart.jpg")));
+    page->delChangeOtherOptBtnCheckState(0, true);
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("非KTR视频无法打开折线图"));
+    QVERIFY(page->form().chartWidget->isHidden());
+    page->delAnalysis(recording(QStringLiteral("chart.ktr")));
+    page->delChangeOtherOptBtnCheckState(0, true);
+    QVERIFY(!page->form().chartWidget->isHidden());
+    page->delExtendChartFullScreen(true);
+    QVERIFY(page->form().showWidget->isHidden());
+    page->delChangeOtherOptBtnCheckState(0, false);
+    QVERIFY(page->form().chartWidget->isHidden());
+    QVERIFY(!page->form().showWidget->isHidden());
+}
+
+void TestMediaAnalyisWidget::histogramToggledTwice()
+{
+    auto page = makePage();
+    feedTools(*page);
+    page->currentSelectTempTool(QStringLiteral("R2"), 0.95f);
+    const auto panel = [&] {
+        return page->form().leftWidget->findChild<HistogramDisplayWidget *>(QStringLiteral("histogramDisplayWidget"));
+    };
+    for (int round = 0; round < 2; ++round) {
+        page->delChangeOtherOptBtnCheckState(1, true);
+        QVERIFY(panel());
+        QCOMPARE(page->form().leftSideBarLayout->indexOf(panel()), 3);
+        page->delChangeOtherOptBtnCheckState(1, false);
+        QVERIFY(!panel());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void TestMediaAnalyisWidget::alarmPalettesDisableIsotherm()
+{
+    auto page = makePage();
+    ColorPaletteShowBtn *palettes = page->form().colorPaletteBtn;
+    QWidget *bar = page->form().optWidget;
+    emit palettes->colorPaletteIdChanged(8);
+    QVERIFY(!page->form().isothermModelWidget->isEnabledTo(bar));
+    QVERIFY(!page->form().isoMenuBtn->isEnabledTo(bar));
+    emit palettes->colorPaletteIdChanged(2);
+    QVERIFY(page->form().isothermModelWidget->isEnabledTo(bar));
+    QVERIFY(page->form().isoMenuBtn->isEnabledTo(bar));
+}
+
+void TestMediaAnalyisWidget::customPaletteStored()
+{
+    auto page = makePage();
+    QLinearGradient gradient;
+    gradient.setColorAt(0, Qt::blue);
+    gradient.setColorAt(1, Qt::red);
+    m_user.paletteAccepted = true;
+    m_user.paletteEdit.name = QStringLiteral("warm");
+    m_user.paletteEdit.gradient = gradient;
+    QSignalSpy strips(page.get(), &MediaAnalyisWidget::customColorPaletteImgChange);
+    page->delRequsetEditCustomColorPalette(10, QStringLiteral("old"));
+    QCOMPARE(strips.count(), 1);
+    const QImage strip = strips.at(0).at(1).value<QImage>();
+    QCOMPARE(strip.size(), QSize(4, 256));
+    QCOMPARE(strip.pixelColor(0, 0), QColor(Qt::red)); // the top colour on top
+    QCOMPARE(strip.pixelColor(0, 255), QColor(Qt::blue));
+    QCOMPARE(page->form().colorPaletteBtn->customColorPalette(10).colorName(), QStringLiteral("warm"));
+    QMap<int, QString> stored;
+    ColorPaletteDb::instance().loadAll(stored);
+    QVERIFY(stored.value(10).contains(QStringLiteral("warm")));
+}
+
+void TestMediaAnalyisWidget::saveAsNamesAndChecks()
+{
+    auto page = makePage();
+    const QString jpg = photo(QStringLiteral("album/named.jpg"));
+    page->delAnalysis(jpg);
+    page->delSave();
+    const QString ktr = recording(QStringLiteral("named.ktr"));
+    page->delAnalysis(ktr);
+    QSignalSpy tips(page.get(), &MediaAnalyisWidget::showTip);
+    m_user.saveAnswer = ktr;
+    page->delSave();
+    QCOMPARE(m_user.captions, (QStringList { "保存", "另存为" }));
+    QCOMPARE(m_user.startNames, (QStringList { saveAsStartName(jpg), saveAsStartName(ktr) }));
+    QCOMPARE(m_user.filters, (QStringList { "(*.jpg)", "(*.ktr)" }));
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("当前文件正在分析无法保存"));
+
+    const QString copy = m_dir.filePath(QStringLiteral("copy.ktr"));
+    m_user.saveAnswer = copy;
+    m_user.freeBytes = QFileInfo(ktr).size() + 20971520 - 1;
+    page->delSave();
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("空间不足"));
+    QVERIFY(!QFileInfo::exists(copy));
+}
+
+void TestMediaAnalyisWidget::screenshotNames()
+{
+    auto page = makePage();
+    const QDateTime at(QDate(2024, 3, 5), QTime(10, 11, 12, 345));
+    page->exports().setClock([at] { return at; });
+    QSignalSpy tips(page.get(), &MediaAnalyisWidget::showTip);
+    page->delAnalysis(photo(QStringLiteral("album/shotphoto.jpg")));
+    page->form().photoBtn->setChecked(true);
+    page->delPhoto(); // a photo: only unchecked
+    QVERIFY(!page->form().photoBtn->isChecked());
+    QCOMPARE(tips.count(), 0);
+
+    page->delAnalysis(recording(QStringLiteral("shot.ktr")));
+    const QString first = m_album + QStringLiteral("/IMG20240305101112345.jpg");
+    const QString second = m_album + QStringLiteral("/IMG20240305101112346.jpg");
+    page->delPhoto();
+    QTRY_VERIFY(QFileInfo::exists(first));
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("截图成功"));
+    page->delPhoto();
+    QTRY_VERIFY(QFileInfo::exists(second));
+    QCOMPARE(screenshotPath(m_album, at, [](const QString &p) { return QFileInfo::exists(p); }),
+             m_album + QStringLiteral("/IMG20240305101112347.jpg"));
+}
+
+void TestMediaAnalyisWidget::templateAskedOnce()
+{
+    auto page = makePage();
+    const QString jpg = photo(QStringLiteral("album/report.jpg"));
+    page->delAnalysis(jpg);
+    QSignalSpy reports(page.get(), &MediaAnalyisWidget::openPdf);
+    m_user.templateAnswer = -1;
+    page->delPdfExport();
+    QCOMPARE(reports.count(), 0);
+    m_user.templateAnswer = 2;
+    page->delPdfExport();
+    page->delPdfExport();
+    QCOMPARE(m_user.templateAsked, 2);
+    QCOMPARE(reports.count(), 2);
+    QCOMPARE(reports.at(1).at(0).toString(), jpg);
+    QCOMPARE(reports.at(1).at(1).toInt(), 2);
+    page->delAnalysis(recording(QStringLiteral("report.ktr")));
+    QSignalSpy tips(page.get(), &MediaAnalyisWidget::showTip);
+    page->delPdfExport();
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("KTR视频无法导出Pdf"));
+}
+
+void TestMediaAnalyisWidget::csvExport_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("whole") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+void TestMediaAnalyisWidget::csvExport()
+{
+    QFETCH(bool, cancel);
+    auto page = makePage();
+    page->delAnalysis(recording(QStringLiteral("csv.ktr")));
+    const QString target = m_dir.filePath(QStringLiteral("stats%1.csv").arg(cancel));
+    m_user.saveAnswer = target;
+    m_user.cancelExport = cancel;
+    page->handleExportChartExcel({ QStringLiteral("G") });
+    QCOMPARE(m_user.filters, QStringList { "(*.csv)" });
+    QVERIFY(m_user.startNames.at(0).startsWith(m_album + QStringLiteral("/测温统计_")));
+    QVERIFY(!m_user.exportState.isEmpty());
+    QVERIFY(QFileInfo::exists(target));
+    const QList<QByteArray> lines = Fixtures::readFile(target).split('\n');
+    QVERIFY(!lines.isEmpty());
+    if (!cancel)
+        QCOMPARE(m_user.exportState, QStringLiteral("导出成功"));
+}
+
+void TestMediaAnalyisWidget::fullScreenRestoresPlace()
+{
+    auto page = makePage();
+    page->show();
+    page->delAnalysis(photo(QStringLiteral("album/full.jpg")));
+    MediaAnalysisForm &f = page->form();
+    page->delFullScreen();
+    QVERIFY(f.analysisWidget->isWindow());
+    QVERIFY(page->isHidden());
+    page->delExitFullScreenSignal();
+    QVERIFY(!page->isHidden());
+    QCOMPARE(f.analysisWidget->parentWidget(), f.showWidget);
+    QCOMPARE(f.showLayout->indexOf(f.leftOptBar), 0);
+    QCOMPARE(f.showLayout->indexOf(f.analysisWidget), 1);
+    QCOMPARE(f.showLayout->indexOf(f.colorBar), 2);
+    QCOMPARE(f.showLayout->stretch(1), 1);
+    QVERIFY(!f.fullscreenBtn->isChecked());
+}
+
+void TestMediaAnalyisWidget::columnsCollapse_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("resultShown");
+    QTest::addColumn<bool>("rightShown");
+    QTest::newRow("1700") << 1700 << true << true;
+    QTest::newRow("1500") << 1500 << false << true;
+    QTest::newRow("1300") << 1300 << false << true;
+    QTest::newRow("1299") << 1299 << false << false;
+}
+
+void TestMediaAnalyisWidget::columnsCollapse()
+{
+    QFETCH(int, width);
+    QFETCH(bool, resultShown);
+    QFETCH(bool, rightShown);
+    auto page = makePage();
+    page->dpiToChangedUI(1.0f, 14);
+    page->show();
+    page->resize(width, 800);
+    QCoreApplication::processEvents();
+    MediaAnalysisForm &f = page->form();
+    QCOMPARE(f.splitter->sizes().value(0) > 0, resultShown);
+    QCOMPARE(f.splitter_main->sizes().value(1) > 0, rightShown);
+    QCOMPARE(f.rightExpandBtn->isHidden(), rightShown);
+    if (rightShown)
+        QCOMPARE(f.splitter_main->sizes().value(1), 300);
+}
+
+void TestMediaAnalyisWidget::sizesAtScale15()
+{
+    auto page = makePage();
+    page->dpiToChangedUI(1.5f, 21);
+    MediaAnalysisForm &f = page->form();
+    QCOMPARE(f.saveBtn->size(), QSize(40, 40));
+    QCOMPARE(f.headWidget->height(), 46);
+    QCOMPARE(f.separators.at(0)->height(), 30);
+    QCOMPARE(f.leftOptBar->width(), 50);
+}
+
+void TestMediaAnalyisWidget::compactHeadBar()
+{
+    auto page = makePage();
+    page->dpiToChangedUI(1.0f, 14);
+    page->show();
+    page->resize(1700, 800);
+    QCoreApplication::processEvents();
+    MediaAnalysisForm &f = page->form();
+    QVERIFY(f.moreTransformMenuBtn->isHidden());
+    page->resize(900, 800);
+    QCoreApplication::processEvents();
+    QVERIFY(!f.moreTransformMenuBtn->isHidden());
+    QVERIFY(f.transformOptWidget->isHidden());
+    QCOMPARE(f.otherOptWidget->x(), f.separators.at(2)->x() + 1);
+    page->resize(1700, 800);
+    QCoreApplication::processEvents();
+    QVERIFY(f.moreTransformMenuBtn->isHidden());
+    QVERIFY(!f.transformOptWidget->isHidden());
+}
+
+void TestMediaAnalyisWidget::unitChange()
+{
+    auto page = makePage();
+    page->show();
+    page->delAnalysis(recording(QStringLiteral("unit.ktr")));
+    page->delChangeOtherOptBtnCheckState(0, true);
+    page->playStateChanged(2);
+    page->delSendGlobalTemps(100, 0, 50, 40, 5000);
+    QVERIFY(!page->form().chartWidget->recordedTimes().isEmpty());
+    SystemSettings::instance().setTempUnit(QStringLiteral("℉"));
+    page->applyUnitSettings();
+    SystemSettings::instance().setTempUnit(QStringLiteral("℃"));
+    QVERIFY(page->form().chartWidget->recordedTimes().isEmpty());
+    QCOMPARE(page->form().chartWidget->tempUnit(), 1);
+    QVERIFY(page->form().gTemperatureMarkInfo->maxText().contains(QStringLiteral("212")));
+}
+
+void TestMediaAnalyisWidget::dpiChangeKeepsFiles()
+{
+    auto page = makePage();
+    const QStringList paths { photo(QStringLiteral("album/d1.jpg")), photo(QStringLiteral("album/d2.jpg")) };
+    page->delAnalysiss(paths);
+    AnalysisListWidget *list = page->form().thumbnailListView;
+    list->selectRow(1);
+    page->delChangeOtherOptBtnCheckState(1, true);
+    page->dpiToChangedUI(1.5f, 21);
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->itemAt(0)->path, paths.at(0));
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(list->height(), 2 * list->rowHeight());
+    QVERIFY(!page->form().leftWidget->findChild<HistogramDisplayWidget *>(QStringLiteral("histogramDisplayWidget")));
+}
+
+QTEST_MAIN(TestMediaAnalyisWidget)
+#include "tst_mediaanalyiswidget.moc"
