@@ -193,7 +193,7 @@ void PdfGraphicsView::flowEntries(const QList<PageItemEntry> &entries, QList<Pag
         const int type = entry.item->itemType();
         // A table too long for the page it starts is split there instead of being kept whole.
         if (!m_flow.overflowed() && m_flow.atPageStart() && PdfTableRows::isSplittable(type)
-            && size.height() + m_flow.y() > m_geometry.flowBottom) {
+            && !m_flow.fitsInArea(size.width(), size.height())) {
             const PdfComponentInfo record = recordOf(entry.item);
             PdfComponentInfo remainder;
             if (splitRecord(record, kept, &remainder)) {
@@ -239,7 +239,7 @@ void PdfGraphicsView::insertComponentsAtTop(const PdfMoveComponetsInfo &records)
     for (PdfComponentInfo record : records) {
         const double w = record.rect.width();
         const double h = record.rect.height();
-        if (!m_flow.overflowed() && PdfTableRows::isSplittable(record.type) && !m_flow.fits(w, h)) {
+        if (!m_flow.overflowed() && PdfTableRows::isSplittable(record.type) && !m_flow.fitsInArea(w, h)) {
             PdfComponentInfo remainder;
             if (splitRecord(record, arrived, &remainder)) {
                 if (remainder.type != 0) {

@@ -29,10 +29,11 @@ bool PdfPageFlow::atPageStart() const
 
 bool PdfPageFlow::fits(double width, double height) const
 {
-    if (m_overflow)
-        return false;
-    if (atPageStart())
-        return true;
+    return !m_overflow && (atPageStart() || fitsInArea(width, height));
+}
+
+bool PdfPageFlow::fitsInArea(double width, double height) const
+{
     if (width + m_x > m_right)
         return !(height + double(m_y + m_rowHeight) > m_bottom);
     return !(height + m_y > m_bottom);

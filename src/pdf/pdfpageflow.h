@@ -20,6 +20,8 @@ public:
     bool take(double width, double height, QPointF *position = nullptr);
     // Whether take would keep the item, without moving anything.
     bool fits(double width, double height) const;
+    // Whether the item fits inside the flow area after the cursor, as if it did not start the page.
+    bool fitsInArea(double width, double height) const;
 
     // Starts a new row: x to the left edge, y past the current row.
     void startRow();

@@ -69,6 +69,8 @@ inline void fillSource(PdfDataSource &source, int tools, int pairs = 2, int mete
     }
     source.setMeters(readings);
     source.setFileName(QStringLiteral("IR_0001.jpg"));
+    source.setRangeLow(-20);
+    source.setRangeHigh(550);
 }
 
 // Items that left a page are deleted once control returns to the event loop; thumbnails render then.
