@@ -44,6 +44,10 @@ RtAnalysisView::RtAnalysisView(QWidget *parent, ToolPresetDb *presets)
 
 RtAnalysisView::~RtAnalysisView()
 {
+    // The canvas and the view stop sending to the worker here, on the GUI thread, so that the
+    // worker's teardown on its own thread touches none of them.
+    disconnect(m_irView, nullptr, m_worker, nullptr);
+    disconnect(this, nullptr, m_worker, nullptr);
     m_workerThread.quit();
     m_workerThread.wait();
     delete m_ui;
@@ -90,9 +94,9 @@ void RtAnalysisView::connectParts()
     connect(m_irView, &GraphicsView::deleteTemperatureToolSuccess, this,
             &RtAnalysisView::deleteTemperatureToolSuccess);
     connect(m_irView, &GraphicsView::clearToolSignal, this, &RtAnalysisView::clearToolSignal);
-    connect(m_irView, &GraphicsView::toolEmsParamValueChanged, this, &RtAnalysisView::toolEmsParamValueChanged);
-    connect(m_irView, &GraphicsView::toolTempAlarmValueChanged, this, &RtAnalysisView::toolTempAlarmValueChanged);
-    connect(m_irView, &GraphicsView::toolTempAlarmStateChanged, this, &RtAnalysisView::toolTempAlarmStateChanged);
+    connect(this, &RtAnalysisView::toolEmsParamValueChanged, m_irView, &GraphicsView::toolEmsParamValueChanged);
+    connect(this, &RtAnalysisView::toolTempAlarmValueChanged, m_irView, &GraphicsView::toolTempAlarmValueChanged);
+    connect(this, &RtAnalysisView::toolTempAlarmStateChanged, m_irView, &GraphicsView::toolTempAlarmStateChanged);
     connect(this, &RtAnalysisView::customColorPaletteImgChange, this,
             [this](int id, const QImage &img) { m_imgInfo.setCustomPaletteImg(id, img); });
     connect(this, &RtAnalysisView::mouseTrackingOpenStateChange, m_irView, &GraphicsView::setIsOpenMouseTracking);
@@ -132,6 +136,7 @@ void RtAnalysisView::connectWorker()
     connect(this, &RtAnalysisView::toSetLensAndTempGearManual, worker, &RtAnalysisThread::setLensAndTempGearManual);
     connect(this, &RtAnalysisView::toChangeOpenSRState, worker, &RtAnalysisThread::setIsOpenSuper);
     connect(this, &RtAnalysisView::setIsOpenIrEdgeAndTWB, worker, &RtAnalysisThread::setIsOpenIrEdgeAndTWB);
+    connect(this, &RtAnalysisView::resetWorkerForDevice, worker, &RtAnalysisThread::resetForDevice);
 }
 
 // Intake ---------------------------------------------------------------------------------------
@@ -244,9 +249,7 @@ void RtAnalysisView::setDevice(int devType, const QString &irPropertiesDir)
         setCursor(Qt::ArrowCursor);
     }
     m_imgInfo.reset(devType);
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker, sensor, irPropertiesDir] {
-        worker->resetForDevice(sensor, irPropertiesDir);
-    });
+    emit resetWorkerForDevice(sensor, irPropertiesDir);
     m_irView->resetScene();
     const float emissivity = float(m_imgInfo.emissivity.load());
     if (!m_irView->setIRSizeAndEms(devType, &emissivity) && !sensor.isEmpty())

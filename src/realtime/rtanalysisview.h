@@ -160,9 +160,12 @@ signals:
     void sendDiffToolNames(const QString &diffNameA, const QString &diffNameB);
     void deleteTemperatureToolSuccess(const QString &toolName);
     void clearToolSignal();
+    // To the canvas: a tool's emissivity and alarm changed on the panels.
     void toolEmsParamValueChanged(const QString &toolName, double value);
     void toolTempAlarmValueChanged(const QString &toolName, int alermType, double value);
     void toolTempAlarmStateChanged(const QString &toolName, int alermType, bool enable);
+    // The worker's device reset, queued into its thread between two frames.
+    void resetWorkerForDevice(const QSize &sensorSize, const QString &irPropertiesDir);
 
 private:
     void createParts(ToolPresetDb *presets);

@@ -11,6 +11,7 @@
 #include "realtime/rtanalysisthread.h"
 #include "tempcalc/qvokeaparamrecord.h"
 
+#include "../analysis/analysisworkerrig.h"
 #include "../tempcalc/configblockbuilder.h"
 
 #include <QCoreApplication>
@@ -90,6 +91,7 @@ public:
         info.reset(devType);
         worker = new RtAnalysisThread(&info);
         worker->moveToThread(&thread);
+        calls.moveToThread(&thread);
         connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
         connect(worker, &RtAnalysisThread::updateIrImage, this, [this](const QImage &image) {
             lastImage = image;
@@ -143,8 +145,23 @@ public:
         thread.wait();
     }
 
-    // Runs f on the worker's thread and returns when it is done.
-    template<typename F> void run(F &&f) { QMetaObject::invokeMethod(worker, std::forward<F>(f), Qt::BlockingQueuedConnection); }
+    // Runs f on the worker's thread and returns when it is done; the handover is one ThreadSanitizer sees.
+    template<typename F> void run(F f)
+    {
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> finished = done->get_future();
+        post([f, done] {
+            f();
+            done->set_value();
+        });
+        finished.wait();
+    }
+    // Queues f on the worker's thread without waiting.
+    template<typename F> void post(F f)
+    {
+        calls.add(std::move(f));
+        QMetaObject::invokeMethod(&calls, "runNext", Qt::QueuedConnection);
+    }
     void sendY8(const QByteArray &y8)
     {
         run([this, y8] { worker->delSendIrY8Data(y8); });
@@ -157,6 +174,7 @@ public:
     }
 
     RtAnalysisImgInfo info;
+    WorkerCalls calls;
     QThread thread;
     RtAnalysisThread *worker = nullptr;
 

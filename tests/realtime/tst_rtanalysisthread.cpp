@@ -284,8 +284,8 @@ void TstRtAnalysisThread::previewRepairs()
     QCOMPARE(rig.lastY8.mid((h - 1) * w, w), rig.lastY8.mid((h - 3) * w, w));
     QCOMPARE(rig.lastY8.mid((h - 2) * w, w), rig.lastY8.mid((h - 3) * w, w));
     QCOMPARE(rig.lastY8.mid(5 * w, w).mid(2), y8.mid(5 * w, w).mid(2));
-    QCOMPARE(rig.lastY8[5 * w] == rig.lastY8[5 * w + 2], columnsRepaired);
-    QCOMPARE(rig.lastY8[5 * w + 1] == rig.lastY8[5 * w + 2], columnsRepaired);
+    QCOMPARE(rig.lastY8.at(5 * w) == rig.lastY8.at(5 * w + 2), columnsRepaired);
+    QCOMPARE(rig.lastY8.at(5 * w + 1) == rig.lastY8.at(5 * w + 2), columnsRepaired);
     QCOMPARE(y8[(h - 1) * w], char(((h - 1) * 7) & 0xff)); // the sender's copy is untouched
     QCOMPARE(rig.lastImage.size(), sensor);
 }
@@ -501,7 +501,7 @@ void TstRtAnalysisThread::continuousRunReadFromGuiThread()
     const QByteArray y8 = y8Frame(sensor);
     constexpr int kFrames = 60;
     for (int i = 0; i < kFrames; ++i) {
-        QMetaObject::invokeMethod(rig.worker, [&rig, y16, y8] {
+        rig.post([&rig, y16, y8] {
             rig.worker->delSendIrTempY16Data(y16, 30.0f, 25.0f);
             rig.worker->delSendIrY8Data(y8);
         });
@@ -520,7 +520,7 @@ void TstRtAnalysisThread::continuousRunReadFromGuiThread()
     }
     QTRY_COMPARE_WITH_TIMEOUT(rig.frameCount, kFrames, 20000);
     QVERIFY(std::isfinite(sum));
-    QCOMPARE(rig.imageCount, kFrames);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.imageCount, kFrames, 5000);
 }
 
 QTEST_MAIN(TstRtAnalysisThread)

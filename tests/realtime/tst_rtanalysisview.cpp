@@ -22,15 +22,16 @@ QSize testSensor(int devType)
     return devType == 16 ? QSize(160, 120) : irSize(devType);
 }
 
-// Keeps the worker busy inside the given signal until released.
+// Keeps the worker busy inside the signal it is connected to until released.
 class WorkerBlocker final : public QObject {
+    Q_OBJECT
+
 public:
-    template<typename Signal> WorkerBlocker(RtAnalysisThread *worker, Signal signal)
-    {
-        moveToThread(worker->thread());
-        connect(worker, signal, this, [this] { m_release.acquire(); }, Qt::DirectConnection);
-    }
+    explicit WorkerBlocker(RtAnalysisThread *worker) { moveToThread(worker->thread()); }
     void release() { m_release.release(); }
+
+public slots:
+    void block() { m_release.acquire(); }
 
 private:
     QSemaphore m_release;
@@ -55,7 +56,8 @@ private slots:
         view.setTempUnitType(1);
         view.imgInfo()->setCustomPaletteImg(10, QImage(4, 256, QImage::Format_RGB888));
         QSignalSpy sent(&view, &RtAnalysisView::sendIrY8Data);
-        auto *blocker = new WorkerBlocker(view.worker(), &RtAnalysisThread::updateIrImage);
+        auto *blocker = new WorkerBlocker(view.worker());
+        connect(view.worker(), &RtAnalysisThread::updateIrImage, blocker, &WorkerBlocker::block, Qt::DirectConnection);
         const QByteArray frame(640 * 512, '\1');
         view.delSendIrY8Data(frame);
         QCOMPARE(sent.count(), 1);
@@ -85,7 +87,8 @@ private slots:
         RtAnalysisView view(nullptr, presets());
         view.setDevice(13, QString());
         QSignalSpy sent(&view, &RtAnalysisView::sendIrTempY16Data);
-        auto *blocker = new WorkerBlocker(view.worker(), &RtAnalysisThread::allTempsReady);
+        auto *blocker = new WorkerBlocker(view.worker());
+        connect(view.worker(), &RtAnalysisThread::allTempsReady, blocker, &WorkerBlocker::block, Qt::DirectConnection);
         const QByteArray frame(2 * 640 * 480 + 24, '\1'); // longer frames are taken
         view.delSendIrY16Data(frame, 30.0f, 25.0f);
         QTRY_VERIFY_WITH_TIMEOUT(view.worker()->isY16Busy(), 5000);
