@@ -114,7 +114,7 @@ void ToolChartSelectBase::Form::setupUi(QWidget *form, const ToolChartSelectBase
 
     bottomWidget = new QWidget(widget);
     bottomWidget->setObjectName(QStringLiteral("bottomWidget"));
-    bottomWidget->setMinimumSize(0, 0);
+    bottomWidget->setMinimumSize(0, look.bottomMinHeight);
     horizontalLayout_2 = new QHBoxLayout(bottomWidget);
     const QMargins margins = horizontalLayout_2->contentsMargins();
     horizontalLayout_2->setContentsMargins(margins.left(), look.bottomMargin, margins.right(), look.bottomMargin);

@@ -31,6 +31,7 @@ public:
         int panelSpacing = 0; // spacing and margins of the panel's layout
         int panelMargin = 0;
         int bottomMargin = 0; // top and bottom margins of the legend and button row
+        int bottomMinHeight = 0; // minimum height of that row
         Dismiss dismiss = Dismiss::RestoreChecks;
     };
 

@@ -12,6 +12,7 @@ ToolChartSelectBase::Look livePopupLook()
     look.panelSpacing = 6;
     look.panelMargin = 2;
     look.bottomMargin = 0;
+    look.bottomMinHeight = 50;
     look.dismiss = ToolChartSelectBase::Dismiss::KeepChecks;
     return look;
 }
