@@ -1,38 +1,410 @@
 #include "multiimg/multiimgstatisticwidget.h"
 
+#include "analysis/addanalysisobjbtn.h"
+#include "analysis/list/analysislistwidget.h"
+#include "analysis/list/analysisobjitem.h"
+#include "base/systemsettings.h"
+#include "base/units.h"
+#include "colorpalette/tooldrawing.h"
+#include "multiimg/countinfotablewidget.h"
+#include "multiimg/imginfotablewidget.h"
+#include "multiimg/mimgdialogs.h"
+#include "multiimg/mimgresources.h"
+#include "multiimg/mimgseries.h"
+#include "multiimg/mimgstatisticform.h"
+#include "multiimg/mimgtablefill.h"
+#include "multiimg/mimgthumbnailstrip.h"
 #include "widgets/fontsizemanager.h"
+#include "widgets/labels.h"
+#include "widgets/materialscrollbar.h"
+#include "widgets/svgbuttons.h"
+#include "widgets/waitingbox.h"
 
+#include <QButtonGroup>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 MultiImgStatisticWidget::MultiImgStatisticWidget(QWidget *parent)
     : QWidget(parent)
-    , m_title(new QLabel(this))
+    , m_form(std::make_unique<MImgStatisticForm>())
+    , m_dialogs(std::make_unique<MImgModalDialogs>())
 {
     setObjectName(QStringLiteral("mimgcountPage"));
-    m_title->setAlignment(Qt::AlignCenter);
-    m_title->setStyleSheet(QStringLiteral("color: white;"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_title);
-    retranslate();
+    m_form->setupUi(this);
+    m_scaleFactor = fontMetrics().height() / 20.0;
+    applyIcons();
+    // Commands of the configuration file, the CSV export, the report and the side panel come later.
+    for (QWidget *button : { static_cast<QWidget *>(m_form->readFileBtn), static_cast<QWidget *>(m_form->saveBtn),
+                             static_cast<QWidget *>(m_form->toSaveBtn), static_cast<QWidget *>(m_form->pdfBtn),
+                             static_cast<QWidget *>(m_form->excelBtn), static_cast<QWidget *>(m_form->rightExpandBtn) })
+        button->hide();
+    m_thumbnails = std::make_unique<MImgThumbnailStrip>(*m_form->thumbnailListView);
+    initTables();
+    m_form->thumbnailListView->setIndexVisible(true);
+
+    m_displayGroup = new QButtonGroup(this);
+    m_displayGroup->addButton(m_form->maxTRB, MImgShowMaximum);
+    m_displayGroup->addButton(m_form->minTRB, MImgShowMinimum);
+    m_displayGroup->addButton(m_form->avgTRB, MImgShowAverage);
+    m_form->rightScrollArea->setVerticalScrollBar(new MaterialScrollBar(m_form->rightScrollArea, 8));
+    m_form->rightScrollArea->setHorizontalScrollBar(new MaterialScrollBar(m_form->rightScrollArea, 8));
+
+    connect(m_form->addObjBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::addAnalysisObjItem);
+    connect(m_form->addItemBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::addAnalysisObjItem);
+    connect(m_form->removeObjBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::delAnalysisObjItem);
+    connect(m_form->startTimeBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::setStartTimeClicked);
+    connect(m_form->endTimeBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::setEndTimeClicked);
+    connect(m_displayGroup, &QButtonGroup::idClicked, this, &MultiImgStatisticWidget::displayChanged);
+
+    m_tempUnit = tempUnitFromSymbol(SystemSettings::instance().tempUnit());
+    m_form->chartLabel->setText(tempUnitSymbol(m_tempUnit));
+    setImageTableColumnWidths();
+    setRightPanelWidth();
+    // The side panel opens to its maximum width.
+    m_form->splitter->setSizes({ width(), m_form->rightWidget->maximumWidth() });
 }
 
-void MultiImgStatisticWidget::dpiToChangedUI(float, int fontSize)
+MultiImgStatisticWidget::~MultiImgStatisticWidget()
 {
-    setPixelFontSize(this, fontSize);
+    m_loadTask.waitForFinished();
 }
 
-void MultiImgStatisticWidget::updateTempUnit() { }
+void MultiImgStatisticWidget::applyIcons()
+{
+    ensureMultiImgResources();
+    m_form->addObjBtn->setIconName(QStringLiteral(":/base/ic_add_obj"), 14);
+    m_form->removeObjBtn->setIconName(QStringLiteral(":/base/ic_rem_obj"), 14);
+    for (SvgPushButton *button : { m_form->maxTRB, m_form->minTRB, m_form->avgTRB })
+        button->setIconName(QStringLiteral(":/base/ic_radio"), 16);
+}
+
+void MultiImgStatisticWidget::initTables()
+{
+    ImgInfoTableWidget *image = m_form->imgTableWidget;
+    image->setHeaders(imageTableHeaders());
+    image->setShowGrid(false);
+    image->horizontalHeader()->setHighlightSections(false);
+    image->verticalHeader()->hide();
+    image->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    image->setSelectionBehavior(QAbstractItemView::SelectRows);
+    image->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    image->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    image->horizontalHeader()->setDefaultSectionSize(72);
+    image->horizontalHeader()->setStretchLastSection(true);
+    image->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    CountInfoTableWidget *count = m_form->countTableView;
+    count->setHeaders(countTableHeaders());
+    count->verticalHeader()->hide();
+    count->verticalHeader()->setMinimumSectionSize(26);
+    count->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+QStringList MultiImgStatisticWidget::imageTableHeaders() const
+{
+    return { tr("编号"), tr("名称"), tr("日期"), tr("时间"), tr("最高温"), tr("最低温"), tr("中心温") };
+}
+
+QStringList MultiImgStatisticWidget::countTableHeaders() const
+{
+    return { tr("选择"), tr("名称"), tr("最大值"), tr("最小值"), tr("平均值") };
+}
+
+QStringList MultiImgStatisticWidget::baseSeriesNames() const
+{
+    return { tr("最高温"), tr("最低温"), tr("中心温") };
+}
+
+void MultiImgStatisticWidget::setDialogs(std::unique_ptr<MImgDialogs> dialogs)
+{
+    if (dialogs)
+        m_dialogs = std::move(dialogs);
+}
+
+void MultiImgStatisticWidget::loadFiles(const QStringList &paths)
+{
+    if (m_loading)
+        return;
+    m_loading = true;
+    QPointer<MultiImgStatisticWidget> self(this);
+    auto *box = new WaitingBox(this, 0, 0);
+    box->show();
+    m_loadTask = QtConcurrent::run(QThreadPool::globalInstance(), &MImgImageLoader::loadFilesTask, paths, m_loadedPaths,
+                                   m_form->thumbnailListView->thumbnailSize());
+    while (!m_loadTask.isFinished()) {
+        box->waitFor(200);
+        if (!self)
+            return;
+    }
+    box->close();
+    mergeLoad(m_loadTask.result());
+    m_loadTask = QFuture<MImgLoadResult>();
+    m_loading = false;
+    runPendingRefreshes();
+}
+
+void MultiImgStatisticWidget::mergeLoad(const MImgLoadResult &result)
+{
+    for (const MImgImageRecord &record : result.records) {
+        m_imageRecords.insert(MImgImageKey(record.path, record.time), record);
+        m_loadedPaths.insert(record.path);
+    }
+    m_thumbnails->addThumbnails(result.thumbnails);
+    updateCommonToolNames();
+    buildChartSeries();
+    refreshThumbnailList();
+    refreshImageTable();
+    refreshChart();
+}
+
+void MultiImgStatisticWidget::runPendingRefreshes()
+{
+    const int pending = m_pendingRefreshes;
+    m_pendingRefreshes = 0;
+    if (pending & PendingLanguage)
+        applyLanguage();
+    if (pending & PendingDpi)
+        applyDpi();
+    if (pending & PendingUnit)
+        updateTempUnit();
+}
+
+void MultiImgStatisticWidget::updateCommonToolNames()
+{
+    m_commonToolNames = ::commonToolNames(m_imageRecords);
+}
+
+void MultiImgStatisticWidget::buildChartSeries()
+{
+    m_chartSeries
+        = ::buildChartSeries(m_imageRecords, m_commonToolNames, m_displayChoice, m_tempUnit, baseSeriesNames());
+}
+
+void MultiImgStatisticWidget::refreshImageTable()
+{
+    fillImageTable(*m_form->imgTableWidget, imageTableHeaders(), m_imageRecords, m_commonToolNames, m_displayChoice,
+                   m_tempUnit);
+    setImageTableColumnWidths();
+    if (m_imageRecords.isEmpty()) {
+        m_form->imgNumValue->clear();
+        m_form->firstPTimeValue->clear();
+        m_form->tailPTimeValue->clear();
+        m_form->startTimeBtn->setText(QString());
+        m_form->endTimeBtn->setText(QString());
+        return;
+    }
+    const QDateTime first = m_imageRecords.first().time;
+    const QDateTime last = m_imageRecords.last().time;
+    m_form->imgNumValue->setText(QString::number(m_imageRecords.size()));
+    m_form->firstPTimeValue->setText(first.toString(kMImgTimeFormat));
+    m_form->tailPTimeValue->setText(last.toString(kMImgTimeFormat));
+    m_form->startTimeBtn->setText(coveringStartText(m_form->startTimeBtn->text(), first));
+    m_form->endTimeBtn->setText(coveringEndText(m_form->endTimeBtn->text(), last));
+}
+
+// Widths of the fixed columns from the page font; the tool columns keep the default.
+void MultiImgStatisticWidget::setImageTableColumnWidths()
+{
+    const QFontMetrics metrics(font());
+    const auto widthOf = [&](const QString &text) { return metrics.boundingRect(text).width() + 30; };
+    ImgInfoTableWidget *table = m_form->imgTableWidget;
+    table->horizontalHeader()->setDefaultSectionSize(widthOf(tr("最高温")));
+    table->verticalHeader()->setDefaultSectionSize(metrics.boundingRect(tr("最高温")).height());
+    const QString texts[] = { QStringLiteral("IMGyyyyMMddhhmmss.jpg"),
+                              QStringLiteral("yyyy/MM/dd"),
+                              QStringLiteral("HH:mm:ss"),
+                              tr("最高温"),
+                              tr("最低温"),
+                              tr("中心温") };
+    for (int column = 1; column <= 6 && column < table->model()->columnCount(); ++column)
+        table->setColumnWidth(column, widthOf(texts[column - 1]));
+}
+
+// The statistics table at the page's scale, its panel no wider than the names and the value columns need.
+void MultiImgStatisticWidget::setRightPanelWidth()
+{
+    CountInfoTableWidget *table = m_form->countTableView;
+    table->setScale(float(m_scaleFactor));
+    table->verticalHeader()->setDefaultSectionSize(labelTextSize(QStringLiteral("00.00")).height());
+    m_form->rightWidget->setMaximumWidth(labelTextSize(tr("中心温")).width() + table->fixedColumnsWidth() + 10);
+}
+
+void MultiImgStatisticWidget::refreshThumbnailList()
+{
+    m_thumbnails->refresh(m_imageRecords);
+}
+
+void MultiImgStatisticWidget::refreshChart()
+{
+    fillCountTable(*m_form->countTableView, m_chartSeries, m_tempUnit);
+    if (m_imageRecords.isEmpty())
+        m_form->countTableView->clear();
+}
+
+void MultiImgStatisticWidget::refreshAfterChange()
+{
+    updateCommonToolNames();
+    buildChartSeries();
+    refreshImageTable();
+    refreshChart();
+}
+
+void MultiImgStatisticWidget::addAnalysisObjItem()
+{
+    const QStringList paths = m_dialogs->pickPhotoPaths(this);
+    if (!paths.isEmpty())
+        loadFiles(paths);
+}
+
+void MultiImgStatisticWidget::delAnalysisObjItem()
+{
+    const QList<AnalysisObjItem *> selected = m_form->thumbnailListView->selectedItems();
+    if (selected.isEmpty() || !selected.first())
+        return;
+    const QString path = selected.first()->path;
+    m_loadedPaths.remove(path);
+    for (auto it = m_imageRecords.begin(); it != m_imageRecords.end(); ++it) {
+        if (it->path == path) {
+            m_imageRecords.erase(it);
+            break;
+        }
+    }
+    updateCommonToolNames();
+    m_thumbnails->removePath(path);
+    buildChartSeries();
+    refreshImageTable();
+    refreshChart();
+}
+
+void MultiImgStatisticWidget::displayChanged(int id)
+{
+    m_displayChoice = id;
+    buildChartSeries();
+    refreshImageTable();
+    refreshChart();
+}
+
+void MultiImgStatisticWidget::setStartTimeClicked()
+{
+    setTrimmedTime(true);
+}
+
+void MultiImgStatisticWidget::setEndTimeClicked()
+{
+    setTrimmedTime(false);
+}
+
+// A trim removes photos for good; widening the range again brings none back.
+void MultiImgStatisticWidget::setTrimmedTime(bool start)
+{
+    QPushButton *button = start ? m_form->startTimeBtn : m_form->endTimeBtn;
+    if (button->text().isEmpty())
+        return;
+    const QDateTime from = QDateTime::fromString(m_form->startTimeBtn->text(), kMImgTimeFormat);
+    const QDateTime to = QDateTime::fromString(m_form->endTimeBtn->text(), kMImgTimeFormat);
+    const QDateTime chosen = m_dialogs->pickDateTime(this, m_scaleFactor, start ? from : to);
+    if (!chosen.isValid())
+        return;
+    if (start ? chosen.secsTo(to) < 0 : from.secsTo(chosen) < 0) {
+        emit showTip(tr("开始时间不能大于结束时间") + QStringLiteral("!"));
+        return;
+    }
+    button->setText(chosen.toString(kMImgTimeFormat));
+    int removed = 0;
+    if (start) {
+        removed = startTrimCount(m_imageRecords, chosen);
+        for (int i = 0; i < removed; ++i) {
+            m_imageRecords.erase(m_imageRecords.begin());
+            m_loadedPaths.remove(m_thumbnails->takeFirst());
+        }
+    } else {
+        removed = m_imageRecords.size() - endTrimKeepCount(m_imageRecords, chosen);
+        for (int i = 0; i < removed; ++i) {
+            m_imageRecords.erase(std::prev(m_imageRecords.end()));
+            m_loadedPaths.remove(m_thumbnails->takeLast());
+        }
+    }
+    if (removed > 0)
+        refreshAfterChange();
+}
+
+void MultiImgStatisticWidget::updateTempUnit()
+{
+    if (m_loading) {
+        m_pendingRefreshes |= PendingUnit;
+        return;
+    }
+    const int unit = tempUnitFromSymbol(SystemSettings::instance().tempUnit());
+    if (unit == m_tempUnit)
+        return;
+    m_tempUnit = unit;
+    buildChartSeries();
+    refreshImageTable();
+    refreshChart();
+    m_form->chartLabel->setText(tempUnitSymbol(m_tempUnit));
+}
+
+void MultiImgStatisticWidget::dpiToChangedUI(float targetDpi, int fontSize)
+{
+    m_scaleFactor = targetDpi;
+    m_fontPixelSize = fontSize;
+    if (m_loading) {
+        m_pendingRefreshes |= PendingDpi;
+        return;
+    }
+    applyDpi();
+}
+
+// The font and the scaled strip; the thumbnails are made again at the new size.
+void MultiImgStatisticWidget::applyDpi()
+{
+    if (m_fontPixelSize > 0)
+        setPixelFontSize(this, m_fontPixelSize);
+    const float scale = float(m_scaleFactor);
+    m_form->leftWidget->setFixedWidth(int(scale * 166));
+    m_form->thumbnailListView->setScaleFactor(scale);
+    m_form->addItemBtn->setScaleFactor(scale);
+    m_form->addItemBtn->setFixedSize(m_form->thumbnailListView->thumbnailSize());
+    m_form->widget_5->setFixedSize(int(scale * 166), m_form->thumbnailListView->rowHeight());
+    m_form->countTableView->setTableFont(font());
+    m_form->imgTableWidget->setTableFont(font());
+    setImageTableColumnWidths();
+    setRightPanelWidth();
+    m_thumbnails->remake(m_imageRecords);
+}
 
 void MultiImgStatisticWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
+    if (event->type() == QEvent::LanguageChange) {
+        if (m_loading)
+            m_pendingRefreshes |= PendingLanguage;
+        else
+            applyLanguage();
+    }
     QWidget::changeEvent(event);
 }
 
-void MultiImgStatisticWidget::retranslate()
+void MultiImgStatisticWidget::applyLanguage()
 {
-    m_title->setText(tr("多图统计"));
+    m_form->retranslateUi();
+    m_form->imgTableWidget->setHeaders(imageTableHeaders());
+    m_form->countTableView->setHeaders(countTableHeaders());
+    setImageTableColumnWidths();
+    setRightPanelWidth();
+    const QStringList names = baseSeriesNames();
+    if (m_form->countTableView->count() > 2) {
+        for (int i = 0; i < 3; ++i)
+            m_form->countTableView->setRowName(i, names.at(i));
+    }
+    if (m_chartSeries.size() > 2) {
+        for (int i = 0; i < 3; ++i)
+            m_chartSeries[i].name = names.at(i);
+    }
 }

@@ -1,21 +1,56 @@
 #pragma once
 
+// The multi-image statistics page, page 3 of the main window: photos ordered by capture time with
+// their maximum, minimum and centre temperature and the tools they all share, in the image table
+// and the statistics table, trimmed to a time range. GUI thread only; a load reads the photos on
+// one thread of the global pool and hands its records back through its future.
+
+#include "multiimg/mimgimageloader.h"
+#include "multiimg/mimgimagerecord.h"
+#include "pdf/mimgchartseries.h"
+
+#include <QFuture>
+#include <QSet>
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 
-class QLabel;
+#include <memory>
 
-// The multi-image statistics page. Page 3 of the main window; GUI thread.
+class MImgDialogs;
+class MImgStatisticForm;
+class MImgThumbnailStrip;
+class QButtonGroup;
+
 class MultiImgStatisticWidget final : public QWidget {
     Q_OBJECT
 public:
     explicit MultiImgStatisticWidget(QWidget *parent = nullptr);
+    // Waits for a running load.
+    ~MultiImgStatisticWidget() override;
+
+    // Reads the photos not loaded yet behind the waiting overlay, then refreshes the page. Returns
+    // when that is done; a call while a load runs is ignored.
+    void loadFiles(const QStringList &paths);
+    // Replaces the file-selection and date-time dialogs (tests).
+    void setDialogs(std::unique_ptr<MImgDialogs> dialogs);
+
+    const MImgImageRecords &imageRecords() const { return m_imageRecords; }
+    const QSet<QString> &loadedPaths() const { return m_loadedPaths; }
+    const QStringList &commonToolNames() const { return m_commonToolNames; }
+    const QVector<MImgChartSeries> &chartSeries() const { return m_chartSeries; }
+    int displayChoice() const { return m_displayChoice; }
+    const MImgStatisticForm &form() const { return *m_form; }
 
 signals:
     void showTip(const QString &message);
     void showTipAndView(const QString &message, const QString &filePath, bool isAdd);
 
 public slots:
-    // Applies the pixel font size and DPI factor to the page.
+    void addAnalysisObjItem();
+    void delAnalysisObjItem();
+    void setStartTimeClicked();
+    void setEndTimeClicked();
     void dpiToChangedUI(float targetDpi, int fontSize);
     void updateTempUnit();
 
@@ -23,7 +58,45 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void retranslate();
+    // The refreshes that wait while a load runs, each run once afterwards.
+    enum PendingRefresh { PendingUnit = 1, PendingDpi = 2, PendingLanguage = 4 };
 
-    QLabel *m_title = nullptr;
+    void applyIcons();
+    void initTables();
+    void displayChanged(int id);
+    void mergeLoad(const MImgLoadResult &result);
+    void runPendingRefreshes();
+    void applyDpi();
+    void applyLanguage();
+    void refreshAfterChange();
+
+    void updateCommonToolNames();
+    void buildChartSeries();
+    void refreshImageTable();
+    void refreshThumbnailList();
+    void setImageTableColumnWidths();
+    void setRightPanelWidth();
+    void refreshChart();
+    QStringList imageTableHeaders() const;
+    QStringList countTableHeaders() const;
+    QStringList baseSeriesNames() const;
+    void setTrimmedTime(bool start);
+
+    std::unique_ptr<MImgStatisticForm> m_form;
+    std::unique_ptr<MImgThumbnailStrip> m_thumbnails;
+    std::unique_ptr<MImgDialogs> m_dialogs;
+    QButtonGroup *m_displayGroup = nullptr;
+    double m_scaleFactor = 1.0;
+    int m_fontPixelSize = 0;
+    int m_displayChoice = 0;
+    int m_tempUnit = 0;
+
+    MImgImageRecords m_imageRecords;
+    QSet<QString> m_loadedPaths;
+    QStringList m_commonToolNames;
+    QVector<MImgChartSeries> m_chartSeries;
+
+    QFuture<MImgLoadResult> m_loadTask;
+    bool m_loading = false;
+    int m_pendingRefreshes = 0;
 };

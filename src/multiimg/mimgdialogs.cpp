@@ -1,0 +1,21 @@
+#include "multiimg/mimgdialogs.h"
+
+#include "browsing/fileselectdialog.h"
+#include "widgets/datetimepicker.h"
+
+QStringList MImgModalDialogs::pickPhotoPaths(QWidget *parent)
+{
+    FileSelectDialog dialog(parent, 0, 1);
+    if (!dialog.exec())
+        return {};
+    return dialog.selectedFilePaths();
+}
+
+QDateTime MImgModalDialogs::pickDateTime(QWidget *parent, double scale, const QDateTime &preset)
+{
+    DateTimeDialog dialog(scale, parent);
+    dialog.setDateTime(preset);
+    if (dialog.exec() != 1)
+        return {};
+    return dialog.dateTime();
+}

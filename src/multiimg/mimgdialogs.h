@@ -1,0 +1,26 @@
+#pragma once
+
+// The questions the multi-image statistics page asks the user in modal dialogs, behind one small
+// interface so that tests answer them without opening a dialog. GUI thread only.
+
+#include <QDateTime>
+#include <QStringList>
+
+class QWidget;
+
+class MImgDialogs {
+public:
+    virtual ~MImgDialogs() = default;
+
+    // The photos picked in the file-selection dialog (pictures, several files); empty when cancelled.
+    virtual QStringList pickPhotoPaths(QWidget *parent) = 0;
+    // The date-time chosen in the date-time dialog preset to preset; invalid when not accepted.
+    virtual QDateTime pickDateTime(QWidget *parent, double scale, const QDateTime &preset) = 0;
+};
+
+// The application's own dialogs.
+class MImgModalDialogs final : public MImgDialogs {
+public:
+    QStringList pickPhotoPaths(QWidget *parent) override;
+    QDateTime pickDateTime(QWidget *parent, double scale, const QDateTime &preset) override;
+};

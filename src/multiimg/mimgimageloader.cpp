@@ -1,0 +1,222 @@
+#include "multiimg/mimgimageloader.h"
+
+#include "base/devicefamily.h"
+#include "base/temptooltypes.h"
+#include "colorpalette/tooldrawing.h"
+#include "filemodel/familysblock.h"
+#include "filemodel/fileprobe.h"
+#include "filemodel/photocontainer.h"
+#include "filemodel/records/imganalysisjson.h"
+#include "filemodel/records/saveimgjson.h"
+#include "filemodel/thumbnails.h"
+#include "multiimg/multiimglog.h"
+#include "tempcalc/grayframe.h"
+#include "tempcalc/tempcalibparams.h"
+#include "tempcalc/toolstats.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QtEndian>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Names of tools stored without an index: the kind's letter and a running number per kind.
+class ToolNamer final {
+public:
+    explicit ToolNamer(int lastNumberedKind)
+        : m_lastNumberedKind(lastNumberedKind)
+    { }
+
+    QString name(int kind, int toolIndex)
+    {
+        if (toolIndex != -1)
+            return toolNamePrefix(kind, toolIndex);
+        if (kind < 0 || kind > m_lastNumberedKind || kind == 4)
+            return QString();
+        return toolNamePrefix(kind, m_counters[std::size_t(kind)]++);
+    }
+
+private:
+    const int m_lastNumberedKind;
+    std::array<int, 6> m_counters { { 1, 1, 1, 1, 1, 1 } };
+};
+
+// The tools saved with a result, under their names; a later tool of the same name replaces an earlier one.
+template<class Tools, class KindOf>
+void addTools(MImgImageRecord &record, int lastNumberedKind, const Tools &tools, KindOf kindOf)
+{
+    ToolNamer namer(lastNumberedKind);
+    for (const auto &tool : tools) {
+        if (tool.maxTemp() == -1000.0 || tool.minTemp() == 10000.0 || std::isnan(tool.avgTemp()))
+            continue;
+        record.tools.insert(namer.name(kindOf(tool), tool.toolIndex()),
+                            { tool.maxTemp(), tool.minTemp(), tool.avgTemp() });
+    }
+}
+
+// Inclusive indices [first, last] of start .. start + length inside 0 .. size - 1; first > last
+// when nothing is inside.
+std::pair<int, int> clippedSpan(double start, double length, int size)
+{
+    if (!std::isfinite(start) || !std::isfinite(length))
+        return { 0, -1 };
+    const double first = std::max(std::trunc(start), 0.0);
+    const double last = std::min(std::floor(start + length), double(size - 1));
+    if (first > last)
+        return { 0, -1 };
+    return { int(first), int(last) };
+}
+
+// The bounding boxes of the shields, edges included, as one byte per pixel.
+std::vector<uchar> shieldMask(const QList<QPolygonF> &shields, int width, int height)
+{
+    std::vector<uchar> mask(std::size_t(width) * std::size_t(height), 0);
+    for (const QPolygonF &shield : shields) {
+        const QRectF box = shield.boundingRect();
+        const auto rows = clippedSpan(box.y(), box.height(), height);
+        const auto columns = clippedSpan(box.x(), box.width(), width);
+        for (int i = rows.first; i <= rows.second; ++i) {
+            uchar *row = mask.data() + std::size_t(i) * std::size_t(width);
+            std::fill(row + columns.first, row + columns.second + 1, uchar(1));
+        }
+    }
+    return mask;
+}
+
+// Maximum, minimum and centre from the raw frame: the last width x height x 2 bytes of the
+// decoded tempData. False without such a frame.
+bool frameStatistics(int devType, const SaveImgData &image, MImgImageRecord &record)
+{
+    const QSize size = irSize(devType);
+    const int width = size.width();
+    const int height = size.height();
+    const qint64 pixels = qint64(width) * height;
+    if (pixels <= 0 || image.tempData().isEmpty())
+        return false;
+    const QByteArray decoded = QByteArray::fromBase64(image.tempData().toLatin1());
+    if (decoded.size() < 2 * pixels)
+        return false;
+    const uchar *bytes = reinterpret_cast<const uchar *>(decoded.constData()) + (decoded.size() - 2 * pixels);
+    std::vector<float> raw(static_cast<std::size_t>(pixels));
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        raw[i] = float(qFromLittleEndian<quint16>(bytes + 2 * i));
+
+    const SaveParamSetting p = image.parameterSetting();
+    TempCalibParams calibration;
+    calibration.fillFromAdjustParam(devType, p.lensInfo());
+    std::vector<float> temperatures(raw.size(), 0.0f);
+    grayFrameToTempsEx(calibration, raw.data(), width, height, temperatures.data(), devType, p.ems(), p.reflexTemp(),
+                       p.tempEnv(), p.tempAir(), p.hum(), p.distance(), float(p.airTrans()));
+    const std::vector<uchar> mask = shieldMask(image.shields(), width, height);
+    const FrameStatsBrief stats
+        = computeFrameStatsBrief(temperatures.data(), mask.data(), width, height, centerSpotPixelCount(devType));
+    record.maximum = stats.max;
+    record.minimum = stats.min;
+    record.centre = stats.centerMean;
+    return true;
+}
+
+void readSavedImage(int devType, const QJsonObject &object, MImgImageRecord &record)
+{
+    SaveImgJson json;
+    json.readJson(object, devType);
+    const SaveImgData image = json.saveImage();
+    if (!frameStatistics(devType, image, record))
+        qCDebug(lcMultiImg) << "no raw frame in" << record.path;
+    record.time = QDateTime::fromMSecsSinceEpoch(json.saveDate(), Qt::LocalTime);
+    addTools(record, ToolOutline, image.tempTools(), [](const SaveTempToolData &tool) { return tool.nType(); });
+}
+
+void readAnalysisDocument(const QJsonObject &object, MImgImageRecord &record)
+{
+    ImgAnalysisJson json;
+    json.readJson(object, true);
+    record.maximum = json.gMaxTemp();
+    record.minimum = json.gMinTemp();
+    record.centre = json.gCenterTemp();
+    record.time = QDateTime::fromString(json.photoTime(), QStringLiteral("yyyyMMddhhmmss"));
+    addTools(record, ToolCircle, json.tempInfos(), [](const TempMeasuringToolJson &tool) { return tool.toolType(); });
+}
+
+// The camera block of a family S photo without a document; false when the file is too short.
+bool readCameraBlock(const QString &path, MImgImageRecord &record)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const FamilySBlock block = readFamilySBlock(file);
+    if (!block.isValid())
+        return false;
+    record.maximum = block.maxTemp();
+    record.minimum = block.minTemp();
+    record.centre = block.centerTemp();
+    record.time = QDateTime::fromMSecsSinceEpoch(block.captureTimeMs(), Qt::UTC);
+    return true;
+}
+
+} // namespace
+
+MImgWorkList MImgImageLoader::workList(const QStringList &paths, const QSet<QString> &loadedPaths)
+{
+    MImgWorkList work;
+    for (const QString &path : paths) {
+        // Only regular files: opening a FIFO or a device would block.
+        if (!QFileInfo(path).isFile())
+            continue;
+        const int devType = fileDeviceType(path);
+        if (devType == -1 || loadedPaths.contains(path))
+            continue;
+        work.append({ devType, path });
+    }
+    return work;
+}
+
+bool MImgImageLoader::analyseFile(int devType, const QString &path, MImgImageRecord &record)
+{
+    QJsonObject object;
+    const int type = readFileJson(path, object, devType);
+    if (type == -1)
+        return false;
+    record = MImgImageRecord();
+    record.path = path;
+    if (isFamilyB(type) || isFamilyC(type)) {
+        readSavedImage(type, object, record);
+        return true;
+    }
+    if (isAnyFamilyS(type) && object.isEmpty())
+        return readCameraBlock(path, record);
+    if (isFamilyA(type) || isAnyFamilyS(type)) {
+        readAnalysisDocument(object, record);
+        return true;
+    }
+    return false;
+}
+
+QVector<MImgImageRecord> MImgImageLoader::analyseFiles(const MImgWorkList &work)
+{
+    QVector<MImgImageRecord> records;
+    records.reserve(work.size());
+    for (const auto &entry : work) {
+        MImgImageRecord record;
+        if (analyseFile(entry.first, entry.second, record))
+            records.append(record);
+    }
+    return records;
+}
+
+MImgLoadResult MImgImageLoader::loadFilesTask(const QStringList &paths, const QSet<QString> &loadedPaths,
+                                              const QSize &thumbnailSize)
+{
+    MImgLoadResult result;
+    result.records = analyseFiles(workList(paths, loadedPaths));
+    for (const MImgImageRecord &record : qAsConst(result.records)) {
+        if (!result.thumbnails.contains(record.path))
+            result.thumbnails.insert(record.path, fileThumbnail(record.path, thumbnailSize));
+    }
+    return result;
+}

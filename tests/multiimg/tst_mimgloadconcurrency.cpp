@@ -1,0 +1,85 @@
+#include "mimgfixtures.h"
+
+#include "analysis/list/analysislistwidget.h"
+#include "analysis/list/analysisobjitem.h"
+#include "base/systemsettings.h"
+#include "multiimg/imginfotablewidget.h"
+#include "multiimg/mimgstatisticform.h"
+#include "multiimg/multiimgstatisticwidget.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+// Unit, DPI and language changes that arrive while a load runs wait for the merge of its records.
+class TestMImgLoadConcurrency final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void refreshesDuringALoadRunOnceAfterTheMerge();
+};
+
+void TestMImgLoadConcurrency::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestMImgLoadConcurrency::refreshesDuringALoadRunOnceAfterTheMerge()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList paths;
+    for (int i = 0; i < 50; ++i) {
+        MImgFixtures::PhotoOptions options;
+        options.devType = 5;
+        options.saveDateMs = MImgFixtures::kBaseMs + (49 - i) * 1000;
+        options.tools = { MImgFixtures::Tool { 2, 1, 30, 20, 25 } }; // a rectangle R1
+        paths.append(dir.filePath(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0'))));
+        QVERIFY(MImgFixtures::writeSavedPhoto(paths.last(), options));
+    }
+    SystemSettings::instance().setTempUnit(QStringLiteral("℃"));
+    MultiImgStatisticWidget page;
+    const MImgStatisticForm &form = page.form();
+    const QSize oldThumbnail = form.thumbnailListView->thumbnailSize();
+
+    int fired = 0;
+    QString labelDuringLoad;
+    int rowsDuringLoad = -1;
+    QTimer timer;
+    timer.setInterval(0);
+    connect(&timer, &QTimer::timeout, &page, [&] {
+        if (fired++ > 0)
+            return;
+        SystemSettings::instance().setTempUnit(QStringLiteral("℉"));
+        page.updateTempUnit();
+        page.dpiToChangedUI(1.5f, 21);
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&page, &languageChange);
+        labelDuringLoad = form.chartLabel->text();
+        rowsDuringLoad = form.imgTableWidget->rows().size();
+    });
+    timer.start();
+    page.loadFiles(paths);
+    timer.stop();
+
+    QVERIFY(fired > 0);
+    QCOMPARE(labelDuringLoad, QStringLiteral("℃"));
+    QCOMPARE(rowsDuringLoad, 0);
+    QCOMPARE(page.imageRecords().size(), 50);
+    QCOMPARE(form.chartLabel->text(), QStringLiteral("℉"));
+    const QList<QStringList> rows = form.imgTableWidget->rows();
+    QCOMPARE(rows.size(), 50);
+    QCOMPARE(rows.first().at(1), QStringLiteral("p49.jpg"));
+    QCOMPARE(rows.first().at(7), QStringLiteral("86.0℉"));
+    QCOMPARE(page.chartSeries().at(3).maximum, 86.0);
+    const QSize newThumbnail = form.thumbnailListView->thumbnailSize();
+    QVERIFY(newThumbnail != oldThumbnail);
+    QCOMPARE(form.thumbnailListView->count(), 50);
+    for (const AnalysisObjItem *item : form.thumbnailListView->items())
+        QCOMPARE(item->thumbnail.width(), newThumbnail.width());
+    QCOMPARE(form.countTableView ? page.chartSeries().first().name : QString(), QStringLiteral("最高温"));
+}
+
+QTEST_MAIN(TestMImgLoadConcurrency)
+#include "tst_mimgloadconcurrency.moc"

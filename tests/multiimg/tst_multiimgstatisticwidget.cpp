@@ -1,0 +1,356 @@
+#include "mimgfixtures.h"
+
+#include "analysis/addanalysisobjbtn.h"
+#include "analysis/list/analysislistwidget.h"
+#include "analysis/list/analysisobjitem.h"
+#include "base/systemsettings.h"
+#include "base/temptooltypes.h"
+#include "multiimg/countinfotablewidget.h"
+#include "multiimg/imginfotablewidget.h"
+#include "multiimg/mimgdialogs.h"
+#include "multiimg/mimgstatisticform.h"
+#include "multiimg/multiimgstatisticwidget.h"
+#include "widgets/labels.h"
+#include "widgets/svgbuttons.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using MImgFixtures::Tool;
+
+namespace {
+
+// Answers the page's questions from queues filled by the test.
+class ScriptedDialogs final : public MImgDialogs {
+public:
+    QStringList pickPhotoPaths(QWidget *) override { return paths.isEmpty() ? QStringList() : paths.takeFirst(); }
+    QDateTime pickDateTime(QWidget *, double, const QDateTime &preset) override
+    {
+        presets.append(preset);
+        return times.isEmpty() ? QDateTime() : times.takeFirst();
+    }
+
+    QList<QStringList> paths;
+    QList<QDateTime> times;
+    QList<QDateTime> presets;
+};
+
+QDateTime at(qint64 offsetMs)
+{
+    return QDateTime::fromMSecsSinceEpoch(MImgFixtures::kBaseMs + offsetMs);
+}
+
+QStringList column(const ImgInfoTableWidget &table, int c)
+{
+    QStringList texts;
+    for (const QStringList &row : table.rows())
+        texts.append(row.value(c));
+    return texts;
+}
+
+QStringList countColumn(const CountInfoTableWidget &table, int c)
+{
+    QStringList texts;
+    for (int r = 0; r < table.count(); ++r)
+        texts.append(table.model()->index(r, c).data().toString());
+    return texts;
+}
+
+QStringList headers(const ImgInfoTableWidget &table)
+{
+    QStringList texts;
+    for (int c = 0; c < table.model()->columnCount(); ++c)
+        texts.append(table.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    return texts;
+}
+
+QStringList listNames(const AnalysisListWidget &list)
+{
+    QStringList names;
+    for (const AnalysisObjItem *item : list.items())
+        names.append(item->name);
+    return names;
+}
+
+} // namespace
+
+class TestMultiImgStatisticWidget final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void emptyPageShowsTheBaseHeaders();
+    void loadsInTimeOrderOnce();
+    void commonToolsBecomeColumns();
+    void missingValuesShowDashes();
+    void startTrim_data();
+    void startTrim();
+    void endTrimKeepsEveryViewInStep();
+    void invertedRangesOnlyTellTheUser();
+    void unitSwitchChangesEveryText();
+    void displayChoiceChangesOnlyTheTools();
+    void removalTakesTheFirstSelected();
+
+private:
+    QString photo(const QString &name, qint64 offsetMs, const QList<Tool> &tools = {});
+    void loadThree();
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MultiImgStatisticWidget> m_page;
+    ScriptedDialogs *m_dialogs = nullptr;
+};
+
+void TestMultiImgStatisticWidget::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+}
+
+void TestMultiImgStatisticWidget::init()
+{
+    SystemSettings::instance().setTempUnit(QStringLiteral("℃"));
+    m_page = std::make_unique<MultiImgStatisticWidget>();
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    m_dialogs = dialogs.get();
+    m_page->setDialogs(std::move(dialogs));
+    m_page->resize(1400, 800);
+}
+
+void TestMultiImgStatisticWidget::cleanup()
+{
+    m_page.reset();
+}
+
+QString TestMultiImgStatisticWidget::photo(const QString &name, qint64 offsetMs, const QList<Tool> &tools)
+{
+    const QString file = m_dir.filePath(name);
+    MImgFixtures::PhotoOptions options;
+    options.saveDateMs = MImgFixtures::kBaseMs + offsetMs;
+    options.tools = tools;
+    return MImgFixtures::writeSavedPhoto(file, options) ? file : QString();
+}
+
+void TestMultiImgStatisticWidget::loadThree()
+{
+    const QList<Tool> tools { Tool { ToolRect, 1, 30, 20, 25 } };
+    m_page->loadFiles({ photo("t20.jpg", 20000, tools), photo("t0.jpg", 0, tools), photo("t10.jpg", 10000, tools) });
+    QCOMPARE(m_page->imageRecords().size(), 3);
+}
+
+void TestMultiImgStatisticWidget::emptyPageShowsTheBaseHeaders()
+{
+    const MImgStatisticForm &form = m_page->form();
+    QCOMPARE(headers(*form.imgTableWidget),
+             (QStringList { "编号", "名称", "日期", "时间", "最高温", "最低温", "中心温", "" }));
+    QCOMPARE(form.countTableView->count(), 0);
+    QVERIFY(form.startTimeBtn->text().isEmpty());
+    form.startTimeBtn->click();
+    form.endTimeBtn->click();
+    QVERIFY(m_dialogs->presets.isEmpty());
+    QCOMPARE(form.chartLabel->text(), QStringLiteral("℃"));
+}
+
+void TestMultiImgStatisticWidget::loadsInTimeOrderOnce()
+{
+    const QString late = photo("a_late.jpg", 2000);
+    const QString second = photo("c_same.jpg", 1000);
+    const QString first = photo("b_same.jpg", 1000);
+    m_dialogs->paths = { { late, second, first } };
+    m_page->form().addItemBtn->click();
+    const MImgStatisticForm &form = m_page->form();
+    QCOMPARE(column(*form.imgTableWidget, 1), (QStringList { "b_same.jpg", "c_same.jpg", "a_late.jpg" }));
+    QCOMPARE(column(*form.imgTableWidget, 0), (QStringList { "1", "2", "3" }));
+    QCOMPARE(listNames(*form.thumbnailListView), column(*form.imgTableWidget, 1));
+    QCOMPARE(form.imgNumValue->text(), QStringLiteral("3"));
+    QCOMPARE(form.firstPTimeValue->text(), at(1000).toString("yyyy/MM/dd hh:mm:ss"));
+    QCOMPARE(form.startTimeBtn->text(), form.firstPTimeValue->text());
+    QCOMPARE(form.endTimeBtn->text(), at(2000).toString("yyyy/MM/dd hh:mm:ss"));
+    QCOMPARE(column(*form.imgTableWidget, 2).first(), at(1000).toString("yyyy/MM/dd"));
+
+    m_page->loadFiles({ late, photo("d_new.jpg", 500) });
+    QCOMPARE(m_page->imageRecords().size(), 4);
+    QCOMPARE(m_page->loadedPaths().size(), 4);
+    QCOMPARE(column(*form.imgTableWidget, 1).first(), QStringLiteral("d_new.jpg"));
+    QCOMPARE(form.thumbnailListView->count(), 4);
+    QCOMPARE(form.thumbnailListView->height(), 4 * form.thumbnailListView->rowHeight());
+}
+
+void TestMultiImgStatisticWidget::commonToolsBecomeColumns()
+{
+    const QList<Tool> all { Tool { ToolPoint, 10 }, Tool { ToolPoint, 2 }, Tool { ToolLine, 1 } };
+    m_page->loadFiles(
+        { photo("tools1.jpg", 0, all + QList<Tool> { Tool { ToolRect, 1 } }), photo("tools2.jpg", 1000, all) });
+    QCOMPARE(m_page->commonToolNames(), (QStringList { "L1", "P2", "P10" }));
+    const QStringList h = headers(*m_page->form().imgTableWidget);
+    QCOMPARE(h.mid(7), (QStringList { "L1", "P2", "P10", "" }));
+    QCOMPARE(countColumn(*m_page->form().countTableView, 1),
+             (QStringList { "最高温", "最低温", "中心温", "L1", "P2", "P10" }));
+}
+
+void TestMultiImgStatisticWidget::missingValuesShowDashes()
+{
+    const QString plain = photo("plain.jpg", 0);
+    MImgFixtures::PhotoOptions noFrame;
+    noFrame.saveDateMs = MImgFixtures::kBaseMs + 1000;
+    noFrame.tempData = QByteArray("");
+    const QString withoutFrame = m_dir.filePath("noframe.jpg");
+    QVERIFY(MImgFixtures::writeSavedPhoto(withoutFrame, noFrame));
+    MImgFixtures::PhotoOptions shielded;
+    shielded.saveDateMs = MImgFixtures::kBaseMs + 2000;
+    shielded.shields = { QRectF(300, 236, 40, 40) }; // over the centre spot
+    const QString noCentre = m_dir.filePath("nocentre.jpg");
+    QVERIFY(MImgFixtures::writeSavedPhoto(noCentre, shielded));
+
+    m_page->loadFiles({ plain, withoutFrame, noCentre });
+    const ImgInfoTableWidget &table = *m_page->form().imgTableWidget;
+    QCOMPARE(table.rows().at(1).mid(4, 3), (QStringList { "--℃", "--℃", "--℃" }));
+    QCOMPARE(table.rows().at(2).at(6), QStringLiteral("--℃"));
+    QVERIFY(!table.rows().at(2).at(4).startsWith("--"));
+    const QVector<MImgChartSeries> &series = m_page->chartSeries();
+    QCOMPARE(series[2].count, 1);
+    QCOMPARE(series[0].count, 2);
+    QVERIFY(std::isnan(series[2].values[1]) && std::isnan(series[2].values[2]));
+    // The centre statistics are those of the one photo with a centre.
+    const CountInfoTableWidget &count = *m_page->form().countTableView;
+    QCOMPARE(count.model()->index(2, 2).data().toString(), table.rows().at(0).at(6));
+    QCOMPARE(count.model()->index(2, 4).data().toString(), table.rows().at(0).at(6));
+
+    // With the plain photos gone only dashes are left.
+    m_page->form().thumbnailListView->selectRow(0);
+    m_page->delAnalysisObjItem();
+    m_page->form().thumbnailListView->selectRow(1);
+    m_page->delAnalysisObjItem();
+    QCOMPARE(m_page->imageRecords().size(), 1);
+    QCOMPARE(countColumn(count, 2), (QStringList { "--℃", "--℃", "--℃" }));
+    QCOMPARE(countColumn(count, 4), (QStringList { "--℃", "--℃", "--℃" }));
+}
+
+void TestMultiImgStatisticWidget::startTrim_data()
+{
+    QTest::addColumn<qint64>("startMs");
+    QTest::addColumn<QStringList>("left");
+    const QStringList all { "t0.jpg", "t10.jpg", "t20.jpg" };
+    QTest::newRow("first + 1 s removes it") << qint64(1000) << QStringList(all.mid(1));
+    QTest::newRow("the second's time keeps it") << qint64(10000) << QStringList(all.mid(1));
+    QTest::newRow("0.9 s before the second keeps it") << qint64(10900) << QStringList(all.mid(1));
+    QTest::newRow("first's time removes nothing") << qint64(0) << all;
+}
+
+void TestMultiImgStatisticWidget::startTrim()
+{
+    QFETCH(qint64, startMs);
+    QFETCH(QStringList, left);
+    loadThree();
+    m_dialogs->times = { at(startMs) };
+    m_page->form().startTimeBtn->click();
+    QCOMPARE(m_dialogs->presets, QList<QDateTime> { at(0) });
+    const MImgStatisticForm &form = m_page->form();
+    QCOMPARE(column(*form.imgTableWidget, 1), left);
+    QCOMPARE(listNames(*form.thumbnailListView), left);
+    QCOMPARE(m_page->loadedPaths().size(), left.size());
+    QCOMPARE(form.startTimeBtn->text(), at(startMs).toString("yyyy/MM/dd hh:mm:ss"));
+    // Photos trimmed away load again.
+    m_page->loadFiles({ m_dir.filePath("t0.jpg") });
+    QCOMPARE(m_page->imageRecords().size(), left.size() + (left.size() < 3 ? 1 : 0));
+}
+
+void TestMultiImgStatisticWidget::endTrimKeepsEveryViewInStep()
+{
+    loadThree();
+    m_dialogs->times = { at(9000) };
+    m_page->form().endTimeBtn->click();
+    const MImgStatisticForm &form = m_page->form();
+    QCOMPARE(column(*form.imgTableWidget, 1), QStringList { "t0.jpg" });
+    QCOMPARE(listNames(*form.thumbnailListView), QStringList { "t0.jpg" });
+    QCOMPARE(m_page->chartSeries().first().values.size(), 1);
+    QCOMPARE(m_page->loadedPaths(), QSet<QString> { m_dir.filePath("t0.jpg") });
+    QCOMPARE(form.tailPTimeValue->text(), at(0).toString("yyyy/MM/dd hh:mm:ss"));
+    QCOMPARE(form.endTimeBtn->text(), at(9000).toString("yyyy/MM/dd hh:mm:ss"));
+}
+
+void TestMultiImgStatisticWidget::invertedRangesOnlyTellTheUser()
+{
+    loadThree();
+    QSignalSpy tips(m_page.get(), &MultiImgStatisticWidget::showTip);
+    const QString start = m_page->form().startTimeBtn->text();
+    const QString end = m_page->form().endTimeBtn->text();
+    m_dialogs->times = { at(21000), at(-1000) };
+    m_page->form().startTimeBtn->click();
+    m_page->form().endTimeBtn->click();
+    QCOMPARE(tips.count(), 2);
+    QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("开始时间不能大于结束时间!"));
+    QCOMPARE(m_page->form().startTimeBtn->text(), start);
+    QCOMPARE(m_page->form().endTimeBtn->text(), end);
+    QCOMPARE(m_page->imageRecords().size(), 3);
+}
+
+void TestMultiImgStatisticWidget::unitSwitchChangesEveryText()
+{
+    loadThree();
+    SystemSettings::instance().setTempUnit(QStringLiteral("℉"));
+    m_page->updateTempUnit();
+    const MImgStatisticForm &form = m_page->form();
+    QCOMPARE(form.chartLabel->text(), QStringLiteral("℉"));
+    for (const QStringList &row : form.imgTableWidget->rows()) {
+        for (int c = 4; c < row.size(); ++c)
+            QVERIFY2(row.at(c).endsWith(QStringLiteral("℉")), qPrintable(row.at(c)));
+    }
+    QCOMPARE(form.imgTableWidget->rows().first().at(7), QStringLiteral("86.0℉"));
+    for (int c = 2; c <= 4; ++c) {
+        for (const QString &text : countColumn(*form.countTableView, c))
+            QVERIFY2(text.endsWith(QStringLiteral("℉")), qPrintable(text));
+    }
+    QCOMPARE(form.countTableView->model()->index(3, 2).data().toString(), QStringLiteral("86.0℉"));
+}
+
+void TestMultiImgStatisticWidget::displayChoiceChangesOnlyTheTools()
+{
+    loadThree();
+    const MImgStatisticForm &form = m_page->form();
+    const QList<QStringList> before = form.imgTableWidget->rows();
+    const QStringList baseRows = countColumn(*form.countTableView, 2).mid(0, 3);
+    const QVector<MImgChartSeries> seriesBefore = m_page->chartSeries();
+    form.minTRB->click();
+    QCOMPARE(m_page->displayChoice(), 1);
+    const QList<QStringList> after = form.imgTableWidget->rows();
+    for (int r = 0; r < after.size(); ++r) {
+        QCOMPARE(after.at(r).mid(0, 7), before.at(r).mid(0, 7));
+        QCOMPARE(after.at(r).at(7), QStringLiteral("20.0℃"));
+    }
+    QCOMPARE(countColumn(*form.countTableView, 2).mid(0, 3), baseRows);
+    QCOMPARE(m_page->chartSeries()[0].values, seriesBefore[0].values);
+    QCOMPARE(m_page->chartSeries()[3].values, (QVector<double> { 20, 20, 20 }));
+    form.avgTRB->click();
+    QCOMPARE(m_page->chartSeries()[3].values, (QVector<double> { 25, 25, 25 }));
+}
+
+void TestMultiImgStatisticWidget::removalTakesTheFirstSelected()
+{
+    loadThree();
+    const MImgStatisticForm &form = m_page->form();
+    m_page->delAnalysisObjItem(); // nothing selected
+    QCOMPARE(m_page->imageRecords().size(), 3);
+    form.thumbnailListView->selectRow(1);
+    form.removeObjBtn->click();
+    QCOMPARE(column(*form.imgTableWidget, 1), (QStringList { "t0.jpg", "t20.jpg" }));
+    QCOMPARE(listNames(*form.thumbnailListView), (QStringList { "t0.jpg", "t20.jpg" }));
+    QVERIFY(!m_page->loadedPaths().contains(m_dir.filePath("t10.jpg")));
+    form.thumbnailListView->selectRow(0);
+    m_page->delAnalysisObjItem();
+    form.thumbnailListView->selectRow(0);
+    m_page->delAnalysisObjItem();
+    QCOMPARE(headers(*form.imgTableWidget),
+             (QStringList { "编号", "名称", "日期", "时间", "最高温", "最低温", "中心温", "" }));
+    QCOMPARE(form.countTableView->count(), 0);
+    QCOMPARE(m_page->chartSeries().size(), 3);
+    QVERIFY(form.startTimeBtn->text().isEmpty());
+    QVERIFY(form.endTimeBtn->text().isEmpty());
+}
+
+QTEST_MAIN(TestMultiImgStatisticWidget)
+#include "tst_multiimgstatisticwidget.moc"
