@@ -153,7 +153,8 @@ PdfProxyWidget *PdfItemCatalogue::buildContent(int code, const QRectF &geometry)
         const QString company = settings.company();
         item->setCompany(company.isEmpty() ? translated("公司名称") : company);
         item->setReporter(settings.reportPerson());
-        item->setLogo(QImage(settings.logo()));
+        const QString logo = settings.logo();
+        item->setLogo(logo.isEmpty() ? QImage() : QImage(logo));
         return item;
     }
     case 1: {
