@@ -77,6 +77,7 @@ AnalysisWidget::AnalysisWidget(QWidget *parent)
     m_vexoAdjustBtn->setToolTip(tr("Vexo调节"));
     m_vexoAdjustBtn->setStyleSheet(QStringLiteral("border:none;"));
 
+    m_frameCopySlot = std::make_unique<WorkerFrameCopy>();
     m_worker = new AnalysisThread(&m_imgInfo);
     m_worker->moveToThread(&m_workerThread);
     const ImageViewParts parts = buildImageViewParts(this, *m_ui, gpu);
@@ -97,8 +98,9 @@ AnalysisWidget::AnalysisWidget(QWidget *parent)
 AnalysisWidget::~AnalysisWidget()
 {
     m_player->stop();
-    m_workerThread.quit();
-    m_workerThread.wait();
+    m_workerThread.stop();
+    // Once its thread has ended the worker goes here, before the views it is connected to.
+    delete m_worker;
     delete m_ui;
 }
 
@@ -106,7 +108,6 @@ void AnalysisWidget::connectParts()
 {
     connect(m_transparencyWidget, &TransparencyWidget::fuseValueChanged, this, &AnalysisWidget::fuseValueChanged);
     connect(m_exitFullScreenBtn, &QPushButton::clicked, this, &AnalysisWidget::exitFullScreenSignal);
-    connect(&m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &AnalysisThread::updateIrImage, this, &AnalysisWidget::setImageDisplay);
     connect(m_vexoAdjustBtn, &QPushButton::clicked, this, &AnalysisWidget::vexoAdjustClicked);
     if (m_glWidget) {
@@ -340,11 +341,21 @@ bool AnalysisWidget::loadVexoParam()
 
 WorkerFrameCopy AnalysisWidget::workerFrameCopy() const
 {
-    WorkerFrameCopy copy;
+    // Qt's blocking call waits under locks ThreadSanitizer cannot see: the copy crosses through a
+    // member under a standard lock instead of this stack.
     AnalysisThread *worker = m_worker;
+    WorkerFrameCopy *slot = m_frameCopySlot.get();
+    std::mutex *mutex = &m_frameCopyMutex;
     QMetaObject::invokeMethod(
-        worker, [worker, &copy] { copy = worker->frameCopy(); }, Qt::BlockingQueuedConnection);
-    return copy;
+        worker,
+        [worker, slot, mutex] {
+            WorkerFrameCopy copy = worker->frameCopy();
+            std::lock_guard<std::mutex> lock(*mutex);
+            *slot = std::move(copy);
+        },
+        Qt::BlockingQueuedConnection);
+    std::lock_guard<std::mutex> lock(m_frameCopyMutex);
+    return std::move(*slot);
 }
 
 bool AnalysisWidget::saveImageFile(const QString &path, const QStringList &diffToolNames,

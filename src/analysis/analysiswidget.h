@@ -9,6 +9,7 @@
 #include "analysis/sharedanalysisimginfo.h"
 #include "base/temperatureframe.h"
 #include "base/temptooltypes.h"
+#include "base/workerthread.h"
 #include "filemodel/records/savetempadjustparam.h"
 
 #include <QImage>
@@ -17,12 +18,12 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
-#include <QThread>
 #include <QVector>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class AnalysisThread;
 class AnalysisToolActions;
@@ -192,8 +193,11 @@ private:
 
     AnalysisWidgetForm *m_ui = nullptr;
     SvgPushButton *m_vexoAdjustBtn = nullptr;
-    AnalysisThread *m_worker = nullptr; // deleted on its thread when the thread finishes
-    QThread m_workerThread;
+    AnalysisThread *m_worker = nullptr; // deleted once its thread has ended
+    WorkerThread m_workerThread;
+    // Where the worker leaves the copy workerFrameCopy() asks for, under a standard lock.
+    mutable std::mutex m_frameCopyMutex;
+    std::unique_ptr<WorkerFrameCopy> m_frameCopySlot;
     GraphicsView *m_graphicsView = nullptr;
     VImgGraphicsView *m_vImgView = nullptr;
     TexCoordGLWidget *m_glWidget = nullptr; // null without OpenGL support
