@@ -360,6 +360,28 @@ private slots:
         QCOMPARE(stack.count(), pages);
     }
 
+    // A tool table that starts a page and grows past it is split there; its rows go on once.
+    void tableGrowingAtTheTopSplits()
+    {
+        PdfDataSource source;
+        fillSource(source, 3);
+        PageStack stack(&source);
+        stack.add(6);
+        stack.add(14);
+        fillSource(source, 70); // 72 rows: 41 stay, 31 and the footer go on
+        stack.view(0)->refreshComponents();
+        flush();
+        QCOMPARE(stack.count(), 2);
+        QStringList rows;
+        for (PdfProxyWidget *item : stack.allItems()) {
+            if (auto *tools = dynamic_cast<PdfToolTableWidget *>(item))
+                rows += tools->rowNames();
+        }
+        QCOMPARE(rows, QStringList { QStringLiteral("G") } + source.toolNames());
+        QCOMPARE(stack.view(1)->items().last()->itemType(), int(Footer));
+        QVERIFY(dynamic_cast<PdfToolTableWidget *>(stack.view(1)->items().first())->isContinuation());
+    }
+
     // A template's codes keep their order across pages; each tool appears once.
     void templateOrder()
     {
