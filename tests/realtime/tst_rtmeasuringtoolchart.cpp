@@ -86,6 +86,7 @@ private slots:
     void hoverPicksSample_data();
     void hoverPicksSample();
     void hoverHiddenWhileNotExtended();
+    void hoverFollowsNewSamples();
     void hoverOpensLeftNearRightEnd();
     void hoverRowsOfLateAndPointTools();
     void csvBytes_data();
@@ -233,6 +234,19 @@ void TestRtMeasuringToolChart::hoverHiddenWhileNotExtended()
     moveTo(rig->chart, (kStart + 1000) / 1000.0);
     QVERIFY(hover.hoverWidget()->isHidden());
     QVERIFY(hover.tracerLine()->isHidden());
+}
+
+void TestRtMeasuringToolChart::hoverFollowsNewSamples()
+{
+    auto rig = hoverRig();
+    moveTo(rig->chart, (kStart + 1000) / 1000.0);
+    const TrendChartHover &hover = rig->chart.hover();
+    QCOMPARE(hover.hoverIndex(), 1);
+    // Under a resting pointer the curves move left: the readout steps on to the next sample.
+    rig->sample(kStart + 3000, nullptr);
+    QCOMPARE(hover.hoverIndex(), 2);
+    QCOMPARE(hover.hoverKey(), (kStart + 2000) / 1000.0);
+    QCOMPARE(hover.hoverWidget()->timeText(), QStringLiteral("2024-05-01 18:00:02:000"));
 }
 
 void TestRtMeasuringToolChart::hoverOpensLeftNearRightEnd()
