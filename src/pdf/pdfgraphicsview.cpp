@@ -24,8 +24,7 @@ constexpr int kReflowDelayMs = 10;
 
 } // namespace
 
-PdfGraphicsView::PdfGraphicsView(int dpi, double leftCm, double rightCm, double topCm, double bottomCm,
-                                 QWidget *parent)
+PdfGraphicsView::PdfGraphicsView(int dpi, double leftCm, double rightCm, double topCm, double bottomCm, QWidget *parent)
     : QGraphicsView(parent)
     , m_geometry(PdfPageGeometry::make(dpi, leftCm, rightCm, topCm, bottomCm))
     , m_flow(m_geometry)
@@ -173,10 +172,9 @@ bool PdfGraphicsView::splitRecord(const PdfComponentInfo &record, QList<PageItem
     const int kept = std::min(k, int(rows.size()));
     const int width = m_geometry.flowWidth();
     m_flow.startRow();
-    const QRectF geometry(m_flow.x(), m_flow.y(), width,
-                          PdfTableRows::headHeight(rowHeight) + rowHeight * kept);
-    PdfProxyWidget *part = m_catalogue.buildTablePart(record.type, names.mid(0, kept), rows.mid(0, kept), geometry,
-                                                      record.continuation);
+    const QRectF geometry(m_flow.x(), m_flow.y(), width, PdfTableRows::headHeight(rowHeight) + rowHeight * kept);
+    PdfProxyWidget *part
+        = m_catalogue.buildTablePart(record.type, names.mid(0, kept), rows.mid(0, kept), geometry, record.continuation);
     adopt(part, list);
     m_flow.advance(geometry.width(), geometry.height());
     *remainder = PdfComponentInfo();
@@ -530,8 +528,8 @@ void PdfGraphicsView::addAtCursor(int code)
     }
     if (!fits && PdfTableRows::isSplittable(type)) {
         const QStringList names = m_catalogue.tableNames(type);
-        addSplitTable(PdfTableRows::partRecord(type, names, m_catalogue.tableRows(type, names),
-                                               m_geometry.flowWidth(), m_geometry.markSize, false));
+        addSplitTable(PdfTableRows::partRecord(type, names, m_catalogue.tableRows(type, names), m_geometry.flowWidth(),
+                                               m_geometry.markSize, false));
         return;
     }
     if (!fits && !m_flow.atPageStart()) {

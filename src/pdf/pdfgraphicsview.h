@@ -33,8 +33,7 @@ struct PageItemEntry {
 class PdfGraphicsView final : public QGraphicsView {
     Q_OBJECT
 public:
-    PdfGraphicsView(int dpi, double leftCm, double rightCm, double topCm, double bottomCm,
-                    QWidget *parent = nullptr);
+    PdfGraphicsView(int dpi, double leftCm, double rightCm, double topCm, double bottomCm, QWidget *parent = nullptr);
     ~PdfGraphicsView() override;
 
     const PdfPageGeometry &pageGeometry() const { return m_geometry; }
@@ -95,8 +94,7 @@ signals:
     void sendSelectItemInfo(const QString &itemName, const PdfComponentInfo &info);
 
 public slots:
-    void delWidgetGeometryChange(const QString &itemName, const QRectF &oldGeometryRect,
-                                 const QRectF &newGeometryRect);
+    void delWidgetGeometryChange(const QString &itemName, const QRectF &oldGeometryRect, const QRectF &newGeometryRect);
     void delItemOrderChange(const QString &insertName, const QString &dragName, int insertType);
     void delSelectionChanged();
     void bringToFront();

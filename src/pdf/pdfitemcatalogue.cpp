@@ -45,8 +45,7 @@ PdfOverlayFlags overlayOf(const QVector<bool> &flags)
 
 PdfItemCatalogue::PdfItemCatalogue(const PdfPageGeometry &geometry)
     : m_geometry(geometry)
-{
-}
+{ }
 
 PdfDataSource &PdfItemCatalogue::source() const
 {
@@ -356,8 +355,7 @@ PdfProxyWidget *PdfItemCatalogue::fromRecord(const PdfComponentInfo &r) const
         result = new PdfImageInfoTableWidget(bounds, dpi, kMargin, r.rowCount, r.columnCount, kMinimum, kMinimum);
         break;
     case ToolTable:
-        result = new PdfToolTableWidget(bounds, dpi, kMargin, r.rowCount, r.columnCount, int(r.rect.width()),
-                                        kMinimum);
+        result = new PdfToolTableWidget(bounds, dpi, kMargin, r.rowCount, r.columnCount, int(r.rect.width()), kMinimum);
         break;
     case DiffTable:
         result = new PdfDiffTableWidget(bounds, dpi, kMargin, r.rowCount, r.columnCount, kMinimum, kMinimum);

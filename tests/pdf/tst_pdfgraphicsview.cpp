@@ -82,13 +82,12 @@ private slots:
         QTest::addColumn<QList<QSizeF>>("sizes");
         QTest::addColumn<QList<QPointF>>("placed");
         QTest::addColumn<int>("leaving");
-        QTest::newRow("two halves, third starts a row")
-            << QList<QSizeF> { { 372, 100 }, { 372, 120 }, { 372, 50 } }
-            << QList<QPointF> { { 41, 51 }, { 413, 51 }, { 41, 171 } } << 0;
+        QTest::newRow("two halves, third starts a row") << QList<QSizeF> { { 372, 100 }, { 372, 120 }, { 372, 50 } }
+                                                        << QList<QPointF> { { 41, 51 }, { 413, 51 }, { 41, 171 } } << 0;
         QTest::newRow("full width at a row start")
             << QList<QSizeF> { { 745, 100 }, { 745, 100 } } << QList<QPointF> { { 41, 51 }, { 41, 151 } } << 0;
-        QTest::newRow("exact bottom fits") << QList<QSizeF> { { 745, 1000 }, { 745, 68 } }
-                                           << QList<QPointF> { { 41, 51 }, { 41, 1051 } } << 0;
+        QTest::newRow("exact bottom fits")
+            << QList<QSizeF> { { 745, 1000 }, { 745, 68 } } << QList<QPointF> { { 41, 51 }, { 41, 1051 } } << 0;
         // The small last one would fit on its own, but order is kept.
         QTest::newRow("one pixel more sends it and all after")
             << QList<QSizeF> { { 745, 1000 }, { 745, 69 }, { 100, 10 } } << QList<QPointF> { { 41, 51 } } << 2;
@@ -206,15 +205,13 @@ private slots:
         QTest::newRow("wider pushes the next item to a new row")
             << QList<QSizeF> { { 300, 100 }, { 300, 100 } } << 0 << QSizeF(500, 100)
             << QList<QPointF> { { 41, 51 }, { 41, 151 } };
-        QTest::newRow("narrower joins the row above")
-            << QList<QSizeF> { { 400, 100 }, { 400, 100 } } << 1 << QSizeF(300, 100)
-            << QList<QPointF> { { 41, 51 }, { 441, 51 } };
+        QTest::newRow("narrower joins the row above") << QList<QSizeF> { { 400, 100 }, { 400, 100 } } << 1
+                                                      << QSizeF(300, 100) << QList<QPointF> { { 41, 51 }, { 441, 51 } };
         QTest::newRow("narrower in the first row pulls the next one up")
             << QList<QSizeF> { { 400, 100 }, { 400, 100 } } << 0 << QSizeF(300, 100)
             << QList<QPointF> { { 41, 51 }, { 341, 51 } };
         QTest::newRow("taller first item stays and the rest goes")
-            << QList<QSizeF> { { 745, 100 }, { 745, 100 } } << 0 << QSizeF(745, 1100)
-            << QList<QPointF> { { 41, 51 } };
+            << QList<QSizeF> { { 745, 100 }, { 745, 100 } } << 0 << QSizeF(745, 1100) << QList<QPointF> { { 41, 51 } };
     }
 
     void relayout()
@@ -285,6 +282,17 @@ private slots:
             QCOMPARE(up.first(), (QList<QVariant> { 786, 351, 300 }));
         if (taken == 3)
             QCOMPARE(QPoint(view.cursorX(), view.cursorY()), QPoint(41, 51));
+    }
+
+    // Records pulled back that no longer fit go down again, in order.
+    void appendKeepsWhatDoesNotFit()
+    {
+        PdfDataSource source;
+        PageStack stack(&source);
+        stack.page(0)->appendComponents({ picture(745, 900), picture(745, 100), picture(745, 200), picture(100, 40) });
+        QCOMPARE(stack.view(0)->items().size(), 2);
+        QCOMPARE(stack.count(), 2);
+        QCOMPARE(geometries(stack.view(1)), (QList<QRectF> { { 41, 51, 745, 200 }, { 41, 251, 100, 40 } }));
     }
 
     void cascadeDownAndUp()

@@ -30,11 +30,23 @@ PdfComponentInfo picture(double w, double h)
 // The content of a record as text, for comparing two records apart from geometry.
 QString summary(const PdfComponentInfo &r)
 {
-    QStringList parts { QString::number(r.type), r.reporter, r.company, r.title, r.reviewer, r.date, r.caption,
-                        QString::number(r.displayMode), r.rowNames.join(QLatin1Char(',')),
-                        QString::number(r.rowCount), QString::number(r.columnCount), r.textTitle, r.text,
-                        r.chartNames.join(QLatin1Char(',')), QString::number(r.chartIndex),
-                        QString::number(r.colorType), QString::number(r.alignType),
+    QStringList parts { QString::number(r.type),
+                        r.reporter,
+                        r.company,
+                        r.title,
+                        r.reviewer,
+                        r.date,
+                        r.caption,
+                        QString::number(r.displayMode),
+                        r.rowNames.join(QLatin1Char(',')),
+                        QString::number(r.rowCount),
+                        QString::number(r.columnCount),
+                        r.textTitle,
+                        r.text,
+                        r.chartNames.join(QLatin1Char(',')),
+                        QString::number(r.chartIndex),
+                        QString::number(r.colorType),
+                        QString::number(r.alignType),
                         QString::number(r.picture.size().width()) };
     for (bool flag : r.showFlags + r.rowFlags)
         parts.append(flag ? QStringLiteral("1") : QStringLiteral("0"));
@@ -81,8 +93,8 @@ private slots:
         for (const PdfProxyWidget *item : view.items())
             placed.append(item->geometry());
         QCOMPARE(placed,
-                 (QList<QRectF> { { 41, 51, 745, 73 }, { 41, 124, 372, 324 }, { 413, 124, 372, 324 },
-                                  { 41, 448, 372, 324 } }));
+                 (QList<QRectF> {
+                     { 41, 51, 745, 73 }, { 41, 124, 372, 324 }, { 413, 124, 372, 324 }, { 41, 448, 372, 324 } }));
         QCOMPARE(last<PdfHistogramWidget>(view)->toolNames(), source.toolNames());
         QCOMPARE(dynamic_cast<PdfIrImageWidget *>(view.items().at(1))->caption(), QStringLiteral("IR_0001.jpg"));
     }
@@ -235,13 +247,11 @@ private slots:
     {
         QTest::addColumn<int>("deviceType");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("family C") << 13
-                                  << QStringList { "发射率", "反射温度", "环境温度", "相对湿度", "目标距离" };
+        QTest::newRow("family C") << 13 << QStringList { "发射率", "反射温度", "环境温度", "相对湿度", "目标距离" };
         QTest::newRow("family A") << 16 << QStringList { "发射率", "反射温度", "相对湿度", "目标距离" };
         QTest::newRow("family S") << 19 << QStringList { "发射率" };
-        QTest::newRow("no type") << -1
-                                 << QStringList { "发射率", "反射温度", "环境温度", "相对湿度", "目标距离",
-                                                  "露点温度", "大气透过率" };
+        QTest::newRow("no type") << -1 << QStringList { "发射率",   "反射温度", "环境温度",  "相对湿度",
+                                                        "目标距离", "露点温度", "大气透过率" };
     }
 
     void paramColumns()

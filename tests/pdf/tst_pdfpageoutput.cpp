@@ -160,8 +160,8 @@ private slots:
             view.renderPage(&painter);
         }
         QVERIFY(run(QStringLiteral("pdftoppm"),
-                    { QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                      pdf, dir.filePath(QStringLiteral("page")) }));
+                    { QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                      QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page")) }));
         const QImage printed(dir.filePath(QStringLiteral("page.png")));
         QCOMPARE(printed.size(), QSize(827, 1170));
         image.save(QStringLiteral("/tmp/shots/pdfpage_rendered.png"));
