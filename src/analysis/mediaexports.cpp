@@ -28,6 +28,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 constexpr int kWindowTypeMask = 0x13;
@@ -162,17 +164,21 @@ void MediaExports::handleExportChartExcel(const QStringList &exportToolNames)
     QStringList toolNames = exportToolNames;
     toolNames.removeAll(ToolChartSelectWidget::kGlobalName);
 
+    // The worker is deleted here once its thread has ended, so that its end is ordered after the last
+    // use on that thread by the wait, a standard condition variable, not by Qt's event queue.
     QThread thread;
-    auto *worker = new ExportKtrExcelWorker(exportSnapshot(*ui.chartWidget, *ui.analysisWidget, toolNames));
+    auto worker
+        = std::make_unique<ExportKtrExcelWorker>(exportSnapshot(*ui.chartWidget, *ui.analysisWidget, toolNames));
     worker->moveToThread(&thread);
-    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
     thread.start(QThread::InheritPriority);
 
     ExportDialog dialog(page);
     const auto resultConnection
-        = connect(worker, &ExportKtrExcelWorker::exportExcelResult, &dialog, &ExportDialog::handleExportResult);
-    connect(&dialog, &ExportDialog::cancelExport, worker, &ExportKtrExcelWorker::cancelExport, Qt::DirectConnection);
-    const auto exportConnection = connect(this, &MediaExports::exportExcel, worker, &ExportKtrExcelWorker::exportExcel);
+        = connect(worker.get(), &ExportKtrExcelWorker::exportExcelResult, &dialog, &ExportDialog::handleExportResult);
+    connect(&dialog, &ExportDialog::cancelExport, worker.get(), &ExportKtrExcelWorker::cancelExport,
+            Qt::DirectConnection);
+    const auto exportConnection
+        = connect(this, &MediaExports::exportExcel, worker.get(), &ExportKtrExcelWorker::exportExcel);
     emit exportExcel(answer, exportToolNames);
     seams.runExportDialog(dialog);
 
@@ -180,6 +186,7 @@ void MediaExports::handleExportChartExcel(const QStringList &exportToolNames)
     disconnect(resultConnection);
     thread.quit();
     thread.wait();
+    worker.reset();
 }
 
 void MediaExports::setFullScreen(bool on)
