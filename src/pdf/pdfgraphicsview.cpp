@@ -471,8 +471,9 @@ void PdfGraphicsView::bringToFront()
         return;
     QGraphicsItem *item = selected.first();
     qreal z = 0;
+    // The item itself counts too, so that bringing it to the front never lowers it.
     for (QGraphicsItem *other : m_scene->items(item->sceneBoundingRect(), Qt::IntersectsItemBoundingRect)) {
-        if (other != item && other->zValue() >= z)
+        if (other->zValue() >= z)
             z = other->zValue() + 0.1;
     }
     item->setZValue(z);

@@ -428,6 +428,8 @@ private slots:
         QCOMPARE(selected.count(), 1);
         QCOMPARE(selected.last().at(1).value<PdfComponentInfo>().type, int(IrImage));
         QCOMPARE(view->items().at(2)->zValue(), 1.0);
+        view->bringToFront();
+        QCOMPARE(view->items().at(2)->zValue(), 1.1);
         view->clearSelection();
         QCOMPARE(selected.last().at(0).toString(), QString());
         QCOMPARE(selected.last().at(1).value<PdfComponentInfo>().type, 0);
