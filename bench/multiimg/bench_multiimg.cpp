@@ -65,19 +65,18 @@ Fixture &fixture()
     return f;
 }
 
-void perPhoto(benchmark::State &state, double seconds)
-{
-    state.SetIterationTime(seconds);
-    state.counters["ms_per_photo"] = benchmark::Counter(seconds * 1e3 / kPhotos, benchmark::Counter::kAvgIterations);
-}
-
+// Times work over the 200 photos once per iteration; ms_per_photo is the mean over the iterations.
 template<class Work> void timePhotos(benchmark::State &state, Work &&work)
 {
+    double total = 0.0;
     for (auto _ : state) {
         const auto start = benchsupport::Clock::now();
         work();
-        perPhoto(state, std::chrono::duration<double>(benchsupport::Clock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(benchsupport::Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
     }
+    state.counters["ms_per_photo"] = total * 1e3 / double(state.iterations()) / kPhotos;
 }
 
 void BM_AnalyseFiles(benchmark::State &state)
@@ -133,16 +132,17 @@ void BM_RefreshThumbnailList(benchmark::State &state)
     Fixture &f = fixture();
     AnalysisListWidget list;
     MImgThumbnailStrip strip(list);
-    MImgImageRecords records;
-    for (const auto &entry : f.work) {
+    MImgImageRecords older;
+    MImgImageRecord joined;
+    for (int i = 0; i < f.work.size(); ++i) {
         MImgImageRecord record;
-        record.path = entry.second;
-        record.time = QDateTime::fromMSecsSinceEpoch(MImgFixtures::kBaseMs + records.size() * 1000);
-        records.insert(MImgImageKey(record.path, record.time), record);
+        record.path = f.work.at(i).second;
+        record.time = QDateTime::fromMSecsSinceEpoch(MImgFixtures::kBaseMs + i * 1000);
+        if (i + 1 < f.work.size())
+            older.insert(MImgImageKey(record.path, record.time), record);
+        else
+            joined = record;
     }
-    MImgImageRecords older = records;
-    const MImgImageRecord joined = records.take(records.lastKey());
-    older.remove(older.lastKey());
     for (auto _ : state) {
         state.PauseTiming();
         strip.remake(older);

@@ -112,9 +112,11 @@ bool frameStatistics(int devType, const SaveImgData &image, MImgImageRecord &rec
     std::vector<float> temperatures(raw.size(), 0.0f);
     grayFrameToTempsEx(calibration, raw.data(), width, height, temperatures.data(), devType, p.ems(), p.reflexTemp(),
                        p.tempEnv(), p.tempAir(), p.hum(), p.distance(), float(p.airTrans()));
-    const std::vector<uchar> mask = shieldMask(image.shields(), width, height);
-    const FrameStatsBrief stats
-        = computeFrameStatsBrief(temperatures.data(), mask.data(), width, height, centerSpotPixelCount(devType));
+    const QList<QPolygonF> shields = image.shields();
+    // Without shields no mask is needed.
+    const std::vector<uchar> mask = shields.isEmpty() ? std::vector<uchar>() : shieldMask(shields, width, height);
+    const FrameStatsBrief stats = computeFrameStatsBrief(temperatures.data(), mask.empty() ? nullptr : mask.data(),
+                                                         width, height, centerSpotPixelCount(devType));
     record.maximum = stats.max;
     record.minimum = stats.min;
     record.centre = stats.centerMean;
