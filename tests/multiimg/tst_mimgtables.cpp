@@ -3,6 +3,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -16,6 +17,7 @@ private slots:
     void clearKeepsTheStatisticsHeaders();
     void imageTableColumnsAndShortRows();
     void insertPositionsAreClamped();
+    void selectedImageRowsHaveOrangeText();
 };
 
 namespace {
@@ -169,6 +171,37 @@ void TestMImgTables::insertPositionsAreClamped()
     count.insertRow(99, row("end"));
     QCOMPARE(count.model()->index(0, 1).data().toString(), QStringLiteral("top"));
     QCOMPARE(count.model()->index(2, 1).data().toString(), QStringLiteral("end"));
+}
+
+void TestMImgTables::selectedImageRowsHaveOrangeText()
+{
+    ImgInfoTableWidget table;
+    table.insertRow(0, { "8888888888" });
+    const QModelIndex index = table.model()->index(0, 0);
+    const auto render = [&](bool selected) {
+        QImage image(120, 30, QImage::Format_RGB32);
+        image.fill(QColor(10, 20, 30));
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.state = selected ? QStyle::State_Selected | QStyle::State_Enabled : QStyle::State_Enabled;
+        table.itemDelegate()->paint(&painter, option, index);
+        return image;
+    };
+    const auto colours = [](const QImage &image) {
+        QSet<QRgb> set;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                set.insert(image.pixel(x, y));
+        return set;
+    };
+    const QSet<QRgb> selected = colours(render(true));
+    const QSet<QRgb> plain = colours(render(false));
+    QVERIFY(selected.contains(qRgb(10, 20, 30))); // no fill
+    QVERIFY(selected.contains(qRgb(255, 107, 0)));
+    QVERIFY(!selected.contains(qRgb(255, 255, 255)));
+    QVERIFY(plain.contains(qRgb(255, 255, 255)));
+    QVERIFY(!plain.contains(qRgb(255, 107, 0)));
 }
 
 QTEST_MAIN(TestMImgTables)
