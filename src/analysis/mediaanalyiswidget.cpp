@@ -34,6 +34,7 @@
 #include "colorpalette/ui/funscale.h"
 #include "media/remarksetting.h"
 #include "media/vplayerwidget.h"
+#include "widgets/fontsizemanager.h"
 #include "widgets/materialscrollbar.h"
 #include "widgets/svgbuttons.h"
 #include "widgets/switches.h"
@@ -494,8 +495,8 @@ void MediaAnalyisWidget::applyFonts(const QFont &font)
 
 void MediaAnalyisWidget::dpiToChangedUI(float targetDpi, int fontSize)
 {
-    QFont font = this->font();
-    font.setPixelSize(fontSize);
+    setPixelFontSize(this, fontSize);
+    const QFont font = this->font();
     ui->label->setFont(font);
     ui->superOnName->setFont(font);
     ui->toolChartSelectWidget->setNewFont(font);
