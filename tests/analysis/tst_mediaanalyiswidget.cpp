@@ -38,6 +38,7 @@
 #include "widgets/svgbuttons.h"
 
 #include <QAbstractButton>
+#include <qcustomplot.h>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QSplitter>
@@ -452,14 +453,23 @@ void TestMediaAnalyisWidget::playbackAddsNoWholeImagePoint()
     auto page = makePage();
     page->show();
     page->delAnalysis(recording(QStringLiteral("play.ktr")));
+    page->updateToolInfoWidget(result(QStringLiteral("R1"), 40, 20, 30), -1);
     page->delChangeOtherOptBtnCheckState(0, true);
     MeasuringToolChartWidget *chart = page->form().chartWidget;
     QVERIFY(chart->isVisible());
-    const int before = chart->recordedTimes().size();
+    emit page->analysisWidget()->videopause(); // the player stays quiet; the test sets the play state
+    QTest::qWait(200);
+    QSignalSpy replots(chart->plot(), &QCustomPlot::afterReplot);
     page->playStateChanged(1);
+    page->updateToolInfoWidget(result(QStringLiteral("R1"), 41, 20, 30), 800000);
+    QVERIFY(chart->recordedTimes().contains(800000)); // the point is taken, the plot left for the frame
     page->delSendGlobalTemps(30, 20, 25, 24, 900000);
-    QCOMPARE(chart->recordedTimes().size(), before);
     QVERIFY(!chart->recordedTimes().contains(900000));
+    QCoreApplication::processEvents();
+    QCOMPARE(replots.count(), 0);
+    page->playStateChanged(2);
+    page->updateToolInfoWidget(result(QStringLiteral("R1"), 42, 20, 30), 850000);
+    QTRY_VERIFY(replots.count() > 0);
     page->playStateChanged(2);
     page->delSendGlobalTemps(30, 20, 25, 24, 900000);
     QVERIFY(chart->recordedTimes().contains(900000));
