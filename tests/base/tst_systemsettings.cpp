@@ -70,10 +70,12 @@ private slots:
                  QStringLiteral("vorpk:vorpk"));
         QCOMPARE(settings->familyCFtpUser() + QLatin1Char(':') + settings->familyCFtpPassword(),
                  QStringLiteral("root:kelp905"));
+        QCOMPARE(settings->familyAParamFtpUser() + QLatin1Char(':') + settings->familyAParamFtpPassword(),
+                 QStringLiteral("root:kelp905"));
 
         QSettings file(iniPath(), QSettings::IniFormat);
         file.beginGroup(QStringLiteral("setting"));
-        QCOMPARE(file.childKeys().size(), 39);
+        QCOMPARE(file.childKeys().size(), 41);
         QCOMPARE(file.value(QStringLiteral("isFirstStart")).toBool(), true);
         QCOMPARE(file.value(QStringLiteral("albumDir")).toString(), album);
         QCOMPARE(file.value(QStringLiteral("albumCategoryDir")).toString(), album);
@@ -86,7 +88,7 @@ private slots:
         const QString sealedMqtt = file.value(QStringLiteral("mqttPassword")).toString();
         QVERIFY(SecretStore::isProtected(sealedMqtt));
         QCOMPARE(m_secrets->unprotect(sealedMqtt), QStringLiteral("dravek"));
-        for (const char *key : { "familyBFtpPassword", "familyCFtpPassword" })
+        for (const char *key : { "familyBFtpPassword", "familyCFtpPassword", "familyAParamFtpPassword" })
             QVERIFY(SecretStore::isProtected(file.value(QLatin1String(key)).toString()));
     }
 
@@ -103,7 +105,7 @@ private slots:
         QCOMPARE(settings->pInterval(), 0); // not a number
         QSettings file(iniPath(), QSettings::IniFormat);
         file.beginGroup(QStringLiteral("setting"));
-        QCOMPARE(file.childKeys().size(), 39);
+        QCOMPARE(file.childKeys().size(), 41);
         QCOMPARE(file.value(QStringLiteral("pInterval")).toString(), QStringLiteral("abc"));
     }
 
