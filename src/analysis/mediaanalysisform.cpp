@@ -100,6 +100,7 @@ void MediaAnalysisForm::setupUi(QWidget *page)
 {
     ensureAnalysisPanelResources();
     ensureBrowsingResources();
+    this->page = page;
     page->resize(1183, 764);
     leftSideWidget = buildFileColumn(page);
     splitter_main = new QSplitter(Qt::Horizontal, page);

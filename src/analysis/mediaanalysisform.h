@@ -44,6 +44,8 @@ class TransformOptWidget;
 class VPlayerWidget;
 
 struct MediaAnalysisForm {
+    QWidget *page = nullptr; // the page the form was set up on; parent of the dialogs it runs
+
     // File-list column.
     QWidget *leftSideWidget = nullptr;
     QWidget *listviewOptWidget = nullptr;

@@ -80,12 +80,11 @@ void MediaExports::delSave()
     if (engine->devType() == -1)
         return;
     const QString path = engine->filePath();
-    QWidget *page = ui.optWidget->window();
     const auto palettes = ui.colorPaletteBtn->customColorPalettes();
     const QString remark = ui.remarkWidget->remarkText();
     if (path.endsWith(QLatin1String("jpg"))) {
         const QString answer
-            = seams.saveFileName(page, QStringLiteral("保存"), saveAsStartName(path), QStringLiteral("(*.jpg)"));
+            = seams.saveFileName(ui.page, QStringLiteral("保存"), saveAsStartName(path), QStringLiteral("(*.jpg)"));
         if (!answer.isEmpty())
             engine->saveImageFile(answer, diffNames(), palettes, remark);
         return;
@@ -93,7 +92,7 @@ void MediaExports::delSave()
     if (!path.endsWith(QLatin1String("ktr")))
         return;
     const QString answer
-        = seams.saveFileName(page, QStringLiteral("另存为"), saveAsStartName(path), QStringLiteral("(*.ktr)"));
+        = seams.saveFileName(ui.page, QStringLiteral("另存为"), saveAsStartName(path), QStringLiteral("(*.ktr)"));
     if (answer.isEmpty())
         return;
     if (answer == path) {
@@ -145,7 +144,7 @@ void MediaExports::delPdfExport()
     ui.analysisWidget->confirmSaveChanges(ui.remarkWidget->remarkText(), ui.colorPaletteBtn->customColorPalettes(),
                                           diffNames());
     if (state.pdfSelectTemplateType == -1) {
-        const int chosen = seams.pdfTemplateChoice(ui.optWidget->window());
+        const int chosen = seams.pdfTemplateChoice(ui.page);
         if (chosen == -1)
             return;
         state.pdfSelectTemplateType = chosen;
@@ -155,10 +154,9 @@ void MediaExports::delPdfExport()
 
 void MediaExports::handleExportChartExcel(const QStringList &exportToolNames)
 {
-    QWidget *page = ui.optWidget->window();
     const QString startName = SystemSettings::instance().albumDir() + QStringLiteral("/") + tr("测温统计")
         + QStringLiteral("_") + m_clock().toString(QStringLiteral("yyyyMMdd"));
-    const QString answer = seams.saveFileName(page, tr("导出"), startName, QStringLiteral("(*.csv)"));
+    const QString answer = seams.saveFileName(ui.page, tr("导出"), startName, QStringLiteral("(*.csv)"));
     if (answer.isEmpty())
         return;
     QStringList toolNames = exportToolNames;
@@ -172,7 +170,7 @@ void MediaExports::handleExportChartExcel(const QStringList &exportToolNames)
     worker->moveToThread(&thread);
     thread.start(QThread::InheritPriority);
 
-    ExportDialog dialog(page);
+    ExportDialog dialog(ui.page);
     const auto resultConnection
         = connect(worker.get(), &ExportKtrExcelWorker::exportExcelResult, &dialog, &ExportDialog::handleExportResult);
     connect(&dialog, &ExportDialog::cancelExport, worker.get(), &ExportKtrExcelWorker::cancelExport,

@@ -129,7 +129,7 @@ void MediaOpenedFiles::delAnalysiss(const QStringList &filePaths)
 
 void MediaOpenedFiles::addAnalyObjItem()
 {
-    const std::optional<QStringList> chosen = seams.selectFiles(ui.thumbnailListView->window());
+    const std::optional<QStringList> chosen = seams.selectFiles(ui.page);
     if (!chosen)
         return;
     QStringList fresh;

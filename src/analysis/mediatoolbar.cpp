@@ -190,7 +190,7 @@ void MediaToolBar::show3D()
     ui.analysisWidget->displayedTemperatures(&frame, &width, &height, &flip, &paletteId);
     const QLinearGradient gradient
         = paletteId > 9 ? customPaletteGradient(ui.colorPaletteBtn->customColorPalette(paletteId)) : QLinearGradient();
-    seams.show3D(ui.optWidget->window(), frame, width, height, paletteId, state.tempUnit, flip, gradient);
+    seams.show3D(ui.page, frame, width, height, paletteId, state.tempUnit, flip, gradient);
     ui.otherOptWidget->uncheckAll();
 }
 
@@ -227,8 +227,8 @@ void MediaToolBar::colorPaletteChosen(int paletteId)
 void MediaToolBar::delRequsetEditCustomColorPalette(int customColorPaletteId, const QString &customColorName)
 {
     PaletteEdit edit;
-    if (!seams.editPalette(ui.optWidget->window(), ui.colorPaletteBtn->customColorPalette(customColorPaletteId),
-                           customColorName, edit))
+    if (!seams.editPalette(ui.page, ui.colorPaletteBtn->customColorPalette(customColorPaletteId), customColorName,
+                           edit))
         return;
     ui.colorPaletteBtn->setCustomColorName(customColorPaletteId, edit.name);
     ColorPaletteUnit palette = edit.palette;
