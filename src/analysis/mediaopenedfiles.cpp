@@ -349,8 +349,8 @@ void MediaOpenedFiles::applyAlbumOnlyValues(const AnalysisImgInfo &info)
     ui.measurementFileInfo->setFilePos(albumLocationText(tr("相册"), SystemSettings::instance().albumDir(), folder));
     ui.measurementFileInfo->adjustLabelSizes();
     ui.remarkWidget->setRemarkText(info.remarks());
-    if (!info.voiceRemarkPath().isEmpty())
-        ui.remarkWidget->setVoiceNoteFile(info.voiceRemarkPath());
+    // An empty path unloads the previous file's note (a saved one stays on disk).
+    ui.remarkWidget->setVoiceNoteFile(info.voiceRemarkPath());
     ui.imageAdjustSetting->setValues(info.brightness(), info.contrast());
     ui.analysisWidget->setTimeTextVisible(SystemSettings::instance().dateTimeMark());
     if (!ui.superOnBtn->isHidden())
