@@ -11,7 +11,9 @@ namespace {
 const QColor kAxisColor(103, 103, 103);
 const QColor kTickColor(152, 152, 152);
 
-void applyReportLook(QCustomPlot *plot)
+} // namespace
+
+void applyReportPlotLook(QCustomPlot *plot)
 {
     plot->setBackground(QBrush(Qt::white));
     QFont font = plot->xAxis->tickLabelFont();
@@ -27,8 +29,6 @@ void applyReportLook(QCustomPlot *plot)
     plot->yAxis->setLabelColor(kAxisColor);
     plot->yAxis->setLabelFont(font);
 }
-
-} // namespace
 
 PdfChartView::PdfChartView(const QSize &nameLabelSize, QWidget *parent)
     : QWidget(parent)
@@ -50,7 +50,7 @@ PdfChartView::PdfChartView(const QSize &nameLabelSize, QWidget *parent)
 
     m_plot->setStyleSheet(QStringLiteral("border:none;background-color: rgba(0, 0, 0, 0);font-size:14px;"));
     m_plot->setEnabled(false);
-    applyReportLook(m_plot);
+    applyReportPlotLook(m_plot);
     layout->addWidget(m_plot);
 }
 

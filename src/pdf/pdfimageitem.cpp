@@ -88,6 +88,11 @@ QRect PdfImageItem::printPicture(QPainter *painter) const
     return QRect(at, scaled.size());
 }
 
+void PdfImageItem::hideCaption()
+{
+    m_caption->hide();
+}
+
 void PdfImageItem::printCaption(QPainter *painter) const
 {
     const QRectF g = geometry();

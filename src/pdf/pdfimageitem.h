@@ -37,6 +37,8 @@ protected:
     QRect printPicture(QPainter *painter) const;
     // The caption centred under the picture area at 14 px, in the painter's pen.
     void printCaption(QPainter *painter) const;
+    // The picture takes the whole item.
+    void hideCaption();
 
 private:
     int m_margin = 10;

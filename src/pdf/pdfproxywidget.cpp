@@ -112,7 +112,7 @@ void PdfProxyWidget::mousePressEvent(QGraphicsSceneMouseEvent *event)
         if (!m_widgetLocked)
             QGraphicsProxyWidget::mousePressEvent(event);
         setSelected(true);
-        m_dragState = WholeItem;
+        m_dragState = m_reorderable ? WholeItem : Idle;
         event->accept();
         return;
     }

@@ -23,6 +23,8 @@ public:
     void setResizeLocked(bool locked) { m_resizeLocked = locked; }
     // A widget-locked item never passes a press to its inner widget.
     void setWidgetLocked(bool locked) { m_widgetLocked = locked; }
+    // An item that is not reorderable never starts the reordering drag.
+    void setReorderable(bool reorderable) { m_reorderable = reorderable; }
     int dragState() const { return m_dragState; }
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
@@ -59,5 +61,6 @@ private:
     int m_itemType = 0;
     bool m_resizeLocked = false;
     bool m_widgetLocked = false;
+    bool m_reorderable = true;
     int m_cornerSize = 10;
 };

@@ -15,14 +15,19 @@ PdfTitledTableItem::PdfTitledTableItem(const QString &title, TitleFont titleFont
     : PdfTableItem(bounds, dpi, margin, rows, columns, minimumWidth, minimumHeight, parent)
     , m_titleLabel(new QLabel(title, container()))
     , m_titleFontSize(PdfReportSizes::titleFontSize(dpi) + (titleFont == TitleFont::Larger ? 1 : 0))
-    , m_titlePadding(PdfReportSizes::titlePadding(dpi))
     , m_titleHeight(PdfReportSizes::titleHeight(dpi))
 {
     m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_titleLabel->setStyleSheet(
-        QStringLiteral("font-size:%1px;font-weight: bold;padding: 0px %2px;").arg(m_titleFontSize).arg(m_titlePadding));
+    setTitlePadding(PdfReportSizes::titlePadding(dpi));
     m_titleLabel->setFixedHeight(m_titleHeight);
     containerLayout()->insertWidget(0, m_titleLabel);
+}
+
+void PdfTitledTableItem::setTitlePadding(int padding)
+{
+    m_titlePadding = padding;
+    m_titleLabel->setStyleSheet(
+        QStringLiteral("font-size:%1px;font-weight: bold;padding: 0px %2px;").arg(m_titleFontSize).arg(m_titlePadding));
 }
 
 QString PdfTitledTableItem::title() const

@@ -45,6 +45,8 @@ protected:
     void changeHeights(int rowDelta);
     // n < 1 empties and hides the table, so that the item shows and prints its title only.
     void setTableRows(int n);
+    // Horizontal padding of the title, on screen and in print.
+    void setTitlePadding(int padding);
     int printTitle(QPainter *painter, int x0, int y0) const override;
 
 private:
