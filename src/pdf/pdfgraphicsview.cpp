@@ -4,7 +4,9 @@
 #include "pdf/pdfcomponentfill.h"
 #include "pdf/pdfdimensionitem.h"
 #include "pdf/pdfdraglinearea.h"
+#include "pdf/pdfitemattributes.h"
 #include "pdf/pdfproxywidget.h"
+#include "pdf/pdfstattableitems.h"
 #include "pdf/pdftablerows.h"
 #include "pdf/pdftitleitem.h"
 #include "widgets/materialscrollbar.h"
@@ -91,6 +93,12 @@ int PdfGraphicsView::indexOf(const QString &name) const
             return i;
     }
     return -1;
+}
+
+PdfProxyWidget *PdfGraphicsView::itemNamed(const QString &name) const
+{
+    const int i = indexOf(name);
+    return i < 0 ? nullptr : m_entries.at(i).item;
 }
 
 void PdfGraphicsView::addItemEntry(PdfProxyWidget *item, QList<PageItemEntry> &list)
@@ -623,6 +631,51 @@ void PdfGraphicsView::refreshComponents()
         m_catalogue.refill(*entry.item);
     }
     updateThumbnail();
+}
+
+bool PdfGraphicsView::removeContinuationParts()
+{
+    bool removed = false;
+    for (int i = m_entries.size() - 1; i >= 0; --i) {
+        const auto *named = dynamic_cast<const PdfNamedRowsTableItem *>(m_entries.at(i).item);
+        if (named && named->isContinuation()) {
+            discard(m_entries.takeAt(i));
+            removed = true;
+        }
+    }
+    if (removed)
+        reflowPage();
+    return removed;
+}
+
+void PdfGraphicsView::applyBoolAttr(const QString &itemName, int attrType, bool value)
+{
+    if (PdfProxyWidget *item = itemNamed(itemName))
+        PdfItemAttributes::applyBool(*item, m_catalogue, attrType, value);
+}
+
+void PdfGraphicsView::applyTableBoolAttr(const QString &itemName, int attrType, int subType, bool value)
+{
+    if (PdfProxyWidget *item = itemNamed(itemName))
+        PdfItemAttributes::applyTableBool(*item, m_catalogue.source(), attrType, subType, value);
+}
+
+void PdfGraphicsView::applyImageAttr(const QString &itemName, int attrType, const QImage &image)
+{
+    if (PdfProxyWidget *item = itemNamed(itemName))
+        PdfItemAttributes::applyImage(*item, attrType, image);
+}
+
+void PdfGraphicsView::applyIntAttr(const QString &itemName, int, int value)
+{
+    if (PdfProxyWidget *item = itemNamed(itemName))
+        PdfItemAttributes::applyInt(*item, m_catalogue, value);
+}
+
+void PdfGraphicsView::applyStringAttr(const QString &itemName, int attrType, const QString &value)
+{
+    if (PdfProxyWidget *item = itemNamed(itemName))
+        PdfItemAttributes::applyString(*item, attrType, value);
 }
 
 void PdfGraphicsView::renderPage(QPainter *painter) const

@@ -61,6 +61,17 @@ public:
     // Null for an item type outside the catalogue; the item is in the scene, without drop zone or entry.
     PdfProxyWidget *createComponent(PdfComponentInfo record);
     void refreshComponents();
+    // Takes every continuation part of a split table off the page and lays the rest out again; true when
+    // there was one.
+    bool removeContinuationParts();
+
+    // A property panel's change on the first item of that name (pdfitemattributes.h); another name changes
+    // nothing. The item is repainted, the thumbnail is not rendered.
+    void applyBoolAttr(const QString &itemName, int attrType, bool value);
+    void applyTableBoolAttr(const QString &itemName, int attrType, int subType, bool value);
+    void applyImageAttr(const QString &itemName, int attrType, const QImage &image);
+    void applyIntAttr(const QString &itemName, int attrType, int value);
+    void applyStringAttr(const QString &itemName, int attrType, const QString &value);
 
     // Tool statistics and comparison tables (addToolTable) and meter tables (addMeterTable) that do not
     // fit whole: the rows that fit stay, the rest goes on as one record.
@@ -105,6 +116,8 @@ protected:
 
 private:
     int indexOf(const QString &name) const;
+    // The first item of that name, or null.
+    PdfProxyWidget *itemNamed(const QString &name) const;
     void addItemEntry(PdfProxyWidget *item, QList<PageItemEntry> &list);
     // The item in the scene, its drop zone and geometry connection, appended to list.
     void adopt(PdfProxyWidget *item, QList<PageItemEntry> &list);

@@ -62,6 +62,36 @@ void PdfGraphicsviewWidget::refreshComponents()
     m_view->refreshComponents();
 }
 
+bool PdfGraphicsviewWidget::removeContinuationParts()
+{
+    return m_view->removeContinuationParts();
+}
+
+void PdfGraphicsviewWidget::delBoolAttrChanged(const QString &itemName, int attrType, bool value)
+{
+    m_view->applyBoolAttr(itemName, attrType, value);
+}
+
+void PdfGraphicsviewWidget::delBoolTableAttrChanged(const QString &itemName, int attrType, int subType, bool value)
+{
+    m_view->applyTableBoolAttr(itemName, attrType, subType, value);
+}
+
+void PdfGraphicsviewWidget::delImageChanged(const QString &itemName, int attrType, const QImage &image)
+{
+    m_view->applyImageAttr(itemName, attrType, image);
+}
+
+void PdfGraphicsviewWidget::delIntAttrChanged(const QString &itemName, int attrType, int value)
+{
+    m_view->applyIntAttr(itemName, attrType, value);
+}
+
+void PdfGraphicsviewWidget::delStringAttrChanged(const QString &itemName, int attrType, const QString &value)
+{
+    m_view->applyStringAttr(itemName, attrType, value);
+}
+
 void PdfGraphicsviewWidget::clearSelection()
 {
     m_view->clearSelection();

@@ -40,6 +40,16 @@ public:
     // A text block gets the caption "备注" and the text.
     void setRemarkText(const QString &text);
 
+    bool removeContinuationParts();
+
+public slots:
+    // The property panels' changes, for the page's item of that name.
+    void delBoolAttrChanged(const QString &itemName, int attrType, bool value);
+    void delBoolTableAttrChanged(const QString &itemName, int attrType, int subType, bool value);
+    void delImageChanged(const QString &itemName, int attrType, const QImage &image);
+    void delIntAttrChanged(const QString &itemName, int attrType, int value);
+    void delStringAttrChanged(const QString &itemName, int attrType, const QString &value);
+
 signals:
     void readjustFordown(const PdfMoveComponetsInfo &moveInfo);
     void readjustForup(int startX, int startY, int lastHeight);

@@ -171,24 +171,39 @@ void refill(PdfProxyWidget &item, const PdfDataSource &source)
         const QStringList names = toolNamesWithWholeImage(source);
         tools->setRowNames(names);
         tools->setRowFlags(QVector<bool>(names.size(), true));
-        tools->setTableRowCount(tools->shownCount() + 1);
-        writeDataRows(*tools, PdfTableRows::statRows(source, ToolTable, names));
-        tools->update();
-        tools->fitHeight();
+        showChosenRows(*tools, source);
     } else if (auto *diff = dynamic_cast<PdfDiffTableWidget *>(&item)) {
         if (diff->isContinuation())
             return;
         const QStringList names = source.diffNames();
-        const int oldRows = diff->rowCount();
         diff->setRowNames(names);
         diff->setRowFlags(QVector<bool>(names.size(), true));
-        diff->setTableRowCount(diff->shownCount() + 1);
-        writeDataRows(*diff, PdfTableRows::statRows(source, DiffTable, names));
-        diff->update();
-        // An unchanged row count saves no geometry to announce.
-        if (diff->rowCount() != oldRows)
-            diff->fitHeight();
+        showChosenRows(*diff, source);
     }
+}
+
+void showChosenRows(PdfNamedRowsTableItem &item, const PdfDataSource &source)
+{
+    auto *tools = dynamic_cast<PdfToolTableWidget *>(&item);
+    auto *diff = dynamic_cast<PdfDiffTableWidget *>(&item);
+    if (!tools && !diff)
+        return;
+    const QSet<QString> hidden = item.hiddenRowNames();
+    QStringList shown;
+    for (const QString &name : item.rowNames()) {
+        if (!hidden.contains(name))
+            shown.append(name);
+    }
+    const int oldRows = item.rowCount();
+    if (tools)
+        tools->setTableRowCount(item.shownCount() + 1);
+    else
+        diff->setTableRowCount(item.shownCount() + 1);
+    writeDataRows(item, PdfTableRows::statRows(source, item.itemType(), shown));
+    item.update();
+    // The comparison table saves no geometry for an unchanged row count, so it has nothing to announce.
+    if (tools || item.rowCount() != oldRows)
+        item.fitHeight();
 }
 
 } // namespace PdfTableDefaults

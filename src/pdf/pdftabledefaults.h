@@ -39,5 +39,8 @@ void applyRecord(PdfTableItem &item, const PdfComponentInfo &record);
 // Refills a parameter, information, tool statistics or comparison table; the first two keep the user's
 // lines, the other two show all rows again. The item announces a height change when its rows changed.
 void refill(PdfProxyWidget &item, const PdfDataSource &source);
+// A tool statistics or comparison table shows the heading and the rows of its names that are not hidden;
+// the item announces its height (the comparison table only when its row count changed).
+void showChosenRows(PdfNamedRowsTableItem &item, const PdfDataSource &source);
 
 } // namespace PdfTableDefaults
