@@ -29,11 +29,15 @@
 #include <QTimer>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
 constexpr int kWindowTypeMask = 0x13;
 constexpr int kClearedWindowBits = 0x12;
+
+// One export runs at a time (its dialog is modal); captured by nothing, so no functor data crosses.
+std::mutex exportFence;
 
 // What the export thread reads, taken now on the GUI thread.
 KtrExportSnapshot exportSnapshot(const MeasuringToolChartWidget &chart, const AnalysisWidget &engine,
@@ -162,8 +166,7 @@ void MediaExports::handleExportChartExcel(const QStringList &exportToolNames)
     QStringList toolNames = exportToolNames;
     toolNames.removeAll(ToolChartSelectWidget::kGlobalName);
 
-    // The worker is deleted here once its thread has ended, so that its end is ordered after the last
-    // use on that thread by the wait, a standard condition variable, not by Qt's event queue.
+    // The worker is deleted here once its thread has ended (see the fence below).
     QThread thread;
     auto worker
         = std::make_unique<ExportKtrExcelWorker>(exportSnapshot(*ui.chartWidget, *ui.analysisWidget, toolNames));
@@ -182,6 +185,11 @@ void MediaExports::handleExportChartExcel(const QStringList &exportToolNames)
 
     disconnect(exportConnection);
     disconnect(resultConnection);
+    // The export thread's last use of the worker is ordered before its deletion here by a standard
+    // mutex taken on that thread after the export returned; Qt's own waits are not visible as such.
+    QMetaObject::invokeMethod(
+        worker.get(), [] { const std::lock_guard<std::mutex> lock(exportFence); }, Qt::BlockingQueuedConnection);
+    const std::lock_guard<std::mutex> lock(exportFence);
     thread.quit();
     thread.wait();
     worker.reset();
