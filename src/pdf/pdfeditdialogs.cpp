@@ -1,0 +1,40 @@
+#include "pdf/pdfeditdialogs.h"
+
+#include "browsing/fileselectdialog.h"
+#include "widgets/pdftemplateselectdialog.h"
+
+namespace {
+
+enum FileKind { Photos = 0 };
+enum SelectMode { Several = 1, OneChecked = 2 };
+
+} // namespace
+
+QStringList PdfModalDialogs::pickPhotoPaths(QWidget *parent)
+{
+    FileSelectDialog dialog(parent, Photos, Several);
+    if (!dialog.exec())
+        return {};
+    return dialog.selectedFilePaths();
+}
+
+QString PdfModalDialogs::pickSourcePhoto(QWidget *parent)
+{
+    FileSelectDialog dialog(parent, Photos, OneChecked);
+    if (!dialog.exec())
+        return {};
+    const QStringList paths = dialog.selectedFilePaths();
+    return paths.isEmpty() ? QString() : paths.first();
+}
+
+int PdfModalDialogs::pickTemplate(QWidget *parent)
+{
+    PdfTemplateSelectDialog dialog(parent);
+    return dialog.exec();
+}
+
+PdfModalDialogs &PdfModalDialogs::instance()
+{
+    static PdfModalDialogs dialogs;
+    return dialogs;
+}

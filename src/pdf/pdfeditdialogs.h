@@ -1,0 +1,32 @@
+#pragma once
+
+// The questions the report editor asks in modal dialogs, behind one small interface so that tests answer
+// them without opening a dialog. GUI thread only.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+class PdfEditDialogs {
+public:
+    virtual ~PdfEditDialogs() = default;
+
+    // Photos for new reports (several files); empty when cancelled.
+    virtual QStringList pickPhotoPaths(QWidget *parent) = 0;
+    // Another source photo for a report (one file, check marks); empty when cancelled.
+    virtual QString pickSourcePhoto(QWidget *parent) = 0;
+    // The report template 0 to 2, or -1 when the dialog was closed.
+    virtual int pickTemplate(QWidget *parent) = 0;
+};
+
+// The application's own dialogs.
+class PdfModalDialogs final : public PdfEditDialogs {
+public:
+    QStringList pickPhotoPaths(QWidget *parent) override;
+    QString pickSourcePhoto(QWidget *parent) override;
+    int pickTemplate(QWidget *parent) override;
+
+    // One instance serves every editor and document.
+    static PdfModalDialogs &instance();
+};

@@ -1,0 +1,292 @@
+#include "pdfeditfakes.h"
+#include "pdfpagefixtures.h"
+
+#include "analysis/list/analysislistwidget.h"
+#include "analysis/list/analysisobjitem.h"
+#include "base/systemsettings.h"
+#include "pdf/imagepdfoptwidget.h"
+#include "pdf/logoattrwidget.h"
+#include "pdf/pdfattrpanels.h"
+#include "pdf/pdfeditform.h"
+#include "pdf/pdfeditwidget.h"
+#include "pdf/pdffooterwidget.h"
+#include "pdf/pdfgraphicsview.h"
+#include "pdf/pdfgraphicsviewwidget.h"
+#include "pdf/pdfheaderwidget.h"
+#include "pdf/tableattrwidget.h"
+#include "widgets/svgbuttons.h"
+
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+using namespace PdfEditFakes;
+using namespace PdfComponentType;
+
+namespace {
+
+template<class Item> Item *firstOf(const ImagePdfOptWidget &document)
+{
+    for (int i = 0; i < document.pageCount(); ++i) {
+        for (PdfProxyWidget *item : document.page(i)->view()->items()) {
+            if (auto *found = dynamic_cast<Item *>(item))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+QStringList keysOf(const AnalysisListWidget *list)
+{
+    QStringList keys;
+    for (AnalysisObjItem *item : list->items())
+        keys.append(item->key);
+    return keys;
+}
+
+} // namespace
+
+class TestPdfEditWidget : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        registerPdfComponentMetaTypes();
+        m_first = m_photos.savedPhoto(QStringLiteral("a.jpg"));
+        m_second = m_photos.savedPhoto(QStringLiteral("b.jpg"));
+        m_third = m_photos.familySPhoto(QStringLiteral("c.jpg"));
+    }
+
+    void init()
+    {
+        m_dialogs = FakeDialogs();
+        m_page = std::make_unique<PdfEditWidget>();
+        m_page->setDialogs(&m_dialogs);
+        m_page->resize(1600, 900);
+    }
+
+    void cleanup()
+    {
+        m_page.reset();
+        ImagePdfOptWidget::setLoadObserver({});
+        PdfPageFixtures::flush();
+    }
+
+    void theButtons()
+    {
+        QButtonGroup *group = m_page->componentButtons();
+        QCOMPARE(group->buttons().size(), 13);
+        QCOMPARE(group->id(m_page->form().delEleBtn), 13);
+        QCOMPARE(group->id(m_page->form().addImgInfoBtn), 5);
+        QCOMPARE(m_page->form().delEleBtn->shortcut(), QKeySequence(QStringLiteral("Del")));
+    }
+
+    // The load runs on a pool thread; a photo sent meanwhile is opened after it.
+    void samePhotoTwice()
+    {
+        QThread *loader = nullptr;
+        ImagePdfOptWidget::setLoadObserver([&loader] { loader = QThread::currentThread(); });
+        bool waitedDuringCall = false;
+        QTimer::singleShot(0, m_page.get(), [this, &waitedDuringCall] {
+            waitedDuringCall = m_page->isWaiting();
+            m_page->delOpenPdf(m_first, 1);
+            QCOMPARE(m_page->documents().size(), 0);
+        });
+        m_page->delOpenPdf(m_first, 1);
+        QVERIFY(waitedDuringCall);
+        QVERIFY(loader && loader != QThread::currentThread());
+        QCOMPARE(m_page->documents().size(), 1);
+        QTRY_COMPARE(m_page->documents().size(), 2);
+        const AnalysisListWidget *list = m_page->form().thumbnailListView;
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(m_page->templateType(), 1);
+        QVERIFY(keysOf(list).at(0) != keysOf(list).at(1));
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(firstOf<PdfProxyWidget>(*m_page->currentDocument())->itemType(), int(Header));
+    }
+
+    void picker()
+    {
+        QSignalSpy remembered(m_page.get(), &PdfEditWidget::setPdfSelectTemplateType);
+        m_dialogs.photos = QStringList { m_first, m_photos.textFile(QStringLiteral("x.txt")), m_second, m_third };
+        m_dialogs.templateAnswer = -1;
+        m_page->form().addObjBtn->click();
+        const AnalysisListWidget *list = m_page->form().thumbnailListView;
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(m_page->documents().size(), 3);
+        QCOMPARE(m_dialogs.templateQuestions, 1);
+        QCOMPARE(m_page->templateType(), 0);
+        QCOMPARE(remembered.count(), 1);
+        QCOMPARE(remembered.first().first().toInt(), 0);
+        QCOMPARE(list->currentRow(), 2);
+        QCOMPARE(list->height(), 3 * list->rowHeight());
+        for (ImagePdfOptWidget *document : m_page->documents())
+            QVERIFY(firstOf<PdfProxyWidget>(*document));
+        // The type 19 photo has no visible picture.
+        QVERIFY(m_page->form().addVBtn->isHidden());
+    }
+
+    void removal()
+    {
+        m_dialogs.photos = QStringList { m_first, m_second };
+        m_page->addPdfAnalysisObjItem();
+        AnalysisListWidget *list = m_page->form().thumbnailListView;
+        QSignalSpy remembered(m_page.get(), &PdfEditWidget::setPdfSelectTemplateType);
+        remembered.clear();
+        ImagePdfOptWidget *upper = m_page->documents().first();
+        // The current entry goes; the one selected then is shown.
+        m_page->remPdfAnalysisObjItem();
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(m_page->documents().size(), 1);
+        QCOMPARE(m_page->currentDocument(), upper);
+        m_page->remPdfAnalysisObjItem();
+        QCOMPARE(list->count(), 0);
+        QVERIFY(m_page->documents().isEmpty());
+        QVERIFY(!m_page->currentDocument());
+        QCOMPARE(m_page->templateType(), -1);
+        QCOMPARE(remembered.count(), 1);
+        QCOMPARE(remembered.first().first().toInt(), -1);
+        // Without a current key the first press remembers the selected entry, the second removes it.
+        QVERIFY(m_page->addAnalysisFile(m_first));
+        QVERIFY(m_page->addAnalysisFile(m_second));
+        list->selectRow(0);
+        QVERIFY(m_page->currentKey().isEmpty());
+        m_page->remPdfAnalysisObjItem();
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(m_page->currentKey(), list->itemAt(0)->key);
+        m_page->remPdfAnalysisObjItem();
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->itemAt(0)->path, m_second);
+    }
+
+    void clearAll()
+    {
+        m_page->delOpenPdf(m_first, 2);
+        m_page->delOpenPdf(m_second, 2);
+        QSignalSpy remembered(m_page.get(), &PdfEditWidget::setPdfSelectTemplateType);
+        m_page->handleClearAllItems();
+        QVERIFY(m_page->documents().isEmpty());
+        QCOMPARE(m_page->form().thumbnailListView->count(), 0);
+        QCOMPARE(m_page->templateType(), -1);
+        QCOMPARE(remembered.count(), 0);
+    }
+
+    void doubleClicks()
+    {
+        AnalysisListWidget *list = m_page->form().thumbnailListView;
+        QVERIFY(m_page->addAnalysisFile(m_first));
+        m_page->delOpenPdf(m_second, 0);
+        ImagePdfOptWidget *opened = m_page->currentDocument();
+        m_dialogs.templateAnswer = -1;
+        m_page->thumbnailListViewAnalysisClicked(list->itemAt(0));
+        QCOMPARE(m_page->documents().size(), 2);
+        QCOMPARE(m_dialogs.templateQuestions, 1);
+        QVERIFY(!firstOf<PdfProxyWidget>(*m_page->currentDocument()));
+        QCOMPARE(m_page->templateType(), 0);
+        m_page->thumbnailListViewAnalysisClicked(list->itemAt(1));
+        QCOMPARE(m_page->currentDocument(), opened);
+        QCOMPARE(m_dialogs.templateQuestions, 1);
+    }
+
+    // Selecting a footer after a header fills the footer's panel without writing the header.
+    void panelsPerKind()
+    {
+        m_page->delOpenPdf(m_first, 1);
+        ImagePdfOptWidget *document = m_page->currentDocument();
+        auto *header = firstOf<PdfHeaderWidget>(*document);
+        auto *footer = firstOf<PdfFooterWidget>(*document);
+        footer->setDate(QStringLiteral("2024/03/05"));
+        const QString company = header->company();
+        m_page->delSendSelectItemInfo(header->itemName(), [&] {
+            PdfComponentInfo info;
+            info.type = Header;
+            header->headerInfo(info);
+            return info;
+        }());
+        LogoAttrWidget *logo = m_page->panels()->logoPanel();
+        QVERIFY(logo && logo->isVisibleTo(m_page.get()));
+        QCOMPARE(logo->companyEdit()->text(), company);
+        QCOMPARE(m_page->selectedItemName(), header->itemName());
+        PdfComponentInfo footerInfo;
+        footerInfo.type = Footer;
+        footerInfo.date = footer->date();
+        m_page->delSendSelectItemInfo(footer->itemName(), footerInfo);
+        QCOMPARE(header->company(), company);
+        QCOMPARE(logo->dateEdit()->text(), QStringLiteral("2024/03/05"));
+        // The user's edit reaches the footer.
+        logo->reviewerEdit()->setText(QStringLiteral("Wang"));
+        QCOMPARE(footer->reviewer(), QStringLiteral("Wang"));
+
+        PdfComponentInfo table;
+        table.type = ImageInfoTable;
+        m_page->delSendSelectItemInfo(QStringLiteral("1"), table);
+        QVERIFY(!logo->isVisibleTo(m_page.get()));
+        QVERIFY(m_page->panels()->tablePanel()->isVisibleTo(m_page.get()));
+        // A main title has no panel: the name stays.
+        PdfComponentInfo title;
+        title.type = MainTitle;
+        m_page->delSendSelectItemInfo(QStringLiteral("2"), title);
+        QCOMPARE(m_page->selectedItemName(), QStringLiteral("1"));
+        m_page->delSendSelectItemInfo(QString(), PdfComponentInfo());
+        QVERIFY(m_page->selectedItemName().isEmpty());
+        QVERIFY(!m_page->panels()->tablePanel()->isVisibleTo(m_page.get()));
+    }
+
+    void keysInOneMillisecond()
+    {
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(m_page->addAnalysisFile(m_first));
+        const QStringList keys = keysOf(m_page->form().thumbnailListView);
+        QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 3);
+        QVERIFY(keys.at(0) < keys.at(1) && keys.at(1) < keys.at(2));
+    }
+
+    void dpiChangeKeepsEntries()
+    {
+        PhotoFolder own;
+        const QString gone = own.savedPhoto(QStringLiteral("gone.jpg"));
+        m_page->delOpenPdf(m_first, 0);
+        m_page->delOpenPdf(gone, 0);
+        AnalysisListWidget *list = m_page->form().thumbnailListView;
+        list->selectRow(0);
+        const QStringList keys = keysOf(list);
+        QVERIFY(QFile::remove(gone));
+        m_page->dpiToChangedUI(1.5f, 18);
+        QCOMPARE(keysOf(list), keys);
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(m_page->documents().keys(), keys);
+        QCOMPARE(list->height(), 2 * list->rowHeight());
+        QCOMPARE(m_page->form().rightWidget->maximumWidth(), 450);
+    }
+
+    void unitsStayWithTheDocument()
+    {
+        SystemSettings &settings = SystemSettings::instance();
+        const QString before = settings.tempUnit();
+        settings.setTempUnit(QStringLiteral("℃"));
+        m_page->updateUnitSettings();
+        m_page->delOpenPdf(m_first, 0);
+        ImagePdfOptWidget *first = m_page->currentDocument();
+        settings.setTempUnit(QStringLiteral("℉"));
+        m_page->updateUnitSettings();
+        m_page->delOpenPdf(m_second, 0);
+        QCOMPARE(first->dataSource().tempUnit(), 0);
+        QCOMPARE(m_page->currentDocument()->dataSource().tempUnit(), 1);
+        settings.setTempUnit(before);
+    }
+
+private:
+    PhotoFolder m_photos;
+    QString m_first;
+    QString m_second;
+    QString m_third;
+    FakeDialogs m_dialogs;
+    std::unique_ptr<PdfEditWidget> m_page;
+};
+
+QTEST_MAIN(TestPdfEditWidget)
+#include "tst_pdfeditwidget.moc"
