@@ -1,5 +1,7 @@
 #include "colorpalette/tooldrawing.h"
 
+#include "colorpalette/outlinedtext.h"
+
 #include "base/temptooltypes.h"
 
 #include <QFontMetrics>
@@ -51,15 +53,6 @@ QFont labelFont(const QPainter &painter)
     return font;
 }
 
-// The text as a path stroked 2 pixels wide in the dark outline colour, then filled white.
-void drawOutlinedText(QPainter &painter, const QFont &font, const QPointF &baselineStart, const QString &text)
-{
-    QPainterPath path;
-    path.addText(baselineStart, font, text);
-    painter.strokePath(path, QPen(kOutlineColour, 2));
-    painter.fillPath(path, Qt::white);
-}
-
 // Sets the painter up to draw upright label text and returns the box in the painter's coordinates.
 QRectF beginLabel(QPainter &painter, const QTransform &imageTransform, ImageScale scale, const QRectF &box)
 {
@@ -81,7 +74,7 @@ void drawLabelText(QPainter &painter, const QRectF &box, const QString &text, Te
         x = box.x() + (box.width() - textWidth) / 2;
     else if (placement == TextPlacement::AtRight)
         x = box.right() - inset - textWidth;
-    drawOutlinedText(painter, font, QPointF(int(x), int(box.y() + metrics.ascent())), text);
+    drawOutlinedText(painter, font, QPointF(int(x), int(box.y() + metrics.ascent())), text, kOutlineColour);
 }
 
 // Strokes a shape twice: 3 pixels dark, then 2 pixels white.
