@@ -38,7 +38,6 @@
 #include "widgets/svgbuttons.h"
 
 #include <QAbstractButton>
-#include <qcustomplot.h>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QSplitter>
@@ -46,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <qcustomplot.h>
 
 #include <cmath>
 #include <memory>
