@@ -47,6 +47,8 @@ WinTcpSocket::~WinTcpSocket()
         m_stopRequested = true;
         wait();
     }
+    // Pairs with the loop's release: its last use of the socket comes before the close.
+    m_loopEnded.load(std::memory_order_acquire);
     closeHandle();
 }
 
@@ -176,6 +178,12 @@ void WinTcpSocket::releaseReceivedBytes(qint64 bytes)
 }
 
 void WinTcpSocket::run()
+{
+    receiveLoop();
+    m_loopEnded.store(true, std::memory_order_release);
+}
+
+void WinTcpSocket::receiveLoop()
 {
     // Used only by this loop; one per object, allocated once per connection.
     std::vector<char> receiveBuffer(kReceiveBufferSize);

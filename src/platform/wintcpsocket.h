@@ -48,6 +48,7 @@ protected:
 
 private:
     void closeHandle();
+    void receiveLoop();
     void endLoop(bool isHasErr);
 
     // Owned descriptor: closed by a failed connect or the destructor only, so that a send on the
@@ -55,6 +56,7 @@ private:
     int m_socketHandle = -1;
     // The connection counts as open for sends, peeks and the loop.
     std::atomic<bool> m_open { false };
+    std::atomic<bool> m_loopEnded { false }; // set by the receive thread as its last step
     QString m_localAddress;
     std::atomic<bool> m_stopRequested { false };
     std::atomic<bool> m_stopWithError { false };
