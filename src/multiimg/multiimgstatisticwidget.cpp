@@ -9,6 +9,7 @@
 #include "multiimg/countinfotablewidget.h"
 #include "multiimg/imginfotablewidget.h"
 #include "multiimg/mimgdialogs.h"
+#include "multiimg/mimgpdfexport.h"
 #include "multiimg/mimgresources.h"
 #include "multiimg/mimgseries.h"
 #include "multiimg/mimgstatisticform.h"
@@ -24,6 +25,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -42,8 +44,8 @@ MultiImgStatisticWidget::MultiImgStatisticWidget(QWidget *parent)
     applyIcons();
     // Commands of the configuration file, the CSV export, the report and the side panel come later.
     for (QWidget *button : { static_cast<QWidget *>(m_form->readFileBtn), static_cast<QWidget *>(m_form->saveBtn),
-                             static_cast<QWidget *>(m_form->toSaveBtn), static_cast<QWidget *>(m_form->pdfBtn),
-                             static_cast<QWidget *>(m_form->excelBtn), static_cast<QWidget *>(m_form->rightExpandBtn) })
+                             static_cast<QWidget *>(m_form->toSaveBtn), static_cast<QWidget *>(m_form->excelBtn),
+                             static_cast<QWidget *>(m_form->rightExpandBtn) })
         button->hide();
     m_thumbnails = std::make_unique<MImgThumbnailStrip>(*m_form->thumbnailListView);
     initTables();
@@ -59,6 +61,10 @@ MultiImgStatisticWidget::MultiImgStatisticWidget(QWidget *parent)
     connect(m_form->addObjBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::addAnalysisObjItem);
     connect(m_form->addItemBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::addAnalysisObjItem);
     connect(m_form->removeObjBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::delAnalysisObjItem);
+    m_pdfExport = new MImgPdfExport(this);
+    connect(m_form->pdfBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::exportPdfClicked);
+    connect(m_pdfExport, &MImgPdfExport::showTip, this, &MultiImgStatisticWidget::showTip);
+    connect(m_pdfExport, &MImgPdfExport::showTipAndView, this, &MultiImgStatisticWidget::showTipAndView);
     connect(m_form->startTimeBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::setStartTimeClicked);
     connect(m_form->endTimeBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::setEndTimeClicked);
     connect(m_displayGroup, &QButtonGroup::idClicked, this, &MultiImgStatisticWidget::displayChanged);
@@ -289,6 +295,11 @@ void MultiImgStatisticWidget::displayChanged(int id)
     buildChartSeries();
     refreshImageTable();
     refreshChart();
+}
+
+void MultiImgStatisticWidget::exportPdfClicked()
+{
+    m_pdfExport->run(m_scaleFactor, m_chartSeries, m_form->messMedackV->toPlainText(), m_imageRecords);
 }
 
 void MultiImgStatisticWidget::setStartTimeClicked()

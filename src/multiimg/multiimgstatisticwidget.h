@@ -18,6 +18,7 @@
 #include <memory>
 
 class MImgDialogs;
+class MImgPdfExport;
 class MImgStatisticForm;
 class MImgThumbnailStrip;
 class QButtonGroup;
@@ -41,6 +42,7 @@ public:
     const QVector<MImgChartSeries> &chartSeries() const { return m_chartSeries; }
     int displayChoice() const { return m_displayChoice; }
     const MImgStatisticForm &form() const { return *m_form; }
+    MImgPdfExport &pdfExport() const { return *m_pdfExport; }
 
 signals:
     void showTip(const QString &message);
@@ -49,6 +51,8 @@ signals:
 public slots:
     void addAnalysisObjItem();
     void delAnalysisObjItem();
+    // The PDF report of the loaded photos; nothing without photos.
+    void exportPdfClicked();
     void setStartTimeClicked();
     void setEndTimeClicked();
     void dpiToChangedUI(float targetDpi, int fontSize);
@@ -86,6 +90,7 @@ private:
     std::unique_ptr<MImgThumbnailStrip> m_thumbnails;
     std::unique_ptr<MImgDialogs> m_dialogs;
     QButtonGroup *m_displayGroup = nullptr;
+    MImgPdfExport *m_pdfExport = nullptr;
     double m_scaleFactor = 1.0;
     int m_fontPixelSize = 0;
     int m_displayChoice = 0;
