@@ -73,7 +73,8 @@ QVector<SendTempToolInfo> makeTools(int count, const QSize &size)
         tool.toolIndex = i + 1;
         const double x = (i * 37) % (size.width() - 60);
         const double y = (i * 53) % (size.height() - 50);
-        tool.polygon = tool.toolType == 0 ? QPolygonF(QVector<QPointF> { QPointF(x, y) }) : QPolygonF(QRectF(x, y, 50, 40));
+        tool.polygon
+            = tool.toolType == 0 ? QPolygonF(QVector<QPointF> { QPointF(x, y) }) : QPolygonF(QRectF(x, y, 50, 40));
         tools.append(tool);
     }
     return tools;
@@ -207,8 +208,8 @@ void BM_Compose(benchmark::State &state)
     input.pipValue = 60;
     const RtAlignFunctions align = liveAlignFunctions();
     std::optional<QImage> out;
-    benchsupport::timeFrames(state, std::size_t(640 * 512 * 3), &out, [] {},
-                             [&] { out = composeLiveDisplay(input, align); });
+    benchsupport::timeFrames(
+        state, std::size_t(640 * 512 * 3), &out, [] {}, [&] { out = composeLiveDisplay(input, align); });
 }
 
 void BM_ImageMemcpy(benchmark::State &state)
@@ -218,7 +219,11 @@ void BM_ImageMemcpy(benchmark::State &state)
 
 void liveArgs(benchmark::internal::Benchmark *b)
 {
-    b->Args({ 4, 32, 0 })->Args({ 13, 32, 0 })->Args({ 4, 0, 0 })->Args({ 4, 100, 0 })->Args({ 4, 1000, 0 })
+    b->Args({ 4, 32, 0 })
+        ->Args({ 13, 32, 0 })
+        ->Args({ 4, 0, 0 })
+        ->Args({ 4, 100, 0 })
+        ->Args({ 4, 1000, 0 })
         ->Args({ 4, 32, 1 });
 }
 
@@ -234,7 +239,8 @@ void installModel()
     const QString source = QStringLiteral(THERMAL_SOURCE_DIR "/resources/models");
     const QString shipped = shippedModelDir();
     QDir().mkpath(shipped);
-    for (const QString &name : { QStringLiteral("/sr_x2_ec24_640x.bin"), QStringLiteral("/sr_x2_ec24_640x.param.bin") }) {
+    for (const QString &name :
+         { QStringLiteral("/sr_x2_ec24_640x.bin"), QStringLiteral("/sr_x2_ec24_640x.param.bin") }) {
         if (!QFile::exists(shipped + name))
             QFile::copy(source + name, shipped + name);
     }

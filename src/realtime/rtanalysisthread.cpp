@@ -282,8 +282,8 @@ bool RtAnalysisThread::convertY16Frame(const QByteArray &frame, float boardTemp,
     } else {
         m_tempCalculaUtil->setGlobalParameters(emissivity, reflectTemp, atmosphereTemp, ambientTemp, humidity,
                                                distance);
-        m_tempCalculaUtil->calculateWithFrameTemps(m_raw16Buffer.data(), m_irWidth, m_irHeight, boardTemp,
-                                                   realFPATemp, out);
+        m_tempCalculaUtil->calculateWithFrameTemps(m_raw16Buffer.data(), m_irWidth, m_irHeight, boardTemp, realFPATemp,
+                                                   out);
     }
     m_frame = m_tempPool.publish(out, m_irWidth, m_irHeight);
     emit toSaveRealFPA(boardTemp, realFPATemp);

@@ -119,8 +119,8 @@ signals:
     void toSavePhotoTime(const QDateTime &time);
     void updateTempData(const TemperatureFrame &temperatureData, bool isFreeze, const QDateTime &dateTime);
     void allTempsReady(const QVector<SendTempToolResult> &allToolInfoResults, float ems);
-    void updateGlobalTemps(QPoint gMaxTempPos, QPoint gMinTempPos, double gMaxTemp, double gMinTemp,
-                           double gCenterTemp, double gAvgTemp);
+    void updateGlobalTemps(QPoint gMaxTempPos, QPoint gMinTempPos, double gMaxTemp, double gMinTemp, double gCenterTemp,
+                           double gAvgTemp);
     void toSaveRealFPA(float boardTemp, float realFPATemp);
     void toSaveQvoKgXTempParam(const SaveTempAdjustParam &tempAdjustParam, int lensType, int tempType);
     void toSaveQvoKeATempParam(const ImgTempParameterJson &imgTempParameterJson, int lensType, int tempType);

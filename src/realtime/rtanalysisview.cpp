@@ -91,8 +91,7 @@ void RtAnalysisView::connectParts()
     connect(m_irView, &GraphicsView::currentSelectTempTool, this, &RtAnalysisView::currentSelectTempTool);
     connect(m_irView, &GraphicsView::currentSelectTempAlertInfo, this, &RtAnalysisView::currentSelectTempAlertInfo);
     connect(m_irView, &GraphicsView::sendDiffToolNames, this, &RtAnalysisView::sendDiffToolNames);
-    connect(m_irView, &GraphicsView::deleteTemperatureToolSuccess, this,
-            &RtAnalysisView::deleteTemperatureToolSuccess);
+    connect(m_irView, &GraphicsView::deleteTemperatureToolSuccess, this, &RtAnalysisView::deleteTemperatureToolSuccess);
     connect(m_irView, &GraphicsView::clearToolSignal, this, &RtAnalysisView::clearToolSignal);
     connect(this, &RtAnalysisView::toolEmsParamValueChanged, m_irView, &GraphicsView::toolEmsParamValueChanged);
     connect(this, &RtAnalysisView::toolTempAlarmValueChanged, m_irView, &GraphicsView::toolTempAlarmValueChanged);
@@ -111,8 +110,7 @@ void RtAnalysisView::connectWorker()
     connect(m_irView, &GraphicsView::sendTemperature, worker, &RtAnalysisThread::delSendTemperature);
     connect(m_irView, &GraphicsView::deleteTemperatureToolSuccess, worker, &RtAnalysisThread::deleteTemperatureTool);
     connect(m_irView, &GraphicsView::clearToolSignal, worker, &RtAnalysisThread::delClearToolSignal);
-    connect(m_irView, &GraphicsView::sendPointsForZNMBCompute, worker,
-            &RtAnalysisThread::delSendPointsForZNMBCompute);
+    connect(m_irView, &GraphicsView::sendPointsForZNMBCompute, worker, &RtAnalysisThread::delSendPointsForZNMBCompute);
     connect(worker, &RtAnalysisThread::allTempsReady, m_irView, &GraphicsView::delAllTempsReady);
     connect(worker, &RtAnalysisThread::updateTempData, m_irView, &GraphicsView::setRtTemperature);
     connect(worker, &RtAnalysisThread::toCreateZNMBTool, m_irView, &GraphicsView::toCreateZNMBTool);
@@ -373,8 +371,8 @@ void RtAnalysisView::temperatureAlarmValueChanged(int alermType, double value, d
 void RtAnalysisView::updateGlobalTemps(QPoint gMaxTempPos, QPoint gMinTempPos, double gMaxTemp, double gMinTemp,
                                        double gCenterTemp, double gAvgTemp)
 {
-    m_irView->updateGlobalMarkers(gMaxTempPos.x(), gMaxTempPos.y(), gMinTempPos.x(), gMinTempPos.y(),
-                                  m_imgInfo.centerX, m_imgInfo.centerY, gMaxTemp, gMinTemp, gCenterTemp);
+    m_irView->updateGlobalMarkers(gMaxTempPos.x(), gMaxTempPos.y(), gMinTempPos.x(), gMinTempPos.y(), m_imgInfo.centerX,
+                                  m_imgInfo.centerY, gMaxTemp, gMinTemp, gCenterTemp);
     emit sendIsoMaxMinTemp(m_imgInfo.frameMaxTemp, m_imgInfo.frameMinTemp);
     emit sendGlobalTemps(gMaxTemp, gMinTemp, gCenterTemp, gAvgTemp);
 }

@@ -115,8 +115,8 @@ public slots:
     void delSendMarkOpenState(int markType, bool isOpen);
     void temperatureAlarmStateChanged(int alermType, bool enable);
     void temperatureAlarmValueChanged(int alermType, double value, double value2);
-    void updateGlobalTemps(QPoint gMaxTempPos, QPoint gMinTempPos, double gMaxTemp, double gMinTemp,
-                           double gCenterTemp, double gAvgTemp);
+    void updateGlobalTemps(QPoint gMaxTempPos, QPoint gMinTempPos, double gMaxTemp, double gMinTemp, double gCenterTemp,
+                           double gAvgTemp);
 
     // Device data.
     void delSendDevSn(int devType, const QString &sn);

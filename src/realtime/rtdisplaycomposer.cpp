@@ -24,7 +24,8 @@ RtAlignFunctions liveAlignFunctions()
     functions.fusion = [](int x, int y, const QImage &ir, const QImage &vis) {
         return RtAlignAlgorithmObj::instance().imageFusion(x, y, ir, vis);
     };
-    functions.align = [](const QImage &ir, const QImage &vis) { return RtAlignAlgorithmObj::instance().imageAlign(ir, vis); };
+    functions.align
+        = [](const QImage &ir, const QImage &vis) { return RtAlignAlgorithmObj::instance().imageAlign(ir, vis); };
     return functions;
 }
 

@@ -40,9 +40,9 @@ private slots:
         QVERIFY(!script.isEmpty());
         const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                                  : QStringLiteral("python3");
-        QVERIFY2(m_server.startAndWaitForPort(python,
-                                              { script, QString::number(m_port), m_root.path(), kPassword }, m_port),
-                 "the FTP server did not start");
+        QVERIFY2(
+            m_server.startAndWaitForPort(python, { script, QString::number(m_port), m_root.path(), kPassword }, m_port),
+            "the FTP server did not start");
     }
 
     void cleanupTestCase() { m_server.stop(); }

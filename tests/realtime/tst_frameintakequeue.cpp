@@ -65,11 +65,8 @@ private slots:
     {
         QFETCH(bool, y16);
         const QVector<Arrival> arrivals = {
-            { 1, true, 0, { 1 } },
-            { 2, true, 0, { 1, 2 } },
-            { 3, true, 0, { 1, 2 } },
-            { 4, false, 2, { 1 } },
-            { 5, false, 5, { 1 } },
+            { 1, true, 0, { 1 } },  { 2, true, 0, { 1, 2 } }, { 3, true, 0, { 1, 2 } },
+            { 4, false, 2, { 1 } }, { 5, false, 5, { 1 } },
         };
         if (y16)
             runArrivals<Y16QueueEntry>(arrivals);
@@ -77,10 +74,7 @@ private slots:
             runArrivals<QByteArray>(arrivals);
     }
 
-    void idleWorkerTakesEachFrame()
-    {
-        runArrivals<QByteArray>({ { 1, false, 1, {} }, { 2, false, 2, {} } });
-    }
+    void idleWorkerTakesEachFrame() { runArrivals<QByteArray>({ { 1, false, 1, {} }, { 2, false, 2, {} } }); }
 
     void discardsCountedAndClearKeepsNothing()
     {

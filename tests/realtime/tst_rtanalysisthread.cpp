@@ -106,7 +106,8 @@ void TstRtAnalysisThread::initTestCase()
         = QDir::cleanPath(qEnvironmentVariable("THERMAL_TEST_DATA") + QStringLiteral("/../../resources/models"));
     const QString shipped = shippedModelDir();
     QVERIFY(QDir().mkpath(shipped));
-    for (const QString &name : { QStringLiteral("/sr_x2_ec24_640x.bin"), QStringLiteral("/sr_x2_ec24_640x.param.bin") }) {
+    for (const QString &name :
+         { QStringLiteral("/sr_x2_ec24_640x.bin"), QStringLiteral("/sr_x2_ec24_640x.param.bin") }) {
         QFile::remove(shipped + name);
         QVERIFY(QFile::copy(source + name, shipped + name));
     }
@@ -171,9 +172,9 @@ void TstRtAnalysisThread::familyBAndCTemperatures()
     correction.reflectedTemp = 21.0f;
     correction.atmosphereTemp = 23.0f;
     QVector<SendTempToolResult> direct;
-    const FrameStats stats = computeToolStatsCorrected(uncorrected.data(), shield.data(), w, h,
-                                                       rig.info.tempToolInfos(), correction,
-                                                       centerSpotPixelCount(devType), direct);
+    const FrameStats stats
+        = computeToolStatsCorrected(uncorrected.data(), shield.data(), w, h, rig.info.tempToolInfos(), correction,
+                                    centerSpotPixelCount(devType), direct);
     QCOMPARE(rig.lastResults.size(), 2);
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(rig.lastResults[i].toolType, direct[i].toolType);
@@ -417,11 +418,11 @@ void TstRtAnalysisThread::smartOutline()
     QRectF box(600.0, 490.0, 9.5, 30.0);
     rig.run([&] {
         rig.worker->setIdealThreadCount(4);
-        rig.worker->setSketchEdge([&box](const uchar *, int, int, const QPolygonF &, QList<QPolygonF> *outlines,
-                                         QRectF *bounds) {
-            *outlines = { QPolygonF(box) };
-            *bounds = box;
-        });
+        rig.worker->setSketchEdge(
+            [&box](const uchar *, int, int, const QPolygonF &, QList<QPolygonF> *outlines, QRectF *bounds) {
+                *outlines = { QPolygonF(box) };
+                *bounds = box;
+            });
         rig.worker->delSendPointsForZNMBCompute(QPolygonF({ QPointF(1, 1) }));
     });
     QCoreApplication::processEvents();
@@ -453,11 +454,11 @@ void TstRtAnalysisThread::smartOutlineBusyAndDestroyed()
     bool busyRefused = false;
     rig->run([&] {
         rig->worker->setIdealThreadCount(3);
-        rig->worker->setSketchEdge([&many](const uchar *, int, int, const QPolygonF &, QList<QPolygonF> *outlines,
-                                           QRectF *bounds) {
-            *outlines = { many };
-            *bounds = many.boundingRect();
-        });
+        rig->worker->setSketchEdge(
+            [&many](const uchar *, int, int, const QPolygonF &, QList<QPolygonF> *outlines, QRectF *bounds) {
+                *outlines = { many };
+                *bounds = many.boundingRect();
+            });
         rig->worker->delSendPointsForZNMBCompute(QPolygonF());
         rig->worker->delSendPointsForZNMBCompute(QPolygonF());
     });

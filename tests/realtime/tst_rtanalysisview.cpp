@@ -246,7 +246,8 @@ private slots:
         view.setDevice(4, QString());
         const float ems = 0.95f;
         QVERIFY(view.irView()->createTempTool(2, QPolygonF(QRectF(10, 10, 50, 50)), ems, -1));
-        QVERIFY(view.irView()->createTempTool(1, QPolygonF(QVector<QPointF> { QPointF(5, 5), QPointF(80, 90) }), ems, -1));
+        QVERIFY(
+            view.irView()->createTempTool(1, QPolygonF(QVector<QPointF> { QPointF(5, 5), QPointF(80, 90) }), ems, -1));
         QTRY_COMPARE_WITH_TIMEOUT(view.imgInfo()->tempToolCount(), 2, 5000);
         view.temperatureToolOpt(7, false);
         QCOMPARE(view.irView()->tempToolCount(), 0);

@@ -56,8 +56,8 @@ private slots:
         RtAnalysisView view(nullptr, &presets);
         view.setDevice(devType, QString());
         const float ems = 0.95f;
-        QVERIFY(view.irView()->createTempTool(
-            2, QPolygonF(QVector<QPointF> { QPointF(40, 30), QPointF(300, 200) }), ems, -1));
+        QVERIFY(view.irView()->createTempTool(2, QPolygonF(QVector<QPointF> { QPointF(40, 30), QPointF(300, 200) }),
+                                              ems, -1));
         QTRY_COMPARE_WITH_TIMEOUT(view.imgInfo()->tempToolCount(), 1, 5000);
         QVector<SendTempToolResult> lastResults;
         connect(view.worker(), &RtAnalysisThread::allTempsReady, this,
@@ -95,8 +95,8 @@ private slots:
         block.setRealFpaTemp(snapshot.realFpaTemp);
         const RtAnalysisImgInfo &info = *view.imgInfo();
         grayFrameToTemps(block, raw.data(), w, h, uncorrected.data(), devType, float(info.reflectTemp.load()),
-                         float(info.atmosphereTemp.load()), float(info.ambientTemp.load()),
-                         float(info.humidity.load()), float(info.distance.load()), float(info.airTrans.load()));
+                         float(info.atmosphereTemp.load()), float(info.ambientTemp.load()), float(info.humidity.load()),
+                         float(info.distance.load()), float(info.airTrans.load()));
         correctFrameTemps(block, w, h, uncorrected.data(), expected.data(), devType, float(info.emissivity.load()),
                           float(info.reflectTemp.load()), float(info.ambientTemp.load()), float(info.humidity.load()),
                           float(info.atmosphereTemp.load()));
@@ -104,8 +104,8 @@ private slots:
 
         TempCorrectionBlock correction;
         correction.devType = devType;
-        correction.transmittance = calibTransmittance(block, float(info.atmosphereTemp.load()),
-                                                      float(info.humidity.load()), devType);
+        correction.transmittance
+            = calibTransmittance(block, float(info.atmosphereTemp.load()), float(info.humidity.load()), devType);
         correction.emissivity = float(info.emissivity.load());
         correction.reflectedTemp = float(info.reflectTemp.load());
         correction.atmosphereTemp = float(info.ambientTemp.load());
