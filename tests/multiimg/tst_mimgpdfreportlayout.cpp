@@ -206,6 +206,20 @@ private slots:
         QCOMPARE(page.titleText(), QStringLiteral("Pump"));
     }
 
+    void pressOnThePageClearsTheSelection()
+    {
+        MImgPdfGraphicsView page(100, 1.27, 1.27, 1.27, 1.27);
+        page.addComponent(MImgPdfTitleKind, QString());
+        page.resize(900, 1200);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        PdfProxyWidget *title = page.items().first().second;
+        QTest::mouseClick(page.viewport(), Qt::LeftButton, {}, page.mapFromScene(QPointF(400, 86)));
+        QVERIFY(title->isSelected());
+        QTest::mouseClick(page.viewport(), Qt::LeftButton, {}, page.mapFromScene(QPointF(400, 900)));
+        QVERIFY(!title->isSelected());
+    }
+
     void previewMinimumSize_data()
     {
         QTest::addColumn<double>("scale");
