@@ -13,6 +13,7 @@
 #include "pdf/pdfeditform.h"
 #include "pdf/pdfeditorresources.h"
 #include "pdf/pdflog.h"
+#include "widgets/fontsizemanager.h"
 #include "widgets/svgbuttons.h"
 #include "widgets/waitingbox.h"
 
@@ -65,6 +66,8 @@ PdfEditWidget::PdfEditWidget(QWidget *parent)
     ensurePdfEditorResources();
     m_form->setupUi(this);
     m_form->retranslateUi(this);
+    // The main window finds its pages by these names.
+    setObjectName(QStringLiteral("pdfEditPage"));
     m_baseSpacing = m_form->titleLayout->spacing();
     const int h = fontMetrics().height();
     m_scaleFactor = h / 20.0;
@@ -497,6 +500,7 @@ void PdfEditWidget::dpiToChangedUI(float targetDpi, int fontSize)
 {
     if (deferWhileWaiting([this, targetDpi, fontSize] { dpiToChangedUI(targetDpi, fontSize); }))
         return;
+    setPixelFontSize(this, fontSize);
     QFont font = this->font();
     font.setPixelSize(fontSize);
     m_form->label->setFont(font);

@@ -14,6 +14,7 @@
 #include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -491,6 +492,16 @@ void PdfGraphicsView::mousePressEvent(QMouseEvent *event)
 {
     m_scene->clearSelection();
     QGraphicsView::mousePressEvent(event);
+}
+
+void PdfGraphicsView::showEvent(QShowEvent *event)
+{
+    QGraphicsView::showEvent(event);
+    // A page is first shown from its top; the view would start at the middle of the scene.
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    }
 }
 
 void PdfGraphicsView::drawBackground(QPainter *painter, const QRectF &rect)

@@ -112,6 +112,7 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
@@ -145,6 +146,7 @@ private:
     QGraphicsScene *m_scene = nullptr;
     PdfDimensionItem *m_marks[4] = {};
     bool m_firstPage = false;
+    bool m_shownBefore = false;
     QList<PageItemEntry> m_entries;
     PdfDataSource *m_source = nullptr;
     QString m_selectedName;
