@@ -91,8 +91,7 @@ void drawOutlinedText(QPainter &painter, const QFont &font, const QPointF &basel
 {
     const QPaintEngine *engine = painter.paintEngine();
     // Decorations are lines addText adds; vector output keeps a stroked path.
-    if (font.underline() || font.overline() || font.strikeOut() || !engine
-        || engine->type() != QPaintEngine::Raster) {
+    if (font.underline() || font.overline() || font.strikeOut() || !engine || engine->type() != QPaintEngine::Raster) {
         QPainterPath path;
         path.addText(baselineStart, font, text);
         painter.strokePath(path, QPen(outline, kOutlineWidth));

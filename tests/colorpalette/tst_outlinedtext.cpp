@@ -17,11 +17,16 @@ const QColor kOutline(32, 33, 36);
 const QVector<QPair<QPoint, QString>> &labels()
 {
     static const QVector<QPair<QPoint, QString>> list = {
-        { { 40, 40 }, QString::fromUtf8("36.5℃") },   { { 120, 75 }, QStringLiteral("R12") },
-        { { 60, 130 }, QString::fromUtf8("-12.3°F") }, { { 200, 160 }, QStringLiteral("P1") },
-        { { -6, 90 }, QStringLiteral("L3") },          { { 150, 4 }, QStringLiteral("O2") },
-        { { 300, 110 }, QStringLiteral("E4") },        { { 100, 206 }, QString::fromUtf8(">125.0℃") },
-        { { 230, 60 }, QString() },                    { { 40, 40 }, QString::fromUtf8("36.5℃") },
+        { { 40, 40 }, QString::fromUtf8("36.5℃") },
+        { { 120, 75 }, QStringLiteral("R12") },
+        { { 60, 130 }, QString::fromUtf8("-12.3°F") },
+        { { 200, 160 }, QStringLiteral("P1") },
+        { { -6, 90 }, QStringLiteral("L3") },
+        { { 150, 4 }, QStringLiteral("O2") },
+        { { 300, 110 }, QStringLiteral("E4") },
+        { { 100, 206 }, QString::fromUtf8(">125.0℃") },
+        { { 230, 60 }, QString() },
+        { { 40, 40 }, QString::fromUtf8("36.5℃") },
     };
     return list;
 }
