@@ -35,6 +35,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
+#include <atomic>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -43,6 +45,11 @@ constexpr int kWideWindow = 1920;
 constexpr int kRightPanelWidth = 300;
 constexpr int kListColumnWidth = 166;
 constexpr int kLoadPauseMs = 50;
+
+struct LoadHandOver {
+    std::atomic<bool> prepared { false };
+    std::atomic<bool> loaded { false };
+};
 
 // "yyyyMMddhhmmsszzz" of now, or 1 ms after the last key when the clock has not moved on, so that photos
 // added within one millisecond keep their own documents.
@@ -235,13 +242,22 @@ bool PdfEditWidget::openDocument(AnalysisObjItem *item)
     QFutureWatcher<void> watcher;
     connect(&watcher, &QFutureWatcherBase::finished, box, &EWaitingBox::cancelExec);
     m_waiting = true;
-    watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [document] {
+    // The pool and the future hand the document over under Qt's own locks, which ThreadSanitizer cannot
+    // see; these two flags order the set-up before the load and the load before the reads here visibly.
+    auto handOver = std::make_shared<LoadHandOver>();
+    handOver->prepared.store(true, std::memory_order_release);
+    watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [document, handOver] {
+        while (!handOver->prepared.load(std::memory_order_acquire))
+            QThread::yieldCurrentThread();
         document->loadImageData();
+        handOver->loaded.store(true, std::memory_order_release);
         QThread::msleep(kLoadPauseMs);
     }));
     box->exec();
     box->close();
     watcher.waitForFinished();
+    while (!handOver->loaded.load(std::memory_order_acquire))
+        QThread::yieldCurrentThread();
     m_waiting = false;
     if (!m_deferred.isEmpty())
         QTimer::singleShot(0, this, &PdfEditWidget::runDeferred);
