@@ -2,6 +2,7 @@
 
 #include "analysis/addanalysisobjbtn.h"
 #include "analysis/list/analysislistwidget.h"
+#include "colorpalette/tooldrawing.h"
 #include "multiimg/countinfotablewidget.h"
 #include "multiimg/imginfotablewidget.h"
 #include "widgets/labels.h"
@@ -25,6 +26,8 @@ const QString kHeadButtonStyle
 const QString kTimeButtonStyle
     = QStringLiteral("QPushButton{color:white;background:#484848;border:1px solid #00000080;border-radius:4px;}");
 const QString kBorderLeftBottom = QStringLiteral("border-left:1px solid #1F1D1B;border-bottom:1px solid #1F1D1B;");
+
+constexpr int kTitleSpacing = 12;
 
 template<class T> T *named(QWidget *parent, const char *name)
 {
@@ -101,7 +104,7 @@ QWidget *MImgStatisticForm::buildHead(QWidget *parent)
                                 + QStringLiteral("} QLabel{color:white;}"));
     titleLayout = new QHBoxLayout(optWidget);
     titleLayout->setObjectName(QStringLiteral("titleLayout"));
-    titleLayout->setSpacing(12);
+    titleLayout->setSpacing(kTitleSpacing);
     titleLayout->setContentsMargins(20, 0, 20, 0);
     startTimeLabel = named<QLabel>(optWidget, "startTimeLabel");
     startTimeBtn = named<QPushButton>(optWidget, "startTimeBtn");
@@ -198,9 +201,8 @@ QWidget *MImgStatisticForm::buildCentre(QWidget *parent)
     chartLabel = named<QLabel>(chartWidget, "chartLabel");
     chartLabel->setFixedHeight(26);
     chartLabel->setStyleSheet(QStringLiteral("color:rgb(196, 196, 196);"));
+    // The chart goes in at index 1, after the label.
     mainLayout->addWidget(chartLabel);
-    // The chart goes in at index 1.
-    mainLayout->addStretch(1);
 
     selectWidget = plainWidget(chartWidget, "selectWidget", QStringLiteral("color:white;"));
     auto *selectLayout = new QHBoxLayout(selectWidget);
@@ -307,6 +309,46 @@ QWidget *MImgStatisticForm::buildRight(QWidget *parent)
     rightScrollArea->setWidget(rightContent);
     rightLayout->addWidget(rightScrollArea);
     return rightWidget;
+}
+
+void MImgStatisticForm::applyIcons()
+{
+    const struct {
+        SvgPushButton *button;
+        const char *icon;
+    } head[] = { { readFileBtn, ":/base/ic_read_file" }, { saveBtn, ":/base/ic_save" },
+                 { toSaveBtn, ":/base/ic_to_save" },     { pdfBtn, ":/base/ic_pdf" },
+                 { excelBtn, ":/base/ic_excel" },        { rightExpandBtn, ":/base/ic_rightexpand" } };
+    for (const auto &one : head)
+        one.button->setIconName(QLatin1String(one.icon), 10);
+    for (SvgPushButton *button : { maxTRB, minTRB, avgTRB })
+        button->setIconName(QStringLiteral(":/base/ic_radio"), 16);
+    addObjBtn->setIconName(QStringLiteral(":/base/ic_add_obj"), 14);
+    removeObjBtn->setIconName(QStringLiteral(":/base/ic_rem_obj"), 14);
+}
+
+void MImgStatisticForm::applyScale(float scale)
+{
+    const int v = int(scale * 20 + 10);
+    titleLayout->setSpacing(int(kTitleSpacing * scale));
+    headWidget->setFixedHeight(v + 6);
+    widget_2->setFixedHeight(v + 6);
+    const int timeWidth = labelTextSize(QStringLiteral("yyyy/MM/dd hh:mm:ss")).width() + 30;
+    startTimeBtn->setFixedSize(timeWidth, v);
+    endTimeBtn->setFixedSize(timeWidth, v);
+    for (QWidget *button : std::initializer_list<QWidget *>{ readFileBtn, saveBtn, toSaveBtn, pdfBtn, excelBtn,
+                                                             rightExpandBtn, addObjBtn, removeObjBtn, maxTRB, minTRB,
+                                                             avgTRB })
+        button->setFixedSize(v, v);
+}
+
+void MImgStatisticForm::applyScaleLayout(float scale)
+{
+    leftWidget->setFixedWidth(int(scale * 166));
+    thumbnailListView->setScaleFactor(scale);
+    addItemBtn->setScaleFactor(scale);
+    addItemBtn->setFixedSize(thumbnailListView->thumbnailSize());
+    widget_5->setFixedSize(int(scale * 166), thumbnailListView->rowHeight());
 }
 
 void MImgStatisticForm::retranslateUi()

@@ -27,6 +27,12 @@ class MImgStatisticForm final {
 public:
     void setupUi(QWidget *page);
     void retranslateUi();
+    // The icons of the head bar, the display choice and the strip's tools.
+    void applyIcons();
+    // Head bar, strip tools and display buttons at the scale: v = int(scale x 20 + 10) square.
+    void applyScale(float scale);
+    // The strip's column, its thumbnails and the add tile at the scale.
+    void applyScaleLayout(float scale);
 
     QWidget *mainWidget = nullptr;
     QWidget *headWidget = nullptr;

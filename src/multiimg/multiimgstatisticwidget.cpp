@@ -10,11 +10,13 @@
 #include "multiimg/imginfotablewidget.h"
 #include "multiimg/mimgdialogs.h"
 #include "multiimg/mimgpdfexport.h"
+#include "multiimg/mimghoverlistwidget.h"
 #include "multiimg/mimgresources.h"
 #include "multiimg/mimgseries.h"
 #include "multiimg/mimgstatisticform.h"
 #include "multiimg/mimgtablefill.h"
 #include "multiimg/mimgthumbnailstrip.h"
+#include "multiimg/mimgtrendchart.h"
 #include "widgets/fontsizemanager.h"
 #include "widgets/labels.h"
 #include "widgets/materialscrollbar.h"
@@ -28,9 +30,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 MultiImgStatisticWidget::MultiImgStatisticWidget(QWidget *parent)
@@ -41,13 +46,16 @@ MultiImgStatisticWidget::MultiImgStatisticWidget(QWidget *parent)
     setObjectName(QStringLiteral("mimgcountPage"));
     m_form->setupUi(this);
     m_scaleFactor = fontMetrics().height() / 20.0;
-    applyIcons();
-    // Commands of the configuration file, the CSV export, the report and the side panel come later.
+    ensureMultiImgResources();
+    m_form->applyIcons();
+    m_form->applyScale(float(m_scaleFactor));
+    applyScaleLayout();
+    // The commands of the configuration file and the CSV export come later.
     for (QWidget *button : { static_cast<QWidget *>(m_form->readFileBtn), static_cast<QWidget *>(m_form->saveBtn),
-                             static_cast<QWidget *>(m_form->toSaveBtn), static_cast<QWidget *>(m_form->excelBtn),
-                             static_cast<QWidget *>(m_form->rightExpandBtn) })
+                             static_cast<QWidget *>(m_form->toSaveBtn), static_cast<QWidget *>(m_form->excelBtn) })
         button->hide();
     m_thumbnails = std::make_unique<MImgThumbnailStrip>(*m_form->thumbnailListView);
+    initChart();
     initTables();
     m_form->thumbnailListView->setIndexVisible(true);
 
@@ -68,13 +76,16 @@ MultiImgStatisticWidget::MultiImgStatisticWidget(QWidget *parent)
     connect(m_form->startTimeBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::setStartTimeClicked);
     connect(m_form->endTimeBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::setEndTimeClicked);
     connect(m_displayGroup, &QButtonGroup::idClicked, this, &MultiImgStatisticWidget::displayChanged);
+    connect(m_form->countTableView, &CountInfoTableWidget::rowCheckStateChange, this,
+            &MultiImgStatisticWidget::delRowCheckStateChange);
+    connect(m_form->rightExpandBtn, &QAbstractButton::clicked, this, [this] { setSidePanelExpanded(true); });
+    connect(m_form->splitter, &QSplitter::splitterMoved, this, &MultiImgStatisticWidget::splitterMoved);
 
     m_tempUnit = tempUnitFromSymbol(SystemSettings::instance().tempUnit());
     m_form->chartLabel->setText(tempUnitSymbol(m_tempUnit));
     setImageTableColumnWidths();
     setRightPanelWidth();
-    // The side panel opens to its maximum width.
-    m_form->splitter->setSizes({ width(), m_form->rightWidget->maximumWidth() });
+    setSidePanelExpanded(true);
 }
 
 MultiImgStatisticWidget::~MultiImgStatisticWidget()
@@ -82,13 +93,64 @@ MultiImgStatisticWidget::~MultiImgStatisticWidget()
     m_loadTask.waitForFinished();
 }
 
-void MultiImgStatisticWidget::applyIcons()
+void MultiImgStatisticWidget::initChart()
 {
-    ensureMultiImgResources();
-    m_form->addObjBtn->setIconName(QStringLiteral(":/base/ic_add_obj"), 14);
-    m_form->removeObjBtn->setIconName(QStringLiteral(":/base/ic_rem_obj"), 14);
-    for (SvgPushButton *button : { m_form->maxTRB, m_form->minTRB, m_form->avgTRB })
-        button->setIconName(QStringLiteral(":/base/ic_radio"), 16);
+    m_chart = new MImgTrendChart(this, m_form->mainLayout);
+    connect(m_chart, &MImgTrendChart::photoHovered, this, &MultiImgStatisticWidget::posChanged);
+}
+
+void MultiImgStatisticWidget::applyScaleLayout()
+{
+    m_form->applyScaleLayout(float(m_scaleFactor));
+}
+
+void MultiImgStatisticWidget::setSidePanelExpanded(bool expand)
+{
+    m_form->rightExpandBtn->setVisible(!expand);
+    const int panel = expand ? 2 * m_form->rightWidget->maximumWidth() : 0;
+    m_form->splitter->setSizes({ m_form->splitter->width(), panel });
+}
+
+void MultiImgStatisticWidget::splitterMoved(int, int index)
+{
+    if (index != 1)
+        return;
+    const bool open = m_form->rightWidget->width() > 0;
+    if (open && !m_form->rightExpandBtn->isHidden())
+        m_form->rightExpandBtn->hide();
+    else if (!open && m_form->rightExpandBtn->isHidden())
+        m_form->rightExpandBtn->show();
+}
+
+void MultiImgStatisticWidget::resizeEvent(QResizeEvent *event)
+{
+    const bool closed = !m_form->rightExpandBtn->isHidden();
+    if (event->size().width() >= 1920 && closed)
+        QTimer::singleShot(100, this, [this] { setSidePanelExpanded(true); });
+    else if (event->size().width() < 1920 && !closed)
+        QTimer::singleShot(100, this, [this] { setSidePanelExpanded(false); });
+    QWidget::resizeEvent(event);
+}
+
+void MultiImgStatisticWidget::delRowCheckStateChange(int row, bool checked)
+{
+    m_chart->setSeriesVisible(row, checked);
+}
+
+void MultiImgStatisticWidget::posChanged(int pos)
+{
+    ImgInfoTableWidget *table = m_form->imgTableWidget;
+    AnalysisListWidget *list = m_form->thumbnailListView;
+    if (pos == -1) {
+        table->clearSelection();
+        list->clearSelection();
+        return;
+    }
+    const int row = pos - 1;
+    table->selectRow(row);
+    table->verticalScrollBar()->setValue(row);
+    list->selectRow(row);
+    list->verticalScrollBar()->setValue(row);
 }
 
 void MultiImgStatisticWidget::initTables()
@@ -249,6 +311,7 @@ void MultiImgStatisticWidget::refreshThumbnailList()
 
 void MultiImgStatisticWidget::refreshChart()
 {
+    m_chart->refresh(m_chartSeries, m_imageRecords.size(), m_tempUnit);
     fillCountTable(*m_form->countTableView, m_chartSeries, m_tempUnit);
     if (m_imageRecords.isEmpty())
         m_form->countTableView->clear();
@@ -373,22 +436,44 @@ void MultiImgStatisticWidget::dpiToChangedUI(float targetDpi, int fontSize)
     applyDpi();
 }
 
-// The font and the scaled strip; the thumbnails are made again at the new size.
+// The font, the scaled head bar and strip; the thumbnails are made again at the new size with the
+// same photos in the same order and no selection.
 void MultiImgStatisticWidget::applyDpi()
 {
     if (m_fontPixelSize > 0)
         setPixelFontSize(this, m_fontPixelSize);
-    const float scale = float(m_scaleFactor);
-    m_form->leftWidget->setFixedWidth(int(scale * 166));
-    m_form->thumbnailListView->setScaleFactor(scale);
-    m_form->addItemBtn->setScaleFactor(scale);
-    m_form->addItemBtn->setFixedSize(m_form->thumbnailListView->thumbnailSize());
-    m_form->widget_5->setFixedSize(int(scale * 166), m_form->thumbnailListView->rowHeight());
+    m_form->applyScale(float(m_scaleFactor));
+    applyScaleLayout();
+    m_thumbnails->remake(m_imageRecords);
+    m_chart->setFont(font());
     m_form->countTableView->setTableFont(font());
     m_form->imgTableWidget->setTableFont(font());
+    refitTexts();
+    renameBaseRows();
+}
+
+// Sizes that follow the texts: the hover list's name column, the labels, both tables' headers.
+void MultiImgStatisticWidget::refitTexts()
+{
+    m_chart->hoverList()->setItemSize(labelTextSize(tr("中心温")));
+    for (DpiLabel *label : { m_form->maxTName, m_form->minTName, m_form->avgTName, m_form->fileNameName,
+                             m_form->fileNameValue, m_form->imgNumName, m_form->imgNumValue, m_form->firstPTimeName,
+                             m_form->firstPTimeValue, m_form->tailPTimeName, m_form->tailPTimeValue,
+                             m_form->messMedackN })
+        label->adjustSizeToText();
+    m_form->imgTableWidget->setHeaders(imageTableHeaders());
     setImageTableColumnWidths();
+    m_form->countTableView->setHeaders(countTableHeaders());
     setRightPanelWidth();
-    m_thumbnails->remake(m_imageRecords);
+}
+
+void MultiImgStatisticWidget::renameBaseRows()
+{
+    const QStringList names = baseSeriesNames();
+    if (m_form->countTableView->count() > 2) {
+        for (int i = 0; i < 3; ++i)
+            m_form->countTableView->setRowName(i, names.at(i));
+    }
 }
 
 void MultiImgStatisticWidget::changeEvent(QEvent *event)
@@ -405,14 +490,12 @@ void MultiImgStatisticWidget::changeEvent(QEvent *event)
 void MultiImgStatisticWidget::applyLanguage()
 {
     m_form->retranslateUi();
-    m_form->imgTableWidget->setHeaders(imageTableHeaders());
-    m_form->countTableView->setHeaders(countTableHeaders());
-    setImageTableColumnWidths();
-    setRightPanelWidth();
+    refitTexts();
+    renameBaseRows();
     const QStringList names = baseSeriesNames();
-    if (m_form->countTableView->count() > 2) {
+    if (m_chart->graphs().size() > 2) {
         for (int i = 0; i < 3; ++i)
-            m_form->countTableView->setRowName(i, names.at(i));
+            m_chart->renameGraph(i, names.at(i));
     }
     if (m_chartSeries.size() > 2) {
         for (int i = 0; i < 3; ++i)

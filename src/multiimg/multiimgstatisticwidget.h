@@ -21,6 +21,7 @@ class MImgDialogs;
 class MImgPdfExport;
 class MImgStatisticForm;
 class MImgThumbnailStrip;
+class MImgTrendChart;
 class QButtonGroup;
 
 class MultiImgStatisticWidget final : public QWidget {
@@ -43,6 +44,8 @@ public:
     int displayChoice() const { return m_displayChoice; }
     const MImgStatisticForm &form() const { return *m_form; }
     MImgPdfExport &pdfExport() const { return *m_pdfExport; }
+    const MImgTrendChart &trendChart() const { return *m_chart; }
+    double scaleFactor() const { return m_scaleFactor; }
 
 signals:
     void showTip(const QString &message);
@@ -57,21 +60,34 @@ public slots:
     void setEndTimeClicked();
     void dpiToChangedUI(float targetDpi, int fontSize);
     void updateTempUnit();
+    // Shows or hides the chart graph of a statistics-table row.
+    void delRowCheckStateChange(int row, bool checked);
+    // Selects photo pos (from 1) in the image table and the strip; -1 clears both selections.
+    void posChanged(int pos);
 
 protected:
     void changeEvent(QEvent *event) override;
+    // From 1920 px wide the side panel opens 100 ms later, below it closes.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // The refreshes that wait while a load runs, each run once afterwards.
     enum PendingRefresh { PendingUnit = 1, PendingDpi = 2, PendingLanguage = 4 };
 
-    void applyIcons();
+    void initChart();
+    void applyScaleLayout();
+    // Opens the side panel to its maximum width, or closes it.
+    void setSidePanelExpanded(bool expand);
+    void splitterMoved(int pos, int index);
     void initTables();
     void displayChanged(int id);
     void mergeLoad(const MImgLoadResult &result);
     void runPendingRefreshes();
     void applyDpi();
     void applyLanguage();
+    void refitTexts();
+    // Rows 0 .. 2 of the statistics table named in the current language.
+    void renameBaseRows();
     void refreshAfterChange();
 
     void updateCommonToolNames();
@@ -88,6 +104,7 @@ private:
 
     std::unique_ptr<MImgStatisticForm> m_form;
     std::unique_ptr<MImgThumbnailStrip> m_thumbnails;
+    MImgTrendChart *m_chart = nullptr;
     std::unique_ptr<MImgDialogs> m_dialogs;
     QButtonGroup *m_displayGroup = nullptr;
     MImgPdfExport *m_pdfExport = nullptr;
