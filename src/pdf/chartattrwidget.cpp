@@ -1,8 +1,8 @@
 #include "pdf/chartattrwidget.h"
 
+#include "pdf/pdfeditorresources.h"
 #include "widgets/labels.h"
 #include "widgets/svgbuttons.h"
-#include "pdf/pdfeditorresources.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

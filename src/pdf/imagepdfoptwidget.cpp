@@ -194,8 +194,7 @@ PdfGraphicsviewWidget *ImagePdfOptWidget::appendPage()
     page->setDataSource(&m_source);
     connect(page, &PdfGraphicsviewWidget::readjustFordown, this, &ImagePdfOptWidget::delReadjustFordown);
     connect(page, &PdfGraphicsviewWidget::readjustForup, this, &ImagePdfOptWidget::delReadjustForup);
-    connect(page, &PdfGraphicsviewWidget::noticePreviousPageJust, this,
-            &ImagePdfOptWidget::delNoticePreviousPageJust);
+    connect(page, &PdfGraphicsviewWidget::noticePreviousPageJust, this, &ImagePdfOptWidget::delNoticePreviousPageJust);
     connect(page, &PdfGraphicsviewWidget::updatePageThumbnail, this, &ImagePdfOptWidget::delUpdatePageThumbnail);
     connect(page, &PdfGraphicsviewWidget::sendSelectItemInfo, this, &ImagePdfOptWidget::sendSelectItemInfo);
     m_thumbnails->addItem(new PdfThumbnailItem { QImage(), name });

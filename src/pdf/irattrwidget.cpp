@@ -14,7 +14,6 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-
 namespace {
 
 constexpr int kPreviewWidth = 240;
@@ -153,8 +152,8 @@ void IrAttrWidget::buildForm()
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 }
 
-QWidget *IrAttrWidget::addToggleRow(QWidget *parent, const char *rowName, const char *labelName,
-                                    const char *buttonName, int code)
+QWidget *IrAttrWidget::addToggleRow(QWidget *parent, const char *rowName, const char *labelName, const char *buttonName,
+                                    int code)
 {
     auto *row = new QWidget(parent);
     row->setObjectName(QLatin1String(rowName));
@@ -250,8 +249,8 @@ void IrAttrWidget::setDpiScale(double scale)
 
 void IrAttrWidget::setNewFont(const QFont &font)
 {
-    for (QWidget *widget : std::initializer_list<QWidget *> { m_addShowTitle, m_modifyBtn, m_editTitle, m_modeLabel,
-                                                               m_modeList })
+    for (QWidget *widget :
+         std::initializer_list<QWidget *> { m_addShowTitle, m_modifyBtn, m_editTitle, m_modeLabel, m_modeList })
         widget->setFont(font);
     for (DpiLabel *label : qAsConst(m_toggleLabels))
         label->setFont(font);

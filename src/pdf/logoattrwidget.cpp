@@ -108,7 +108,8 @@ QLineEdit *LogoAttrWidget::addField(QWidget *parent, const char *labelName, cons
     parent->layout()->addWidget(edit);
     m_captions.append(caption);
     m_edits.append(edit);
-    connect(edit, &QLineEdit::textChanged, this, [this, code](const QString &text) { emit stringAttrChanged(code, text); });
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, code](const QString &text) { emit stringAttrChanged(code, text); });
     return edit;
 }
 

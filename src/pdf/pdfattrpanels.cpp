@@ -56,8 +56,7 @@ PdfAttrPanels::PdfAttrPanels(QWidget *content, QVBoxLayout *layout, double scale
     , m_content(content)
     , m_layout(layout)
     , m_scale(scale)
-{
-}
+{ }
 
 bool PdfAttrPanels::hasPanel(int itemType)
 {

@@ -18,10 +18,10 @@ namespace {
 constexpr int kToolIconMargin = 14;
 constexpr int kButtonIconMargin = 10;
 
-const QString kButtonStyle = QStringLiteral(
-    "QPushButton{border:none;border-radius:6px;}"
-    "QPushButton:hover{border:1px solid rgb(255, 107, 0);}"
-    "QPushButton:checked{border:1px solid rgb(255, 107, 0);background-color:rgba(255, 107, 0, 20%);}");
+const QString kButtonStyle
+    = QStringLiteral("QPushButton{border:none;border-radius:6px;}"
+                     "QPushButton:hover{border:1px solid rgb(255, 107, 0);}"
+                     "QPushButton:checked{border:1px solid rgb(255, 107, 0);background-color:rgba(255, 107, 0, 20%);}");
 const QString kToolStyle = QStringLiteral("QToolButton{border:none;}");
 
 struct ButtonSpec {
@@ -33,8 +33,7 @@ struct ButtonSpec {
 
 const ButtonSpec kComponentButtons[] = {
     { &PdfEditForm::addLogoBtn, "addLogoBtn", ":/pdf/ic_add_logo", QT_TRANSLATE_NOOP("PdfEditWidget", "添加Logo") },
-    { &PdfEditForm::addTitleBtn, "addTitleBtn", ":/pdf/ic_main_title",
-      QT_TRANSLATE_NOOP("PdfEditWidget", "添加标题") },
+    { &PdfEditForm::addTitleBtn, "addTitleBtn", ":/pdf/ic_main_title", QT_TRANSLATE_NOOP("PdfEditWidget", "添加标题") },
     { &PdfEditForm::addIrBtn, "addIrBtn", ":/analysis/ic_ir", QT_TRANSLATE_NOOP("PdfEditWidget", "添加热成像照片") },
     { &PdfEditForm::addVBtn, "addVBtn", ":/analysis/ic_vimg", QT_TRANSLATE_NOOP("PdfEditWidget", "添加可见光") },
     { &PdfEditForm::addParamBtn, "addParamBtn", ":/pdf/ic_add_param",
@@ -136,9 +135,9 @@ void PdfEditForm::setupUi(QWidget *page)
     removeObjBtn = addToolButton(listviewOptWidget, listOpt, "removeObjBtn", ":/base/ic_rem_obj");
     listOpt->addStretch(1);
     head->addWidget(listviewOptWidget, 1);
-    optWidget = styledWidget(headWidget, "optWidget",
-                             QStringLiteral("border-left:%1;border-bottom:%1;color:white;font-size:14px;")
-                                 .arg(kSeparator));
+    optWidget
+        = styledWidget(headWidget, "optWidget",
+                       QStringLiteral("border-left:%1;border-bottom:%1;color:white;font-size:14px;").arg(kSeparator));
     auto *opt = boxOf<QHBoxLayout>(optWidget, "horizontalLayout_4", 0);
     opt->setContentsMargins(3, 3, 3, 3);
     auto *buttons = new QWidget(optWidget);
@@ -196,8 +195,8 @@ void PdfEditForm::setupUi(QWidget *page)
 
     rightWidget = styledWidget(splitter, "rightWidget", QStringLiteral("border-left:") + kSeparator);
     auto *right = boxOf<QVBoxLayout>(rightWidget, "verticalLayout_4", 0);
-    rightTitle = styledWidget(rightWidget, "rightTitle",
-                              QStringLiteral("border-left:%1;border-bottom:%1;").arg(kSeparator));
+    rightTitle
+        = styledWidget(rightWidget, "rightTitle", QStringLiteral("border-left:%1;border-bottom:%1;").arg(kSeparator));
     auto *titleRow = boxOf<QHBoxLayout>(rightTitle, "horizontalLayout_7", 0);
     titleRow->setContentsMargins(2, 2, 2, 2);
     label = new QLabel(rightTitle);

@@ -91,8 +91,8 @@ private slots:
         QFETCH(int, index);
         QFETCH(bool, familyS);
         PhotoFolder photos;
-        const QString path = familyS ? photos.familySPhoto(QStringLiteral("s.jpg"))
-                                     : photos.savedPhoto(QStringLiteral("b.jpg"), 40);
+        const QString path
+            = familyS ? photos.familySPhoto(QStringLiteral("s.jpg")) : photos.savedPhoto(QStringLiteral("b.jpg"), 40);
         ImagePdfOptWidget document(1.0);
         QVERIFY(document.setSourceFile(path));
         document.loadImageData();
@@ -182,7 +182,8 @@ private slots:
         QProcess info;
         info.start(pdfinfo, { file });
         QVERIFY(info.waitForFinished());
-        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+3"))));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+3"))));
         QCOMPARE(document.wordContents().size(), 3);
         QVERIFY(!document.reportName().isEmpty());
     }
