@@ -730,31 +730,12 @@ void AnalysisWidget::delCreateToolSuccess(bool isSuccess)
 
 void AnalysisWidget::transformTypeChanged(int type)
 {
-    if (type == 0) {
-        m_graphicsView->flipHorizontal();
-        m_vImgView->flipHorizontal();
-    } else if (type == 1) {
-        m_graphicsView->flipVertical();
-        m_vImgView->flipVertical();
-    } else {
-        m_graphicsView->resetTransform();
-        m_vImgView->resetTransform();
-    }
+    applyTransformType(m_graphicsView, m_vImgView, type);
 }
 
 void AnalysisWidget::delDoodleOptChange(int optId)
 {
-    const QColor colour = doodleColour(optId);
-    if (colour.isValid()) {
-        m_graphicsView->setDrawEnabled(true);
-        m_graphicsView->setDoodleColor(colour);
-    } else if (optId == 5) {
-        m_graphicsView->removeLastDoodle();
-    } else if (optId == 6) {
-        m_graphicsView->clearDoodles();
-    } else if (optId == 7) {
-        m_graphicsView->setDrawEnabled(false);
-    }
+    applyDoodleOpt(m_graphicsView, optId);
 }
 
 void AnalysisWidget::updateGlobalTemps(QPoint gMaxTempPos, QPoint gMinTempPos, double gMaxTemp, double gMinTemp,

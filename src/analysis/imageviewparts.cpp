@@ -1,6 +1,7 @@
 #include "analysis/imageviewparts.h"
 
 #include "analysis/analysiswidgetform.h"
+#include "analysis/analysisviewrules.h"
 #include "analysis/transparencywidget.h"
 #include "graphics/graphicsview.h"
 #include "graphics/texcoordglwidget.h"
@@ -34,4 +35,33 @@ ImageViewParts buildImageViewParts(QWidget *owner, AnalysisWidgetForm &form, boo
     parts.transparencyWidget = new TransparencyWidget(owner);
     parts.transparencyWidget->hide();
     return parts;
+}
+
+void applyTransformType(GraphicsView *irView, VImgGraphicsView *visView, int type)
+{
+    if (type == 0) {
+        irView->flipHorizontal();
+        visView->flipHorizontal();
+    } else if (type == 1) {
+        irView->flipVertical();
+        visView->flipVertical();
+    } else {
+        irView->resetTransform();
+        visView->resetTransform();
+    }
+}
+
+void applyDoodleOpt(GraphicsView *irView, int optId)
+{
+    const QColor colour = doodleColour(optId);
+    if (colour.isValid()) {
+        irView->setDrawEnabled(true);
+        irView->setDoodleColor(colour);
+    } else if (optId == 5) {
+        irView->removeLastDoodle();
+    } else if (optId == 6) {
+        irView->clearDoodles();
+    } else if (optId == 7) {
+        irView->setDrawEnabled(false);
+    }
 }

@@ -23,3 +23,9 @@ struct ImageViewParts {
 // Builds the parts as children of owner: the canvases in the form's layouts (the visible panel
 // hidden), the OpenGL widget behind the infrared canvas when gpu is true.
 ImageViewParts buildImageViewParts(QWidget *owner, AnalysisWidgetForm &form, bool gpu);
+
+// The transform switch of both canvases: 0 flips horizontally, 1 vertically, any other value resets.
+void applyTransformType(GraphicsView *irView, VImgGraphicsView *visView, int type);
+// A doodle option on the infrared canvas: a colour starts drawing, 5 undoes the last doodle, 6 clears
+// them, 7 stops drawing.
+void applyDoodleOpt(GraphicsView *irView, int optId);

@@ -77,5 +77,10 @@ void RtAlignAlgorithmObj::imageAutoSketchEdge(const uchar *frame, int width, int
 
 bool RtAlignAlgorithmObj::saveAlignConfig(const QRect &alignRect)
 {
-    return m_instance.saveAlignConfig({ alignRect, 0, 0 });
+    return saveAlignOffsets(alignRect, 0, 0);
+}
+
+bool RtAlignAlgorithmObj::saveAlignOffsets(const QRect &alignRect, int left, int top)
+{
+    return m_instance.saveAlignConfig({ alignRect, left, top });
 }

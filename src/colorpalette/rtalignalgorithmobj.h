@@ -32,6 +32,9 @@ public:
     // Rewrites "RtAlignConfig.yaml" with the rectangle and offsets 0; false without an instance or when
     // it cannot be written.
     bool saveAlignConfig(const QRect &alignRect);
+    // The same with the offsets a camera reported.
+    bool saveAlignOffsets(const QRect &alignRect, int left, int top);
+    QString configPath() const { return m_instance.configPath(); }
 
 private:
     RtAlignAlgorithmObj();

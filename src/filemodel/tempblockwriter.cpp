@@ -17,11 +17,13 @@ template<class Count, class Convert>
 QByteArray block(float fpaCelsius, const Count *counts, int pixelCount, BlockHeader header, Convert &&convert)
 {
     const int prefix = header == BlockHeader::Recorder ? kRecorderPrefixSize : 0;
+    const int headerSize = header == BlockHeader::None ? 0 : kHeaderSize;
     const int pixels = pixelCount > 0 && counts ? pixelCount : 0;
-    QByteArray bytes(prefix + kHeaderSize + 2 * pixels, '\0');
+    QByteArray bytes(prefix + headerSize + 2 * pixels, '\0');
     char *out = bytes.data() + prefix;
-    putU16LE(out, fpaHundredths(fpaCelsius));
-    out += kHeaderSize;
+    if (headerSize)
+        putU16LE(out, fpaHundredths(fpaCelsius));
+    out += headerSize;
     for (int i = 0; i < pixels; ++i, out += 2)
         putU16LE(out, convert(counts[i]));
     return bytes;
@@ -56,6 +58,16 @@ QByteArray temperatureBlock(float fpaCelsius, const float *counts, int pixelCoun
 QByteArray temperatureBlock(float fpaCelsius, const quint16 *counts, int pixelCount, BlockHeader header)
 {
     return block(fpaCelsius, counts, pixelCount, header, [](quint16 value) { return value; });
+}
+
+QByteArray temperatureBlockFromLE(float fpaCelsius, const char *le16Counts, int pixelCount, BlockHeader header)
+{
+    QByteArray bytes = temperatureBlock(fpaCelsius, static_cast<const quint16 *>(nullptr), 0, header);
+    if (le16Counts && pixelCount > 0) {
+        bytes.reserve(bytes.size() + 2 * pixelCount);
+        bytes.append(le16Counts, 2 * pixelCount);
+    }
+    return bytes;
 }
 
 } // namespace TempBlockWriter

@@ -23,10 +23,12 @@
 #include <QPoint>
 #include <QRect>
 #include <QThread>
+#include <QTransform>
 #include <QVariant>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 struct AnalysisWidgetForm;
 class GraphicsView;
@@ -88,6 +90,41 @@ public:
     void setTempUnitType(int unit);
     void emitSetLensAndTempGearManual(int devType, int lensType, int tempGear, const QString &dir);
     void emitLensCompensation(const QVector<float> &lensGray);
+
+    // Image modes, alignment, freeze, focus point, fitting and screen projection (GUI thread).
+    void imgModelChange(int imgModel);
+    void applyImgModel(int mode);
+    void setVexoAutoAdjustFlag(bool isStart);
+    void handleSendVexoParam(int left, int top);
+    void delEnableFreezeFlag(bool isChecked, bool isNotStopVimg);
+    void delFocusAdjust(bool isCheck);
+    void delFitScreen();
+    void setFullScreenMode(bool on);
+    void showExitFullScreenBtn(bool show);
+    void transformTypeChanged(int type);
+    void delDoodleOptChange(int optId);
+    QTimer *focusTimer() const { return m_focusTimer; }
+    QPushButton *exitFullScreenBtn() const { return m_exitFullScreenBtn; }
+    TransparencyWidget *transparencyWidget() const { return m_transparencyWidget; }
+    QWidget *irPane() const;
+    QWidget *visPane() const;
+
+    // Recorder and conversion support. Zooming of the shown canvas stays locked until restoreZoom().
+    void shownImageSize(int *width, int *height);
+    void restoreZoom();
+    // The latest visible image as the recorder's planes; false (nothing written) without a visible
+    // image of exactly width × height or for an odd size.
+    bool visToNv12(int width, int height, uchar *y, uchar *chromaFirst, uchar *chromaSecond);
+    bool visToI420(int width, int height, uchar *y, uchar *u, uchar *v);
+    // One recorded frame composed by image mode with a visible image, unscaled and unaligned.
+    QImage composeDisplayFrame(const QImage &irImage, const QImage &visImage) const;
+    // The frame's Y8 plane and both records from the latest capture snapshot; nothing at all before
+    // the first preview and the first temperature frame.
+    void buildFrameRecord(uchar *y8Plane, QByteArray &tempRecord, QByteArray &jsonRecord);
+    // What the view shows over width × height from the shown canvas's top-left corner, as I420.
+    void grabDisplayFrame(int width, int height, uchar *y, uchar *u, uchar *v);
+    // Time source of the frame records; QDateTime::currentDateTime by default.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
 public slots:
     // Intake from the device links.
@@ -207,4 +244,8 @@ private:
     RtCaptureSnapshot m_captureSnapshot;
     SensorSizeLookup m_sensorSize;
     RtAlignFunctions m_align;
+    QTransform m_visTransform;
+    QTransform m_irTransform;
+    std::vector<uchar> m_nv12Scratch;
+    std::function<QDateTime()> m_clock { &QDateTime::currentDateTime };
 };

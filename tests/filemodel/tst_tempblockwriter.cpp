@@ -84,6 +84,11 @@ void TestTempBlockWriter::layout()
 
     const quint16 integers[] = { quint16(countStored), 1 };
     QCOMPARE(TempBlockWriter::temperatureBlock(fpa, integers, 2, BlockHeader::Short), shortBlock);
+    const QByteArray pairs = shortBlock.mid(8);
+    QCOMPARE(TempBlockWriter::temperatureBlock(fpa, counts, 2, BlockHeader::None), pairs);
+    for (BlockHeader header : { BlockHeader::None, BlockHeader::Short, BlockHeader::Recorder })
+        QCOMPARE(TempBlockWriter::temperatureBlockFromLE(fpa, pairs.constData(), 2, header),
+                 TempBlockWriter::temperatureBlock(fpa, integers, 2, header));
 }
 
 void TestTempBlockWriter::roundTripThroughConversionAndAlbumReader_data()
