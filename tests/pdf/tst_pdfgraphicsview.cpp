@@ -139,12 +139,15 @@ private slots:
         view->appendComponents({ picture(200, 100), picture(200, 100), picture(200, 100) });
         const QStringList abc = names(view);
         view->delItemOrderChange(abc.at(insert), abc.at(drag), side);
-        QTest::qWait(30);
-        QString result;
-        for (const QString &name : names(view))
-            result += QChar('A' + abc.indexOf(name));
-        QCOMPARE(result, order);
-        QCOMPARE(geometries(view).first().topLeft(), QPointF(41, 51));
+        const auto orderNow = [&] {
+            QString result;
+            for (const QString &name : names(view))
+                result += QChar('A' + abc.indexOf(name));
+            return result;
+        };
+        // The reflow runs on a 10 ms timer, which a loaded machine may fire late.
+        QTRY_COMPARE(orderNow(), order);
+        QTRY_COMPARE(geometries(view).first().topLeft(), QPointF(41, 51));
     }
 
     void topSplit_data()
