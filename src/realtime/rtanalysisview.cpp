@@ -48,8 +48,10 @@ RtAnalysisView::~RtAnalysisView()
     // worker's teardown on its own thread touches none of them.
     disconnect(m_irView, nullptr, m_worker, nullptr);
     disconnect(this, nullptr, m_worker, nullptr);
+    m_worker->prepareTeardown(&m_workerDeleted);
     m_workerThread.quit();
     m_workerThread.wait();
+    m_workerDeleted.load(std::memory_order_acquire);
     delete m_ui;
 }
 

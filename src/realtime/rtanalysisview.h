@@ -27,6 +27,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -216,6 +217,7 @@ private:
     AnalysisWidgetForm *m_ui = nullptr;
     RtAnalysisThread *m_worker = nullptr;
     QThread m_workerThread;
+    std::atomic<bool> m_workerDeleted { false }; // set by the worker's destructor
     TexCoordGLWidget *m_glWidget = nullptr;
     GraphicsView *m_irView = nullptr;
     VImgGraphicsView *m_visView = nullptr;

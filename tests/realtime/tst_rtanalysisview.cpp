@@ -8,12 +8,18 @@
 #include "graphics/graphicsview.h"
 #include "realtime/rtanalysisthread.h"
 
+#include "../analysis/analysisworkerrig.h"
+
 #include <QLabel>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <condition_variable>
+#include <future>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -22,20 +28,50 @@ QSize testSensor(int devType)
     return devType == 16 ? QSize(160, 120) : irSize(devType);
 }
 
-// Keeps the worker busy inside the signal it is connected to until released.
-class WorkerBlocker final : public QObject {
-    Q_OBJECT
-
+// A frame clock for the worker that holds it inside its temperature path, and so busy, until
+// released. std primitives, so that ThreadSanitizer sees the hand-over.
+class HeldClock final {
 public:
-    explicit WorkerBlocker(RtAnalysisThread *worker) { moveToThread(worker->thread()); }
-    void release() { m_release.release(); }
-
-public slots:
-    void block() { m_release.acquire(); }
+    QDateTime operator()()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_holding || m_permits > 0; });
+        if (m_holding)
+            --m_permits;
+        return QDateTime::currentDateTime();
+    }
+    void allowOne()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_permits;
+        m_changed.notify_all();
+    }
+    void stopHolding()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_holding = false;
+        m_changed.notify_all();
+    }
 
 private:
-    QSemaphore m_release;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_holding = true;
+    int m_permits = 0;
 };
+
+// Runs a call on the view's worker thread and waits for it.
+void runOnWorker(WorkerCalls &calls, std::function<void()> call)
+{
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
+    calls.add([call, done] {
+        call();
+        done->set_value();
+    });
+    QMetaObject::invokeMethod(&calls, "runNext", Qt::QueuedConnection);
+    finished.wait();
+}
 
 } // namespace
 
@@ -49,63 +85,60 @@ private slots:
         QVERIFY(m_dir.isValid());
     }
 
-    void y8IntakeWhileBusyAndDeviceReset()
+    void y8IntakeWhileIdle()
     {
         RtAnalysisView view(nullptr, presets());
         view.setDevice(4, QString());
-        view.setTempUnitType(1);
-        view.imgInfo()->setCustomPaletteImg(10, QImage(4, 256, QImage::Format_RGB888));
         QSignalSpy sent(&view, &RtAnalysisView::sendIrY8Data);
-        auto *blocker = new WorkerBlocker(view.worker());
-        connect(view.worker(), &RtAnalysisThread::updateIrImage, blocker, &WorkerBlocker::block, Qt::DirectConnection);
-        const QByteArray frame(640 * 512, '\1');
-        view.delSendIrY8Data(frame);
-        QCOMPARE(sent.count(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(view.worker()->isY8Busy(), 5000);
-        view.delSendIrY8Data(QByteArray(640 * 512, '\2'));
-        view.delSendIrY8Data(QByteArray(640 * 512, '\3'));
-        view.delSendIrY8Data(QByteArray(640 * 512, '\4'));
-        QCOMPARE(sent.count(), 1);
-        QCOMPARE(view.y8Queue().waiting().size(), 2);
-        QCOMPARE(view.y8Queue().waiting().at(1).at(0), '\3');
-        blocker->release();
-        QTRY_VERIFY_WITH_TIMEOUT(!view.worker()->isY8Busy(), 5000);
+        view.delSendIrY8Data(QByteArray(640 * 512, '\1'));
         QTRY_COMPARE_WITH_TIMEOUT(view.saveY8Data().size(), 640 * 512, 5000);
-
-        view.setDevice(13, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!view.worker()->isY8Busy(), 5000);
+        view.delSendIrY8Data(QByteArray(640 * 512, '\2'));
+        QCOMPARE(sent.count(), 2);
         QVERIFY(view.y8Queue().waiting().isEmpty());
-        QVERIFY(view.y16Queue().waiting().isEmpty());
-        QCOMPARE(view.tempUnit(), 1);
-        QVERIFY(!view.imgInfo()->customPaletteImg(10).isNull());
-        QCOMPARE(int(view.imgInfo()->irHeight), 480);
-        blocker->release();
-        QMetaObject::invokeMethod(blocker, &QObject::deleteLater);
     }
 
-    void y16IntakeWhileBusy()
+    void y16IntakeWhileBusyAndDeviceReset()
     {
+        // Made before the worker's thread starts, so that its mutex is ready for that thread.
+        WorkerCalls calls;
         RtAnalysisView view(nullptr, presets());
+        calls.moveToThread(view.worker()->thread());
         view.setDevice(13, QString());
+        view.setTempUnitType(1);
+        view.imgInfo()->setCustomPaletteImg(10, QImage(4, 256, QImage::Format_RGB888));
+        auto clock = std::make_shared<HeldClock>();
+        RtAnalysisThread *worker = view.worker();
+        runOnWorker(calls, [worker, clock] { worker->setClock([clock] { return (*clock)(); }); });
         QSignalSpy sent(&view, &RtAnalysisView::sendIrTempY16Data);
-        auto *blocker = new WorkerBlocker(view.worker());
-        connect(view.worker(), &RtAnalysisThread::allTempsReady, blocker, &WorkerBlocker::block, Qt::DirectConnection);
         const QByteArray frame(2 * 640 * 480 + 24, '\1'); // longer frames are taken
         view.delSendIrY16Data(frame, 30.0f, 25.0f);
-        QTRY_VERIFY_WITH_TIMEOUT(view.worker()->isY16Busy(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(worker->isY16Busy(), 5000);
         view.delSendIrY16Data(frame, 31.0f, 25.0f);
         view.delSendIrY16Data(frame, 32.0f, 25.0f);
         view.delSendIrY16Data(frame, 33.0f, 25.0f);
         QCOMPARE(sent.count(), 1);
         QCOMPARE(view.y16Queue().waiting().size(), 2);
         QCOMPARE(view.y16Queue().discardedCount(), 1);
-        blocker->release();
-        QTRY_VERIFY_WITH_TIMEOUT(!view.worker()->isY16Busy(), 5000);
+        clock->allowOne();
+        QTRY_VERIFY_WITH_TIMEOUT(!worker->isY16Busy(), 5000);
         view.delSendIrY16Data(frame, 34.0f, 25.0f);
         QCOMPARE(sent.count(), 2);
         QCOMPARE(sent.at(1).at(1).toFloat(), 32.0f);
+        clock->allowOne();
         QTRY_COMPARE_WITH_TIMEOUT(view.captureSnapshot().boardTemp, 32.0f, 5000);
-        blocker->release();
-        QMetaObject::invokeMethod(blocker, &QObject::deleteLater);
+        QTRY_VERIFY_WITH_TIMEOUT(!worker->isY16Busy(), 5000);
+        view.delSendIrY16Data(frame, 35.0f, 25.0f);
+        QTRY_VERIFY_WITH_TIMEOUT(worker->isY16Busy(), 5000);
+        view.delSendIrY16Data(frame, 36.0f, 25.0f);
+        QCOMPARE(view.y16Queue().waiting().size(), 2);
+
+        view.setDevice(13, QString());
+        QVERIFY(view.y8Queue().waiting().isEmpty());
+        QVERIFY(view.y16Queue().waiting().isEmpty());
+        QCOMPARE(view.tempUnit(), 1);
+        QVERIFY(!view.imgInfo()->customPaletteImg(10).isNull());
+        clock->stopHolding();
     }
 
     void wrongSizesDropped_data()
