@@ -230,7 +230,9 @@ QWidget *MImgStatisticForm::buildCentre(QWidget *parent)
     imgTableWidget = named<ImgInfoTableWidget>(chartWidget, "imgTableWidget");
     imgTableWidget->setFixedHeight(200);
     imgTableWidget->setFrameShape(QFrame::NoFrame);
-    imgTableWidget->setStyleSheet(QStringLiteral("QTableView{border:none;background:transparent;}"));
+    // Selected rows show in the delegate's text colour only.
+    imgTableWidget->setStyleSheet(
+        QStringLiteral("QTableView{border:none;background:transparent;selection-background-color:transparent;}"));
     mainLayout->addWidget(imgTableWidget);
     centerLayout->addWidget(chartWidget, 1);
     return centerWidget;
@@ -349,6 +351,14 @@ void MImgStatisticForm::applyScaleLayout(float scale)
     addItemBtn->setScaleFactor(scale);
     addItemBtn->setFixedSize(thumbnailListView->thumbnailSize());
     widget_5->setFixedSize(int(scale * 166), thumbnailListView->rowHeight());
+}
+
+QList<QWidget *> MImgStatisticForm::dpiFontWidgets() const
+{
+    return { startTimeLabel,  endTimeLabel,   avgTName,       maxTName,        minTName,
+             chartLabel,      titleLabel,     fileNameName,   fileNameValue,   imgNumName,
+             imgNumValue,     firstPTimeName, firstPTimeValue, tailPTimeName,  tailPTimeValue,
+             messMedackN,     messMedackV,    startTimeBtn,   endTimeBtn };
 }
 
 void MImgStatisticForm::retranslateUi()

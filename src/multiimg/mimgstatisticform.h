@@ -5,6 +5,7 @@
 // panel with the statistics table, the info block and the note. Built once; GUI thread only.
 
 #include <QCoreApplication>
+#include <QList>
 
 class AddAnalysisObjBtn;
 class AnalysisListWidget;
@@ -33,6 +34,8 @@ public:
     void applyScale(float scale);
     // The strip's column, its thumbnails and the add tile at the scale.
     void applyScaleLayout(float scale);
+    // The labels, note and time buttons that take the page font on a DPI change.
+    QList<QWidget *> dpiFontWidgets() const;
 
     QWidget *mainWidget = nullptr;
     QWidget *headWidget = nullptr;

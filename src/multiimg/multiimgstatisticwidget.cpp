@@ -442,6 +442,9 @@ void MultiImgStatisticWidget::applyDpi()
 {
     if (m_fontPixelSize > 0)
         setPixelFontSize(this, m_fontPixelSize);
+    for (QWidget *widget : m_form->dpiFontWidgets())
+        widget->setFont(font());
+    m_chart->hoverList()->setFont(font());
     m_form->applyScale(float(m_scaleFactor));
     applyScaleLayout();
     m_thumbnails->remake(m_imageRecords);

@@ -105,7 +105,9 @@ void QCPToolTip::draw(QCPPainter *painter)
 
     const QPointF origin = position->pixelPosition() + QPointF(m_offsetX, m_offsetY);
     painter->translate(origin);
-    QRect textRect = QFontMetrics(m_font).boundingRect(0, 0, 0, 0, m_textFlags | Qt::TextDontClip, m_text);
+    // Measured with the font as the painter resolves it against the plot, so box and text agree.
+    painter->setFont(m_font);
+    QRect textRect = painter->fontMetrics().boundingRect(0, 0, 0, 0, m_textFlags | Qt::TextDontClip, m_text);
     textRect.moveTopLeft(QPoint(m_margins.left(), m_margins.top()));
     QRect box = textRect.adjusted(-m_margins.left(), -m_margins.top(), m_margins.right(), m_margins.bottom());
     box.moveTopLeft(QPoint(0, 0));
@@ -124,7 +126,6 @@ void QCPToolTip::draw(QCPPainter *painter)
         painter->setBrush(m_brush);
         painter->drawRoundedRect(frame, m_radiusX, m_radiusY, Qt::AbsoluteSize);
     }
-    painter->setFont(m_font);
     painter->setPen(m_textColor);
     painter->setBrush(Qt::NoBrush);
     painter->drawText(frame.adjusted(4, 4, -4, -4), Qt::AlignCenter, m_text);

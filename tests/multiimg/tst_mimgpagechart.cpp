@@ -13,9 +13,12 @@
 #include "multiimg/mimgtrendchart.h"
 #include "multiimg/multiimgstatisticwidget.h"
 #include "multiimg/qcpunitgraph.h"
+#include "widgets/labels.h"
 #include "widgets/svgbuttons.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -217,6 +220,10 @@ void TestMImgPageChart::headSizesFollowTheScale()
              labelTextSize(QStringLiteral("中心温")).width() + form.countTableView->fixedColumnsWidth() + 10);
     QCOMPARE(m_page->trendChart().hoverList()->itemHeight(), labelTextSize(QStringLiteral("中心温")).height());
     QCOMPARE(m_page->trendChart().plot()->xAxis->tickLabelFont().pixelSize(), int(scale * 14));
+    for (const QWidget *widget : std::initializer_list<const QWidget *> { form.startTimeLabel, form.titleLabel,
+                                                                         form.imgNumName, form.messMedackV,
+                                                                         m_page->trendChart().hoverList() })
+        QCOMPARE(widget->font().pixelSize(), int(scale * 14));
 }
 
 void TestMImgPageChart::sidePanelFollowsTheWidth()
