@@ -19,6 +19,7 @@
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QThread>
 #include <QtTest>
 
@@ -261,6 +262,27 @@ private slots:
         QCOMPARE(m_page->documents().keys(), keys);
         QCOMPARE(list->height(), 2 * list->rowHeight());
         QCOMPARE(m_page->form().rightWidget->maximumWidth(), 450);
+    }
+
+    // A collapsed right column opens on a wide window and offers its button on a narrow one.
+    void rightColumnByWidth()
+    {
+        const PdfEditForm &form = m_page->form();
+        m_page->show();
+        form.splitter->setSizes({ 1600, 0 });
+        m_page->resize(1700, 900);
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QTRY_VERIFY(!form.rightExpandBtn->isHidden());
+        QCOMPARE(form.splitter->sizes().at(1), 0);
+        m_page->resize(2000, 900);
+        QTRY_COMPARE(form.splitter->sizes().at(1), int(m_page->scaleFactor() * 300));
+        QVERIFY(form.rightExpandBtn->isHidden());
+        form.splitter->setSizes({ 1700, 0 });
+        m_page->resize(1700, 900);
+        QTRY_VERIFY(!form.rightExpandBtn->isHidden());
+        form.rightExpandBtn->click();
+        QCOMPARE(form.splitter->sizes().at(1), form.rightWidget->maximumWidth());
+        QVERIFY(form.rightExpandBtn->isHidden());
     }
 
     void unitsStayWithTheDocument()
