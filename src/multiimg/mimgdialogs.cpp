@@ -3,6 +3,8 @@
 #include "browsing/fileselectdialog.h"
 #include "widgets/datetimepicker.h"
 
+#include <QFileDialog>
+
 QStringList MImgModalDialogs::pickPhotoPaths(QWidget *parent)
 {
     FileSelectDialog dialog(parent, 0, 1);
@@ -18,4 +20,16 @@ QDateTime MImgModalDialogs::pickDateTime(QWidget *parent, double scale, const QD
     if (dialog.exec() != 1)
         return {};
     return dialog.dateTime();
+}
+
+QString MImgModalDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &start,
+                                       const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, start, filter);
+}
+
+QString MImgModalDialogs::openFileName(QWidget *parent, const QString &caption, const QString &start,
+                                       const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, start, filter);
 }

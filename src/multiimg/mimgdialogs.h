@@ -16,6 +16,11 @@ public:
     virtual QStringList pickPhotoPaths(QWidget *parent) = 0;
     // The date-time chosen in the date-time dialog preset to preset; invalid when not accepted.
     virtual QDateTime pickDateTime(QWidget *parent, double scale, const QDateTime &preset) = 0;
+    // The path chosen in the save or open file dialog; empty when cancelled.
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter)
+        = 0;
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter)
+        = 0;
 };
 
 // The application's own dialogs.
@@ -23,4 +28,6 @@ class MImgModalDialogs final : public MImgDialogs {
 public:
     QStringList pickPhotoPaths(QWidget *parent) override;
     QDateTime pickDateTime(QWidget *parent, double scale, const QDateTime &preset) override;
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter) override;
+    QString openFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter) override;
 };

@@ -8,6 +8,8 @@
 #include "colorpalette/tooldrawing.h"
 #include "multiimg/countinfotablewidget.h"
 #include "multiimg/imginfotablewidget.h"
+#include "multiimg/mimganalysisdata.h"
+#include "multiimg/mimgcsvexport.h"
 #include "multiimg/mimgdialogs.h"
 #include "multiimg/mimgpdfexport.h"
 #include "multiimg/mimghoverlistwidget.h"
@@ -24,6 +26,7 @@
 #include "widgets/waitingbox.h"
 
 #include <QButtonGroup>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -36,6 +39,7 @@
 #include <QSplitter>
 #include <QThreadPool>
 #include <QTimer>
+#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 MultiImgStatisticWidget::MultiImgStatisticWidget(QWidget *parent)
@@ -50,10 +54,6 @@ MultiImgStatisticWidget::MultiImgStatisticWidget(QWidget *parent)
     m_form->applyIcons();
     m_form->applyScale(float(m_scaleFactor));
     applyScaleLayout();
-    // The commands of the configuration file and the CSV export come later.
-    for (QWidget *button : { static_cast<QWidget *>(m_form->readFileBtn), static_cast<QWidget *>(m_form->saveBtn),
-                             static_cast<QWidget *>(m_form->toSaveBtn), static_cast<QWidget *>(m_form->excelBtn) })
-        button->hide();
     m_thumbnails = std::make_unique<MImgThumbnailStrip>(*m_form->thumbnailListView);
     initChart();
     initTables();
@@ -69,6 +69,10 @@ MultiImgStatisticWidget::MultiImgStatisticWidget(QWidget *parent)
     connect(m_form->addObjBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::addAnalysisObjItem);
     connect(m_form->addItemBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::addAnalysisObjItem);
     connect(m_form->removeObjBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::delAnalysisObjItem);
+    connect(m_form->saveBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::saveFileClicked);
+    connect(m_form->toSaveBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::toSaveFileClicked);
+    connect(m_form->readFileBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::readFileClicked);
+    connect(m_form->excelBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::execlCliked);
     m_pdfExport = new MImgPdfExport(this);
     connect(m_form->pdfBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::exportPdfClicked);
     connect(m_pdfExport, &MImgPdfExport::showTip, this, &MultiImgStatisticWidget::showTip);
@@ -350,6 +354,107 @@ void MultiImgStatisticWidget::delAnalysisObjItem()
     buildChartSeries();
     refreshImageTable();
     refreshChart();
+}
+
+QString MultiImgStatisticWidget::configFileFilter() const
+{
+    return tr("配置文件") + QStringLiteral("(*.json)");
+}
+
+bool MultiImgStatisticWidget::saveConfigFile(const QString &path)
+{
+    MImgAnalysisData data;
+    data.setNote(m_form->messMedackV->toPlainText());
+    data.setFilePaths(m_loadedPaths.values());
+    data.setStatisticalType(m_displayChoice);
+    if (writeMImgAnalysisFile(path, data))
+        return true;
+    emit showTip(tr("无法打开指定路径") + QStringLiteral("!"));
+    return false;
+}
+
+// With a file name shown the current file is overwritten; else the name is asked for and becomes
+// the current file, even when the write failed.
+void MultiImgStatisticWidget::saveFileClicked()
+{
+    if (m_imageRecords.isEmpty()) {
+        emit showTip(tr("无分析图片") + QStringLiteral("!"));
+        return;
+    }
+    if (!m_form->fileNameValue->text().isEmpty()) {
+        if (saveConfigFile(m_configPath))
+            emit showTip(tr("保存成功"));
+        return;
+    }
+    const QString path
+        = m_dialogs->saveFileName(this, tr("保存"), SystemSettings::instance().mImgDir(), configFileFilter());
+    if (path.isEmpty())
+        return;
+    const bool saved = saveConfigFile(path);
+    m_form->fileNameValue->setText(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+    m_configPath = path;
+    if (saved)
+        emit showTip(tr("保存成功"));
+}
+
+// The current file stays the current one.
+void MultiImgStatisticWidget::toSaveFileClicked()
+{
+    if (m_imageRecords.isEmpty()) {
+        emit showTip(tr("无分析图片，无法保存") + QStringLiteral("!"));
+        return;
+    }
+    const QString path
+        = m_dialogs->saveFileName(this, tr("另存为"), SystemSettings::instance().albumDir(), configFileFilter());
+    if (!path.isEmpty() && saveConfigFile(path))
+        emit showTip(tr("保存成功"));
+}
+
+void MultiImgStatisticWidget::readFileClicked()
+{
+    if (m_loading)
+        return;
+    const QString path
+        = m_dialogs->openFileName(this, tr("打开"), SystemSettings::instance().albumDir(), configFileFilter());
+    if (path.isEmpty())
+        return;
+    MImgAnalysisData data;
+    const MImgAnalysisFileRead read = readMImgAnalysisFile(path, data);
+    if (read == MImgAnalysisFileRead::Unopenable)
+        return;
+    if (read == MImgAnalysisFileRead::Invalid) {
+        emit showTip(tr("打开失败") + QStringLiteral("!"));
+        return;
+    }
+    m_form->fileNameValue->clear();
+    m_form->firstPTimeValue->clear();
+    m_form->tailPTimeValue->clear();
+    m_form->messMedackV->clear();
+    // A choice that names no display button falls back to the maximum.
+    const int choice = data.statisticalType();
+    m_displayChoice = m_displayGroup->button(choice) ? choice : MImgShowMaximum;
+    m_displayGroup->button(m_displayChoice)->setChecked(true);
+    m_loadedPaths.clear();
+    m_imageRecords.clear();
+    loadFiles(data.filePaths());
+    m_form->fileNameValue->setText(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+    m_form->messMedackV->setPlainText(data.note());
+    m_configPath = path;
+}
+
+// The image table as shown; the untitled last column has no cells.
+void MultiImgStatisticWidget::execlCliked()
+{
+    const QString start = SystemSettings::instance().albumDir() + QStringLiteral("/") + tr("多图统计")
+        + QStringLiteral("_") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString path = m_dialogs->saveFileName(this, tr("导出"), start, QStringLiteral("(*.CSV)"));
+    if (path.isEmpty())
+        return;
+    if (!writeMImgCsvFile(path, imageTableHeaders() + m_commonToolNames, m_form->imgTableWidget->rows())) {
+        emit showTip(QStringLiteral("文件占用，请关闭后重新导出"));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void MultiImgStatisticWidget::displayChanged(int id)

@@ -54,6 +54,10 @@ signals:
 public slots:
     void addAnalysisObjItem();
     void delAnalysisObjItem();
+    void saveFileClicked();
+    void toSaveFileClicked();
+    void readFileClicked();
+    void execlCliked();
     // The PDF report of the loaded photos; nothing without photos.
     void exportPdfClicked();
     void setStartTimeClicked();
@@ -101,6 +105,9 @@ private:
     QStringList countTableHeaders() const;
     QStringList baseSeriesNames() const;
     void setTrimmedTime(bool start);
+    // Writes the configuration file of the loaded photos; false (and a tip) when it was not saved.
+    bool saveConfigFile(const QString &path);
+    QString configFileFilter() const;
 
     std::unique_ptr<MImgStatisticForm> m_form;
     std::unique_ptr<MImgThumbnailStrip> m_thumbnails;
@@ -112,6 +119,7 @@ private:
     int m_fontPixelSize = 0;
     int m_displayChoice = 0;
     int m_tempUnit = 0;
+    QString m_configPath;
 
     MImgImageRecords m_imageRecords;
     QSet<QString> m_loadedPaths;

@@ -115,4 +115,12 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     return Fixtures::writeFile(path, bytes);
 }
 
+QString savedPhotoAt(const QString &path, qint64 offsetMs, const QList<Tool> &tools)
+{
+    PhotoOptions options;
+    options.saveDateMs = kBaseMs + offsetMs;
+    options.tools = tools;
+    return writeSavedPhoto(path, options) ? path : QString();
+}
+
 } // namespace MImgFixtures

@@ -36,6 +36,9 @@ constexpr int kHotY = 511;
 
 // A family B or C photo; false when it was not written.
 bool writeSavedPhoto(const QString &path, const PhotoOptions &options);
+// A default family B photo taken offsetMs after kBaseMs with the tools; its path, or an empty text
+// when it was not written.
+QString savedPhotoAt(const QString &path, qint64 offsetMs, const QList<Tool> &tools = {});
 // A family A photo (document written with the tag of devType).
 bool writeAnalysisPhoto(const QString &path, int devType, const QString &photoTime, double maximum, double minimum,
                         double centre, const QList<Tool> &tools);

@@ -32,6 +32,8 @@ public:
         presets.append(preset);
         return times.isEmpty() ? QDateTime() : times.takeFirst();
     }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
 
     QList<QStringList> paths;
     QList<QDateTime> times;
@@ -128,11 +130,7 @@ void TestMultiImgStatisticWidget::cleanup()
 
 QString TestMultiImgStatisticWidget::photo(const QString &name, qint64 offsetMs, const QList<Tool> &tools)
 {
-    const QString file = m_dir.filePath(name);
-    MImgFixtures::PhotoOptions options;
-    options.saveDateMs = MImgFixtures::kBaseMs + offsetMs;
-    options.tools = tools;
-    return MImgFixtures::writeSavedPhoto(file, options) ? file : QString();
+    return MImgFixtures::savedPhotoAt(m_dir.filePath(name), offsetMs, tools);
 }
 
 void TestMultiImgStatisticWidget::loadThree()
