@@ -118,6 +118,11 @@ function(thermal_add_test name)
     target_link_libraries(${name} PRIVATE thermal_options Qt5::Test ${ARG_LIBS})
     thermal_use_test_pch(${name})
     set(env ${THERMAL_TEST_ENV})
+    # A temporary folder of its own: the program clears leftovers from its temporary folder at start,
+    # which must not reach the files of a test running beside it.
+    set(test_tmp "${CMAKE_BINARY_DIR}/test-tmp/${name}")
+    file(MAKE_DIRECTORY "${test_tmp}")
+    list(APPEND env "TMPDIR=${test_tmp}")
     if(ARG_XVFB)
         find_program(XVFB_RUN_EXECUTABLE xvfb-run REQUIRED)
         list(TRANSFORM env REPLACE "^QT_QPA_PLATFORM=.*$" "QT_QPA_PLATFORM=xcb")

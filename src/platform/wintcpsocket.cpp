@@ -133,7 +133,8 @@ void WinTcpSocket::disconnectForHost(bool isHasErr)
 
 bool WinTcpSocket::peekAlive() const
 {
-    if (!m_open)
+    // A link asked to stop is down, whatever the peer has still sent or not yet closed.
+    if (!m_open || m_stopRequested)
         return false;
     char byte = 0;
     const ssize_t result = ::recv(m_socketHandle, &byte, 1, MSG_PEEK | MSG_DONTWAIT);

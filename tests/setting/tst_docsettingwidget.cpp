@@ -42,6 +42,8 @@ private slots:
 
 private:
     QTemporaryDir m_home;
+    // Short enough to be shown whole; only named, never created.
+    const QString m_album = QStringLiteral("/home/album");
     const SettingDialogs m_defaultDialogs = SettingDialogs::instance();
     QVector<DialogCall> m_calls;
     QString m_answer;
@@ -68,7 +70,7 @@ void TestDocSettingWidget::init()
     SystemSettings &settings = SystemSettings::instance();
     settings.setLogo(QString());
     settings.setCompany(QStringLiteral("Acme"));
-    settings.setAlbumDir(m_home.filePath(QStringLiteral("album")));
+    settings.setAlbumDir(m_album);
 }
 
 void TestDocSettingWidget::cleanup()
@@ -86,7 +88,7 @@ void TestDocSettingWidget::onlyFirstLoadFills()
     SystemSettings::instance().setAlbumDir(QStringLiteral("/elsewhere"));
     page.loadSettings();
     QCOMPARE(company->text(), QStringLiteral("Acme"));
-    QCOMPARE(child<QLabel>(page, "albumPathLabel")->text(), m_home.filePath(QStringLiteral("album")));
+    QCOMPARE(child<QLabel>(page, "albumPathLabel")->text(), m_album);
 }
 
 void TestDocSettingWidget::longPathsElidedInTheMiddle_data()
@@ -135,7 +137,7 @@ void TestDocSettingWidget::logoFromResourceOrDialog()
     QTest::mouseClick(logo, Qt::LeftButton);
     QCOMPARE(m_calls.size(), 1);
     QCOMPARE(m_calls[0].filter, QStringLiteral("(*.jpg *.png *.bmp)"));
-    QCOMPARE(m_calls[0].start, m_home.filePath(QStringLiteral("album")));
+    QCOMPARE(m_calls[0].start, m_album);
     QCOMPARE(logo->icon().cacheKey(), iconKey);
     QCOMPARE(stored("logo").toString(), QString());
 
