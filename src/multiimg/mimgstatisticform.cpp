@@ -338,9 +338,9 @@ void MImgStatisticForm::applyScale(float scale)
     const int timeWidth = labelTextSize(QStringLiteral("yyyy/MM/dd hh:mm:ss")).width() + 30;
     startTimeBtn->setFixedSize(timeWidth, v);
     endTimeBtn->setFixedSize(timeWidth, v);
-    for (QWidget *button : std::initializer_list<QWidget *>{ readFileBtn, saveBtn, toSaveBtn, pdfBtn, excelBtn,
-                                                             rightExpandBtn, addObjBtn, removeObjBtn, maxTRB, minTRB,
-                                                             avgTRB })
+    for (QWidget *button :
+         std::initializer_list<QWidget *> { readFileBtn, saveBtn, toSaveBtn, pdfBtn, excelBtn, rightExpandBtn,
+                                            addObjBtn, removeObjBtn, maxTRB, minTRB, avgTRB })
         button->setFixedSize(v, v);
 }
 
@@ -355,10 +355,9 @@ void MImgStatisticForm::applyScaleLayout(float scale)
 
 QList<QWidget *> MImgStatisticForm::dpiFontWidgets() const
 {
-    return { startTimeLabel,  endTimeLabel,   avgTName,       maxTName,        minTName,
-             chartLabel,      titleLabel,     fileNameName,   fileNameValue,   imgNumName,
-             imgNumValue,     firstPTimeName, firstPTimeValue, tailPTimeName,  tailPTimeValue,
-             messMedackN,     messMedackV,    startTimeBtn,   endTimeBtn };
+    return { startTimeLabel, endTimeLabel,  avgTName,    maxTName,     minTName,       chartLabel,      titleLabel,
+             fileNameName,   fileNameValue, imgNumName,  imgNumValue,  firstPTimeName, firstPTimeValue, tailPTimeName,
+             tailPTimeValue, messMedackN,   messMedackV, startTimeBtn, endTimeBtn };
 }
 
 void MImgStatisticForm::retranslateUi()

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kEdgeMargin = 10;   // pixels at the top and bottom of the axis rectangle that hover nothing
+constexpr int kEdgeMargin = 10; // pixels at the top and bottom of the axis rectangle that hover nothing
 constexpr double kKeySlack = 0.25; // keys beyond the first and last photo that still hover them
 constexpr int kListWidth = 114;
 constexpr int kScrollingListWidth = 122;
@@ -188,7 +188,7 @@ void MImgTrendChart::showHover()
         // Gaps are not drawn, so they get no row.
         if (!std::isfinite(value))
             continue;
-        m_hoverList->insertItem(i, new MimgHoverItem{ graph->pen().color(), graph->name(), value });
+        m_hoverList->insertItem(i, new MimgHoverItem { graph->pen().color(), graph->name(), value });
     }
 
     int height = (m_hoverList->itemHeight() + 4) * m_hoverList->count() + 4;

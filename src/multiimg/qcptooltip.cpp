@@ -65,9 +65,8 @@ void QCPToolTip::updateTip(const QPoint &p, bool repaint)
         if (!box.contains(p))
             continue;
         const auto *unitGraph = qobject_cast<const QCPUnitGraph *>(graph);
-        m_text = QStringLiteral("%1 %2%3")
-                     .arg(graph->name(), QString::number(value, 'f', 1),
-                          unitGraph ? unitGraph->unitSuffix() : QString());
+        m_text = QStringLiteral("%1 %2%3").arg(graph->name(), QString::number(value, 'f', 1),
+                                               unitGraph ? unitGraph->unitSuffix() : QString());
         m_graph = graph;
         m_graphPixel = c;
         mParentPlot->setCursor(Qt::PointingHandCursor);

@@ -9,7 +9,7 @@ namespace {
 
 MimgHoverItem *item(const QString &name, double value, const QColor &colour = Qt::red)
 {
-    return new MimgHoverItem{ colour, name, value };
+    return new MimgHoverItem { colour, name, value };
 }
 
 // One row painted by the delegate into an image of the row's size.

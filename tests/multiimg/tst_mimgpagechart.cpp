@@ -202,14 +202,13 @@ void TestMImgPageChart::headSizesFollowTheScale()
     QFETCH(int, head);
     m_page->dpiToChangedUI(scale, int(scale * 14));
     const MImgStatisticForm &form = m_page->form();
-    for (QWidget *button : std::initializer_list<QWidget *> { form.readFileBtn, form.saveBtn, form.toSaveBtn,
-                                                              form.pdfBtn, form.excelBtn, form.rightExpandBtn,
-                                                              form.addObjBtn, form.removeObjBtn, form.maxTRB })
+    for (QWidget *button :
+         std::initializer_list<QWidget *> { form.readFileBtn, form.saveBtn, form.toSaveBtn, form.pdfBtn, form.excelBtn,
+                                            form.rightExpandBtn, form.addObjBtn, form.removeObjBtn, form.maxTRB })
         QCOMPARE(button->size(), QSize(side, side));
     QCOMPARE(form.headWidget->height(), head);
     QCOMPARE(form.widget_2->height(), head);
-    QCOMPARE(form.startTimeBtn->size(),
-             QSize(labelTextSize(QStringLiteral("yyyy/MM/dd hh:mm:ss")).width() + 30, side));
+    QCOMPARE(form.startTimeBtn->size(), QSize(labelTextSize(QStringLiteral("yyyy/MM/dd hh:mm:ss")).width() + 30, side));
     QCOMPARE(form.endTimeBtn->size(), form.startTimeBtn->size());
     QCOMPARE(form.titleLayout->spacing(), int(12 * scale));
     QCOMPARE(form.leftWidget->width(), int(scale * 166));
@@ -220,9 +219,9 @@ void TestMImgPageChart::headSizesFollowTheScale()
              labelTextSize(QStringLiteral("中心温")).width() + form.countTableView->fixedColumnsWidth() + 10);
     QCOMPARE(m_page->trendChart().hoverList()->itemHeight(), labelTextSize(QStringLiteral("中心温")).height());
     QCOMPARE(m_page->trendChart().plot()->xAxis->tickLabelFont().pixelSize(), int(scale * 14));
-    for (const QWidget *widget : std::initializer_list<const QWidget *> { form.startTimeLabel, form.titleLabel,
-                                                                         form.imgNumName, form.messMedackV,
-                                                                         m_page->trendChart().hoverList() })
+    for (const QWidget *widget :
+         std::initializer_list<const QWidget *> { form.startTimeLabel, form.titleLabel, form.imgNumName,
+                                                  form.messMedackV, m_page->trendChart().hoverList() })
         QCOMPARE(widget->font().pixelSize(), int(scale * 14));
 }
 
