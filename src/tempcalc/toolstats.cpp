@@ -22,6 +22,15 @@
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+#if defined(__SSE2__)
+// The set lanes of a _mm_movemask_ps result, without the popcount instruction baseline x86-64 lacks.
+inline int setLanes(__m128 mask)
+{
+    constexpr unsigned char kLanes[16] = { 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4 };
+    return kLanes[_mm_movemask_ps(mask)];
+}
+#endif
 // Coordinates are clamped to this many pixels so that no geometry can overflow the integer arithmetic.
 constexpr qreal kCoordinateLimit = 16384.0;
 
@@ -458,20 +467,6 @@ template<typename Map> struct AreaWalk {
     QRect scan;
 };
 
-// The pixel tests a walk needs, as compile-time flags: whether the span holds a shielded pixel,
-// and whether each of the two areas has a mask row.
-template<bool Shield, bool Mask, typename Map>
-inline void walkPixel(Running &r, const AreaRow &row, const float *values, const uchar *shieldRow, int x, int y,
-                      const Map &map)
-{
-    bool counts = true;
-    if constexpr (Shield)
-        counts = !shieldRow[x];
-    if constexpr (Mask)
-        counts = counts && row.mask[x - row.maskLeft];
-    sample(r, x, y, counts, values[x], map);
-}
-
 template<typename F> void withFlag(bool flag, F &&f)
 {
     if (flag)
@@ -490,45 +485,119 @@ bool anyShielded(const uchar *shieldRow, int first, int last)
     return any != 0;
 }
 
-#if defined(__SSE2__)
-// A run of pixels that all count, four at a time: the samples are stored as whole vectors and the
-// extremes reduced in lanes; the sum stays sequential. finish() merges the lanes as a strict scan
-// in order would: an improved extreme takes the first written sample that holds it, with its bits.
-template<typename Map> class CountedRun final {
+// What keeps pixels of a span from counting: the shield row (set only when the span holds a
+// shielded pixel) and a free outline's mask row, flags[x - flagsLeft].
+struct SpanMask {
+    const uchar *shield = nullptr;
+    const bool *flags = nullptr;
+    int flagsLeft = 0;
+
+    bool any() const { return shield || flags; }
+    bool counts(int x) const { return !(shield && shield[x]) && (!flags || flags[x - flagsLeft]); }
+};
+
+// One row of one area: the samples before its span are written on construction, those after it
+// by close(), which also hands the running figures back.
+template<typename Map> class AreaRowWalk final {
 public:
-    CountedRun(Running &running, const float *values, int first, int last, int y, const Map &map)
-        : m_r(running)
-        , m_values(values)
-        , m_x(first)
-        , m_last(last)
+    AreaRowWalk(AreaWalk<Map> &area, const uchar *shieldRow, int y)
+        : m_area(&area)
+        , m_row(area.shape.row(y, area.scan))
+        , m_running(area.acc.running())
         , m_y(y)
+    {
+        first = std::clamp(m_row.first, m_row.scanLeft, m_row.scanRight + 1);
+        last = std::clamp(m_row.last, first - 1, m_row.scanRight);
+        skipSamples(m_running, m_row.scanLeft, first - 1, y);
+        mask.shield = anyShielded(shieldRow, first, last) ? shieldRow : nullptr;
+        mask.flags = m_row.mask;
+        mask.flagsLeft = m_row.maskLeft;
+    }
+    // A row that walks nothing.
+    AreaRowWalk() = default;
+
+    void close()
+    {
+        if (!m_area)
+            return;
+        skipSamples(m_running, last + 1, m_row.scanRight, m_y);
+        m_area->acc.running() = m_running;
+    }
+
+    Running &running() { return m_running; }
+    const Map *map() const { return m_area ? &m_area->map : nullptr; }
+
+    int first = 0;
+    int last = -1;
+    SpanMask mask;
+
+private:
+    AreaWalk<Map> *m_area = nullptr;
+    AreaRow m_row;
+    Running m_running;
+    int m_y = 0;
+};
+
+// The span of one area's row, four pixels at a time: with SSE2 the samples are stored as whole
+// vectors and the extremes reduced in lanes, while the sum stays sequential. Where Masked, a pixel
+// that does not count is stored as NaN and adds +0 to the sum, which leaves any sum unchanged
+// that is not -0; a sum that starts at +0 never becomes -0 in round-to-nearest. finish() merges
+// the lanes as a strict scan in order would: an improved extreme takes the first written sample
+// holding it, with its bits.
+template<typename Map, bool Masked> class SpanRun final {
+public:
+    SpanRun(AreaRowWalk<Map> &row, const float *values, int y, const Map &map)
+        : m_r(row.running())
+        , m_values(values)
+        , m_x(row.first)
+        , m_last(row.last)
+        , m_y(y)
+        , m_mask(row.mask)
         , m_map(map)
-        , m_start(running.next)
-        , m_max(_mm_set1_ps(running.max))
-        , m_min(_mm_set1_ps(running.min))
+#if defined(__SSE2__)
+        , m_start(m_r.next)
+        , m_max(_mm_set1_ps(m_r.max))
+        , m_min(_mm_set1_ps(m_r.min))
+#endif
     { }
 
     bool hasFour() const { return m_x + 3 <= m_last; }
 
     void four()
     {
+#if defined(__SSE2__)
         alignas(16) float t[4];
         for (int i = 0; i < 4; ++i)
             t[i] = m_map(m_values[m_x + i]);
+        __m128 values = _mm_load_ps(t);
+        __m128 forMax = values, forMin = values;
+        if constexpr (Masked) {
+            const __m128 keep = keptLanes();
+            forMax = select(keep, values, _mm_set1_ps(-std::numeric_limits<float>::infinity()));
+            forMin = select(keep, values, _mm_set1_ps(std::numeric_limits<float>::infinity()));
+            _mm_store_ps(t, _mm_and_ps(keep, values));
+            values = select(keep, values, _mm_set1_ps(kNaN));
+            m_r.count += setLanes(keep);
+        } else {
+            m_r.count += 4;
+        }
         m_r.sum += t[0];
         m_r.sum += t[1];
         m_r.sum += t[2];
         m_r.sum += t[3];
-        const __m128 values = _mm_load_ps(t);
-        m_max = _mm_max_ps(values, m_max);
-        m_min = _mm_min_ps(values, m_min);
+        m_max = _mm_max_ps(forMax, m_max);
+        m_min = _mm_min_ps(forMin, m_min);
         storeFour(values);
-        m_r.count += 4;
         m_x += 4;
+#else
+        for (const int end = m_x + 4; m_x < end; ++m_x)
+            sample(m_r, m_x, m_y, !Masked || m_mask.counts(m_x), m_values[m_x], m_map);
+#endif
     }
 
     void finish()
     {
+#if defined(__SSE2__)
         float lanes[2][4];
         _mm_storeu_ps(lanes[0], m_max);
         _mm_storeu_ps(lanes[1], m_min);
@@ -547,11 +616,38 @@ public:
             m_r.min = s.temp;
             m_r.minPos = QPoint(s.x, s.y);
         }
+#endif
         for (; m_x <= m_last; ++m_x)
-            sample(m_r, m_x, m_y, true, m_values[m_x], m_map);
+            sample(m_r, m_x, m_y, !Masked || m_mask.counts(m_x), m_values[m_x], m_map);
     }
 
 private:
+#if defined(__SSE2__)
+    static __m128 select(__m128 mask, __m128 a, __m128 b)
+    {
+        return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
+    }
+
+    // All ones in the lanes of four bytes that are zero.
+    static __m128 zeroBytes(const void *bytes)
+    {
+        std::int32_t four = 0;
+        std::memcpy(&four, bytes, sizeof four);
+        const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(four), _mm_setzero_si128()),
+                                                _mm_setzero_si128());
+        return _mm_castsi128_ps(_mm_cmpeq_epi32(wide, _mm_setzero_si128()));
+    }
+
+    __m128 keptLanes() const
+    {
+        __m128 keep = _mm_castsi128_ps(_mm_set1_epi32(-1));
+        if (m_mask.shield)
+            keep = zeroBytes(m_mask.shield + m_x);
+        if (m_mask.flags)
+            keep = _mm_andnot_ps(zeroBytes(m_mask.flags + (m_x - m_mask.flagsLeft)), keep);
+        return keep;
+    }
+
     // Samples {x, y, t} of x .. x + 3 as three 16-byte stores.
     void storeFour(__m128 values)
     {
@@ -564,12 +660,10 @@ private:
         const __m128i yt = _mm_unpacklo_epi32(ys, _mm_srli_si128(ts, 4)); // y t1 y t2
         const __m128i tx3 = _mm_unpacklo_epi32(_mm_srli_si128(ts, 8), _mm_srli_si128(xs, 12)); // t2 x3 t3 0
         const __m128i yt3 = _mm_unpackhi_epi32(ys, ts); // y t2 y t3
-        auto *out = reinterpret_cast<__m128 *>(m_r.next);
-        _mm_storeu_ps(reinterpret_cast<float *>(out), _mm_movelh_ps(_mm_castsi128_ps(xy0), _mm_castsi128_ps(tx)));
-        _mm_storeu_ps(reinterpret_cast<float *>(out) + 4,
-                      _mm_movelh_ps(_mm_castsi128_ps(yt), _mm_castsi128_ps(xy1)));
-        _mm_storeu_ps(reinterpret_cast<float *>(out) + 8,
-                      _mm_shuffle_ps(_mm_castsi128_ps(tx3), _mm_castsi128_ps(yt3), _MM_SHUFFLE(3, 2, 1, 0)));
+        auto *out = reinterpret_cast<float *>(m_r.next);
+        _mm_storeu_ps(out, _mm_movelh_ps(_mm_castsi128_ps(xy0), _mm_castsi128_ps(tx)));
+        _mm_storeu_ps(out + 4, _mm_movelh_ps(_mm_castsi128_ps(yt), _mm_castsi128_ps(xy1)));
+        _mm_storeu_ps(out + 8, _mm_shuffle_ps(_mm_castsi128_ps(tx3), _mm_castsi128_ps(yt3), _MM_SHUFFLE(3, 2, 1, 0)));
         m_r.next += 4;
     }
 
@@ -580,86 +674,54 @@ private:
             ++s;
         return *s;
     }
+#endif
 
     Running &m_r;
     const float *m_values;
     int m_x;
     int m_last;
     int m_y;
+    SpanMask m_mask;
     const Map &m_map;
+#if defined(__SSE2__)
     const STempDataStruct *m_start;
     __m128 m_max;
     __m128 m_min;
+#endif
 };
 
-// Two runs that all count, their groups of four interleaved.
-template<typename Map>
-void countedRuns(Running &ra, Running &rb, const float *values, int firstA, int lastA, int firstB, int lastB, int y,
-                 const Map &mapA, const Map &mapB)
+// Two spans, their groups of four interleaved: the sums of different areas depend on nothing of
+// each other, so the processor overlaps their additions. Each area's samples keep their order.
+template<typename Map, bool MaskedA, bool MaskedB>
+void walkSpans(AreaRowWalk<Map> &a, AreaRowWalk<Map> &b, const float *values, int y)
 {
-    CountedRun<Map> a(ra, values, firstA, lastA, y, mapA);
-    CountedRun<Map> b(rb, values, firstB, lastB, y, mapB);
-    while (a.hasFour() && b.hasFour()) {
-        a.four();
-        b.four();
+    SpanRun<Map, MaskedA> runA(a, values, y, *a.map());
+    SpanRun<Map, MaskedB> runB(b, values, y, b.map() ? *b.map() : *a.map());
+    while (runA.hasFour() && runB.hasFour()) {
+        runA.four();
+        runB.four();
     }
-    while (a.hasFour())
-        a.four();
-    while (b.hasFour())
-        b.four();
-    a.finish();
-    b.finish();
+    while (runA.hasFour())
+        runA.four();
+    while (runB.hasFour())
+        runB.four();
+    runA.finish();
+    runB.finish();
 }
-#endif
 
-// A row of one area, and of two at once: their sums depend on nothing of each other, so one loop
-// over both lets the processor overlap the additions. Each area's samples keep their order.
+// A row of one area, or of two at once.
 template<typename Map>
 void walkRows(AreaWalk<Map> &a, AreaWalk<Map> *b, const float *values, const uchar *shieldRow, int y)
 {
-    const AreaRow rowA = a.shape.row(y, a.scan);
-    const AreaRow rowB = b ? b->shape.row(y, b->scan) : AreaRow();
-    const auto columns = [](const AreaRow &row) {
-        const int first = std::clamp(row.first, row.scanLeft, row.scanRight + 1);
-        return std::make_pair(first, std::clamp(row.last, first - 1, row.scanRight));
-    };
-    const auto [firstA, lastA] = columns(rowA);
-    const auto [firstB, lastB] = columns(rowB);
-    Running ra = a.acc.running();
-    Running rb = b ? b->acc.running() : Running();
-    skipSamples(ra, rowA.scanLeft, firstA - 1, y);
-    skipSamples(rb, rowB.scanLeft, firstB - 1, y);
-    const bool shield = anyShielded(shieldRow, firstA, lastA) || anyShielded(shieldRow, firstB, lastB);
-    const Map &mapA = a.map;
-    const Map &mapB = b ? b->map : a.map;
-    const auto walk = [&](auto withShield, auto maskA, auto maskB) {
-        constexpr bool S = decltype(withShield)::value, A = decltype(maskA)::value, B = decltype(maskB)::value;
-#if defined(__SSE2__)
-        if constexpr (!S && !A && !B) {
-            countedRuns(ra, rb, values, firstA, lastA, firstB, lastB, y, mapA, mapB);
-            return;
-        }
-#endif
-        const int both = std::max(0, std::min(lastA - firstA, lastB - firstB) + 1);
-        for (int i = 0; i < both; ++i) {
-            walkPixel<S, A>(ra, rowA, values, shieldRow, firstA + i, y, mapA);
-            walkPixel<S, B>(rb, rowB, values, shieldRow, firstB + i, y, mapB);
-        }
-        for (int x = firstA + both; x <= lastA; ++x)
-            walkPixel<S, A>(ra, rowA, values, shieldRow, x, y, mapA);
-        for (int x = firstB + both; x <= lastB; ++x)
-            walkPixel<S, B>(rb, rowB, values, shieldRow, x, y, mapB);
-    };
-    withFlag(shield, [&](auto s) {
-        withFlag(rowA.mask != nullptr,
-                 [&](auto maskA) { withFlag(rowB.mask != nullptr, [&](auto maskB) { walk(s, maskA, maskB); }); });
+    AreaRowWalk<Map> rowA(a, shieldRow, y);
+    AreaRowWalk<Map> rowB = b ? AreaRowWalk<Map>(*b, shieldRow, y) : AreaRowWalk<Map>();
+    withFlag(rowA.mask.any(), [&](auto maskedA) {
+        withFlag(rowB.mask.any(), [&](auto maskedB) {
+            walkSpans<Map, decltype(maskedA)::value, decltype(maskedB)::value>(rowA, rowB, values, y);
+        });
     });
-    skipSamples(ra, lastA + 1, rowA.scanRight, y);
-    a.acc.running() = ra;
-    if (!b)
-        return;
-    skipSamples(rb, lastB + 1, rowB.scanRight, y);
-    b->acc.running() = rb;
+    rowA.close();
+    rowB.close();
 }
 
 // Every area in one pass over the rows, two areas of a row at a time. An area's samples are its
@@ -799,41 +861,39 @@ float smallestNonzeroMagnitude(const float *row, const uchar *shieldRow, int wid
     return smallest;
 }
 
-void scanRowValues(const float *row, const uchar *shieldRow, int width, RowScan &scan)
-{
-    constexpr float kInf = std::numeric_limits<float>::infinity();
-    int x = 0;
-    int shielded = 0;
-    // Zero magnitudes take part in the vector minimum; a row where it ends at zero is looked at again.
-    float smallestMagnitude = kInf;
 #if defined(__SSE2__)
-    // Per lane _mm_max_ps(a, m) is a > m ? a : m and _mm_min_ps(a, m) is a < m ? a : m, the
-    // scalar expressions below; which value wins does not depend on the order lanes are combined.
-    // Shielded lanes take part as -inf, +inf and +0; groups of four without one skip the masking.
-    const __m128 infinity = _mm_set1_ps(kInf);
-    const __m128 minusInfinity = _mm_set1_ps(-kInf);
-    const __m128 magnitudeBits = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-    __m128 absMax = _mm_set1_ps(scan.absMax), absMin = _mm_set1_ps(scan.absMin);
-    __m128 max = _mm_set1_ps(scan.max), min = _mm_set1_ps(scan.min);
-    __m128 smallest = infinity;
-    __m128d sumLow = _mm_setzero_pd(), sumHigh = _mm_setzero_pd();
-    for (; x + 4 <= width; x += 4) {
-        const __m128 t = _mm_loadu_ps(row + x);
+// Lane figures of a row's groups of four. Per lane _mm_max_ps(a, m) is a > m ? a : m and
+// _mm_min_ps(a, m) is a < m ? a : m, the scalar expressions of the tail; which value wins does not
+// depend on the order lanes or sets of lanes are combined. Shielded lanes take part as -inf,
+// +inf and +0; groups of four without one skip the masking.
+struct RowLanes {
+    explicit RowLanes(const RowScan &scan)
+        : absMax(_mm_set1_ps(scan.absMax))
+        , absMin(_mm_set1_ps(scan.absMin))
+        , max(_mm_set1_ps(scan.max))
+        , min(_mm_set1_ps(scan.min))
+    { }
+
+    void add(const float *values, const uchar *shield)
+    {
+        constexpr float kInf = std::numeric_limits<float>::infinity();
+        const __m128 t = _mm_loadu_ps(values);
         absMax = _mm_max_ps(t, absMax);
         absMin = _mm_min_ps(t, absMin);
         std::int32_t bytes = 0;
-        if (shieldRow)
-            std::memcpy(&bytes, shieldRow + x, sizeof bytes);
+        if (shield)
+            std::memcpy(&bytes, shield, sizeof bytes);
+        const __m128 magnitudeBits = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
         __m128 kept = t, forMax = t, forMin = t, magnitude = _mm_and_ps(t, magnitudeBits);
         if (bytes != 0) {
             const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), _mm_setzero_si128()),
                                                     _mm_setzero_si128());
             const __m128 keep = _mm_castsi128_ps(_mm_cmpeq_epi32(wide, _mm_setzero_si128()));
-            shielded += 4 - __builtin_popcount(unsigned(_mm_movemask_ps(keep)));
+            shielded += 4 - setLanes(keep);
             kept = _mm_and_ps(keep, t);
-            forMax = _mm_or_ps(kept, _mm_andnot_ps(keep, minusInfinity));
-            forMin = _mm_or_ps(kept, _mm_andnot_ps(keep, infinity));
-            magnitude = _mm_or_ps(_mm_and_ps(keep, magnitude), _mm_andnot_ps(keep, infinity));
+            forMax = _mm_or_ps(kept, _mm_andnot_ps(keep, _mm_set1_ps(-kInf)));
+            forMin = _mm_or_ps(kept, _mm_andnot_ps(keep, _mm_set1_ps(kInf)));
+            magnitude = _mm_or_ps(_mm_and_ps(keep, magnitude), _mm_andnot_ps(keep, _mm_set1_ps(kInf)));
         }
         max = _mm_max_ps(forMax, max);
         min = _mm_min_ps(forMin, min);
@@ -841,22 +901,67 @@ void scanRowValues(const float *row, const uchar *shieldRow, int width, RowScan 
         sumLow = _mm_add_pd(sumLow, _mm_cvtps_pd(kept));
         sumHigh = _mm_add_pd(sumHigh, _mm_cvtps_pd(_mm_movehl_ps(kept, kept)));
     }
-    float lanes[5][4];
-    _mm_storeu_ps(lanes[0], absMax);
-    _mm_storeu_ps(lanes[1], absMin);
-    _mm_storeu_ps(lanes[2], max);
-    _mm_storeu_ps(lanes[3], min);
-    _mm_storeu_ps(lanes[4], smallest);
-    double sums[2];
-    _mm_storeu_pd(sums, _mm_add_pd(sumLow, sumHigh));
-    for (int lane = 0; lane < 4; ++lane) {
-        scan.absMax = lanes[0][lane] > scan.absMax ? lanes[0][lane] : scan.absMax;
-        scan.absMin = lanes[1][lane] < scan.absMin ? lanes[1][lane] : scan.absMin;
-        scan.max = lanes[2][lane] > scan.max ? lanes[2][lane] : scan.max;
-        scan.min = lanes[3][lane] < scan.min ? lanes[3][lane] : scan.min;
-        smallestMagnitude = std::min(smallestMagnitude, lanes[4][lane]);
+
+    void merge(const RowLanes &other)
+    {
+        absMax = _mm_max_ps(other.absMax, absMax);
+        absMin = _mm_min_ps(other.absMin, absMin);
+        max = _mm_max_ps(other.max, max);
+        min = _mm_min_ps(other.min, min);
+        smallest = _mm_min_ps(other.smallest, smallest);
+        sumLow = _mm_add_pd(sumLow, other.sumLow);
+        sumHigh = _mm_add_pd(sumHigh, other.sumHigh);
+        shielded += other.shielded;
     }
-    scan.anyOrderSum = sums[0] + sums[1];
+
+    // Into the scan's figures; returns the smallest magnitude, zero included.
+    float reduce(RowScan &scan) const
+    {
+        float lanes[5][4];
+        _mm_storeu_ps(lanes[0], absMax);
+        _mm_storeu_ps(lanes[1], absMin);
+        _mm_storeu_ps(lanes[2], max);
+        _mm_storeu_ps(lanes[3], min);
+        _mm_storeu_ps(lanes[4], smallest);
+        double sums[2];
+        _mm_storeu_pd(sums, _mm_add_pd(sumLow, sumHigh));
+        float smallestMagnitude = std::numeric_limits<float>::infinity();
+        for (int lane = 0; lane < 4; ++lane) {
+            scan.absMax = lanes[0][lane] > scan.absMax ? lanes[0][lane] : scan.absMax;
+            scan.absMin = lanes[1][lane] < scan.absMin ? lanes[1][lane] : scan.absMin;
+            scan.max = lanes[2][lane] > scan.max ? lanes[2][lane] : scan.max;
+            scan.min = lanes[3][lane] < scan.min ? lanes[3][lane] : scan.min;
+            smallestMagnitude = std::min(smallestMagnitude, lanes[4][lane]);
+        }
+        scan.anyOrderSum = sums[0] + sums[1];
+        return smallestMagnitude;
+    }
+
+    __m128 absMax, absMin, max, min;
+    __m128 smallest = _mm_set1_ps(std::numeric_limits<float>::infinity());
+    __m128d sumLow = _mm_setzero_pd(), sumHigh = _mm_setzero_pd();
+    int shielded = 0;
+};
+#endif
+
+void scanRowValues(const float *row, const uchar *shieldRow, int width, RowScan &scan)
+{
+    int x = 0;
+    int shielded = 0;
+    // Zero magnitudes take part in the vector minimum; a row where it ends at zero is looked at again.
+    float smallestMagnitude = std::numeric_limits<float>::infinity();
+#if defined(__SSE2__)
+    // Two sets of lanes, eight pixels a step, so that their chains overlap.
+    RowLanes even(scan), odd(scan);
+    for (; x + 8 <= width; x += 8) {
+        even.add(row + x, shieldRow ? shieldRow + x : nullptr);
+        odd.add(row + x + 4, shieldRow ? shieldRow + x + 4 : nullptr);
+    }
+    for (; x + 4 <= width; x += 4)
+        even.add(row + x, shieldRow ? shieldRow + x : nullptr);
+    even.merge(odd);
+    smallestMagnitude = even.reduce(scan);
+    shielded = even.shielded;
 #endif
     for (; x < width; ++x) {
         const float t = row[x];
@@ -897,6 +1002,12 @@ void scanRow(const float *row, const uchar *shieldRow, int width, int y, FrameSt
     }
     const auto first = [&](float value, bool unshieldedOnly) {
         int x = 0;
+#if defined(__SSE2__)
+        // Groups of four without an equal value hold no candidate.
+        const __m128 wanted = _mm_set1_ps(value);
+        while (x + 4 <= width && _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(row + x), wanted)) == 0)
+            x += 4;
+#endif
         while (!(row[x] == value) || (unshieldedOnly && shieldRow && shieldRow[x]))
             ++x;
         return x;

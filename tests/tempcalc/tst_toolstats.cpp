@@ -674,6 +674,27 @@ private slots:
         QCOMPARE(shielded.maxPos, QPoint(2, 0));
     }
 
+    // Pixels that do not count inside an area's span (shield holes, clear mask flags) leave the
+    // running sum as it was, also when it is zero: signed zeros keep their sequential result.
+    void unCountedPixelsKeepSignedZeros()
+    {
+        Frame frame(24, 4);
+        for (float &v : frame.values)
+            v = -0.0f;
+        for (int x = 1; x < 24; x += 3) {
+            frame.shieldPixel(x, 1);
+            frame.at(x, 1) = 1.0e6f;
+        }
+        frame.at(9, 2) = 0.0f;
+        const SendTempToolResult area = stats(frame, { tool(ToolRect, 1, rect(0, 0, 23, 3)) })[0];
+        QCOMPARE(area.sampleCount, 96 - 8);
+        QVERIFY(sameBits(area.avg, 0.0f));
+        QVERIFY(sameBits(area.max, -0.0f));
+        QCOMPARE(area.maxPos, QPoint(0, 0));
+        QVERIFY(sameBits(area.min, -0.0f));
+        QVERIFY(std::isnan(area.tempDatas[24 + 1].temp));
+    }
+
     void tieKeepsFirstInRowOrder()
     {
         Frame frame(5, 5);
