@@ -110,9 +110,9 @@ int fileDeviceType(const QString &path)
 
 QJsonDocument readJsonAfterJpeg(QFile &file)
 {
-    const QByteArray bytes = photoDocumentBytes(file);
+    const QJsonDocument document = photoDocument(file);
     file.close();
-    return parseDocument(bytes);
+    return document;
 }
 
 int readFileJson(const QString &path, QJsonObject &object, int devType)

@@ -6,12 +6,37 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 
 namespace {
 
 constexpr qint64 kPhotoTail = 4 + ContainerIo::kModelTagSize;
+
+// The range named by the length field and its object; false when it does not parse as one.
+bool documentByLength(QIODevice &device, QByteArray &bytes, QJsonObject &object)
+{
+    const qint64 size = device.size();
+    quint32 length = 0;
+    return ContainerIo::readU32LEAt(device, size - kPhotoTail, length) && length > 0
+        && ContainerIo::readExact(device, size - kPhotoTail - qint64(length), length, bytes)
+        && ContainerWrite::parseJsonObject(bytes, object);
+}
+
+// Fall-back for files whose length field is damaged: the bytes after the first end-of-image
+// marker. Reads the whole file once.
+QByteArray documentAfterMarker(QIODevice &device)
+{
+    const qint64 size = device.size();
+    QByteArray whole;
+    if (!ContainerIo::readExact(device, 0, size, whole))
+        return QByteArray();
+    const int marker = whole.indexOf("\xFF\xD9");
+    const int start = marker < 0 ? 1 : marker + 2;
+    const qint64 end = size - kPhotoTail;
+    return end > start ? whole.mid(start, int(end - start)) : QByteArray();
+}
 
 } // namespace
 
@@ -48,24 +73,19 @@ bool resaveFamilySPhoto(const QString &sourcePath, const QString &targetPath, co
 
 QByteArray photoDocumentBytes(QIODevice &device)
 {
-    const qint64 size = device.size();
-    quint32 length = 0;
     QByteArray bytes;
-    if (ContainerIo::readU32LEAt(device, size - kPhotoTail, length) && length > 0
-        && ContainerIo::readExact(device, size - kPhotoTail - qint64(length), length, bytes)) {
-        QJsonObject object;
-        if (ContainerWrite::parseJsonObject(bytes, object))
-            return bytes;
-    }
-    // Fall-back for files whose length field is damaged: the bytes after the first end-of-image
-    // marker. Reads the whole file once.
-    QByteArray whole;
-    if (!ContainerIo::readExact(device, 0, size, whole))
-        return QByteArray();
-    const int marker = whole.indexOf("\xFF\xD9");
-    const int start = marker < 0 ? 1 : marker + 2;
-    const qint64 end = size - kPhotoTail;
-    return end > start ? whole.mid(start, int(end - start)) : QByteArray();
+    QJsonObject object;
+    return documentByLength(device, bytes, object) ? bytes : documentAfterMarker(device);
+}
+
+QJsonDocument photoDocument(QIODevice &device)
+{
+    QByteArray bytes;
+    QJsonObject object;
+    if (documentByLength(device, bytes, object))
+        return QJsonDocument(object);
+    bytes = documentAfterMarker(device);
+    return bytes.isEmpty() ? QJsonDocument() : QJsonDocument::fromJson(bytes);
 }
 
 FamilySBlock readFamilySBlock(QIODevice &device)

@@ -12,6 +12,7 @@
 
 class QIODevice;
 class QImage;
+class QJsonDocument;
 class QJsonObject;
 class QString;
 
@@ -28,6 +29,8 @@ bool resaveFamilySPhoto(const QString &sourcePath, const QString &targetPath, co
 // parses as a JSON object; otherwise everything after the first FF D9 up to the length and tag.
 // Empty when the file holds neither.
 QByteArray photoDocumentBytes(QIODevice &device);
+// The same document parsed, once; null when it does not parse.
+QJsonDocument photoDocument(QIODevice &device);
 
 // The camera block of a family S photo (invalid when the file is shorter) and the document in
 // front of it (empty when the length field is 0 or names more bytes than there are).

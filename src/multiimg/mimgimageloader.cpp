@@ -72,10 +72,84 @@ std::pair<int, int> clippedSpan(double start, double length, int size)
     return { int(first), int(last) };
 }
 
-// The bounding boxes of the shields, edges included, as one byte per pixel.
-std::vector<uchar> shieldMask(const QList<QPolygonF> &shields, int width, int height)
+// Buffers for the raw frame of a photo, kept for the photos of one load.
+struct FrameScratch {
+    std::vector<uchar> decoded;
+    std::vector<float> raw;
+    std::vector<float> temperatures;
+    std::vector<uchar> mask;
+};
+
+// The value of a Base64 digit; -1 for any other character.
+constexpr std::array<signed char, 128> base64Digits()
 {
-    std::vector<uchar> mask(std::size_t(width) * std::size_t(height), 0);
+    std::array<signed char, 128> digits {};
+    for (int c = 0; c < 128; ++c) {
+        digits[std::size_t(c)] = c >= 'A' && c <= 'Z' ? c - 'A'
+            : c >= 'a' && c <= 'z'                    ? c - 'a' + 26
+            : c >= '0' && c <= '9'                    ? c - '0' + 52
+            : c == '+'                                ? 62
+            : c == '/'                                ? 63
+                                                      : -1;
+    }
+    return digits;
+}
+
+inline int base64Digit(ushort c)
+{
+    static constexpr std::array<signed char, 128> kDigits = base64Digits();
+    return c < 128 ? kDigits[c] : -1;
+}
+
+// The Base64 text decoded into the front of bytes, as QByteArray::fromBase64 of its Latin-1 form
+// decodes it: characters outside the alphabet (padding included) are skipped. Returns the decoded
+// length; bytes only grows, so a buffer kept across texts is not reallocated.
+std::size_t decodeBase64(const QString &text, std::vector<uchar> &bytes)
+{
+    const std::size_t size = std::size_t(text.size());
+    if (bytes.size() < size / 4 * 3 + 3)
+        bytes.resize(size / 4 * 3 + 3);
+    const ushort *chars = text.utf16();
+    uchar *out = bytes.data();
+    std::size_t length = 0;
+    unsigned bits = 0;
+    int bitCount = 0;
+    std::size_t i = 0;
+    while (i < size) {
+        // Four whole digits on a byte boundary give three bytes.
+        if (bitCount == 0 && i + 4 <= size) {
+            const int a = base64Digit(chars[i]);
+            const int b = base64Digit(chars[i + 1]);
+            const int c = base64Digit(chars[i + 2]);
+            const int d = base64Digit(chars[i + 3]);
+            if ((a | b | c | d) >= 0) {
+                const unsigned v = unsigned(a) << 18 | unsigned(b) << 12 | unsigned(c) << 6 | unsigned(d);
+                out[length] = uchar(v >> 16);
+                out[length + 1] = uchar(v >> 8);
+                out[length + 2] = uchar(v);
+                length += 3;
+                i += 4;
+                continue;
+            }
+        }
+        const int digit = base64Digit(chars[i++]);
+        if (digit < 0)
+            continue;
+        bits = bits << 6 | unsigned(digit);
+        bitCount += 6;
+        if (bitCount >= 8) {
+            bitCount -= 8;
+            out[length++] = uchar(bits >> bitCount);
+            bits &= (1u << bitCount) - 1;
+        }
+    }
+    return length;
+}
+
+// The bounding boxes of the shields, edges included, as one byte per pixel.
+void fillShieldMask(const QList<QPolygonF> &shields, int width, int height, std::vector<uchar> &mask)
+{
+    mask.assign(std::size_t(width) * std::size_t(height), 0);
     for (const QPolygonF &shield : shields) {
         const QRectF box = shield.boundingRect();
         const auto rows = clippedSpan(box.y(), box.height(), height);
@@ -85,50 +159,55 @@ std::vector<uchar> shieldMask(const QList<QPolygonF> &shields, int width, int he
             std::fill(row + columns.first, row + columns.second + 1, uchar(1));
         }
     }
-    return mask;
 }
 
 // Maximum, minimum and centre from the raw frame: the last width x height x 2 bytes of the
 // decoded tempData. False without such a frame.
-bool frameStatistics(int devType, const SaveImgData &image, MImgImageRecord &record)
+bool frameStatistics(int devType, const SaveImgData &image, MImgImageRecord &record, FrameScratch &scratch)
 {
     const QSize size = irSize(devType);
     const int width = size.width();
     const int height = size.height();
     const qint64 pixels = qint64(width) * height;
-    if (pixels <= 0 || image.tempData().isEmpty())
+    const QString text = image.tempData();
+    if (pixels <= 0 || text.isEmpty())
         return false;
-    const QByteArray decoded = QByteArray::fromBase64(image.tempData().toLatin1());
-    if (decoded.size() < 2 * pixels)
+    const std::size_t frameBytes = 2 * std::size_t(pixels);
+    const std::size_t decoded = decodeBase64(text, scratch.decoded);
+    if (decoded < frameBytes)
         return false;
-    const uchar *bytes = reinterpret_cast<const uchar *>(decoded.constData()) + (decoded.size() - 2 * pixels);
-    std::vector<float> raw(static_cast<std::size_t>(pixels));
-    for (std::size_t i = 0; i < raw.size(); ++i)
+    const uchar *bytes = scratch.decoded.data() + (decoded - frameBytes);
+    // Every element is written below, so a resize to the same size costs nothing.
+    scratch.raw.resize(std::size_t(pixels));
+    scratch.temperatures.resize(std::size_t(pixels));
+    float *raw = scratch.raw.data();
+    for (std::size_t i = 0; i < std::size_t(pixels); ++i)
         raw[i] = float(qFromLittleEndian<quint16>(bytes + 2 * i));
 
     const SaveParamSetting p = image.parameterSetting();
     TempCalibParams calibration;
     calibration.fillFromAdjustParam(devType, p.lensInfo());
-    std::vector<float> temperatures(raw.size(), 0.0f);
-    grayFrameToTempsEx(calibration, raw.data(), width, height, temperatures.data(), devType, p.ems(), p.reflexTemp(),
+    grayFrameToTempsEx(calibration, raw, width, height, scratch.temperatures.data(), devType, p.ems(), p.reflexTemp(),
                        p.tempEnv(), p.tempAir(), p.hum(), p.distance(), float(p.airTrans()));
     const QList<QPolygonF> shields = image.shields();
     // Without shields no mask is needed.
-    const std::vector<uchar> mask = shields.isEmpty() ? std::vector<uchar>() : shieldMask(shields, width, height);
-    const FrameStatsBrief stats = computeFrameStatsBrief(temperatures.data(), mask.empty() ? nullptr : mask.data(),
-                                                         width, height, centerSpotPixelCount(devType));
+    if (!shields.isEmpty())
+        fillShieldMask(shields, width, height, scratch.mask);
+    const FrameStatsBrief stats
+        = computeFrameStatsBrief(scratch.temperatures.data(), shields.isEmpty() ? nullptr : scratch.mask.data(), width,
+                                 height, centerSpotPixelCount(devType));
     record.maximum = stats.max;
     record.minimum = stats.min;
     record.centre = stats.centerMean;
     return true;
 }
 
-void readSavedImage(int devType, const QJsonObject &object, MImgImageRecord &record)
+void readSavedImage(int devType, const QJsonObject &object, MImgImageRecord &record, FrameScratch &scratch)
 {
     SaveImgJson json;
-    json.readJson(object, devType);
-    const SaveImgData image = json.saveImage();
-    if (!frameStatistics(devType, image, record))
+    json.readJson(object, devType, SaveImgData::Content::Measurement);
+    const SaveImgData &image = json.saveImageRef();
+    if (!frameStatistics(devType, image, record, scratch))
         qCDebug(lcMultiImg) << "no raw frame in" << record.path;
     record.time = QDateTime::fromMSecsSinceEpoch(json.saveDate(), Qt::LocalTime);
     addTools(record, ToolOutline, image.tempTools(), [](const SaveTempToolData &tool) { return tool.nType(); });
@@ -161,6 +240,28 @@ bool readCameraBlock(const QString &path, MImgImageRecord &record)
     return true;
 }
 
+// One file of a known type; false when it gives no record.
+bool analyseFile(int devType, const QString &path, MImgImageRecord &record, FrameScratch &scratch)
+{
+    QJsonObject object;
+    const int type = readFileJson(path, object, devType);
+    if (type == -1)
+        return false;
+    record = MImgImageRecord();
+    record.path = path;
+    if (isFamilyB(type) || isFamilyC(type)) {
+        readSavedImage(type, object, record, scratch);
+        return true;
+    }
+    if (isAnyFamilyS(type) && object.isEmpty())
+        return readCameraBlock(path, record);
+    if (isFamilyA(type) || isAnyFamilyS(type)) {
+        readAnalysisDocument(object, record);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 MImgWorkList MImgImageLoader::workList(const QStringList &paths, const QSet<QString> &loadedPaths)
@@ -178,34 +279,14 @@ MImgWorkList MImgImageLoader::workList(const QStringList &paths, const QSet<QStr
     return work;
 }
 
-bool MImgImageLoader::analyseFile(int devType, const QString &path, MImgImageRecord &record)
-{
-    QJsonObject object;
-    const int type = readFileJson(path, object, devType);
-    if (type == -1)
-        return false;
-    record = MImgImageRecord();
-    record.path = path;
-    if (isFamilyB(type) || isFamilyC(type)) {
-        readSavedImage(type, object, record);
-        return true;
-    }
-    if (isAnyFamilyS(type) && object.isEmpty())
-        return readCameraBlock(path, record);
-    if (isFamilyA(type) || isAnyFamilyS(type)) {
-        readAnalysisDocument(object, record);
-        return true;
-    }
-    return false;
-}
-
 QVector<MImgImageRecord> MImgImageLoader::analyseFiles(const MImgWorkList &work)
 {
     QVector<MImgImageRecord> records;
     records.reserve(work.size());
+    FrameScratch scratch;
     for (const auto &entry : work) {
         MImgImageRecord record;
-        if (analyseFile(entry.first, entry.second, record))
+        if (analyseFile(entry.first, entry.second, record, scratch))
             records.append(record);
     }
     return records;

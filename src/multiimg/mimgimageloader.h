@@ -29,11 +29,10 @@ public:
     // Regular files with a known type tag that are not in loadedPaths, in order; a path given twice
     // stays twice.
     static MImgWorkList workList(const QStringList &paths, const QSet<QString> &loadedPaths);
-    // A record per readable file, in work-list order; unreadable files are left out.
+    // A record per readable file, in work-list order; unreadable files are left out. The frame
+    // buffers are shared by the files of one call.
     static QVector<MImgImageRecord> analyseFiles(const MImgWorkList &work);
     // workList, analyseFiles and a thumbnail of thumbnailSize per new record.
     static MImgLoadResult loadFilesTask(const QStringList &paths, const QSet<QString> &loadedPaths,
                                         const QSize &thumbnailSize);
-    // One file of a known type; false when it gives no record.
-    static bool analyseFile(int devType, const QString &path, MImgImageRecord &record);
 };

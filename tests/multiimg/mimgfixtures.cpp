@@ -62,7 +62,7 @@ bool writeSavedPhoto(const QString &path, const PhotoOptions &options)
     const QByteArray raw = options.tempData.isNull()
         ? QByteArray(2, '\x7f') + Fixtures::rawFrame(sensor.width(), sensor.height(), 3000, kHotX, kHotY, 20000)
         : options.tempData;
-    image.setTempData(QString::fromLatin1(raw.toBase64()));
+    image.setTempData(options.tempText.isNull() ? QString::fromLatin1(raw.toBase64()) : options.tempText);
 
     SaveImgJson json;
     json.setSaveDate(options.saveDateMs);

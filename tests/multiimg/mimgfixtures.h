@@ -28,6 +28,8 @@ struct PhotoOptions {
     // The decoded tempData when not null; by default 2 header bytes and a flat frame of counts 3000
     // with counts 20000 on hotPixel.
     QByteArray tempData;
+    // The tempData text itself when not null (tempData is then not used).
+    QString tempText;
 };
 
 // The unshielded hot pixel of the default raw frame.

@@ -31,6 +31,8 @@ private slots:
     void loadedPathsAndDuplicates();
     void shieldsAreClippedToTheFrame_data();
     void shieldsAreClippedToTheFrame();
+    void tempTextDecodesAsBase64_data();
+    void tempTextDecodesAsBase64();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -205,6 +207,52 @@ void TestMImgImageLoader::shieldsAreClippedToTheFrame()
     const MImgImageRecord record = readOne(4, file);
     QVERIFY(std::isfinite(record.maximum));
     QCOMPARE(record.maximum == record.minimum, masked);
+}
+
+void TestMImgImageLoader::tempTextDecodesAsBase64_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString clean = QString::fromLatin1(
+        (QByteArray(2, '\x7f') + Fixtures::rawFrame(640, 512, 3000, MImgFixtures::kHotX, MImgFixtures::kHotY, 20000))
+            .toBase64());
+    QString wrapped;
+    for (int i = 0; i < clean.size(); i += 76)
+        wrapped += clean.mid(i, 76) + QStringLiteral("\r\n");
+    QString stray = clean;
+    stray.insert(clean.size() - 5, QStringLiteral(" =\u00e9\u20ac-_"));
+    stray.insert(7, QStringLiteral("=="));
+    QString dropped = clean;
+    dropped.remove(clean.size() - 9, 1);
+    QTest::newRow("clean") << clean;
+    QTest::newRow("line breaks") << wrapped;
+    QTest::newRow("stray characters") << stray;
+    QTest::newRow("a digit missing") << dropped;
+}
+
+// The tempData text gives the statistics of the bytes QByteArray::fromBase64 makes of it, also
+// when a photo of another frame was read before it in the same load.
+void TestMImgImageLoader::tempTextDecodesAsBase64()
+{
+    QFETCH(QString, text);
+    MImgFixtures::PhotoOptions other;
+    other.tempData = QByteArray(7, '\x10') + Fixtures::rawFrame(640, 512, 100, 0, 0, 60000);
+    MImgFixtures::PhotoOptions messy;
+    messy.tempText = text;
+    MImgFixtures::PhotoOptions decoded;
+    decoded.tempData = QByteArray::fromBase64(text.toLatin1());
+    const QString otherFile = path(QStringLiteral("other.jpg"));
+    const QString messyFile = path(QStringLiteral("messy.jpg"));
+    const QString decodedFile = path(QStringLiteral("decoded.jpg"));
+    QVERIFY(MImgFixtures::writeSavedPhoto(otherFile, other));
+    QVERIFY(MImgFixtures::writeSavedPhoto(messyFile, messy));
+    QVERIFY(MImgFixtures::writeSavedPhoto(decodedFile, decoded));
+    const QVector<MImgImageRecord> records
+        = MImgImageLoader::analyseFiles({ { 4, otherFile }, { 4, messyFile }, { 4, decodedFile } });
+    QCOMPARE(records.size(), 3);
+    QVERIFY(records.at(0).maximum > records.at(1).maximum);
+    QCOMPARE(records.at(1).maximum, records.at(2).maximum);
+    QCOMPARE(records.at(1).minimum, records.at(2).minimum);
+    QCOMPARE(records.at(1).centre, records.at(2).centre);
 }
 
 QTEST_MAIN(TestMImgImageLoader)

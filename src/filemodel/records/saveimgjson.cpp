@@ -13,7 +13,7 @@
 
 using namespace RecordJson::Literals;
 
-void SaveImgData::readJson(const QJsonObject &object, int devType)
+void SaveImgData::readJson(const QJsonObject &object, int devType, Content content)
 {
     using namespace RecordJson;
     const int sensorWidth = irSize(devType).width();
@@ -30,16 +30,18 @@ void SaveImgData::readJson(const QJsonObject &object, int devType)
     } else if (tools.isArray()) {
         appendTools(tools.toArray(), scale);
     }
+    takeString(object, "tempData"_l1, m_tempData);
+    DocumentJson::readShields(object, "shields"_l1, m_shields);
+    if (content == Content::Measurement)
+        return;
     takeString(object, "cameraImageData"_l1, m_cameraImageData);
     takeString(object, "hdCameraImageData"_l1, m_hdCameraImageData);
     takeString(object, "deviceName"_l1, m_deviceName);
     takeInt(object, "movement"_l1, m_movement);
     takeString(object, "remarks"_l1, m_remarks);
     DocumentJson::readDrawText(object, scale, m_draw, m_graffitis);
-    takeString(object, "tempData"_l1, m_tempData);
     takeString(object, "thermalImageData"_l1, m_thermalImageData);
     DocumentJson::readTexts(object, "diffData"_l1, m_diffData);
-    DocumentJson::readShields(object, "shields"_l1, m_shields);
     DocumentJson::readTransform(object, m_transform);
     DocumentJson::readPalettes(object, m_parameterSetting, m_customColorPaletteData);
     takeString(object, "recordBase64"_l1, m_recordBase64);
@@ -114,7 +116,7 @@ QString SaveImgData::transformString() const
     return RecordJson::transformText(m_transform);
 }
 
-void SaveImgJson::readJson(const QJsonObject &object, int devType)
+void SaveImgJson::readJson(const QJsonObject &object, int devType, SaveImgData::Content content)
 {
     using namespace RecordJson;
     takeInt(object, "mediaType"_l1, m_mediaType);
@@ -123,14 +125,15 @@ void SaveImgJson::readJson(const QJsonObject &object, int devType)
         m_saveDate = normaliseTimestampToMsecs(m_saveDate);
     const QJsonValue image = object.value("saveImage"_l1);
     if (image.isObject())
-        m_saveImage.readJson(image.toObject(), devType);
+        m_saveImage.readJson(image.toObject(), devType, content);
     takeInt(object, "albumID"_l1, m_albumID);
     takeString(object, "QR_Code"_l1, m_QR_Code);
     takeString(object, "SN"_l1, m_SN);
     if (!takeString(object, "gps"_l1, m_gps))
         m_gps = QStringLiteral("--");
     takeInt(object, "seconds"_l1, m_seconds);
-    takeString(object, "mergeImage"_l1, m_mergeImage);
+    if (content == SaveImgData::Content::Everything)
+        takeString(object, "mergeImage"_l1, m_mergeImage);
 }
 
 void SaveImgJson::writeJson(QJsonObject &object) const

@@ -30,9 +30,13 @@ struct TempToolSaveInfo;
 class SaveImgData final {
     Q_GADGET
 public:
+    // What a reader takes: every stored key, or only what a measurement needs (parameterSetting,
+    // the tools, tempData and the shields), leaving the pictures and notes undecoded.
+    enum class Content { Everything, Measurement };
+
     // Tool and doodle coordinates are divided by the document's analysis width / the sensor
     // width of devType (1 when the type has no sensor size).
-    void readJson(const QJsonObject &object, int devType);
+    void readJson(const QJsonObject &object, int devType, Content content = Content::Everything);
     // Writes the 17 stored keys; the parsed lists are represented by their texts.
     void writeJson(QJsonObject &object) const;
 
@@ -108,8 +112,10 @@ private:
 class SaveImgJson final {
     Q_GADGET
 public:
-    // "saveDate" is normalised to milliseconds; a missing "gps" reads as "--".
-    void readJson(const QJsonObject &object, int devType);
+    // "saveDate" is normalised to milliseconds; a missing "gps" reads as "--". With Measurement
+    // the image is read as SaveImgData reads it and "mergeImage" is left out.
+    void readJson(const QJsonObject &object, int devType,
+                  SaveImgData::Content content = SaveImgData::Content::Everything);
     void writeJson(QJsonObject &object) const;
 
     SaveImgData saveImage() const { return m_saveImage; }
