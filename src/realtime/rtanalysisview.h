@@ -10,6 +10,7 @@
 // 2 × width × height) are dropped and counted. The latest capture snapshot of the worker is kept for
 // photos and frame records.
 
+#include "base/colorpaletteunit.h"
 #include "base/temptooltypes.h"
 #include "filemodel/records/imgtempparameterjson.h"
 #include "filemodel/records/savetempadjustparam.h"
@@ -20,6 +21,7 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QMap>
 #include <QPoint>
 #include <QRect>
 #include <QThread>
@@ -37,6 +39,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class RtAnalysisThread;
+struct RtPhotoState;
 class RtToolActions;
 class ShowPhotoLabel;
 class TexCoordGLWidget;
@@ -124,7 +127,11 @@ public:
     void buildFrameRecord(uchar *y8Plane, QByteArray &tempRecord, QByteArray &jsonRecord);
     // What the view shows over width × height from the shown canvas's top-left corner, as I420.
     void grabDisplayFrame(int width, int height, uchar *y, uchar *u, uchar *v);
-    // Time source of the frame records; QDateTime::currentDateTime by default.
+    // The radiometric photo of what the view shows, written whole to path (an earlier file stays
+    // when the write fails); false before the first preview and temperature frame or on failure.
+    bool savePhoto(const QString &path, const QStringList &diffNames, const QMap<int, ColorPaletteUnit> &customPalettes,
+                   const QString &remarks);
+    // Time source of the frame records and photos; QDateTime::currentDateTime by default.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
 public slots:
@@ -211,6 +218,9 @@ private:
     void connectWorker();
     void storeCaptureSnapshot(const RtCaptureSnapshot &snapshot) { m_captureSnapshot = snapshot; }
     void focusTimeout();
+    RtPhotoState photoState(const QStringList &diffNames, const QMap<int, ColorPaletteUnit> &customPalettes,
+                            const QString &remarks, const QDateTime &time) const;
+    QImage composePhotoPicture(const QMap<int, ColorPaletteUnit> &customPalettes, const QDateTime &time, QRect *shownRect);
     // Emits the range signals of the record's current gear.
     void emitRealTempRange();
 

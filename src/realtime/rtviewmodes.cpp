@@ -239,6 +239,9 @@ void RtAnalysisView::buildFrameRecord(uchar *y8Plane, QByteArray &tempRecord, QB
 {
     if (m_saveY8Data.isEmpty())
         return;
+    // The worker wrote the preview before clearing its busy flag and sending it; reading the flag
+    // orders those writes before ours where the queued signal's own locks are unseen (ThreadSanitizer).
+    static_cast<void>(m_worker->isY8Busy());
     RtFrameRecordInput input;
     input.devType = m_imgInfo.devType;
     input.pixelCount = m_imgInfo.irWidth * m_imgInfo.irHeight;

@@ -5,12 +5,15 @@
 #include "realtime/rtanalysisview.h"
 
 #include "rtpresetstore.h"
+#include "rtsanitizerbuild.h"
 
 #include "base/devicefamily.h"
 #include "base/units.h"
 #include "realtime/rtanalysisthread.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QSet>
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QtTest>
@@ -62,6 +65,8 @@ private slots:
     void recordPerFamily()
     {
         QFETCH(int, devType);
+        if (kThreadSanitizerBuild && devType != 13)
+            QSKIP("the sanitizer build runs the type 13 row");
         QFETCH(int, headerSize);
         QFETCH(int, recordSize);
         RtAnalysisView view(nullptr, presets());
@@ -78,14 +83,14 @@ private slots:
         QByteArray json = "untouched";
         const QByteArray raw = rawFrame(pixels, 1000);
         view.delSendIrY16Data(raw, 30.0f, 31.5f);
-        QTRY_VERIFY_WITH_TIMEOUT(!view.captureSnapshot().y16.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.captureSnapshot().y16.isEmpty(), 30000);
         view.buildFrameRecord(plane.data(), temp, json); // no preview yet
         QCOMPARE(temp, QByteArray("untouched"));
         QCOMPARE(json, QByteArray("untouched"));
         QCOMPARE(std::count(plane.begin(), plane.end(), 0xAB), std::ptrdiff_t(pixels));
 
         view.delSendIrY8Data(QByteArray(pixels, '\x42'));
-        QTRY_VERIFY_WITH_TIMEOUT(!view.saveY8Data().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.saveY8Data().isEmpty(), 30000);
         temp.clear();
         view.buildFrameRecord(plane.data(), temp, json);
         QCOMPARE(std::count(plane.begin(), plane.end(), 0x42), std::ptrdiff_t(pixels));
@@ -115,28 +120,30 @@ private slots:
 
     void recordsOnTicksHoldOneFrame()
     {
-        RtAnalysisView view(nullptr, presets());
+        RtAnalysisView view(nullptr, m_presets.get());
         view.setDevice(13, QString());
         const int pixels = 640 * 480;
         view.delSendIrY8Data(QByteArray(pixels, '\x10'));
-        QTRY_VERIFY_WITH_TIMEOUT(!view.saveY8Data().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.saveY8Data().isEmpty(), 30000);
         std::vector<uchar> plane(static_cast<std::size_t>(pixels));
-        int records = 0;
-        for (int frame = 0; frame < 60; ++frame) {
-            view.delSendIrY16Data(QByteArray(2 * pixels, char(frame + 1)), 30.0f, 25.0f);
+        QSet<char> frames;
+        QElapsedTimer clock;
+        clock.start();
+        for (int frame = 0; frames.size() < 5 && clock.elapsed() < 60000; ++frame) {
+            view.delSendIrY16Data(QByteArray(2 * pixels, char(frame % 100 + 1)), 30.0f, 25.0f);
             QByteArray temp;
             QByteArray json;
             view.buildFrameRecord(plane.data(), temp, json);
-            QCoreApplication::processEvents();
+            QTest::qWait(2);
             if (temp.isEmpty())
                 continue;
-            ++records;
             const QByteArray body = temp.mid(24);
             QCOMPARE(body.size(), 2 * pixels);
             QCOMPARE(body.count(body.at(0)), body.size());
+            frames.insert(body.at(0));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!view.worker()->isY16Busy(), 5000);
-        QVERIFY(records > 0);
+        QVERIFY(frames.size() >= 5);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.worker()->isY16Busy(), 30000);
     }
 
 private:
