@@ -43,6 +43,7 @@ private slots:
     void textsSurviveUnparsed();
     void gpsAndSaveDate();
     void transformAndShields();
+    void measurementContent();
     void paletteFallback_data();
     void paletteFallback();
     void setTempToolsKeepsListAndAddsShields();
@@ -166,6 +167,32 @@ void TestSaveImgJson::transformAndShields()
     QCOMPARE(data.shields(), QList<QPolygonF>({ QPolygonF(QVector<QPointF> { QPointF(1, 2) }) }));
     data.readJson(parse(R"({"transform":"1,0,0,1"})"), 13);
     QCOMPARE(data.transform(), QTransform(1, 0, 0, -1, 0, 288));
+}
+
+// A measurement read takes what the full read takes of the parameters, tools, raw data and
+// shields, and none of the pictures and notes.
+void TestSaveImgJson::measurementContent()
+{
+    const QJsonObject object = parse(R"({"saveDate":1700000000,"mergeImage":"bWVyZ2U=","saveImage":{
+        "parameterSetting":{"analyzeWidth":1280,"ems":0.9},
+        "analyzeData":"[{\"type\":0,\"point\":{\"x\":320,\"y\":160}}]",
+        "tempData":"AAEC","shields":[{"polygon":[{"x":1,"y":2}]}],"cameraImageData":"Y2Ft",
+        "thermalImageData":"aXI=","remarks":"note","draw":"[{\"list\":[{\"x\":320,\"y\":160}]}]"}})");
+    SaveImgJson full;
+    full.readJson(object, 13);
+    SaveImgJson measurement;
+    measurement.readJson(object, 13, SaveImgData::Content::Measurement);
+    QCOMPARE(measurement.saveDate(), full.saveDate());
+    const SaveImgData a = measurement.saveImage();
+    const SaveImgData b = full.saveImage();
+    QCOMPARE(a.parameterSetting().ems(), b.parameterSetting().ems());
+    QCOMPARE(a.tempTools().size(), 1);
+    QCOMPARE(a.tempTools().first().point(), b.tempTools().first().point());
+    QCOMPARE(a.tempData(), QStringLiteral("AAEC"));
+    QCOMPARE(a.shields(), b.shields());
+    QVERIFY(!b.cameraImageData().isEmpty() && !b.remarks().isEmpty() && !full.mergeImage().isEmpty());
+    QVERIFY(a.cameraImageData().isEmpty() && a.thermalImageData().isEmpty() && a.remarks().isEmpty());
+    QVERIFY(a.graffitis().isEmpty() && measurement.mergeImage().isEmpty());
 }
 
 void TestSaveImgJson::paletteFallback_data()
