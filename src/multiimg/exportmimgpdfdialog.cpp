@@ -2,6 +2,7 @@
 
 #include "base/systemsettings.h"
 #include "multiimg/mimgpdfgraphicsview.h"
+#include "pdf/pdfreportprinter.h"
 #include "widgets/materialscrollbar.h"
 
 #include <QDir>
@@ -17,18 +18,10 @@
 #include <QTemporaryFile>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
 namespace {
 
 constexpr int kPageDpi = 100;
 constexpr double kPageMarginCm = 1.27;
-
-// rename(2) replaces an existing target in one step; a directory is never replaced by a file.
-bool replaceFile(const QString &from, const QString &to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
 
 } // namespace
 
@@ -188,28 +181,17 @@ bool ExportMimgPdfDialog::exportTo(const QString &chosen)
     part.close();
 
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setResolution(kPageDpi);
-    printer.setFullPage(true);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(part.fileName());
-
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!beginReportPdf(printer, painter, part.fileName())) {
         emit showTip(failure);
         return false;
     }
-    QFont font = painter.font();
-    font.setPixelSize(14);
-    painter.setFont(font);
-    painter.setRenderHint(QPainter::Antialiasing, true);
     for (int i = 0; i < m_pages.size(); ++i) {
         if (i > 0)
             printer.newPage();
         m_pages.at(i)->renderPage(&painter);
     }
-    if (!painter.end() || !replaceFile(part.fileName(), path)) {
+    if (!painter.end() || !renameOverFile(part.fileName(), path)) {
         emit showTip(failure);
         return false;
     }

@@ -1,7 +1,10 @@
 #include "pdf/pdfeditdialogs.h"
 
 #include "browsing/fileselectdialog.h"
+#include "widgets/exportdialogs.h"
 #include "widgets/pdftemplateselectdialog.h"
+
+#include <QFileDialog>
 
 namespace {
 
@@ -31,6 +34,20 @@ int PdfModalDialogs::pickTemplate(QWidget *parent)
 {
     PdfTemplateSelectDialog dialog(parent);
     return dialog.exec();
+}
+
+int PdfModalDialogs::pickExportType(QWidget *parent)
+{
+    ExportTypeDialog dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    return dialog.exportType();
+}
+
+QString PdfModalDialogs::pickSavePath(QWidget *parent, const QString &title, const QString &startPath,
+                                      const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, startPath, filter);
 }
 
 PdfModalDialogs &PdfModalDialogs::instance()

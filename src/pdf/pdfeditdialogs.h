@@ -18,6 +18,11 @@ public:
     virtual QString pickSourcePhoto(QWidget *parent) = 0;
     // The report template 0 to 2, or -1 when the dialog was closed.
     virtual int pickTemplate(QWidget *parent) = 0;
+    // 0 for PDF, any other value for Word, -1 when cancelled.
+    virtual int pickExportType(QWidget *parent) = 0;
+    // The file to write, started at startPath; empty when cancelled.
+    virtual QString pickSavePath(QWidget *parent, const QString &title, const QString &startPath, const QString &filter)
+        = 0;
 };
 
 // The application's own dialogs.
@@ -26,6 +31,9 @@ public:
     QStringList pickPhotoPaths(QWidget *parent) override;
     QString pickSourcePhoto(QWidget *parent) override;
     int pickTemplate(QWidget *parent) override;
+    int pickExportType(QWidget *parent) override;
+    QString pickSavePath(QWidget *parent, const QString &title, const QString &startPath,
+                         const QString &filter) override;
 
     // One instance serves every editor and document.
     static PdfModalDialogs &instance();

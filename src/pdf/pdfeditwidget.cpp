@@ -13,11 +13,13 @@
 #include "pdf/pdfeditform.h"
 #include "pdf/pdfeditorresources.h"
 #include "pdf/pdflog.h"
+#include "pdf/pdfreportexport.h"
 #include "widgets/fontsizemanager.h"
 #include "widgets/svgbuttons.h"
 #include "widgets/waitingbox.h"
 
 #include <QButtonGroup>
+#include <QDate>
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
@@ -110,6 +112,11 @@ PdfEditWidget::PdfEditWidget(QWidget *parent)
     connect(this, &PdfEditWidget::toOpenAllItems, this, &PdfEditWidget::handleItems);
     connect(m_form->rightExpandBtn, &QPushButton::clicked, this, &PdfEditWidget::openRightPanel);
     connect(m_form->splitter, &QSplitter::splitterMoved, this, &PdfEditWidget::delSplitterMoved);
+    m_exporter = new PdfReportExporter(this);
+    connect(m_exporter, &PdfReportExporter::showTip, this, &PdfEditWidget::showTip);
+    connect(m_exporter, &PdfReportExporter::showTipAndView, this, &PdfEditWidget::showTipAndView);
+    connect(m_form->saveBtn, &QPushButton::clicked, this, &PdfEditWidget::exportPdf);
+    connect(m_form->exportBtn, &QPushButton::clicked, this, &PdfEditWidget::exportFun);
     updateUnitSettings();
 }
 
@@ -578,4 +585,58 @@ void PdfEditWidget::changeEvent(QEvent *event)
         m_form->thumbnailListView->buildContextMenu();
     }
     QWidget::changeEvent(event);
+}
+
+void PdfEditWidget::exportFun()
+{
+    if (!m_currentDocument || m_waiting)
+        return;
+    const int type = m_dialogs->pickExportType(this);
+    if (type < 0)
+        return;
+    if (type == 0)
+        exportPdf();
+    else
+        exportWord();
+}
+
+QString PdfEditWidget::exportTarget(const QString &suffix, const QString &filter)
+{
+    const QString target = PdfReportExport::defaultTarget(
+        SystemSettings::instance().pdfDir(), m_currentDocument->reportName(), QDate::currentDate(), suffix);
+    if (!QFileInfo::exists(target))
+        return target;
+    QString chosen = m_dialogs->pickSavePath(this, tr("导出"), target.left(target.size() - suffix.size()), filter);
+    if (!chosen.isEmpty() && !chosen.endsWith(suffix, Qt::CaseInsensitive))
+        chosen += suffix;
+    return chosen;
+}
+
+void PdfEditWidget::exportPdf()
+{
+    if (!m_currentDocument || m_waiting)
+        return;
+    const QString target = exportTarget(QStringLiteral(".pdf"), QStringLiteral("(*.pdf)"));
+    if (target.isEmpty())
+        return;
+    QList<const ImagePdfOptWidget *> documents;
+    for (const ImagePdfOptWidget *document : qAsConst(m_documents))
+        documents.append(document);
+    m_exporter->exportPdf(documents, target);
+}
+
+void PdfEditWidget::exportWord()
+{
+    if (!m_currentDocument || m_waiting)
+        return;
+    const QString target = exportTarget(QStringLiteral(".docx"), QStringLiteral("(*.docx)"));
+    if (target.isEmpty())
+        return;
+    QList<PdfWordDocument> documents;
+    for (const ImagePdfOptWidget *document : qAsConst(m_documents))
+        documents.append(document->wordContents());
+    m_waiting = true;
+    m_exporter->exportWord(documents, target);
+    m_waiting = false;
+    runDeferred();
 }

@@ -13,6 +13,7 @@
 class ImagePdfOptWidget;
 class PdfAttrPanels;
 class PdfEditDialogs;
+class PdfReportExporter;
 class QButtonGroup;
 struct AnalysisObjItem;
 struct PdfEditForm;
@@ -46,6 +47,7 @@ public:
     double scaleFactor() const { return m_scaleFactor; }
     QButtonGroup *componentButtons() const { return m_componentButtons; }
     PdfAttrPanels *panels() const { return m_panels; }
+    PdfReportExporter *exporter() const { return m_exporter; }
     bool isWaiting() const { return m_waiting; }
 
 signals:
@@ -78,6 +80,11 @@ public slots:
     void handleItems();
     void handleClearAllItems();
     void updateUnitSettings();
+    // PDF or Word, as the export type dialog answers; a cancel does nothing.
+    void exportFun();
+    // Every open document into one file; nothing without a current document.
+    void exportPdf();
+    void exportWord();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -99,11 +106,14 @@ private:
     // True when the call was kept for after the running load.
     bool deferWhileWaiting(std::function<void()> call);
     void runDeferred();
+    // The default target, or the save dialog's answer when that file exists; empty to stop.
+    QString exportTarget(const QString &suffix, const QString &filter);
 
     std::unique_ptr<PdfEditForm> m_form;
     QButtonGroup *m_componentButtons = nullptr;
     PdfAttrPanels *m_panels = nullptr;
     PdfEditDialogs *m_dialogs = nullptr;
+    PdfReportExporter *m_exporter = nullptr;
     QMap<QString, ImagePdfOptWidget *> m_documents;
     ImagePdfOptWidget *m_currentDocument = nullptr;
     QString m_currentKey;

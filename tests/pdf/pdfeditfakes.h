@@ -24,12 +24,21 @@ public:
         ++templateQuestions;
         return templateAnswer;
     }
+    int pickExportType(QWidget *) override { return exportType; }
+    QString pickSavePath(QWidget *, const QString &title, const QString &startPath, const QString &filter) override
+    {
+        saveQuestions.append({ title, startPath, filter });
+        return savePath;
+    }
 
     QStringList photos;
     QString sourcePhoto;
     int templateAnswer = 1;
     int photoQuestions = 0;
     int templateQuestions = 0;
+    int exportType = 0;
+    QString savePath;
+    QList<QStringList> saveQuestions; // title, start path, filter
 };
 
 class PhotoFolder {

@@ -1,0 +1,191 @@
+#include "pdf/pdfreportexport.h"
+
+#include "base/systemsettings.h"
+#include "pdf/imagepdfoptwidget.h"
+#include "pdf/pdfreportprinter.h"
+#include "pdf/word/docxpackage.h"
+#include "pdf/word/docxzip.h"
+#include "widgets/waitingbox.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtConcurrent>
+
+namespace {
+
+constexpr int kMaxComponentLength = 100;
+constexpr float kTableTextSize = 9;
+
+// A closed, empty file beside the target that the export writes first; not open when the folder
+// cannot take a file.
+bool openPartBeside(QTemporaryFile &part, const QString &target)
+{
+    part.setFileTemplate(QFileInfo(target).absolutePath() + QStringLiteral("/.report-XXXXXX.part"));
+    if (!part.open())
+        return false;
+    part.close();
+    return true;
+}
+
+void writeBlock(QXmlStreamWriter &writer, const QString &basePath, const PdfWordBlock &block)
+{
+    switch (block.kind) {
+    case PdfWordBlock::Kind::LogoTable:
+        writeDocxLogoTable(writer, basePath, block.logo, block.cellSize, block.pictureSize, block.text, block.rightText,
+                           int(block.size));
+        break;
+    case PdfWordBlock::Kind::Heading:
+        writeDocxHeading(writer, block.text, block.size, block.outlineLevel, block.alignment);
+        break;
+    case PdfWordBlock::Kind::DataTable:
+        writeDocxDataTable(writer, kTableTextSize, block.rows, block.rowCount, block.columnCount, block.alignment);
+        break;
+    case PdfWordBlock::Kind::ImageTable:
+        writeDocxImageTable(writer, basePath, block.images);
+        break;
+    case PdfWordBlock::Kind::KeyValueTable:
+        writeDocxKeyValueTable(writer, block.text, block.rightText, int(block.size));
+        break;
+    }
+}
+
+} // namespace
+
+namespace PdfReportExport {
+
+QString fileNameComponent(const QString &title)
+{
+    static const QString reserved = QStringLiteral("/\\:*?\"<>|");
+    QString name;
+    name.reserve(title.size());
+    for (const QChar c : title)
+        name.append(c.category() == QChar::Other_Control || reserved.contains(c) ? QChar('_') : c);
+    int start = 0;
+    while (start < name.size() && (name.at(start) == QLatin1Char('.') || name.at(start).isSpace()))
+        ++start;
+    return name.mid(start, kMaxComponentLength);
+}
+
+QString defaultTarget(const QString &folder, const QString &title, const QDate &date, const QString &suffix)
+{
+    const QString component = fileNameComponent(title);
+    const QString prefix = component.isEmpty() ? QString() : component + QLatin1Char('_');
+    return folder + QLatin1Char('/') + prefix + date.toString(QStringLiteral("yyyyMMdd")) + suffix;
+}
+
+void exportWordToXml(QXmlStreamWriter &writer, const QString &basePath, const PdfWordDocument &pages)
+{
+    for (const PdfWordContent &page : pages) {
+        for (const PdfWordBlock &block : page)
+            writeBlock(writer, basePath, block);
+    }
+}
+
+void writeDocxBody(QXmlStreamWriter &writer, const QString &basePath, const QList<PdfWordDocument> &documents)
+{
+    for (int i = 0; i < documents.size(); ++i) {
+        if (i > 0)
+            writeDocxPageBreak(writer);
+        exportWordToXml(writer, basePath, documents.at(i));
+    }
+}
+
+} // namespace PdfReportExport
+
+PdfReportExporter::PdfReportExporter(QWidget *boxParent)
+    : QObject(boxParent)
+    , m_boxParent(boxParent)
+    , m_templatePath(QCoreApplication::applicationDirPath() + QStringLiteral("/template/template.docx"))
+    , m_replace(renameOverFile)
+{ }
+
+bool PdfReportExporter::exportPdf(const QList<const ImagePdfOptWidget *> &documents, const QString &target)
+{
+    const bool existedBefore = QFileInfo::exists(target);
+    const QString busy = tr("Pdf文件被占用导出失败");
+    QTemporaryFile part;
+    if (!openPartBeside(part, target)) {
+        emit showTip(busy);
+        return false;
+    }
+
+    QPrinter printer(QPrinter::HighResolution);
+    QPainter painter;
+    if (!beginReportPdf(printer, painter, part.fileName())) {
+        emit showTip(busy);
+        return false;
+    }
+    for (int i = 0; i < documents.size(); ++i) {
+        if (i > 0)
+            printer.newPage();
+        documents.at(i)->renderPages(&printer, &painter);
+    }
+    if (!painter.end() || QFileInfo(part.fileName()).size() <= 0) {
+        emit showTip(tr("导出失败"));
+        return false;
+    }
+    if (!m_replace(part.fileName(), target)) {
+        emit showTip(busy);
+        return false;
+    }
+    part.setAutoRemove(false);
+    emit showTipAndView(tr("导出成功"), target, !existedBefore);
+    return true;
+}
+
+bool PdfReportExporter::exportWord(const QList<PdfWordDocument> &documents, const QString &target)
+{
+    const QString failed = tr("导出失败");
+    // A fresh private folder per export, removed with everything in it afterwards.
+    QTemporaryDir work(SystemSettings::instance().appTempDir() + QStringLiteral("/wordexport-XXXXXX"));
+    const QString folder = work.path() + QStringLiteral("/template");
+    int code = ZipCode::Ok;
+    if (!work.isValid() || !QFileInfo(m_templatePath).isFile() || !unzipToFolder(m_templatePath, folder, code)) {
+        emit showTip(failed);
+        return false;
+    }
+    QTemporaryFile part;
+    if (!openPartBeside(part, target)) {
+        emit showTip(tr("Word文件被占用导出失败"));
+        return false;
+    }
+
+    const QString partPath = part.fileName();
+    auto *box = new EWaitingBox(m_boxParent, 0, 0);
+    QFutureWatcher<bool> watcher;
+    connect(&watcher, &QFutureWatcherBase::finished, box, &EWaitingBox::cancelExec);
+    watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [documents, folder, partPath] {
+        // A part without a body would be packed unchanged: that is a failure, not an empty report.
+        bool bodyFound = false;
+        const bool written = rewriteDocxBody(folder, QStringLiteral("word/document.xml"), QStringLiteral("body"),
+                                             [&](QXmlStreamWriter &writer, const QString &basePath) {
+                                                 bodyFound = true;
+                                                 PdfReportExport::writeDocxBody(writer, basePath, documents);
+                                             });
+        int zipCode = ZipCode::Ok;
+        return written && bodyFound && zipFolder(partPath, folder, zipCode);
+    }));
+    box->exec();
+    box->close();
+    watcher.waitForFinished();
+    if (!watcher.result()) {
+        emit showTip(failed);
+        return false;
+    }
+    if (!m_replace(partPath, target)) {
+        emit showTip(tr("Word文件被占用导出失败"));
+        return false;
+    }
+    part.setAutoRemove(false);
+    QTimer::singleShot(kWordTipDelayMs, this, [this, target] { emit showTipAndView(tr("导出成功"), target, false); });
+    return true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// Writing the open reports into one file: every page of every document into one A4 PDF (GUI thread), or
+// into the Word template's body, packed on one thread-pool task while the GUI waits in a wait box. Both
+// write a temporary file beside the target and rename it over the target only when it is complete, so
+// a failed export leaves the previous file as it was.
+
+#include "pdf/pdfpageoutput.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class ImagePdfOptWidget;
+class QDate;
+class QWidget;
+class QXmlStreamWriter;
+
+// Every page of one document, in stack order.
+using PdfWordDocument = QList<PdfWordContent>;
+
+namespace PdfReportExport {
+
+// A typed report title as one file-name component: separators, reserved and control characters "_",
+// leading dots and spaces dropped, at most 100 characters.
+QString fileNameComponent(const QString &title);
+// folder + "/" + the title's component and "_" when not empty + "yyyyMMdd" + suffix.
+QString defaultTarget(const QString &folder, const QString &title, const QDate &date, const QString &suffix);
+
+// The Word body of one document's pages through the element writers, no break between pages.
+void exportWordToXml(QXmlStreamWriter &writer, const QString &basePath, const PdfWordDocument &pages);
+// Documents one after another, a page break between two documents.
+void writeDocxBody(QXmlStreamWriter &writer, const QString &basePath, const QList<PdfWordDocument> &documents);
+
+} // namespace PdfReportExport
+
+class PdfReportExporter final : public QObject {
+    Q_OBJECT
+public:
+    // Renames a complete file over the target; false leaves both as they were.
+    using ReplaceFile = std::function<bool(const QString &from, const QString &to)>;
+
+    // The wait box of the Word export covers boxParent.
+    explicit PdfReportExporter(QWidget *boxParent);
+
+    void setTemplatePath(const QString &path) { m_templatePath = path; }
+    QString templatePath() const { return m_templatePath; }
+    void setReplaceFile(ReplaceFile replace) { m_replace = std::move(replace); }
+
+    // True when the target was written.
+    bool exportPdf(const QList<const ImagePdfOptWidget *> &documents, const QString &target);
+    // The Word content was taken from the pages on the GUI thread; the task reads only these values.
+    bool exportWord(const QList<PdfWordDocument> &documents, const QString &target);
+
+    static constexpr int kWordTipDelayMs = 500;
+
+signals:
+    void showTip(const QString &message);
+    void showTipAndView(const QString &message, const QString &filePath, bool isAdd);
+
+private:
+    QWidget *m_boxParent = nullptr;
+    QString m_templatePath;
+    ReplaceFile m_replace;
+};
