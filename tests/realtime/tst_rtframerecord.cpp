@@ -13,8 +13,8 @@
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
-#include <QSet>
 #include <QJsonObject>
+#include <QSet>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -27,7 +27,7 @@ constexpr int kFamilyA = 16;
 
 QSize sensorOf(int devType)
 {
-    return devType == kFamilyA ? QSize(640, 512) : irSize(devType);
+    return testSensorSize(devType == kFamilyA ? QSize(640, 512) : irSize(devType));
 }
 
 QByteArray rawFrame(int pixels, quint16 base)
@@ -65,8 +65,6 @@ private slots:
     void recordPerFamily()
     {
         QFETCH(int, devType);
-        if (kThreadSanitizerBuild && devType != 13)
-            QSKIP("the sanitizer build runs the type 13 row");
         QFETCH(int, headerSize);
         QFETCH(int, recordSize);
         RtAnalysisView view(nullptr, presets());
@@ -94,7 +92,9 @@ private slots:
         temp.clear();
         view.buildFrameRecord(plane.data(), temp, json);
         QCOMPARE(std::count(plane.begin(), plane.end(), 0x42), std::ptrdiff_t(pixels));
-        QCOMPARE(temp.size(), recordSize);
+        QCOMPARE(temp.size(), headerSize + 2 * pixels);
+        if (!kThreadSanitizerBuild)
+            QCOMPARE(temp.size(), recordSize);
         QCOMPARE(temp.mid(headerSize), raw);
         if (headerSize) {
             QCOMPARE(temp.left(16), QByteArray(16, '\0'));
@@ -121,8 +121,9 @@ private slots:
     void recordsOnTicksHoldOneFrame()
     {
         RtAnalysisView view(nullptr, m_presets.get());
+        view.setSensorSizeLookup(&sensorOf);
         view.setDevice(13, QString());
-        const int pixels = 640 * 480;
+        const int pixels = sensorOf(13).width() * sensorOf(13).height();
         view.delSendIrY8Data(QByteArray(pixels, '\x10'));
         QTRY_VERIFY_WITH_TIMEOUT(!view.saveY8Data().isEmpty(), 30000);
         std::vector<uchar> plane(static_cast<std::size_t>(pixels));

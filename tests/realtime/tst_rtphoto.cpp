@@ -25,7 +25,7 @@ constexpr int kFamilyA = 16;
 
 QSize sensorOf(int devType)
 {
-    return devType == kFamilyA ? QSize(640, 512) : irSize(devType);
+    return testSensorSize(devType == kFamilyA ? QSize(640, 512) : irSize(devType));
 }
 
 QByteArray rawFrame(int pixels)
@@ -83,8 +83,6 @@ private slots:
     void photoPerFamily()
     {
         QFETCH(int, devType);
-        if (kThreadSanitizerBuild && devType != 13)
-            QSKIP("the sanitizer build runs the type 13 row");
         QFETCH(bool, withVisible);
         QFETCH(int, paletteId);
         QFETCH(int, prefix);
@@ -163,9 +161,11 @@ private slots:
     void failedWriteKeepsTheOldFile()
     {
         RtAnalysisView view(nullptr, m_presets.get());
+        view.setSensorSizeLookup(&sensorOf);
         view.setDevice(13, QString());
-        view.delSendIrY8Data(QByteArray(640 * 480, '\x50'));
-        view.delSendIrY16Data(rawFrame(640 * 480), 30.0f, 31.5f);
+        const int pixels = sensorOf(13).width() * sensorOf(13).height();
+        view.delSendIrY8Data(QByteArray(pixels, '\x50'));
+        view.delSendIrY16Data(rawFrame(pixels), 30.0f, 31.5f);
         QTRY_VERIFY_WITH_TIMEOUT(!view.captureSnapshot().y16.isEmpty() && !view.saveY8Data().isEmpty(), 30000);
         // A folder where the file would go: nothing can replace it.
         const QString path = m_dir.filePath(QStringLiteral("taken.jpg"));
