@@ -392,6 +392,33 @@ private slots:
                  0);
     }
 
+    // A folder that cannot take the file, or a target that cannot be replaced, keeps the old document.
+    void wordTargetBusy()
+    {
+        QSignalSpy tip(m_page.get(), &PdfEditWidget::showTip);
+        QSignalSpy done(m_page.get(), &PdfEditWidget::showTipAndView);
+        const QString missing = m_out->filePath(QStringLiteral("gone"));
+        SystemSettings::instance().setPdfDir(missing);
+        m_page->exportWord();
+        QCOMPARE(tip.count(), 1);
+        QCOMPARE(tip.takeFirst().at(0).toString(), QStringLiteral("Word文件被占用导出失败"));
+        QVERIFY(!QFileInfo::exists(missing));
+
+        SystemSettings::instance().setPdfDir(m_out->path());
+        const QString target = PdfReportExport::defaultTarget(m_out->path(), m_page->currentDocument()->reportName(),
+                                                              QDate::currentDate(), QStringLiteral(".docx"));
+        writeFile(target, "old document");
+        m_dialogs.savePath = target;
+        m_page->exporter()->setReplaceFile([](const QString &, const QString &) { return false; });
+        m_page->exportWord();
+        QCOMPARE(tip.count(), 1);
+        QCOMPARE(tip.first().at(0).toString(), QStringLiteral("Word文件被占用导出失败"));
+        QTest::qWait(600);
+        QCOMPARE(done.count(), 0);
+        QCOMPARE(readAll(target), QByteArray("old document"));
+        QCOMPARE(QDir(m_out->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
     void controlCharactersStayValidXml()
     {
         PdfWordBlock table;
