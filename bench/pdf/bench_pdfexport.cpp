@@ -1,0 +1,149 @@
+// The editor's export of a 10-page report (ten photos of 640 x 512 in the picture template: infrared
+// and visible pictures, tool tables, histogram and line chart), to PDF beside rendering the same pages
+// into 827 x 1170 images, and to Word beside packing a folder of the same pictures as PNG files.
+
+#include "pdfeditfakes.h"
+
+#include "common/benchsupport.h"
+
+#include "base/systemsettings.h"
+#include "pdf/imagepdfoptwidget.h"
+#include "pdf/pdfeditwidget.h"
+#include "pdf/pdfgraphicsviewwidget.h"
+#include "pdf/pdfreportexport.h"
+#include "pdf/word/docxzip.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kDocuments = 10;
+constexpr int kPictureTemplate = 2;
+
+struct Report {
+    PdfEditFakes::PhotoFolder photos;
+    PdfEditWidget editor;
+    QTemporaryDir out;
+    QList<const ImagePdfOptWidget *> documents;
+    QList<PdfWordDocument> words;
+    int pages = 0;
+
+    Report()
+    {
+        for (int i = 0; i < kDocuments; ++i)
+            editor.delOpenPdf(photos.savedPhoto(QStringLiteral("p%1.jpg").arg(i)), kPictureTemplate);
+        for (const ImagePdfOptWidget *document : editor.documents()) {
+            documents.append(document);
+            words.append(document->wordContents());
+            pages += document->pageCount();
+        }
+    }
+};
+
+// Made and destroyed inside main, while the application exists.
+std::unique_ptr<Report> g_report;
+
+Report &report()
+{
+    return *g_report;
+}
+
+void BM_ExportPdf(benchmark::State &state)
+{
+    Report &r = report();
+    const QString target = r.out.filePath(QStringLiteral("r.pdf"));
+    bool written = false;
+    benchsupport::timeFrames(
+        state, 827 * 1170 * 3, &written, [] {}, [&] { written = r.editor.exporter()->exportPdf(r.documents, target); });
+    state.counters["pages"] = r.pages;
+    if (!written)
+        state.SkipWithError("the PDF was not written");
+}
+BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_RenderPagesToImages(benchmark::State &state)
+{
+    Report &r = report();
+    QImage image(827, 1170, QImage::Format_RGB32);
+    benchsupport::timeFrames(
+        state, 827 * 1170 * 3, &image, [] {},
+        [&] {
+            for (const ImagePdfOptWidget *document : r.documents) {
+                for (int i = 0; i < document->pageCount(); ++i) {
+                    image.fill(Qt::white);
+                    QPainter painter(&image);
+                    document->page(i)->renderPage(&painter);
+                }
+            }
+        });
+    state.counters["pages"] = r.pages;
+}
+BENCHMARK(BM_RenderPagesToImages)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_ExportWord(benchmark::State &state)
+{
+    Report &r = report();
+    const QString target = r.out.filePath(QStringLiteral("r.docx"));
+    bool written = false;
+    benchsupport::timeFrames(
+        state, 827 * 1170 * 3, &written, [] {}, [&] { written = r.editor.exporter()->exportWord(r.words, target); });
+    if (!written)
+        state.SkipWithError("the Word file was not written");
+}
+BENCHMARK(BM_ExportWord)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_ZipSamePictures(benchmark::State &state)
+{
+    Report &r = report();
+    QTemporaryDir folder;
+    int count = 0;
+    for (const PdfWordDocument &document : r.words) {
+        for (const PdfWordContent &page : document) {
+            for (const PdfWordBlock &block : page) {
+                if (!block.logo.isNull())
+                    block.logo.save(folder.filePath(QStringLiteral("%1.png").arg(count++)));
+                for (const DocxImageInfo &picture : block.images)
+                    picture.image.save(folder.filePath(QStringLiteral("%1.png").arg(count++)));
+            }
+        }
+    }
+    const QString target = r.out.filePath(QStringLiteral("pictures.zip"));
+    bool written = false;
+    benchsupport::timeFrames(
+        state, 827 * 1170 * 3, &written, [] {},
+        [&] {
+            int code = ZipCode::Ok;
+            written = zipFolder(target, folder.path(), code);
+        });
+    state.counters["pictures"] = count;
+}
+BENCHMARK(BM_ZipSamePictures)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    registerPdfComponentMetaTypes();
+    g_report = std::make_unique<Report>();
+    report().editor.exporter()->setTemplatePath(QStringLiteral(THERMAL_WORD_TEMPLATE_DOCX));
+    benchsupport::SummaryReporter reporter;
+    benchsupport::runBenchmarks(argc, argv, reporter);
+    std::printf("\nms per report (targets: PDF <= 1.5x rendering the pages and under 1 s; Word <= 3x packing)\n");
+    benchsupport::printComparison(reporter, "BM_ExportPdf/manual_time", "BM_RenderPagesToImages/manual_time");
+    benchsupport::printComparison(reporter, "BM_ExportWord/manual_time", "BM_ZipSamePictures/manual_time");
+    benchmark::Shutdown();
+    g_report.reset();
+    return 0;
+}
