@@ -43,6 +43,13 @@ bool visibleToI420(const QImage &image, int width, int height, uchar *y, uchar *
 {
     if (!fitsPlanes(image, width, height))
         return false;
+    const QImage::Format format = image.format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32) {
+        // The same BT.601 conversion straight from the 32-bit pixels, without an RGB888 copy.
+        libyuv::ARGBToI420(image.constBits(), int(image.bytesPerLine()), y, width, u, width / 2, v, width / 2, width,
+                           height);
+        return true;
+    }
     const QImage raw = inFormat(image, QImage::Format_RGB888);
     libyuv::RAWToI420(raw.constBits(), int(raw.bytesPerLine()), y, width, u, width / 2, v, width / 2, width, height);
     return true;

@@ -306,6 +306,11 @@ private slots:
         }
         QVERIFY(maxChannelDifference(nv12ToImage(nv12.data(), frame, w, h), image) <= 3);
         QVERIFY(maxChannelDifference(i420ToImage(i420.data(), frame, w, h), image) <= 3);
+        // 24-bit pixels give the same planes as 32-bit ones.
+        std::vector<uchar> fromRgb888(frame);
+        view.getVImg(image.convertToFormat(QImage::Format_RGB888));
+        QVERIFY(view.visToI420(w, h, fromRgb888.data(), fromRgb888.data() + w * h, fromRgb888.data() + w * h + half));
+        QVERIFY(fromRgb888 == i420);
     }
 
 private:
