@@ -14,6 +14,7 @@
 #include "analysis/toolchartselectwidget.h"
 #include "base/devicefamily.h"
 #include "base/systemsettings.h"
+#include "base/workerthread.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "media/remarksetting.h"
 #include "widgets/exportdialogs.h"
@@ -25,19 +26,14 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMainWindow>
-#include <QThread>
 #include <QTimer>
 
 #include <memory>
-#include <mutex>
 
 namespace {
 
 constexpr int kWindowTypeMask = 0x13;
 constexpr int kClearedWindowBits = 0x12;
-
-// One export runs at a time (its dialog is modal); captured by nothing, so no functor data crosses.
-std::mutex exportFence;
 
 // What the export thread reads, taken now on the GUI thread.
 KtrExportSnapshot exportSnapshot(const MeasuringToolChartWidget &chart, const AnalysisWidget &engine,
@@ -166,8 +162,8 @@ void MediaExports::handleExportChartExcel(const QStringList &exportToolNames)
     QStringList toolNames = exportToolNames;
     toolNames.removeAll(ToolChartSelectWidget::kGlobalName);
 
-    // The worker is deleted here once its thread has ended (see the fence below).
-    QThread thread;
+    // The worker is deleted here once its thread has ended.
+    WorkerThread thread;
     auto worker
         = std::make_unique<ExportKtrExcelWorker>(exportSnapshot(*ui.chartWidget, *ui.analysisWidget, toolNames));
     worker->moveToThread(&thread);
@@ -185,13 +181,7 @@ void MediaExports::handleExportChartExcel(const QStringList &exportToolNames)
 
     disconnect(exportConnection);
     disconnect(resultConnection);
-    // The export thread's last use of the worker is ordered before its deletion here by a standard
-    // mutex taken on that thread after the export returned; Qt's own waits are not visible as such.
-    QMetaObject::invokeMethod(
-        worker.get(), [] { const std::lock_guard<std::mutex> lock(exportFence); }, Qt::BlockingQueuedConnection);
-    const std::lock_guard<std::mutex> lock(exportFence);
-    thread.quit();
-    thread.wait();
+    thread.stop();
     worker.reset();
 }
 

@@ -64,17 +64,9 @@ RtAnalysisThread::RtAnalysisThread(RtAnalysisImgInfo *info, QObject *parent)
 
 RtAnalysisThread::~RtAnalysisThread()
 {
-    std::atomic<bool> *deleted = m_deletedFlag.load(std::memory_order_acquire);
     // The containment jobs write into the matrix: let them finish before it goes.
     waitForOutlineJobs();
     qDeleteAll(m_znmbWatchers);
-    if (deleted)
-        deleted->store(true, std::memory_order_release);
-}
-
-void RtAnalysisThread::prepareTeardown(std::atomic<bool> *deletedFlag)
-{
-    m_deletedFlag.store(deletedFlag, std::memory_order_release);
 }
 
 void RtAnalysisThread::setFreeze(bool freeze)

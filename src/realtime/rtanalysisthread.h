@@ -64,12 +64,6 @@ public:
     explicit RtAnalysisThread(RtAnalysisImgInfo *info, QObject *parent = nullptr);
     ~RtAnalysisThread() override;
 
-    // The teardown hand-over, in terms ThreadSanitizer sees (Qt's thread join is invisible to it).
-    // GUI thread, before the worker's thread is asked to quit: orders the GUI thread's last reads of
-    // the worker before its deletion. The flag, set with release as the destructor's last step,
-    // orders the worker's last use of the record before the view frees it.
-    void prepareTeardown(std::atomic<bool> *deletedFlag);
-
     // Any thread.
     bool isY8Busy() const { return m_isY8Busy.load(); }
     bool isY16Busy() const { return m_isY16Busy.load(); }
@@ -197,5 +191,4 @@ private:
     int m_idealThreadCount = 0;
     Clock m_clock;
     ParamSourceProvider m_paramSource;
-    std::atomic<std::atomic<bool> *> m_deletedFlag { nullptr };
 };

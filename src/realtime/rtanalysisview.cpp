@@ -48,10 +48,9 @@ RtAnalysisView::~RtAnalysisView()
     // worker's teardown on its own thread touches none of them.
     disconnect(m_irView, nullptr, m_worker, nullptr);
     disconnect(this, nullptr, m_worker, nullptr);
-    m_worker->prepareTeardown(&m_workerDeleted);
-    m_workerThread.quit();
-    m_workerThread.wait();
-    m_workerDeleted.load(std::memory_order_acquire);
+    m_workerThread.stop();
+    // Once its thread has ended the worker goes here, before the views it is connected to.
+    delete m_worker;
     delete m_ui;
 }
 
@@ -106,7 +105,6 @@ void RtAnalysisView::connectParts()
 void RtAnalysisView::connectWorker()
 {
     RtAnalysisThread *worker = m_worker;
-    connect(&m_workerThread, &QThread::finished, worker, &QObject::deleteLater);
     connect(worker, &RtAnalysisThread::updateIrImage, this, &RtAnalysisView::setImageDisplay);
     connect(m_irView, &GraphicsView::sendShieldRect, worker, &RtAnalysisThread::updateRedackShieldMatrix);
     connect(m_irView, &GraphicsView::sendTemperature, worker, &RtAnalysisThread::delSendTemperature);

@@ -12,6 +12,7 @@
 
 #include "base/colorpaletteunit.h"
 #include "base/temptooltypes.h"
+#include "base/workerthread.h"
 #include "filemodel/records/imgtempparameterjson.h"
 #include "filemodel/records/savetempadjustparam.h"
 #include "realtime/frameintakequeue.h"
@@ -24,7 +25,6 @@
 #include <QMap>
 #include <QPoint>
 #include <QRect>
-#include <QThread>
 #include <QTransform>
 #include <QVariant>
 #include <QWidget>
@@ -226,8 +226,7 @@ private:
 
     AnalysisWidgetForm *m_ui = nullptr;
     RtAnalysisThread *m_worker = nullptr;
-    QThread m_workerThread;
-    std::atomic<bool> m_workerDeleted { false }; // set by the worker's destructor
+    WorkerThread m_workerThread;
     TexCoordGLWidget *m_glWidget = nullptr;
     GraphicsView *m_irView = nullptr;
     VImgGraphicsView *m_visView = nullptr;
