@@ -8,7 +8,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -54,9 +53,6 @@ private:
     // Builds and shows the window; with waitForDelayedStart, returns once its delayed start ran.
     void start(bool waitForDelayedStart);
 
-    // The program's temporary folder lies under this process's own root: other programs' runs remove
-    // voice notes from the shared one, and the note start() waits for would then be gone too early.
-    QTemporaryDir m_tempRoot;
     QString m_data;
     std::unique_ptr<MainWindow> m_window;
 };
@@ -64,9 +60,6 @@ private:
 void TestMainWindowStores::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_tempRoot.isValid());
-    qputenv("TMPDIR", QFile::encodeName(m_tempRoot.path()));
-    QVERIFY(SystemSettings::instance().appTempDir().startsWith(m_tempRoot.path()));
     m_data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
