@@ -168,7 +168,6 @@ QWidget *MImgStatisticForm::buildLeft(QWidget *parent)
     contentsLayout->setSpacing(0);
     thumbnailListView = named<AnalysisListWidget>(contents, "thumbnailListView");
     thumbnailListView->setFrameShape(QFrame::NoFrame);
-    thumbnailListView->setStyleSheet(QStringLiteral("border:none;background:rgba(37, 40, 43, 1);"));
     thumbnailListView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     thumbnailListView->setFixedHeight(0);
     contentsLayout->addWidget(thumbnailListView);

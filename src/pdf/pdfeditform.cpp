@@ -166,8 +166,10 @@ void PdfEditForm::setupUi(QWidget *page)
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollArea->setWidgetResizable(true);
+    scrollArea->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;border:none;}"));
     auto *contents = new QWidget;
     contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    contents->setStyleSheet(QStringLiteral("#scrollAreaWidgetContents{background:transparent;}"));
     auto *column = boxOf<QVBoxLayout>(contents, "verticalLayout_3", 0);
     thumbnailListView = new AnalysisListWidget(contents);
     thumbnailListView->setObjectName(QStringLiteral("thumbnailListView"));

@@ -22,6 +22,8 @@ AnalysisListWidget::AnalysisListWidget(QWidget *parent)
     , m_model(new AnalysisObjModel(this))
     , m_delegate(new AnalysisObjDelegate(this))
 {
+    // The dark panel colour behind the rows on every page that lists opened files.
+    setStyleSheet(QStringLiteral("border:none;background:rgba(37, 40, 43, 1);"));
     setItemDelegate(m_delegate);
     setModel(m_model);
     setMovement(QListView::Static);
