@@ -138,6 +138,7 @@ private slots:
     void splitWritesArriveInPieces();
     void silentAfterFrames();
     void acceptLimitRefusesTheNext();
+    void badCommandLineFails_data();
     void badCommandLineFails();
 };
 
@@ -294,10 +295,20 @@ void TestCamEmu::acceptLimitRefusesTheNext()
     QCOMPARE(second.error(), QAbstractSocket::ConnectionRefusedError);
 }
 
+void TestCamEmu::badCommandLineFails_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("unknown role") << QStringList { QStringLiteral("--role"), QStringLiteral("family-z") };
+    QTest::newRow("missing calibration document")
+        << QStringList { QStringLiteral("--role"), QStringLiteral("family-b"), QStringLiteral("--calibration"),
+                         QStringLiteral("/nonexistent/calibration.json") };
+}
+
 void TestCamEmu::badCommandLineFails()
 {
+    QFETCH(QStringList, arguments);
     QProcess process;
-    process.start(QStringLiteral(CAM_EMU_PATH), { QStringLiteral("--role"), QStringLiteral("family-z") });
+    process.start(QStringLiteral(CAM_EMU_PATH), arguments);
     QVERIFY(process.waitForFinished(5000));
     QCOMPARE(process.exitCode(), 2);
 }

@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
 
 namespace {
 
@@ -14,6 +16,20 @@ bool readInt(const QCommandLineParser &parser, const QString &name, int &value, 
     if (!ok)
         error = QStringLiteral("--%1 needs a number").arg(name);
     return ok;
+}
+
+// The JSON object in the file at path.
+bool readCalibration(const QString &path, QJsonObject &calibration, QString &error)
+{
+    QFile file(path);
+    const QJsonDocument document
+        = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+    if (!document.isObject()) {
+        error = QStringLiteral("--calibration needs a readable file holding a JSON object");
+        return false;
+    }
+    calibration = document.object();
+    return true;
 }
 
 } // namespace
@@ -62,6 +78,8 @@ bool EmulatorOptions::parse(const QCoreApplication &app, EmulatorOptions &option
         { QStringLiteral("silent-after"), QStringLiteral("Fall silent after n frames"), QStringLiteral("n") },
         { QStringLiteral("close-after"), QStringLiteral("Close after n frames"), QStringLiteral("n") },
         { QStringLiteral("accept"), QStringLiteral("Refuse connections after n"), QStringLiteral("n") },
+        { QStringLiteral("calibration"), QStringLiteral("Calibration document (JSON) of the parameter answers"),
+          QStringLiteral("path") },
     };
     for (const QCommandLineOption &option : valued)
         parser.addOption(option);
@@ -137,5 +155,7 @@ bool EmulatorOptions::parse(const QCoreApplication &app, EmulatorOptions &option
     options.withoutTempRange = parser.isSet(QStringLiteral("no-temp-range"));
     options.smartMeter = parser.isSet(QStringLiteral("smart-meter"));
     s.shortFrames = parser.isSet(QStringLiteral("short-frames"));
+    if (parser.isSet(QStringLiteral("calibration")))
+        return readCalibration(parser.value(QStringLiteral("calibration")), options.calibration, error);
     return true;
 }

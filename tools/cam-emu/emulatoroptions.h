@@ -3,6 +3,7 @@
 // What the emulator's command line chose: the camera role, its stream and the scenario that
 // bends its writes.
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -62,6 +63,9 @@ struct EmulatorOptions {
     bool withoutTempRange = false;
     // Family B: a smart-meter document follows each parameter reply.
     bool smartMeter = false;
+    // Calibration document of the parameter answers (family B under "lensInfo", family C in both
+    // sets of "tempConfig"); empty: none is sent.
+    QJsonObject calibration;
     Scenario scenario;
 
     // Parses the application's arguments; on an error `error` says what is wrong.

@@ -122,6 +122,8 @@ void FamilyBRole::sendParameters(int kind)
                              { QStringLiteral("gearRange"), m_gear },
                              { QStringLiteral("sn"), m_options.serialNumber },
                              { QStringLiteral("emissivity"), 0.95 } };
+    if (!m_options.calibration.isEmpty())
+        parameters.insert(QStringLiteral("lensInfo"), m_options.calibration);
     m_stream->sendReply(typedReply(kind, QJsonDocument(parameters).toJson(QJsonDocument::Compact)));
     if (m_options.smartMeter) {
         const QJsonObject meter { { QStringLiteral("temperature"), 23.5 }, { QStringLiteral("humidity"), 41 } };

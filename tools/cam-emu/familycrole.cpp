@@ -81,8 +81,12 @@ void FamilyCRole::receive(QByteArray &buffer)
 void FamilyCRole::handleCommand(const QString &text)
 {
     if (text == QLatin1String(":SYSTem:ALL?\n")) {
-        QJsonObject high { { QStringLiteral("name"), QStringLiteral("high") }, { QStringLiteral("emissivity"), 0.95 } };
-        QJsonObject low { { QStringLiteral("name"), QStringLiteral("low") }, { QStringLiteral("emissivity"), 0.97 } };
+        QJsonObject high = m_options.calibration;
+        high.insert(QStringLiteral("name"), QStringLiteral("high"));
+        high.insert(QStringLiteral("emissivity"), 0.95);
+        QJsonObject low = m_options.calibration;
+        low.insert(QStringLiteral("name"), QStringLiteral("low"));
+        low.insert(QStringLiteral("emissivity"), 0.97);
         QJsonObject reply { { QStringLiteral("tempScale"), m_options.tempMode },
                             { QStringLiteral("alignLeft"), m_options.alignLeft },
                             { QStringLiteral("alignTop"), m_options.alignTop },

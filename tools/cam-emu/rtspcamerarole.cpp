@@ -95,6 +95,8 @@ bool parseOptions(const QCoreApplication &app, RtspOptions &options, QString &er
     value("late-ms", "Delay of the late answers", "2500");
     value("mtu", "Largest RTP datagram", "1400");
     value("fps", "Frames per second", "25");
+    value("width", "Frame width", "640");
+    value("height", "Frame height", "512");
     value("frames", "Frames sent (0: no end)", "0");
     value("rtp-fault", "runt, lost-fu-start, bad-stap, csrc, extension, foreign-port or foreign-host (repeatable)");
     parser.addOption({ QStringLiteral("audio-first"), QStringLiteral("An audio line before the video line") });
@@ -102,7 +104,8 @@ bool parseOptions(const QCoreApplication &app, RtspOptions &options, QString &er
     parser.addOption({ QStringLiteral("no-server-port"), QStringLiteral("No server_port in the SETUP answer") });
     parser.process(app);
 
-    bool portOk = false, lateOk = false, mtuOk = false, fpsOk = false, framesOk = false;
+    bool portOk = false, lateOk = false, mtuOk = false, fpsOk = false, framesOk = false, widthOk = false,
+         heightOk = false;
     const uint port = parser.value(QStringLiteral("port")).toUInt(&portOk);
     options.port = quint16(port);
     options.logPath = parser.value(QStringLiteral("log"));
@@ -121,8 +124,13 @@ bool parseOptions(const QCoreApplication &app, RtspOptions &options, QString &er
     options.stream.packetizer.mtu = parser.value(QStringLiteral("mtu")).toInt(&mtuOk);
     options.stream.fps = parser.value(QStringLiteral("fps")).toInt(&fpsOk);
     options.stream.frames = parser.value(QStringLiteral("frames")).toInt(&framesOk);
+    options.stream.width = parser.value(QStringLiteral("width")).toInt(&widthOk);
+    options.stream.height = parser.value(QStringLiteral("height")).toInt(&heightOk);
+    // The encoders take even sizes only.
+    const bool sizeOk = widthOk && heightOk && options.stream.width >= 16 && options.stream.height >= 16
+        && options.stream.width % 2 == 0 && options.stream.height % 2 == 0;
     if (!portOk || port > 65535 || !lateOk || !mtuOk || options.stream.packetizer.mtu < 100 || !fpsOk
-        || options.stream.fps <= 0 || !framesOk) {
+        || options.stream.fps <= 0 || !framesOk || !sizeOk) {
         error = QStringLiteral("bad numeric option");
         return false;
     }
