@@ -40,6 +40,8 @@ class QPushButton;
 class QTimer;
 class RtAnalysisThread;
 struct RtPhotoState;
+struct RtRecordState;
+struct SaveKtrFileData;
 class RtToolActions;
 class ShowPhotoLabel;
 class TexCoordGLWidget;
@@ -131,6 +133,11 @@ public:
     // when the write fails); false before the first preview and temperature frame or on failure.
     bool savePhoto(const QString &path, const QStringList &diffNames, const QMap<int, ColorPaletteUnit> &customPalettes,
                    const QString &remarks);
+    // The finished recording under basePath converted into "<basePath>.ktr": the view's state is taken
+    // now, the conversion runs on the global thread pool while a local event loop keeps the GUI
+    // thread going. Its RtRecordConvertResult; 6 at once without a recording family.
+    int convertRecordToKtr(const QString &basePath, const QMap<int, ColorPaletteUnit> &customPalettes,
+                           const SaveKtrFileData &data);
     // Time source of the frame records and photos; QDateTime::currentDateTime by default.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
@@ -220,6 +227,9 @@ private:
     void focusTimeout();
     RtPhotoState photoState(const QStringList &diffNames, const QMap<int, ColorPaletteUnit> &customPalettes,
                             const QString &remarks, const QDateTime &time) const;
+    // The image mode's composition settings of recorded frames.
+    RtComposeInput composeSettings() const;
+    RtRecordState recordState(const SaveKtrFileData &data, const QMap<int, ColorPaletteUnit> &customPalettes) const;
     QImage composePhotoPicture(const QMap<int, ColorPaletteUnit> &customPalettes, const QDateTime &time, QRect *shownRect);
     // Emits the range signals of the record's current gear.
     void emitRealTempRange();

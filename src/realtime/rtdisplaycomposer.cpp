@@ -49,3 +49,16 @@ std::optional<QImage> composeLiveDisplay(const RtComposeInput &input, const RtAl
         return blendWhole(pip, ir, float(input.fuseValue) / 100.0f);
     return blendInside(pip, ir, input.pipRect, float(input.pipValue) / 100.0f);
 }
+
+QImage composeUnscaledFrame(const RtComposeInput &settings, const QImage &infrared, const QImage &visible,
+                            const RtAlignFunctions &align)
+{
+    if (settings.imgModel == 1)
+        return visible;
+    RtComposeInput input = settings;
+    input.infrared = infrared;
+    input.visible = visible;
+    input.sensorSize = infrared.size();
+    input.autoAlign = false;
+    return composeLiveDisplay(input, align).value_or(infrared);
+}

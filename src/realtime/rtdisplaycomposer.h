@@ -39,3 +39,9 @@ struct RtComposeInput {
 // sensor size; the blends of modes 2 and 4 run only when the aligned picture has the infrared
 // image's size, else the infrared image is shown. Every other mode shows the infrared image.
 std::optional<QImage> composeLiveDisplay(const RtComposeInput &input, const RtAlignFunctions &align);
+
+// One recorded frame composed by the settings' image mode (imgModel, offsets, transparencies and
+// frame of settings) from infrared and visible, unscaled and without automatic alignment: the
+// visible image in mode 1, else the composition or the infrared image. Any thread.
+QImage composeUnscaledFrame(const RtComposeInput &settings, const QImage &infrared, const QImage &visible,
+                            const RtAlignFunctions &align);

@@ -40,8 +40,11 @@ QByteArray visiblePlanes(const QImage &visible, bool familyC)
     return ok ? planes : QByteArray();
 }
 
-SaveParamSetting paramSetting(const RtPhotoState &s, bool familyB)
+} // namespace
+
+SaveParamSetting rtPhotoParamSetting(const RtPhotoState &s)
 {
+    const bool familyB = isFamilyB(s.devType);
     SaveParamSetting p;
     p.setMeasureParams(float(s.emissivity), float(s.humidity), float(s.distance), float(s.atmosphereTemp),
                        float(s.reflectTemp), float(s.ambientTemp), float(s.airTrans));
@@ -72,6 +75,22 @@ SaveParamSetting paramSetting(const RtPhotoState &s, bool familyB)
     return p;
 }
 
+SaveImgData rtPhotoImageRecord(const RtPhotoState &s)
+{
+    SaveImgData image;
+    image.setCustomColorPaletteData(s.customPalettes);
+    image.setParameterSetting(rtPhotoParamSetting(s));
+    image.setTempTools(s.tools, s.devType);
+    image.setDiffData(s.diffNames);
+    image.setDeviceName(deviceModelName(s.devType));
+    image.setMovement(1);
+    image.setRemarks(s.remarks);
+    image.setTransform(s.transform);
+    return image;
+}
+
+namespace {
+
 QJsonObject familyBCDocument(const RtPhotoState &s)
 {
     const bool familyB = isFamilyB(s.devType);
@@ -79,19 +98,11 @@ QJsonObject familyBCDocument(const RtPhotoState &s)
     const QByteArray raw = TempBlockWriter::temperatureBlockFromLE(s.fpa, s.y16.constData(), pixelsOf(s),
                                                                    prefixed ? TempBlockWriter::BlockHeader::Short
                                                                             : TempBlockWriter::BlockHeader::None);
-    SaveImgData image;
+    SaveImgData image = rtPhotoImageRecord(s);
     image.setCameraImageData(s.visible.isNull() ? QString() : base64(visiblePlanes(s.visible, !familyB)));
     image.setThermalImageData(base64(s.y8));
     image.setTempData(base64(raw));
-    image.setCustomColorPaletteData(s.customPalettes);
-    image.setParameterSetting(paramSetting(s, familyB));
-    image.setTempTools(s.tools, s.devType);
-    image.setDiffData(s.diffNames);
     image.setSmartMeterData(s.smartMeters);
-    image.setDeviceName(deviceModelName(s.devType));
-    image.setMovement(1);
-    image.setRemarks(s.remarks);
-    image.setTransform(s.transform);
     SaveImgJson json;
     json.setMediaType(1);
     json.setSaveDate(familyB ? s.time.toMSecsSinceEpoch() : s.time.toSecsSinceEpoch());
@@ -102,6 +113,33 @@ QJsonObject familyBCDocument(const RtPhotoState &s)
     json.writeJson(object);
     return object;
 }
+
+} // namespace
+
+void setRtAnalysisState(ImgAnalysisJson &json, const RtPhotoState &s)
+{
+    ImageParameterJson imgParam;
+    imgParam.setImgModel(s.imgModel);
+    imgParam.setPipGeo(QRectF(s.pipRect));
+    imgParam.setShowHighTempTrack(s.maxMark);
+    imgParam.setShowLowTempTrack(s.minMark);
+    imgParam.setShowCenterTempTrack(s.centerMark);
+    imgParam.setShowTrackValue(s.textMark);
+    imgParam.setFuseValue(s.fuseValue);
+    imgParam.setBrightness(s.brightness);
+    imgParam.setContrast(s.contrast);
+    imgParam.setSharpness(s.sharpness);
+    json.setImgParam(imgParam);
+    IsoInfoJson iso;
+    iso.setFromRenderParam(s.renderParam);
+    iso.setCustomColorPaletteData(s.customPalettes);
+    json.setIsoInfo(iso);
+    json.setTempTools(s.tools);
+    json.setDiffs(s.diffNames);
+    json.setTransform(s.transform);
+}
+
+namespace {
 
 QJsonObject familyADocument(const RtPhotoState &s)
 {
@@ -121,26 +159,8 @@ QJsonObject familyADocument(const RtPhotoState &s)
     json.setGCenterTemp(s.gCenterTemp);
     json.setLensType(s.workerLensType);
     json.setTempMeasureType(s.workerTempType);
-    ImageParameterJson imgParam;
-    imgParam.setImgModel(s.imgModel);
-    imgParam.setPipGeo(QRectF(s.pipRect));
-    imgParam.setShowHighTempTrack(s.maxMark);
-    imgParam.setShowLowTempTrack(s.minMark);
-    imgParam.setShowCenterTempTrack(s.centerMark);
-    imgParam.setShowTrackValue(s.textMark);
-    imgParam.setFuseValue(s.fuseValue);
-    imgParam.setBrightness(s.brightness);
-    imgParam.setContrast(s.contrast);
-    imgParam.setSharpness(s.sharpness);
-    json.setImgParam(imgParam);
-    IsoInfoJson iso;
-    iso.setFromRenderParam(s.renderParam);
-    iso.setCustomColorPaletteData(s.customPalettes);
-    json.setIsoInfo(iso);
+    setRtAnalysisState(json, s);
     json.setTempParam(s.imgTempParameterJson);
-    json.setTempTools(s.tools);
-    json.setDiffs(s.diffNames);
-    json.setTransform(s.transform);
     json.setPhotoTime(s.time.toString(QStringLiteral("yyyyMMddhhmmss")));
     QJsonObject object;
     json.writeJson(object);

@@ -52,5 +52,18 @@ struct RtPhotoState {
     QString remarks;
 };
 
+class ImgAnalysisJson;
+class SaveImgData;
+class SaveParamSetting;
+
+// The measurement and display parameters of a family B or C photo (family B palettes exchanged).
+SaveParamSetting rtPhotoParamSetting(const RtPhotoState &state);
+// The image record of a family B or C photo without its frames and pictures: palettes, parameters,
+// tools, comparisons, device name, remarks and transform.
+SaveImgData rtPhotoImageRecord(const RtPhotoState &state);
+
+// Family A: the picture settings, isotherm and palettes, tools, comparisons and transform.
+void setRtAnalysisState(ImgAnalysisJson &json, const RtPhotoState &state);
+
 // The document of the photo's family; an empty object outside families A, B and C.
 QJsonObject rtPhotoDocument(const RtPhotoState &state);

@@ -218,21 +218,21 @@ bool RtAnalysisView::visToI420(int width, int height, uchar *y, uchar *u, uchar 
     return visibleToI420(m_vImg, width, height, y, u, v);
 }
 
+RtComposeInput RtAnalysisView::composeSettings() const
+{
+    RtComposeInput settings;
+    settings.imgModel = m_imgInfo.imgModel;
+    settings.alignLeft = m_imgInfo.alignLeft;
+    settings.alignTop = m_imgInfo.alignTop;
+    settings.fuseValue = m_imgInfo.fuseValue;
+    settings.pipValue = m_imgInfo.pipValue;
+    settings.pipRect = m_pipRect;
+    return settings;
+}
+
 QImage RtAnalysisView::composeDisplayFrame(const QImage &irImage, const QImage &visImage) const
 {
-    RtComposeInput input;
-    input.imgModel = m_imgInfo.imgModel;
-    if (input.imgModel == kVisibleMode)
-        return visImage;
-    input.infrared = irImage;
-    input.visible = visImage;
-    input.sensorSize = irImage.size(); // no scaling
-    input.alignLeft = m_imgInfo.alignLeft;
-    input.alignTop = m_imgInfo.alignTop;
-    input.fuseValue = m_imgInfo.fuseValue;
-    input.pipValue = m_imgInfo.pipValue;
-    input.pipRect = m_pipRect;
-    return composeLiveDisplay(input, m_align).value_or(irImage);
+    return composeUnscaledFrame(composeSettings(), irImage, visImage, m_align);
 }
 
 void RtAnalysisView::buildFrameRecord(uchar *y8Plane, QByteArray &tempRecord, QByteArray &jsonRecord)
