@@ -1,35 +1,115 @@
 #pragma once
 
+// The live page: a connected camera's live image, tools and capture. Page 1 of the main window; GUI
+// thread. It builds the form, owns the three device links and hands work to its panels: the connect
+// flow (RtConnectFlow), the device controls (RtDeviceControls) and the layout (RtPageLayout).
+//
+// The capture and tool-list panels hook into the page through stopCaptureRequested (the capture stop
+// step, with its flag) and clearToolListRequested (all tools cleared, whole-image values not-a-number).
+
+#include "realtime/rtpageseams.h"
+#include "realtime/rtpagestate.h"
+
+#include <QImage>
 #include <QWidget>
 
-class QLabel;
+#include <memory>
 
-// The live page: a connected camera's live image, tools and capture. Page 1 of the main window; GUI thread.
+class RtConnectFlow;
+class RtDeviceControls;
+class RtPageLayout;
+class RtspClient;
+class RtspClient2;
+class TcpClient;
+class ToolPresetDb;
+struct RtAnalysisForm;
+
 class RtAnalysisWidget final : public QWidget {
     Q_OBJECT
 public:
-    explicit RtAnalysisWidget(QWidget *parent = nullptr);
+    // presets: the live view's tool presets, ToolPresetDb::instance() when null; not owned.
+    explicit RtAnalysisWidget(QWidget *parent = nullptr, ToolPresetDb *presets = nullptr);
+    ~RtAnalysisWidget() override;
+
+    // Replaces the outside answers; call while no camera is connected.
+    void setSeams(RtPageSeams seams);
+    const RtPageSeams &seams() const { return m_seams; }
+
+    RtAnalysisForm &form() { return *m_ui; }
+    RtPageState &state() { return m_state; }
+    TcpClient *tcpClient() const { return m_tcpClient; }
+    RtspClient2 *irStreamClient() const { return m_irStream; }
+    RtspClient *visibleStreamClient() const { return m_visibleStream; }
+    RtConnectFlow *connectFlow() const { return m_connectFlow; }
+    RtDeviceControls *deviceControls() const { return m_deviceControls; }
+    // The connected device type; -1 while none is.
+    int connectedDevType() const;
+
+    // Enable step: the live controls on or off, the per-tool panels hidden.
+    void enableLiveControls(bool on);
 
 signals:
+    void temperatureToolOpt(int optId, bool isOpenExtend);
+    void customColorPaletteImgChange(int colorPaletteId, const QImage &img);
     void showTip(const QString &message);
     void showTipAndView(const QString &message, const QString &filePath, bool isAdd);
     void requestIpLogin(int devType);
     void requestLenAndTempGear();
     void setTempGearToDev(int tmpGear);
+    void colorScaleSeekValueChanged(int isoModeIndex, double seekDown, double seekUp);
+    void setIsOpenIrEdgeAndTWB(bool newIrEdge, bool newIsOpenTWB);
+    void setVexoAutoAdjustFlag(bool isStart);
+    void enableFreezeFlag(bool isChecked, bool isNotStopVimg);
+    void toUpdateTempToolNum(int num);
+    // Capture stop step with its flag (false from the reset step, true from the projection switch).
+    void stopCaptureRequested(bool flag);
+    // All tools cleared: tool list, comparisons, trend records and chart; whole-image values NaN.
+    void clearToolListRequested();
 
 public slots:
+    void on_connectBtn_clicked();
+    void delConnectOrDisconnect();
+    void delDisconnect();
+    void delDisconnectedSignal();
+    void delDisconnectDevSignals(int devType);
+    void delToCloseRtspStream();
+    void delsendNoDataTip();
+
+    void delProjectModeSwich(bool isCheck);
+    void delFocusAdjust(bool isCheck);
+    void delVexoAdjust(bool isCheck);
+    void delTemperatureRangeTypeChanged(int tRangetype);
+
+    void delFullScreen();
+    void delExitFullScreenSignal();
+    void delExtendChartFullScreen(bool on);
     // Applies the pixel font size and DPI factor to the page.
     void dpiToChangedUI(float targetDpi, int fontSize);
-    void delDisconnectDevSignals(int devType);
-    void delDisconnect();
     void updateFloatingWidgetsPos();
     void refreshFromSettings();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void applyStartState();
+    void connectLinks();
+    void connectView();
+    void connectPanels();
+    void connectHeader();
+    void connectFormControls();
     void retranslate();
+    void applyTemperatureUnit(int unit);
 
-    QLabel *m_title = nullptr;
+    std::unique_ptr<RtAnalysisForm> m_ui;
+    RtPageState m_state;
+    RtPageSeams m_seams;
+    TcpClient *m_tcpClient = nullptr;
+    RtspClient2 *m_irStream = nullptr;
+    RtspClient *m_visibleStream = nullptr;
+    std::unique_ptr<RtPageLayout> m_layout;
+    RtConnectFlow *m_connectFlow = nullptr;
+    RtDeviceControls *m_deviceControls = nullptr;
 };

@@ -1,0 +1,170 @@
+// The live page without a camera: its start state, the connect button's round corners, the header
+// folding, the side panes, full screen and its ways back, a language change and a unit change.
+
+#include "realtime/rtanalysiswidget.h"
+
+#include "analysis/isothermmodelwidget.h"
+#include "analysis/transformoptwidget.h"
+#include "base/systemsettings.h"
+#include "base/units.h"
+#include "device/connectdevbtn.h"
+#include "realtime/rtanalysisform.h"
+#include "realtime/rtanalysisview.h"
+#include "realtime/rtmeasuringtoolchartwidget.h"
+#include "rtpresetstore.h"
+#include "widgets/autowidthbtn.h"
+#include "widgets/svgbuttons.h"
+
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QtTest>
+
+class TstRtAnalysisWidget final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void startsUnconnected()
+    {
+        TestPresetStore presets;
+        RtAnalysisWidget page(nullptr, presets.get());
+        RtAnalysisForm &f = page.form();
+        QCOMPARE(f.stackedWidget->currentIndex(), 1);
+        QCOMPARE(f.stackedWidget->currentWidget(), f.noFileListPage);
+        QCOMPARE(f.connectDevName->text(), QStringLiteral("连接设备"));
+        QCOMPARE(page.connectedDevType(), -1);
+        for (QWidget *control : std::initializer_list<QWidget *> { f.optWidget, f.leftContent, f.rightContent,
+                                                                   f.leftOptBar, f.photoBtn, f.videoBtn, f.frozenBtn,
+                                                                   f.fullscreenBtn, f.fitScreenBtn })
+            QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+        QVERIFY(f.connectBtn->isEnabled());
+        QVERIFY(!f.projectModeBtn->isEnabled());
+        QVERIFY(f.projectModeBtn->toolTip().isEmpty());
+        QVERIFY(f.vexoAutoAdjustBtn->toolTip() == QStringLiteral("快门"));
+        QVERIFY(f.chartWidget->isHidden());
+    }
+
+    void connectButtonStaysRound()
+    {
+        TestPresetStore presets;
+        RtAnalysisWidget page(nullptr, presets.get());
+        AutoWidthBtn *button = page.form().connectBtn;
+        QFont big = button->font();
+        big.setPixelSize(31);
+        button->setBtnFont(big);
+        const int h = button->height();
+        QVERIFY(button->styleSheet().contains(QStringLiteral("border-radius: %1px;").arg(h / 2)));
+    }
+
+    void headerFoldsAndUnfolds()
+    {
+        TestPresetStore presets;
+        RtAnalysisWidget page(nullptr, presets.get());
+        RtAnalysisForm &f = page.form();
+        page.resize(1900, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_VERIFY(f.isoMenuBtn->isHidden());
+        QVERIFY(!f.transformOptWidget->isHidden());
+        page.resize(900, 700);
+        QTRY_VERIFY(!f.isoMenuBtn->isHidden());
+        QVERIFY(f.transformOptWidget->isHidden());
+        QVERIFY(f.isothermModelWidget->isHidden());
+        QVERIFY(!f.moreTransformMenuBtn->isHidden());
+        page.resize(1900, 700);
+        QTRY_VERIFY(f.isoMenuBtn->isHidden());
+        QVERIFY(!f.isothermModelWidget->isHidden());
+        QVERIFY(!f.transformOptWidget->isHidden());
+    }
+
+    void sidePanesCloseWhenNarrowAndReopen()
+    {
+        TestPresetStore presets;
+        RtAnalysisWidget page(nullptr, presets.get());
+        RtAnalysisForm &f = page.form();
+        const double s = page.state().scaleFactor;
+        const int threshold = int(s * 600 + 700);
+        page.resize(threshold + 400, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_COMPARE(f.splitter->sizes().value(0), int(s * 300));
+        QCOMPARE(f.splitter->sizes().value(2), int(s * 300));
+        QVERIFY(f.leftExpandBtn->isHidden());
+        page.resize(threshold - 10, 700);
+        QTRY_COMPARE(f.splitter->sizes().value(0), 0);
+        QCOMPARE(f.splitter->sizes().value(2), 0);
+        QVERIFY(!f.leftExpandBtn->isHidden());
+        QVERIFY(!f.rightExpandBtn->isHidden());
+        QCOMPARE(f.splitter->geometry(), QRect(8, 0, f.mainWidget->width() - 16, f.mainWidget->height()));
+        f.leftExpandBtn->click();
+        QCOMPARE(f.splitter->sizes().value(0), int(s * 300));
+        QVERIFY(f.leftExpandBtn->isHidden());
+        page.resize(threshold + 400, 700);
+        QTRY_COMPARE(f.splitter->sizes().value(2), int(s * 300));
+        QVERIFY(f.rightExpandBtn->isHidden());
+    }
+
+    void fullScreenReturnsByEscapeAndButton()
+    {
+        TestPresetStore presets;
+        QWidget window;
+        auto *page = new RtAnalysisWidget(&window, presets.get());
+        RtAnalysisForm &f = page->form();
+        window.resize(1400, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int way = 0; way < 2; ++way) {
+            f.fullscreenBtn->setEnabled(true);
+            f.fullscreenBtn->click();
+            QVERIFY(f.fullscreenBtn->isChecked());
+            QVERIFY(f.rtAnalysisView->isWindow());
+            QVERIFY(window.isHidden());
+            if (way == 0)
+                QTest::keyClick(f.rtAnalysisView, Qt::Key_Escape);
+            else
+                emit f.rtAnalysisView->exitFullScreenSignal();
+            QVERIFY(!f.rtAnalysisView->isWindow());
+            QCOMPARE(f.stackedWidget->indexOf(f.rtAnalysisView), 0);
+            QCOMPARE(f.stackedWidget->currentIndex(), 0);
+            QVERIFY(!f.fullscreenBtn->isChecked());
+            QVERIFY(!window.isHidden());
+        }
+    }
+
+    void languageChangeKeepsTheDeviceName()
+    {
+        TestPresetStore presets;
+        RtAnalysisWidget page(nullptr, presets.get());
+        RtAnalysisForm &f = page.form();
+        f.connectDevName->setText(QStringLiteral("T4"));
+        f.connectDevName->setDevType(4);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&page, &change);
+        QCOMPARE(f.connectDevName->text(), QStringLiteral("T4"));
+        QCOMPARE(f.focusAdjustBtn->toolTip(), QStringLiteral("开启电动调焦"));
+        f.connectDevName->setDevType(-1);
+        QApplication::sendEvent(&page, &change);
+        QCOMPARE(f.connectDevName->text(), QStringLiteral("连接设备"));
+    }
+
+    void unitChangeReachesTheViewAndChart()
+    {
+        TestPresetStore presets;
+        SystemSettings &settings = SystemSettings::instance();
+        const QString before = settings.tempUnit();
+        settings.setTempUnit(tempUnitSymbol(0));
+        RtAnalysisWidget page(nullptr, presets.get());
+        RtAnalysisForm &f = page.form();
+        settings.setTempUnit(tempUnitSymbol(1));
+        page.refreshFromSettings();
+        QCOMPARE(page.state().tempUnit, 1);
+        QCOMPARE(f.rtAnalysisView->tempUnit(), 1);
+        QCOMPARE(f.chartWidget->tempUnit(), 1);
+        settings.setTempUnit(before);
+    }
+};
+
+QTEST_MAIN(TstRtAnalysisWidget)
+#include "tst_rtanalysiswidget.moc"
