@@ -69,7 +69,7 @@ void AnalysisToolActions::temperatureToolOpt(int optId, bool isOpenExtend)
         break;
     }
     if (optId == OptShield && m_view->shieldCount() >= kMaxShields) {
-        emit sendTip(tr("屏蔽框数量已到上限"));
+        emit sendTip(AnalysisToolActions::tr("屏蔽框数量已到上限"));
         cancelToolOpt();
         return;
     }

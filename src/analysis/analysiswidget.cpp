@@ -275,7 +275,7 @@ void AnalysisWidget::saveFile(const QString &path, const QStringList &diffToolNa
     if (!isRecordingPath(info.filePath()))
         return;
     if (!QFile::exists(info.filePath())) {
-        emit showTip(QStringLiteral("文件不存在，保存失败"));
+        emit showTip(tr("文件不存在，保存失败"));
         return;
     }
     if (!isFamilyB(info.devType()) && !isFamilyA(info.devType()) && !isFamilyC(info.devType()))

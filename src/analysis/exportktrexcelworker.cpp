@@ -126,20 +126,20 @@ void CsvExport::writeHeader()
 {
     QByteArray first;
     QByteArray second;
-    appendCell(first, trWorker("时间"));
+    appendCell(first, trWorker(QT_TRANSLATE_NOOP("ExportKtrExcelWorker", "时间")));
     appendCell(second, QString());
     QStringList captions;
     if (maxShown)
-        captions.append(trWorker("最大值"));
+        captions.append(trWorker(QT_TRANSLATE_NOOP("ExportKtrExcelWorker", "最大值")));
     if (minShown)
-        captions.append(trWorker("最小值"));
+        captions.append(trWorker(QT_TRANSLATE_NOOP("ExportKtrExcelWorker", "最小值")));
     if (avgShown)
-        captions.append(trWorker("平均值"));
+        captions.append(trWorker(QT_TRANSLATE_NOOP("ExportKtrExcelWorker", "平均值")));
     const auto addColumns = [&](const QString &name, bool pointTool) {
         appendCell(first, name);
         if (pointTool) {
             if (k >= 1)
-                appendCell(second, trWorker("平均值"));
+                appendCell(second, trWorker(QT_TRANSLATE_NOOP("ExportKtrExcelWorker", "平均值")));
             return;
         }
         for (int i = 1; i < k; ++i)
@@ -148,7 +148,7 @@ void CsvExport::writeHeader()
             appendCell(second, caption);
     };
     if (hasG)
-        addColumns(trWorker("全图"), false);
+        addColumns(trWorker(QT_TRANSLATE_NOOP("ExportKtrExcelWorker", "全图")), false);
     for (const QString &name : qAsConst(names))
         addColumns(name, name.startsWith(QLatin1Char('P')));
     put(first + '\n');

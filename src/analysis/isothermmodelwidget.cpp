@@ -11,7 +11,7 @@
 
 namespace {
 
-// Tool tips are translated in the context of the bar that shows them.
+// The tool tips of the row and of the popup column are translated in the row's context.
 const BarButtonSpec modeButtons[] = {
     { "autoIsoModeBtn", ":/analysis/ic_auto_iso", QT_TRANSLATE_NOOP("IsothermModelWidget", "自动等温"), IsothermAuto },
     { "manualIsoModeBtn", ":/analysis/ic_manual_iso", QT_TRANSLATE_NOOP("IsothermModelWidget", "手动等温"),
@@ -87,7 +87,7 @@ IsoLineModelWidget::IsoLineModelWidget(QWidget *parent)
     m_buttons = buildBarButtons(layout->parentWidget(), layout, modeButtons, modeCount, 10, BarButtonMode::Checkable,
                                 m_group);
     m_sizer = std::make_unique<BarSizer>(layout, m_buttons);
-    retranslateBarButtons(m_buttons, modeButtons, "IsoLineModelWidget");
+    retranslateBarButtons(m_buttons, modeButtons, "IsothermModelWidget");
     setWindowTitle(tr("Form"));
     connect(m_group, &QButtonGroup::idClicked, this, &IsoLineModelWidget::isothermModelChanged);
 }
@@ -117,7 +117,7 @@ QSize IsoLineModelWidget::sizeForButtons() const
 void IsoLineModelWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        retranslateBarButtons(m_buttons, modeButtons, "IsoLineModelWidget");
+        retranslateBarButtons(m_buttons, modeButtons, "IsothermModelWidget");
         setWindowTitle(tr("Form"));
     }
     QWidget::changeEvent(event);

@@ -8,6 +8,13 @@
 
 namespace {
 
+// The texts the trend chart translates in this context (Look::trContext), listed for lupdate.
+[[maybe_unused]] const char *const kSharedTexts[] = {
+    QT_TRANSLATE_NOOP("MeasuringToolChartWidget", "编辑"),   QT_TRANSLATE_NOOP("MeasuringToolChartWidget", "最大值"),
+    QT_TRANSLATE_NOOP("MeasuringToolChartWidget", "最小值"), QT_TRANSLATE_NOOP("MeasuringToolChartWidget", "平均值"),
+    QT_TRANSLATE_NOOP("MeasuringToolChartWidget", "全图"),
+};
+
 TrendChartWidget::Look recordingChartLook()
 {
     TrendChartWidget::Look look;
@@ -112,7 +119,7 @@ void MeasuringToolChartWidget::clearChart()
 void MeasuringToolChartWidget::on_excelBtn_clicked()
 {
     if (!series().anyStatisticShown()) {
-        emit showTip(QStringLiteral("无折线图!"));
+        emit showTip(tr("无折线图!"));
         return;
     }
     emit toExportChartExcel(exportNames(ExportFilter::AllShown));

@@ -45,11 +45,6 @@ const QString kHoverBorder
 const QString kVideoBarButton = QStringLiteral(
     "QPushButton{border:none;} QPushButton:hover,QPushButton:checked{background-color:rgba(255,107,0,128);}");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MediaAnalyisWidget", text);
-}
-
 QScrollArea *transparentScrollArea(QWidget *parent, const QString &name)
 {
     auto *area = new QScrollArea(parent);

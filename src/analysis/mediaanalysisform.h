@@ -4,6 +4,7 @@
 // the result column, the image row and the video bar, the parameter column), the head bar and the
 // left bar made in code and the page's three overlays. Widgets only, no behaviour. GUI thread only.
 
+#include <QCoreApplication>
 #include <QVector>
 
 class AddAnalysisObjBtn;
@@ -44,6 +45,9 @@ class TransformOptWidget;
 class VPlayerWidget;
 
 struct MediaAnalysisForm {
+    Q_DECLARE_TR_FUNCTIONS(MediaAnalyisWidget)
+
+public:
     QWidget *page = nullptr; // the page the form was set up on; parent of the dialogs it runs
 
     // File-list column.

@@ -84,15 +84,14 @@ void MediaExports::delSave()
     const QString remark = ui.remarkWidget->remarkText();
     if (path.endsWith(QLatin1String("jpg"))) {
         const QString answer
-            = seams.saveFileName(ui.page, QStringLiteral("保存"), saveAsStartName(path), QStringLiteral("(*.jpg)"));
+            = seams.saveFileName(ui.page, tr("保存"), saveAsStartName(path), QStringLiteral("(*.jpg)"));
         if (!answer.isEmpty())
             engine->saveImageFile(answer, diffNames(), palettes, remark);
         return;
     }
     if (!path.endsWith(QLatin1String("ktr")))
         return;
-    const QString answer
-        = seams.saveFileName(ui.page, QStringLiteral("另存为"), saveAsStartName(path), QStringLiteral("(*.ktr)"));
+    const QString answer = seams.saveFileName(ui.page, tr("另存为"), saveAsStartName(path), QStringLiteral("(*.ktr)"));
     if (answer.isEmpty())
         return;
     if (answer == path) {

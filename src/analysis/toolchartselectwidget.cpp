@@ -4,6 +4,14 @@
 
 namespace {
 
+// The texts the selection popup translates in this context (Look::trContext), listed for lupdate.
+[[maybe_unused]] const char *const kSharedTexts[] = {
+    QT_TRANSLATE_NOOP("ToolChartSelectWidget", "目标对象"), QT_TRANSLATE_NOOP("ToolChartSelectWidget", "最大值"),
+    QT_TRANSLATE_NOOP("ToolChartSelectWidget", "最小值"),   QT_TRANSLATE_NOOP("ToolChartSelectWidget", "平均值"),
+    QT_TRANSLATE_NOOP("ToolChartSelectWidget", "确定"),     QT_TRANSLATE_NOOP("ToolChartSelectWidget", "取消"),
+    QT_TRANSLATE_NOOP("ToolChartSelectWidget", "全图"),
+};
+
 ToolChartSelectBase::Look recordingPopupLook()
 {
     ToolChartSelectBase::Look look;

@@ -11,6 +11,7 @@
 
 namespace {
 
+// The tool tips of the row and of the popup column are translated in the row's context.
 const BarButtonSpec flipButtons[] = {
     { "levelBtn", ":/analysis/ic_lr_mirror", QT_TRANSLATE_NOOP("TransformOptWidget", "水平翻转"), TransformHorizontal },
     { "mirrorFlipBtn", ":/analysis/ic_ud_mirror", QT_TRANSLATE_NOOP("TransformOptWidget", "镜像翻转"),
@@ -68,7 +69,7 @@ MoreTransformWidget::MoreTransformWidget(QWidget *parent)
     for (SvgPushButton *button : qAsConst(m_buttons))
         button->setMinimumSize(30, 30);
     m_sizer = std::make_unique<BarSizer>(layout, m_buttons);
-    retranslateBarButtons(m_buttons, flipButtons, "MoreTransformWidget");
+    retranslateBarButtons(m_buttons, flipButtons, "TransformOptWidget");
     setWindowTitle(tr("Form"));
     connect(m_group, &QButtonGroup::idClicked, this, &MoreTransformWidget::transformTypeChanged);
 }
@@ -93,7 +94,7 @@ void MoreTransformWidget::mousePressEvent(QMouseEvent *)
 void MoreTransformWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        retranslateBarButtons(m_buttons, flipButtons, "MoreTransformWidget");
+        retranslateBarButtons(m_buttons, flipButtons, "TransformOptWidget");
         setWindowTitle(tr("Form"));
     }
     QWidget::changeEvent(event);

@@ -60,7 +60,7 @@ void ExportMimgPdfDialog::buildForm()
     titleLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
     const QMargins defaults = titleLayout->contentsMargins();
     titleLayout->setContentsMargins(41, 4, defaults.right(), 4);
-    m_titleLabel = new QLabel(QStringLiteral("PDF编辑"), m_titleWidget);
+    m_titleLabel = new QLabel(tr("PDF编辑"), m_titleWidget);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setStyleSheet(QStringLiteral("color:white;\nfont-weight:500;"));
     m_titleLabel->setAlignment(Qt::AlignCenter);

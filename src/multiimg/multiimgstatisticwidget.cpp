@@ -451,7 +451,7 @@ void MultiImgStatisticWidget::execlCliked()
     if (path.isEmpty())
         return;
     if (!writeMImgCsvFile(path, imageTableHeaders() + m_commonToolNames, m_form->imgTableWidget->rows())) {
-        emit showTip(QStringLiteral("文件占用，请关闭后重新导出"));
+        emit showTip(tr("文件占用，请关闭后重新导出"));
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));

@@ -59,11 +59,6 @@ const ButtonSpec kExportButtons[] = {
       QT_TRANSLATE_NOOP("PdfEditWidget", "展开侧边栏") },
 };
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PdfEditWidget", text);
-}
-
 QWidget *styledWidget(QWidget *parent, const char *name, const QString &style)
 {
     auto *widget = new QWidget(parent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 
 class AddAnalysisObjBtn;
@@ -17,6 +18,9 @@ class SvgToolButton;
 // The report editor page's widgets: the file column, the tool bar over the document stack and the
 // right-hand property column. Built once by the page; texts set by retranslateUi. GUI thread.
 struct PdfEditForm {
+    Q_DECLARE_TR_FUNCTIONS(PdfEditWidget)
+
+public:
     void setupUi(QWidget *page);
     void retranslateUi(QWidget *page);
 

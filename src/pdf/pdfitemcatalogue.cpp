@@ -150,7 +150,7 @@ PdfProxyWidget *PdfItemCatalogue::buildContent(int code, const QRectF &geometry)
         auto *item = new PdfHeaderWidget(bounds, dpi, kMargin, kMinimum, kMinimum);
         name(*item, geometry, type);
         const QString company = settings.company();
-        item->setCompany(company.isEmpty() ? translated("公司名称") : company);
+        item->setCompany(company.isEmpty() ? translated(QT_TRANSLATE_NOOP("PdfGraphicsView", "公司名称")) : company);
         item->setReporter(settings.reportPerson());
         const QString logo = settings.logo();
         item->setLogo(logo.isEmpty() ? QImage() : QImage(logo));
@@ -161,7 +161,8 @@ PdfProxyWidget *PdfItemCatalogue::buildContent(int code, const QRectF &geometry)
         name(*item, geometry, type);
         item->setFontSize(m_geometry.titleTextSize - 1);
         const QString title = settings.reportTitle();
-        item->setTitle(title.isEmpty() ? translated("电气设备红外检查分析报告") : title);
+        item->setTitle(title.isEmpty() ? translated(QT_TRANSLATE_NOOP("PdfGraphicsView", "电气设备红外检查分析报告"))
+                                       : title);
         return item;
     }
     case 2: {

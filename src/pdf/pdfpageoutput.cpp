@@ -72,15 +72,15 @@ const char *tableHeading(int type)
 {
     switch (type) {
     case GParamTable:
-        return "全局测温参数";
+        return QT_TRANSLATE_NOOP("PdfGraphicsView", "全局测温参数");
     case ImageInfoTable:
-        return "产品信息";
+        return QT_TRANSLATE_NOOP("PdfGraphicsView", "产品信息");
     case ToolTable:
-        return "区域测温分析";
+        return QT_TRANSLATE_NOOP("PdfGraphicsView", "区域测温分析");
     case DiffTable:
-        return "对比测温分析";
+        return QT_TRANSLATE_NOOP("PdfGraphicsView", "对比测温分析");
     case MeterTable:
-        return "Smart meter";
+        return QT_TRANSLATE_NOOP("PdfGraphicsView", "Smart meter");
     default:
         return nullptr;
     }
@@ -123,7 +123,8 @@ void appendItemBlocks(const PdfProxyWidget &item, int dpi, PdfWordContent &out)
         block.cellSize = twipsOf(header->logoRect().size(), dpi);
         block.pictureSize = twipsOf(header->logoSize(), dpi);
         block.text = header->company();
-        block.rightText = translated("报告人") + QLatin1Char(':') + header->reporter();
+        block.rightText
+            = translated(QT_TRANSLATE_NOOP("PdfGraphicsView", "报告人")) + QLatin1Char(':') + header->reporter();
         block.size = kBodySize;
         out.append(block);
     } else if (const auto *title = dynamic_cast<const PdfTitleItem *>(&item)) {
@@ -140,8 +141,8 @@ void appendItemBlocks(const PdfProxyWidget &item, int dpi, PdfWordContent &out)
     } else if (const auto *footer = dynamic_cast<const PdfFooterWidget *>(&item)) {
         PdfWordBlock block;
         block.kind = PdfWordBlock::Kind::KeyValueTable;
-        block.text = translated("审核人") + QLatin1Char(':') + footer->reviewer();
-        block.rightText = translated("日期") + QLatin1Char(':') + footer->date();
+        block.text = translated(QT_TRANSLATE_NOOP("PdfGraphicsView", "审核人")) + QLatin1Char(':') + footer->reviewer();
+        block.rightText = translated(QT_TRANSLATE_NOOP("PdfGraphicsView", "日期")) + QLatin1Char(':') + footer->date();
         block.size = kBodySize;
         out.append(block);
     }

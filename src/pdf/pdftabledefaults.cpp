@@ -105,7 +105,9 @@ void fillParamTable(PdfGParamTableWidget &item, const PdfDataSource &source)
 void fillInfoTable(PdfImageInfoTableWidget &item, const PdfDataSource &source)
 {
     static const char *const captions[kInfoShownAtStart]
-        = { "设备型号", "序列号", "红外分辨率", "图像大小", "拍摄时间", "报告时间" };
+        = { QT_TRANSLATE_NOOP("PdfGraphicsView", "设备型号"),   QT_TRANSLATE_NOOP("PdfGraphicsView", "序列号"),
+            QT_TRANSLATE_NOOP("PdfGraphicsView", "红外分辨率"), QT_TRANSLATE_NOOP("PdfGraphicsView", "图像大小"),
+            QT_TRANSLATE_NOOP("PdfGraphicsView", "拍摄时间"),   QT_TRANSLATE_NOOP("PdfGraphicsView", "报告时间") };
     for (int i = 0; i < kInfoShownAtStart; ++i) {
         const int row = i / 2;
         const int column = 2 * (i % 2);

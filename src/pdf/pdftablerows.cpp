@@ -50,9 +50,12 @@ int headHeight(int rowHeight)
 PdfTableCells headingRow(int itemType)
 {
     if (itemType == MeterTable)
-        return { cell(translated("设备名称"), true), cell(translated("数值"), true) };
-    return { cell(translated("区域"), true), cell(translated("最大值"), true), cell(translated("最小值"), true),
-             cell(translated("平均值"), true) };
+        return { cell(translated(QT_TRANSLATE_NOOP("PdfGraphicsView", "设备名称")), true),
+                 cell(translated(QT_TRANSLATE_NOOP("PdfGraphicsView", "数值")), true) };
+    return { cell(translated(QT_TRANSLATE_NOOP("PdfGraphicsView", "区域")), true),
+             cell(translated(QT_TRANSLATE_NOOP("PdfGraphicsView", "最大值")), true),
+             cell(translated(QT_TRANSLATE_NOOP("PdfGraphicsView", "最小值")), true),
+             cell(translated(QT_TRANSLATE_NOOP("PdfGraphicsView", "平均值")), true) };
 }
 
 QList<PdfTableCells> statRows(const PdfDataSource &source, int itemType, const QStringList &names)

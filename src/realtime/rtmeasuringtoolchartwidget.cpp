@@ -16,6 +16,15 @@ namespace {
 
 constexpr char kContext[] = "RtMeasuringToolChartWidget";
 
+// The texts the trend chart translates in this context (Look::trContext), listed for lupdate.
+[[maybe_unused]] const char *const kSharedTexts[] = {
+    QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "编辑"),
+    QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "最大值"),
+    QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "最小值"),
+    QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "平均值"),
+    QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "全图"),
+};
+
 TrendChartWidget::Look liveChartLook()
 {
     TrendChartWidget::Look look;
@@ -76,19 +85,24 @@ void RtMeasuringToolChartWidget::followHoverSample()
 void RtMeasuringToolChartWidget::on_excelBtn_clicked()
 {
     if (!series().anyStatisticShown()) {
-        emit showTip(QStringLiteral("无折线图!"));
+        emit showTip(trText(QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "无折线图!")));
         return;
     }
-    const QString proposed = SystemSettings::instance().albumDir() + QLatin1Char('/') + trText("测温统计")
-        + QLatin1Char('_') + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    const QString path = m_saveFileAsk(this, trText("导出"), proposed, QStringLiteral("(*.csv)"));
+    const QString proposed = SystemSettings::instance().albumDir() + QLatin1Char('/')
+        + trText(QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "测温统计")) + QLatin1Char('_')
+        + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString path = m_saveFileAsk(this, trText(QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "导出")), proposed,
+                                       QStringLiteral("(*.csv)"));
     if (path.isEmpty())
         return;
-    const RtChartCsvHeads heads { trText("时间"), trText("全图"), trText("最大值"), trText("最小值"),
-                                  trText("平均值") };
+    const RtChartCsvHeads heads { trText(QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "时间")),
+                                  trText(QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "全图")),
+                                  trText(QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "最大值")),
+                                  trText(QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "最小值")),
+                                  trText(QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "平均值")) };
     // Written whole to a temporary file beside the target, which replaces the target only when complete.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)
         || !writeRtChartCsv(series(), exportNames(ExportFilter::WithSeries), heads, file) || !file.commit())
-        emit showTip(QStringLiteral("文件占用，请重新导出"));
+        emit showTip(trText(QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "文件占用，请重新导出")));
 }

@@ -4,6 +4,14 @@
 
 namespace {
 
+// The texts the selection popup translates in this context (Look::trContext), listed for lupdate.
+[[maybe_unused]] const char *const kSharedTexts[] = {
+    QT_TRANSLATE_NOOP("RtToolChartSelectWidget", "目标对象"), QT_TRANSLATE_NOOP("RtToolChartSelectWidget", "最大值"),
+    QT_TRANSLATE_NOOP("RtToolChartSelectWidget", "最小值"),   QT_TRANSLATE_NOOP("RtToolChartSelectWidget", "平均值"),
+    QT_TRANSLATE_NOOP("RtToolChartSelectWidget", "确定"),     QT_TRANSLATE_NOOP("RtToolChartSelectWidget", "取消"),
+    QT_TRANSLATE_NOOP("RtToolChartSelectWidget", "全图"),
+};
+
 ToolChartSelectBase::Look livePopupLook()
 {
     ToolChartSelectBase::Look look;

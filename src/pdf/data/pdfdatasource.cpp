@@ -35,25 +35,25 @@ QString PdfDataSource::infoFieldName(int row) const
 {
     switch (row) {
     case 0:
-        return translated("设备型号");
+        return translated(QT_TRANSLATE_NOOP("PdfDataSource", "设备型号"));
     case 1:
-        return translated("序列号");
+        return translated(QT_TRANSLATE_NOOP("PdfDataSource", "序列号"));
     case 2:
-        return translated("红外分辨率");
+        return translated(QT_TRANSLATE_NOOP("PdfDataSource", "红外分辨率"));
     case 3:
-        return translated("图像大小");
+        return translated(QT_TRANSLATE_NOOP("PdfDataSource", "图像大小"));
     case 4:
-        return translated("拍摄时间");
+        return translated(QT_TRANSLATE_NOOP("PdfDataSource", "拍摄时间"));
     case 5:
-        return translated("报告时间");
+        return translated(QT_TRANSLATE_NOOP("PdfDataSource", "报告时间"));
     case 6:
-        return translated("最高温");
+        return translated(QT_TRANSLATE_NOOP("PdfDataSource", "最高温"));
     case 7:
-        return translated("最低温");
+        return translated(QT_TRANSLATE_NOOP("PdfDataSource", "最低温"));
     case 8:
-        return translated("平均温");
+        return translated(QT_TRANSLATE_NOOP("PdfDataSource", "平均温"));
     case 9:
-        return translated("发射率");
+        return translated(QT_TRANSLATE_NOOP("PdfDataSource", "发射率"));
     default:
         return QString();
     }
@@ -91,19 +91,19 @@ QString PdfDataSource::paramFieldName(int row) const
 {
     switch (row) {
     case 0:
-        return translated("发射率");
+        return translated(QT_TRANSLATE_NOOP("PdfDataSource", "发射率"));
     case 1:
-        return translated("反射温度");
+        return translated(QT_TRANSLATE_NOOP("PdfDataSource", "反射温度"));
     case 2:
-        return translated("环境温度");
+        return translated(QT_TRANSLATE_NOOP("PdfDataSource", "环境温度"));
     case 3:
-        return translated("相对湿度");
+        return translated(QT_TRANSLATE_NOOP("PdfDataSource", "相对湿度"));
     case 4:
-        return translated("目标距离");
+        return translated(QT_TRANSLATE_NOOP("PdfDataSource", "目标距离"));
     case 5:
-        return translated("露点温度");
+        return translated(QT_TRANSLATE_NOOP("PdfDataSource", "露点温度"));
     case 6:
-        return translated("大气透过率");
+        return translated(QT_TRANSLATE_NOOP("PdfDataSource", "大气透过率"));
     default:
         return QString();
     }
@@ -140,7 +140,8 @@ QList<PdfStatRow> PdfDataSource::toolTableRows(const QSet<QString> &include, con
 {
     QList<PdfStatRow> rows;
     if (selected(kWholeImageName, include, exclude))
-        rows.append({ translated("全图"), formatted(m_maxTemp), formatted(m_minTemp), formatted(m_avgTemp) });
+        rows.append({ translated(QT_TRANSLATE_NOOP("PdfDataSource", "全图")), formatted(m_maxTemp),
+                      formatted(m_minTemp), formatted(m_avgTemp) });
     for (const QString &name : m_toolNames) {
         if (!selected(name, include, exclude))
             continue;
