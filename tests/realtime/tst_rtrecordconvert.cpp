@@ -5,7 +5,7 @@
 #include "realtime/rtanalysisview.h"
 
 #include "../analysis/ktrloaderrig.h"
-#include "../filemodel/filemodelfixtures.h"
+#include "rtcalibration.h"
 #include "rtpresetstore.h"
 #include "rtsanitizerbuild.h"
 
@@ -73,20 +73,6 @@ bool loadAs(LoaderRig &rig, const QString &path, int devType, const QSize &senso
     QSignalSpy results(&rig.relay, &LoadSignals::loadKtrResult);
     rig.rig.run([&] { rig.loader->loadAs(path, 1.0f, devType, sensor); });
     return results.wait(kLoadWait) && results.first().first().toBool();
-}
-
-// The calibration a camera of family B or C reports.
-QVariant calibrationVariant(int devType)
-{
-    QJsonObject lensInfo;
-    Fixtures::calibrationRecord().writeJson(lensInfo);
-    if (!isFamilyB(devType))
-        return QVariant(lensInfo);
-    QJsonObject object;
-    object.insert(QStringLiteral("lensInfo"), lensInfo);
-    object.insert(QStringLiteral("lensType"), 1);
-    object.insert(QStringLiteral("tempMode"), 1);
-    return QVariant(object);
 }
 
 // The second stream of each family's recorder.
