@@ -284,38 +284,46 @@ const StatsScene &statsScene()
     return scene;
 }
 
-// The results of the frame before stay alive while the next is computed, as a live view's
-// display holds them; so the samples of a frame reuse the memory of the frame two before
-// instead of asking the system for fresh pages.
+// The results of the frame before stay alive while the next is computed, as the live view's
+// display holds them. The frame two before is given up: with recycling, as the live worker does,
+// its sample lists go to the recycler for the next frame's samples; without, the lists are new.
 struct ResultsInFlight {
     QVector<SendTempToolResult> current;
     QVector<SendTempToolResult> previous;
+    ToolSampleRecycler recycler;
+    bool recycling = true;
 
+    ToolSampleRecycler *samples() { return recycling ? &recycler : nullptr; }
     void nextFrame()
     {
         previous.swap(current);
         current.clear();
+        if (recycling)
+            recycler.recycle(previous);
     }
 };
 
-// computeToolStats on temperatures, or with corrected:1 computeToolStatsCorrected.
+// computeToolStats on temperatures, or with corrected:1 computeToolStatsCorrected; recycled:1
+// reuses the sample lists of earlier frames, recycled:0 makes new ones every frame.
 void BM_ComputeToolStats(benchmark::State &state)
 {
     const bool corrected = state.range(0) == 1;
     const StatsScene &scene = statsScene();
     const Camera &camera = scene.camera;
     ResultsInFlight inFlight;
+    inFlight.recycling = state.range(1) == 1;
     QVector<SendTempToolResult> &results = inFlight.current;
     FrameStats figures;
     benchsupport::timeFrames(
         state, scene.floorBytes(), &figures, [&] { inFlight.nextFrame(); },
         [&] {
-            figures = corrected ? computeToolStatsCorrected(scene.temps.data(), scene.shield.data(), camera.width,
-                                                            camera.height, scene.tools, scene.correction, 9, results)
-                                : computeToolStats(scene.temps.data(), scene.shield.data(), camera.width,
-                                                   camera.height, scene.tools, 9, results);
+            figures = corrected
+                ? computeToolStatsCorrected(scene.temps.data(), scene.shield.data(), camera.width, camera.height,
+                                            scene.tools, scene.correction, 9, results, inFlight.samples())
+                : computeToolStats(scene.temps.data(), scene.shield.data(), camera.width, camera.height, scene.tools, 9,
+                                   results, inFlight.samples());
         });
-    state.SetLabel(camera.label() + ", 32 tools");
+    state.SetLabel(camera.label() + ", 32 tools" + (inFlight.recycling ? ", recycled samples" : ", new samples"));
 }
 
 void BM_ToolStatsMemcpy(benchmark::State &state)
@@ -356,7 +364,7 @@ struct LiveFrame {
                            m.reflected, m.ambient, m.air, m.humidity, m.distance, m.transmittance);
         benchmark::DoNotOptimize(computeToolStatsCorrected(temps.data(), scene.shield.data(), camera.width,
                                                            camera.height, scene.tools, scene.correction, 9,
-                                                           results.current));
+                                                           results.current, results.samples()));
         picture = renderGrayToRgb(gray.data(), gray.size(), camera.width, camera.height, param, strip, outside);
     }
 
@@ -433,7 +441,11 @@ BENCHMARK(BM_GrayFrameToTempsAndCorrectSteps)->DenseRange(0, 1)->UseManualTime()
 BENCHMARK(BM_GrayFrameToTempsEx)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrayFrameToTempsExSteps)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameMemcpy)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ComputeToolStats)->Arg(0)->Arg(1)->ArgName("corrected")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeToolStats)
+    ->ArgsProduct({ { 0, 1 }, { 0, 1 } })
+    ->ArgNames({ "corrected", "recycled" })
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToolStatsMemcpy)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveFrameCore)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveFrameMemcpy)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -453,10 +465,13 @@ int main(int argc, char **argv)
                                         "BM_GrayFrameToTempsEx", "BM_GrayFrameToTempsExSteps" })
             benchsupport::printComparison(reporter, std::string(conversion) + "/" + camera + "/manual_time", floor);
     }
-    for (const char *corrected : { "0", "1" })
-        benchsupport::printComparison(reporter,
-                                      std::string("BM_ComputeToolStats/corrected:") + corrected + "/manual_time",
-                                      "BM_ToolStatsMemcpy/manual_time");
+    for (const char *corrected : { "0", "1" }) {
+        const std::string stats = std::string("BM_ComputeToolStats/corrected:") + corrected;
+        for (const char *recycled : { "0", "1" })
+            benchsupport::printComparison(reporter, stats + "/recycled:" + recycled + "/manual_time",
+                                          "BM_ToolStatsMemcpy/manual_time");
+        benchsupport::printComparison(reporter, stats + "/recycled:1/manual_time", stats + "/recycled:0/manual_time");
+    }
     benchsupport::printComparison(reporter, "BM_LiveFrameCore/manual_time", "BM_LiveFrameMemcpy/manual_time");
     std::printf("\nmask building against the per-pixel test\n");
     for (const char *tasks : { "0", "1" })

@@ -3,6 +3,7 @@
 #include "base/devicefamily.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/calibsteps.h"
+#include "tempcalc/countrange.h"
 #include "tempcalc/tempcalibparams.h"
 
 #include <QVector>
@@ -138,12 +139,6 @@ private:
     std::optional<FinalCorrection> m_finalCorrection;
 };
 
-// Range of the counts in a frame, or nothing when a value is not a whole count 0..65535.
-struct CountRange {
-    int low = 0;
-    int high = 0;
-};
-
 // Branch-free: every value is clamped into 0..65535 before its conversion, and the frame is whole
 // when every clamped value converts back to itself and no value carries a sign bit (-0). The
 // conversion truncates, which keeps order, so the range of the clamped values gives the range of
@@ -220,6 +215,53 @@ void convert(const CalibChain &chain, const float *raw, float *out, int width, i
         out[i] = table[static_cast<std::size_t>(static_cast<int>(raw[i]) - low)];
 }
 
+// The measurement correction of correctFrameTemps, pixel by pixel from in into out.
+struct FrameCorrection {
+    float emissivity;
+    float reflectedTemp;
+    float atmosphereTemp;
+    float transmittance;
+
+    void apply(const float *in, float *out, int width, int height) const
+    {
+        correctEmissivityFrame(emissivity, reflectedTemp, atmosphereTemp, transmittance, width, height, in, out);
+    }
+};
+
+// Counts through the chain into out and further through the correction into corrected. Both are
+// functions of the count alone, so with fewer distinct counts than pixels each goes through a
+// table over the range of counts present, and the frame is read once.
+void convertCounts(const CalibChain &chain, const FrameCorrection &correction, const std::uint16_t *counts, float *out,
+                   float *corrected, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const CountRange range = countRangeOf(counts, static_cast<std::int64_t>(count));
+    const std::size_t span = static_cast<std::size_t>(range.high - range.low) + 1;
+    thread_local std::vector<float> tables;
+    if (span >= count) {
+        tables.resize(count);
+        std::copy_n(counts, count, tables.begin());
+        chain.run(tables.data(), out, width, height);
+        correction.apply(out, corrected, width, height);
+        return;
+    }
+    tables.resize(2 * span);
+    float *chainTable = tables.data();
+    float *correctedTable = chainTable + span;
+    for (std::size_t i = 0; i < span; ++i)
+        chainTable[i] = static_cast<float>(range.low + static_cast<int>(i));
+    chain.run(chainTable, chainTable, static_cast<int>(span), 1);
+    correction.apply(chainTable, correctedTable, static_cast<int>(span), 1);
+    const int low = range.low;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t k = static_cast<std::size_t>(counts[i] - low);
+        out[i] = chainTable[k];
+        corrected[i] = correctedTable[k];
+    }
+}
+
 } // namespace
 
 void grayFrameToTemps(TempCalibParams &block, const float *raw, int width, int height, float *out, int devType,
@@ -228,6 +270,16 @@ void grayFrameToTemps(TempCalibParams &block, const float *raw, int width, int h
 {
     const CalibChain chain(block, devType, humidity, distance, transmittance);
     convert(chain, raw, out, width, height);
+}
+
+void grayCountsToTemps(TempCalibParams &block, const std::uint16_t *counts, int width, int height, float *out,
+                       float *corrected, int devType, float humidity, float distance, float transmittance,
+                       float emissivity, float reflectedTemp, float atmosphereTemp, float ambientTemp)
+{
+    const CalibChain chain(block, devType, humidity, distance, transmittance);
+    const FrameCorrection correction { emissivity, reflectedTemp, atmosphereTemp,
+                                       calibTransmittance(block, ambientTemp, humidity, devType) };
+    convertCounts(chain, correction, counts, out, corrected, width, height);
 }
 
 void grayFrameToTempsEx(TempCalibParams &block, const float *raw, int width, int height, float *out, int devType,

@@ -10,6 +10,8 @@
 // whole counts 0..65535 is converted through a per-frame table over the range of counts present,
 // bit-identical to running the chain on every pixel; any other frame runs the chain per pixel.
 
+#include <cstdint>
+
 struct TempCalibParams;
 
 // Calibrated temperatures as the camera sees the scene. The general chain uses distance
@@ -24,3 +26,11 @@ void grayFrameToTemps(TempCalibParams &block, const float *raw, int width, int h
 void grayFrameToTempsEx(TempCalibParams &block, const float *raw, int width, int height, float *out, int devType,
                         float emissivity, float reflectedTemp, float ambientTemp, float airTemp, float humidity,
                         float distance, float transmittance);
+
+// The live path: whole 16-bit counts through grayFrameToTemps into out and, corrected as
+// correctFrameTemps(block, width, height, out, corrected, devType, emissivity, reflectedTemp,
+// atmosphereTemp, humidity, ambientTemp) corrects them, into corrected; in one pass over the
+// frame. Both bit-identical to those two calls on the counts as floats.
+void grayCountsToTemps(TempCalibParams &block, const std::uint16_t *counts, int width, int height, float *out,
+                       float *corrected, int devType, float humidity, float distance, float transmittance,
+                       float emissivity, float reflectedTemp, float atmosphereTemp, float ambientTemp);

@@ -595,38 +595,6 @@ void TempEngine::convertLookup(const PixelChain &chain, uint16_t *raw, int width
     writeExtremes(extremesFromRows(temps, width, height, rowMax, rowMin), out);
 }
 
-TempEngine::CountRange TempEngine::countRange(const uint16_t *raw, int64_t pixels)
-{
-    uint16_t low = 65535;
-    uint16_t high = 0;
-    int64_t i = 0;
-#if defined(__SSE2__)
-    // SSE2 compares signed 16-bit lanes only: flipping the top bit maps 0..65535 in order onto
-    // -32768..32767.
-    const __m128i flip = _mm_set1_epi16(std::numeric_limits<int16_t>::min());
-    __m128i lows = _mm_set1_epi16(std::numeric_limits<int16_t>::max());
-    __m128i highs = flip;
-    for (; i + 8 <= pixels; i += 8) {
-        const __m128i v = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(raw + i)), flip);
-        lows = _mm_min_epi16(lows, v);
-        highs = _mm_max_epi16(highs, v);
-    }
-    uint16_t laneLows[8];
-    uint16_t laneHighs[8];
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(laneLows), _mm_xor_si128(lows, flip));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(laneHighs), _mm_xor_si128(highs, flip));
-    for (int lane = 0; lane < 8; ++lane) {
-        low = std::min(low, laneLows[lane]);
-        high = std::max(high, laneHighs[lane]);
-    }
-#endif
-    for (; i < pixels; ++i) {
-        low = std::min(low, raw[i]);
-        high = std::max(high, raw[i]);
-    }
-    return { low, high };
-}
-
 void TempEngine::getTemp(uint16_t *raw, int width, int height, float *out, ConversionPath path)
 {
     if (width <= 0 || height <= 0)
@@ -635,7 +603,7 @@ void TempEngine::getTemp(uint16_t *raw, int width, int height, float *out, Conve
     const PixelChain chain(*this);
     CountRange range;
     if (path != ConversionPath::Direct) {
-        range = countRange(raw, pixels);
+        range = countRangeOf(raw, pixels);
         // A table costs one chain evaluation per count; it pays when the frame has more pixels.
         if (path == ConversionPath::Automatic)
             path = range.high - range.low < pixels ? ConversionPath::Lookup : ConversionPath::Direct;

@@ -10,6 +10,7 @@
 // black-body or lens points, emissivity 0) yields infinities or NaN, never an abort.
 
 #include "tempcalc/blackbodycorrection.h"
+#include "tempcalc/countrange.h"
 
 #include <array>
 #include <cstdint>
@@ -98,15 +99,10 @@ public:
 
 private:
     class PixelChain;
-    struct CountRange {
-        int low = 0;
-        int high = -1;
-    };
 
     void rebuildWorkTable();
     void writeCentreMeans(const PixelChain &chain, const uint16_t *raw, int width, int height, float *out) const;
     void convertDirect(const PixelChain &chain, const uint16_t *raw, int width, int height, float *temps) const;
-    static CountRange countRange(const uint16_t *raw, int64_t pixels);
     // Converts through per-count tables into out's temperatures, rewrites raw with the
     // lens-corrected counts and writes the extremes it found on the way into out's header.
     void convertLookup(const PixelChain &chain, uint16_t *raw, int width, int height, CountRange range, float *out);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -134,11 +135,13 @@ inline void skipSamples(Running &r, int first, int last, int y)
 }
 
 // Collects one tool's samples, extremes and sum into its result. The samples of a pass are
-// announced first so that they are written without growing the vector pixel by pixel.
+// announced first so that they are written without growing the vector pixel by pixel; every
+// announced sample is then written, so a recycled list needs no clearing.
 class Accumulator final {
 public:
-    explicit Accumulator(SendTempToolResult &result)
+    explicit Accumulator(SendTempToolResult &result, ToolSampleRecycler *recycler = nullptr)
         : m_result(result)
+        , m_recycler(recycler)
     {
         m_running.max = result.max;
         m_running.min = result.min;
@@ -149,7 +152,10 @@ public:
     void beginSamples(int count)
     {
         const int used = m_result.tempDatas.size();
-        m_result.tempDatas.resize(used + count);
+        if (used == 0 && m_recycler)
+            m_result.tempDatas = m_recycler->take(count);
+        else
+            m_result.tempDatas.resize(used + count);
         m_running.next = m_result.tempDatas.data() + used;
     }
     void skip(int x, int y) { *m_running.next++ = STempDataStruct { x, y, kNaN }; }
@@ -180,6 +186,7 @@ public:
 
 private:
     SendTempToolResult &m_result;
+    ToolSampleRecycler *m_recycler;
     Running m_running;
 };
 
@@ -1075,7 +1082,8 @@ double nanIf(double value, double untouched)
 
 template<typename FrameMap, typename ToolMap>
 FrameStats toolStats(const FrameView &frame, const QVector<SendTempToolInfo> &tools, int n, const Rules &rules,
-                     const FrameMap &frameMap, ToolMap toolMap, QVector<SendTempToolResult> &results)
+                     const FrameMap &frameMap, ToolMap toolMap, QVector<SendTempToolResult> &results,
+                     ToolSampleRecycler *recycler)
 {
     QVector<const SendTempToolInfo *> points, lines, areas;
     for (const SendTempToolInfo &tool : tools) {
@@ -1090,7 +1098,7 @@ FrameStats toolStats(const FrameView &frame, const QVector<SendTempToolInfo> &to
 
     for (const SendTempToolInfo *tool : qAsConst(points)) {
         SendTempToolResult result = emptyResult(tool->toolType, tool->toolIndex, tool->timestamp);
-        Accumulator acc(result);
+        Accumulator acc(result, recycler);
         if (accumulatePoint(frame, tool->polygon, toolMap(*tool), acc))
             acc.close(rules.empty);
         results.append(result);
@@ -1098,7 +1106,7 @@ FrameStats toolStats(const FrameView &frame, const QVector<SendTempToolInfo> &to
 
     for (const SendTempToolInfo *tool : qAsConst(lines)) {
         SendTempToolResult result = emptyResult(tool->toolType, tool->toolIndex, tool->timestamp);
-        Accumulator acc(result);
+        Accumulator acc(result, recycler);
         if (usableOutline(tool->polygon))
             accumulateLine(frame, truncatedVertices(tool->polygon), toolMap(*tool), acc);
         acc.close(rules.empty);
@@ -1118,7 +1126,7 @@ FrameStats toolStats(const FrameView &frame, const QVector<SendTempToolInfo> &to
     for (const SendTempToolInfo *tool : qAsConst(areas))
         areaResults.push_back(emptyResult(tool->toolType, tool->toolIndex, tool->timestamp));
     for (int i = 0; i < areas.size(); ++i) {
-        accumulators.emplace_back(areaResults[std::size_t(i)]);
+        accumulators.emplace_back(areaResults[std::size_t(i)], recycler);
         walks.emplace_back(shapeOf(*areas.at(i), rules.ellipse), toolMap(*areas.at(i)), accumulators.back(), frame);
     }
     accumulateAreas(frame, walks);
@@ -1166,23 +1174,71 @@ QRect centerWindowRect(int cx, int cy, int n)
     return QRect(QPoint(cx - e, cy - e), QPoint(cx + d - e - 1, cy + d - e - 1));
 }
 
+namespace {
+
+// True when no other copy of samples exists; then none can appear. The copy made and dropped on the
+// way is a read-modify-write of the reference count, which orders the reads of the holder that let
+// go last before the caller's writes (a relaxed check alone would not).
+bool soleCopy(const QVector<STempDataStruct> &samples)
+{
+    if (!samples.isDetached())
+        return false;
+    const QVector<STempDataStruct> probe(samples);
+    return !probe.isEmpty();
+}
+
+} // namespace
+
+ToolSampleRecycler::ToolSampleRecycler() = default;
+ToolSampleRecycler::~ToolSampleRecycler() = default;
+
+void ToolSampleRecycler::recycle(const QVector<SendTempToolResult> &results)
+{
+    // Enough frames for a display that still holds one or two older results.
+    constexpr std::uint64_t kKeptFrames = 3;
+    ++m_generation;
+    for (auto it = m_spares.begin(); it != m_spares.end();)
+        it = m_generation - it->second.generation > kKeptFrames ? m_spares.erase(it) : std::next(it);
+    for (const SendTempToolResult &result : results) {
+        if (!result.tempDatas.isEmpty())
+            m_spares.emplace(result.tempDatas.size(), Spare { result.tempDatas, m_generation });
+    }
+}
+
+QVector<STempDataStruct> ToolSampleRecycler::take(int count)
+{
+    // The shortest fitting list, and none much longer, so that a small tool keeps no large area's memory.
+    const int longest
+        = count > (std::numeric_limits<int>::max() - 64) / 2 ? std::numeric_limits<int>::max() : 2 * count + 64;
+    for (auto it = m_spares.lower_bound(count); it != m_spares.end() && it->first <= longest; ++it) {
+        if (!soleCopy(it->second.samples))
+            continue;
+        QVector<STempDataStruct> samples = std::move(it->second.samples);
+        m_spares.erase(it);
+        samples.resize(count);
+        return samples;
+    }
+    return QVector<STempDataStruct>(count);
+}
+
 FrameStats computeToolStats(const float *frame, const uchar *shield, int width, int height,
-                            const QVector<SendTempToolInfo> &tools, int n, QVector<SendTempToolResult> &results)
+                            const QVector<SendTempToolInfo> &tools, int n, QVector<SendTempToolResult> &results,
+                            ToolSampleRecycler *recycler)
 {
     const FrameView view { frame, shield, std::max(width, 0), std::max(height, 0) };
     const Rules rules { EllipseTest::RatioFloat, EmptyExtremes::NaN };
     return toolStats(
-        view, tools, n, rules, AsIs(), [](const SendTempToolInfo &) { return AsIs(); }, results);
+        view, tools, n, rules, AsIs(), [](const SendTempToolInfo &) { return AsIs(); }, results, recycler);
 }
 
 FrameStats computeToolStatsCorrected(const float *frame, const uchar *shield, int width, int height,
                                      const QVector<SendTempToolInfo> &tools, const TempCorrectionBlock &correction,
-                                     int n, QVector<SendTempToolResult> &results)
+                                     int n, QVector<SendTempToolResult> &results, ToolSampleRecycler *recycler)
 {
     const FrameView view { frame, shield, std::max(width, 0), std::max(height, 0) };
     const Rules rules { EllipseTest::ProductInt64, EmptyExtremes::Keep };
     const auto toolMap = [&correction](const SendTempToolInfo &tool) { return Corrected(tool.ems, correction); };
-    return toolStats(view, tools, n, rules, Corrected(correction.emissivity, correction), toolMap, results);
+    return toolStats(view, tools, n, rules, Corrected(correction.emissivity, correction), toolMap, results, recycler);
 }
 
 void computeSingleToolStats(const float *frame, const uchar *shield, int width, int height, int kind, int index,

@@ -13,14 +13,14 @@
 // pixels inside the frame are ever read, sampled or counted, and coordinates beyond
 // +-16384 pixels or not finite select nothing more than the frame's edge would.
 
+#include "base/temptooltypes.h"
+
 #include <QRect>
 #include <QVector>
 
+#include <cstdint>
 #include <limits>
-
-class QPolygonF;
-struct SendTempToolInfo;
-struct SendTempToolResult;
+#include <map>
 
 // Frame figures. The extremes start at -1000 and 10000.
 struct FrameStats {
@@ -57,16 +57,47 @@ struct TempCorrectionBlock {
 // Inclusive window of the centre spot of n pixels around (cx, cy); the pixel (0, 0) for n <= 0.
 QRect centerWindowRect(int cx, int cy, int n);
 
+// Sample lists of earlier frames kept for reuse, so that a frame's samples are written into memory
+// already in use instead of fresh pages that are zero-filled and then default-constructed. A list
+// is reused only once no other copy of it exists: a display still holding an older frame's results
+// keeps them untouched. Lists not reused within a few frames are let go.
+// One thread at a time; the copies it waits for may be dropped on any thread.
+class ToolSampleRecycler final {
+public:
+    ToolSampleRecycler();
+    ~ToolSampleRecycler();
+    ToolSampleRecycler(const ToolSampleRecycler &) = delete;
+    ToolSampleRecycler &operator=(const ToolSampleRecycler &) = delete;
+
+    // Keeps the sample lists of results the caller has handed on or is done with, and ends a frame.
+    void recycle(const QVector<SendTempToolResult> &results);
+    // A list of count samples with unspecified contents for the caller to overwrite completely: a
+    // kept list nobody else holds when one of a fitting size exists, else a new one.
+    QVector<STempDataStruct> take(int count);
+    int spareCount() const { return int(m_spares.size()); }
+
+private:
+    struct Spare {
+        QVector<STempDataStruct> samples;
+        std::uint64_t generation = 0;
+    };
+    std::multimap<int, Spare> m_spares; // by sample count
+    std::uint64_t m_generation = 0;
+};
+
 // Statistics of every tool and of the frame. Results are appended in the order points, lines,
 // then every other kind (areas), each group in input order; n is the centre-spot pixel count.
-// Frame extremes and means that nothing reached are NaN.
+// Frame extremes and means that nothing reached are NaN. With a recycler the sample lists come
+// from it; the results are the same bit for bit.
 FrameStats computeToolStats(const float *frame, const uchar *shield, int width, int height,
-                            const QVector<SendTempToolInfo> &tools, int n, QVector<SendTempToolResult> &results);
+                            const QVector<SendTempToolInfo> &tools, int n, QVector<SendTempToolResult> &results,
+                            ToolSampleRecycler *recycler = nullptr);
 // As computeToolStats, each pixel corrected first: with the block's emissivity for the frame
 // figures, with the tool's own emissivity inside a tool.
 FrameStats computeToolStatsCorrected(const float *frame, const uchar *shield, int width, int height,
                                      const QVector<SendTempToolInfo> &tools, const TempCorrectionBlock &correction,
-                                     int n, QVector<SendTempToolResult> &results);
+                                     int n, QVector<SendTempToolResult> &results,
+                                     ToolSampleRecycler *recycler = nullptr);
 
 // One point, line, rectangle or ellipse; result starts as the empty result. Kind, index and
 // timestamp are always written.

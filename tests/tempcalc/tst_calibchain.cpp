@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -374,6 +375,51 @@ private slots:
         QVERIFY(sameBits(ex, corrected));
     }
 
+    // Whole 16-bit counts in one pass equal grayFrameToTemps then correctFrameTemps, through the
+    // tables (few distinct counts) and pixel by pixel (every count distinct, odd size).
+    void countsEqualPlainThenCorrection_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("span");
+        QTest::newRow("general, table") << kGeneralType << 24 << 12 << 100;
+        QTest::newRow("384, table") << kC384Type << 24 << 12 << 100;
+        QTest::newRow("general, per pixel") << kGeneralType << 13 << 7 << 91;
+        QTest::newRow("384, per pixel") << kC384Type << 13 << 7 << 91;
+        QTest::newRow("general, one count") << kGeneralType << 9 << 3 << 1;
+    }
+    void countsEqualPlainThenCorrection()
+    {
+        QFETCH(int, type);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, span);
+        TempCalibParams block;
+        block.calCount = 3;
+        block.baseGrayCorr = 4500.0f;
+        block.longDistTrans = 50.0f;
+        block.calLongDistTrans = 20.0f;
+        block.realFpaTemp = 31.0f;
+        const std::vector<float> raw = countFrame(width, height, 4200, span);
+        std::vector<std::uint16_t> counts(raw.cbegin(), raw.cend());
+        const float ems = 0.93f, reflected = 30, atmosphere = 22, ambient = 27, hum = 70, distance = 5, trans = 0.96f;
+
+        TempCalibParams plainBlock = block;
+        std::vector<float> plain(raw.size()), corrected(raw.size());
+        grayFrameToTemps(plainBlock, raw.data(), width, height, plain.data(), type, reflected, ambient, atmosphere, hum,
+                         distance, trans);
+        correctFrameTemps(plainBlock, width, height, plain.data(), corrected.data(), type, ems, reflected, atmosphere,
+                          hum, ambient);
+        std::vector<float> out(raw.size(), -1.0f), outCorrected(raw.size(), -1.0f);
+        grayCountsToTemps(block, counts.data(), width, height, out.data(), outCorrected.data(), type, hum, distance,
+                          trans, ems, reflected, atmosphere, ambient);
+        QVERIFY(sameBits(out, plain));
+        QVERIFY(sameBits(outCorrected, corrected));
+        QCOMPARE(block.baseGray, plainBlock.baseGray);
+        QCOMPARE(block.pointCount, plainBlock.pointCount);
+    }
+
     void zeroPixelsLeaveOutput()
     {
         TempCalibParams block;
@@ -381,6 +427,8 @@ private slots:
         float out = -7.0f;
         grayFrameToTemps(block, &raw, 0, 5, &out, kGeneralType, 25, 25, 25, 55, 1, 1);
         grayFrameToTempsEx(block, &raw, 5, 0, &out, kC384Type, 0.95f, 25, 25, 25, 55, 1, 1);
+        const std::uint16_t count = 4096;
+        grayCountsToTemps(block, &count, 0, 1, &out, &out, kGeneralType, 55, 1, 1, 0.95f, 25, 25, 25);
         QCOMPARE(out, -7.0f);
     }
 

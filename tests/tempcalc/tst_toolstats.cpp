@@ -875,6 +875,106 @@ private slots:
             }
         }
     }
+    // Sample lists reused from earlier frames give the same results as new ones, stale contents
+    // never show, a list another copy still holds is left alone, and tools that change between
+    // frames (other sizes) are handled.
+    void recycledSamplesMatchNewOnes_data()
+    {
+        QTest::addColumn<bool>("corrected");
+        QTest::newRow("plain") << false;
+        QTest::newRow("corrected") << true;
+    }
+    void recycledSamplesMatchNewOnes()
+    {
+        QFETCH(bool, corrected);
+        const TempCorrectionBlock block { 9, 0.9f, 0.8f, 23.0f, 21.0f };
+        const QSize size(83, 57);
+        const auto compute = [&](const Frame &frame, const QVector<SendTempToolInfo> &tools,
+                                 QVector<SendTempToolResult> &results, ToolSampleRecycler *recycler) {
+            const float *values = frame.values.data();
+            const uchar *shield = frame.shield.data();
+            if (corrected)
+                computeToolStatsCorrected(values, shield, size.width(), size.height(), tools, block, 9, results,
+                                          recycler);
+            else
+                computeToolStats(values, shield, size.width(), size.height(), tools, 9, results, recycler);
+        };
+        const auto spoil = [](QVector<SendTempToolResult> &results, QVector<const STempDataStruct *> &lists) {
+            lists.clear();
+            for (SendTempToolResult &result : results) {
+                if (!result.tempDatas.isDetached())
+                    continue; // held elsewhere too
+                std::fill(result.tempDatas.begin(), result.tempDatas.end(), STempDataStruct { -7, -7, 12345.0f });
+                lists << result.tempDatas.constData();
+            }
+        };
+        const QVector<SendTempToolInfo> tools = randomTools(size.width(), size.height(), 5);
+        ToolSampleRecycler recycler;
+        QVector<SendTempToolResult> previous;
+        compute(randomFrame(size.width(), size.height(), 5), tools, previous, &recycler);
+
+        // A display keeps the largest list of the first frame.
+        int largest = 0;
+        for (int i = 0; i < previous.size(); ++i)
+            largest = previous[i].tempDatas.size() > previous[largest].tempDatas.size() ? i : largest;
+        const QVector<STempDataStruct> held = previous[largest].tempDatas;
+        const std::vector<STempDataStruct> heldCopy(held.cbegin(), held.cend());
+        QVector<const STempDataStruct *> spentLists;
+        spoil(previous, spentLists);
+
+        for (const quint32 seed : { 6u, 7u }) {
+            // The second round has other tools, so lists of other sizes are asked for.
+            const QVector<SendTempToolInfo> frameTools
+                = seed == 6 ? tools : randomTools(size.width(), size.height(), seed);
+            const Frame frame = randomFrame(size.width(), size.height(), seed);
+            recycler.recycle(previous);
+            previous.clear();
+            QVector<SendTempToolResult> expected, actual;
+            compute(frame, frameTools, expected, nullptr);
+            compute(frame, frameTools, actual, &recycler);
+            QCOMPARE(actual.size(), expected.size());
+            int reused = 0;
+            for (int i = 0; i < actual.size(); ++i) {
+                const QString difference = firstDifference(actual[i], expected[i]);
+                QVERIFY2(
+                    difference.isEmpty(),
+                    qPrintable(
+                        QStringLiteral("seed %1, tool %2: %3").arg(seed).arg(expected[i].toolIndex).arg(difference)));
+                QVERIFY(actual[i].tempDatas.isEmpty() || actual[i].tempDatas.constData() != held.constData());
+                reused += spentLists.contains(actual[i].tempDatas.constData()) ? 1 : 0;
+            }
+            QVERIFY2(reused > 10, qPrintable(QString::number(reused)));
+            QVERIFY(std::equal(held.cbegin(), held.cend(), heldCopy.cbegin(), heldCopy.cend(),
+                               [](const STempDataStruct &a, const STempDataStruct &b) {
+                                   return a.x == b.x && a.y == b.y && sameBits(a.temp, b.temp);
+                               }));
+            spoil(actual, spentLists);
+            previous = actual;
+        }
+    }
+    // Kept lists that nobody takes are let go after a few frames; a list is never handed out twice.
+    void recyclerLetsUnusedListsGo()
+    {
+        ToolSampleRecycler recycler;
+        QVector<SendTempToolResult> results(2);
+        results[0].tempDatas.resize(100);
+        results[1].tempDatas.resize(300);
+        const STempDataStruct *first = results[0].tempDatas.constData();
+        recycler.recycle(results);
+        results.clear();
+        QCOMPARE(recycler.spareCount(), 2);
+        const QVector<STempDataStruct> taken = recycler.take(90);
+        QCOMPARE(taken.size(), 90);
+        QCOMPARE(taken.constData(), first);
+        QVERIFY(recycler.take(90).constData() != first);
+        // Far smaller than the remaining list: a new one.
+        QCOMPARE(recycler.take(10).size(), 10);
+        QCOMPARE(recycler.spareCount(), 1);
+        const QVector<SendTempToolResult> none;
+        for (int frame = 0; frame < 4; ++frame)
+            recycler.recycle(none);
+        QCOMPARE(recycler.spareCount(), 0);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestToolStats)
