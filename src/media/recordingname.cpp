@@ -21,10 +21,15 @@ bool nameTaken(const QString &mp4Path)
 
 QString countdownRecordingPath(const QString &dir, const QDateTime &now)
 {
+    return uniqueRecordingPath(dir, QStringLiteral("/VIDEO"), now);
+}
+
+QString uniqueRecordingPath(const QString &dir, const QString &prefix, const QDateTime &now)
+{
     QDateTime stamp = now;
     for (;;) {
-        const QString path = dir + QStringLiteral("/VIDEO") + stamp.toString(QStringLiteral("yyyyMMddhhmmss"))
-            + QStringLiteral(".mp4");
+        const QString path
+            = dir + prefix + stamp.toString(QStringLiteral("yyyyMMddhhmmss")) + QStringLiteral(".mp4");
         if (!nameTaken(path))
             return path;
         stamp = stamp.addSecs(1);

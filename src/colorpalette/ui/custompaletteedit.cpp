@@ -17,8 +17,8 @@ QImage storeEditedCustomPalette(const ColorPaletteDialog &dialog, int customColo
     chooser.setCustomColorName(customColorPaletteId, name);
     ColorPaletteUnit palette;
     dialog.toColorPaletteUnit(palette);
-    chooser.setCustomColorPalette(customColorPaletteId, palette);
     palette.setColorName(name);
+    chooser.setCustomColorPalette(customColorPaletteId, palette);
     QJsonObject object;
     palette.writeJson(object);
     store.save(customColorPaletteId, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
