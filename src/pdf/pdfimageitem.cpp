@@ -4,6 +4,7 @@
 #include "widgets/imageviews.h"
 
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -17,6 +18,29 @@ constexpr int kCaptionFontSize = 14;
 bool isQuarterTurn(const QTransform &t)
 {
     return t.m11() == 0.0 && t.m22() == 0.0;
+}
+
+// The page is white under a picture. Printed opaque, a picture with alpha costs the PDF engine no
+// second, deflated mask picture, and looks the same; raster pages blend it as cheaply. Composed in
+// place: premultiplied channels never exceed their alpha, so adding 255 - alpha cannot carry.
+QImage overWhiteForPdf(QImage image, const QPainter &painter)
+{
+    if (!image.hasAlphaChannel() || !painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Pdf)
+        return image;
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const int width = image.width();
+    const int height = image.height();
+    const qsizetype stride = image.bytesPerLine();
+    uchar *bits = image.bits();
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<quint32 *>(bits + y * stride);
+        for (int x = 0; x < width; ++x) {
+            const quint32 uncovered = 255u - (line[x] >> 24);
+            line[x] = (line[x] + uncovered * 0x010101u) | 0xff000000u;
+        }
+    }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
 }
 
 } // namespace
@@ -81,7 +105,8 @@ QRect PdfImageItem::printPicture(QPainter *painter) const
         return QRect();
     const QRectF g = geometry();
     const QRect area = m_picture->geometry();
-    const QImage scaled = full.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled
+        = overWhiteForPdf(full.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation), *painter);
     const QPoint at(pdfContentX(g.x(), m_margin) + (area.width() - scaled.width()) / 2,
                     int(g.y() + (area.height() - scaled.height()) / 2));
     painter->drawImage(at, scaled);

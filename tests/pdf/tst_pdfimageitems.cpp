@@ -1,9 +1,16 @@
-#include "pdf/pdfimageitem.h"
+#include "docxcheck.h"
 
+#include "pdf/pdfimageitem.h"
+#include "pdf/pdfreportprinter.h"
+
+#include <QFile>
 #include <QGraphicsScene>
 #include <QLayout>
 #include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -72,6 +79,7 @@ private slots:
     void printFitsAndCentres();
     void printOverlay();
     void printEmptyPicture();
+    void printAlphaIntoPdf();
     void captionColours();
 };
 
@@ -197,6 +205,52 @@ void TestPdfImageItems::printOverlay()
     // A null overlay draws nothing over the picture.
     const QImage plain = printed([&](QPainter *p) { ir->printItem(p, barRect, QImage()); });
     QVERIFY(inkRect(plain, kOverlay).isNull());
+}
+
+void TestPdfImageItems::printAlphaIntoPdf()
+{
+    QGraphicsScene scene(kBounds);
+    auto *v = placed<PdfVImageWidget>(scene);
+    // Thirds: transparent, red at half alpha, opaque blue; fitted into 400 x 100 at (40, 210).
+    QImage picture(300, 75, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 100; x < 300; ++x)
+            picture.setPixelColor(x, y, x < 200 ? QColor(255, 0, 0, 128) : QColor(Qt::blue));
+    }
+    v->setImage(picture);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("item.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        QPainter painter;
+        QVERIFY(beginReportPdf(printer, painter, pdf));
+        v->printItem(&painter);
+        QVERIFY(painter.end());
+    }
+    // Printed opaque: no picture refers to a mask picture.
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!QString::fromLatin1(file.readAll()).contains(QRegularExpression(QStringLiteral("/SMask \\d+ 0 R"))));
+
+    QString error;
+    const QImage page = docxcheck::pdfPage(pdf, 1, 100, error);
+    QVERIFY2(!page.isNull(), qPrintable(error));
+    const QImage raster = printed([v](QPainter *p) { v->printItem(p); });
+    const struct {
+        QPoint at;
+        QColor color;
+    } probes[] = { { QPoint(100, 260), Qt::white },
+                   { QPoint(240, 260), QColor(255, 127, 127) },
+                   { QPoint(380, 260), Qt::blue } };
+    for (const auto &probe : probes) {
+        for (const QImage *image : { &page, &raster }) {
+            const QColor c = image->pixelColor(probe.at);
+            QVERIFY2(std::abs(c.red() - probe.color.red()) <= 12 && std::abs(c.green() - probe.color.green()) <= 12
+                         && std::abs(c.blue() - probe.color.blue()) <= 12,
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(c.name()).arg(probe.at.x()).arg(probe.at.y())));
+        }
+    }
 }
 
 void TestPdfImageItems::printEmptyPicture()
