@@ -79,7 +79,7 @@ private slots:
         const std::vector<float> liveTemps(live.data(), live.data() + sensor.width() * sensor.height());
         QVERIFY(view.irView()->createTempTool(2, points({ { 2, 2 }, { 22, 22 } }), 0.8f, -1));
         QVERIFY(view.irView()->createTempTool(0, points({ { 7, 5 } }), 0.9f, -1));
-        view.irView()->createShieldRectTool(QPolygonF(QRectF(30, 30, 8, 8)), -1);
+        view.irView()->createShieldRectTool(QPolygonF(QVector<QPointF> { QPointF(30, 30), QPointF(38, 38) }), -1);
         const QString path = m_dir.filePath(QStringLiteral("IMG%1.jpg").arg(devType));
         QVERIFY(view.savePhoto(path, { QStringLiteral("R1△P1") }, {}, QString()));
 

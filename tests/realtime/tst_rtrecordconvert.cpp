@@ -9,6 +9,7 @@
 #include "rtpresetstore.h"
 #include "rtsanitizerbuild.h"
 
+#include "analysis/ktrfirstframe.h"
 #include "analysis/ktrpreview.h"
 #include "base/devicefamily.h"
 #include "filemodel/containerio.h"
@@ -102,6 +103,8 @@ private slots:
     void failuresKeepTheRecording_data();
     void failuresKeepTheRecording();
     void previewPaletteAndVisibleMode();
+    void shieldAtTheFrameEdge_data();
+    void shieldAtTheFrameEdge();
 
 private:
     // A view of devType showing one frame, with a tool, a shield and a comparison on its canvas.
@@ -197,7 +200,7 @@ void TstRtRecordConvert::recordedAndOpened()
     QVERIFY(view);
     QVERIFY(
         view->irView()->createTempTool(2, QPolygonF(QVector<QPointF> { QPointF(2, 2), QPointF(22, 22) }), 0.9f, -1));
-    view->irView()->createShieldRectTool(QPolygonF(QRectF(30, 30, 8, 8)), -1);
+    view->irView()->createShieldRectTool(QPolygonF(QVector<QPointF> { QPointF(30, 30), QPointF(38, 38) }), -1);
     const TemperatureFrame live = view->irView()->temperatureFrame();
     const std::vector<float> liveTemps(live.data(), live.data() + sensor.width() * sensor.height());
 
@@ -380,6 +383,39 @@ void TstRtRecordConvert::previewPaletteAndVisibleMode()
     QCOMPARE(preview.pixelColor(0, 0), QColor(Qt::black));
     data.firstTempData.chop(1);
     QVERIFY(!hasRecordedFirstFrame(data, state));
+}
+
+void TstRtRecordConvert::shieldAtTheFrameEdge_data()
+{
+    QTest::addColumn<QRectF>("shield");
+    QTest::addColumn<bool>("cornerShielded");
+    QTest::newRow("reaching the right and bottom edge") << QRectF(61, 45, 2, 2) << true;
+    QTest::newRow("stopping one pixel short") << QRectF(61, 45, 1, 1) << false;
+    QTest::newRow("beyond the frame") << QRectF(61, 45, 40, 40) << true;
+}
+
+// The shield's far edges are included, up to the frame's edge and no further.
+void TstRtRecordConvert::shieldAtTheFrameEdge()
+{
+    QFETCH(QRectF, shield);
+    QFETCH(bool, cornerShielded);
+    const QSize sensor(64, 48);
+    QByteArray raw = rawFrame(sensor, 7000);
+    const int corner = sensor.width() * sensor.height() - 1;
+    raw[2 * corner] = char(0x40); // 0x9C40: hotter than the warm pixel
+    raw[2 * corner + 1] = char(0x9C);
+    QvoKgXSaveKtrJson first;
+    first.setLensInfo(Fixtures::calibrationRecord());
+    QvoKgXSaveKtrJson last;
+    FirstFrameSource source;
+    source.devType = 4;
+    source.width = sensor.width();
+    source.height = sensor.height();
+    source.raw = raw;
+    source.shields = { QPolygonF(shield) };
+    const KtrPreviewInput preview = familyBFirstFramePreview(first, last, 3, source);
+    QCOMPARE(preview.frame.maxPos, cornerShielded ? QPoint(7, 5) : QPoint(sensor.width() - 1, sensor.height() - 1));
+    QVERIFY(preview.frame.absMax > preview.frame.max || !cornerShielded);
 }
 
 QTEST_MAIN(TstRtRecordConvert)
