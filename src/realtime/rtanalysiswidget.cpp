@@ -26,11 +26,13 @@
 #include "realtime/rtanalysisform.h"
 #include "realtime/rtanalysisthread.h"
 #include "realtime/rtanalysisview.h"
+#include "realtime/rtcapturepanel.h"
 #include "realtime/rtconnectflow.h"
 #include "realtime/rtdevicecontrols.h"
 #include "realtime/rtmeasuringtoolchartwidget.h"
 #include "realtime/rtpagelayout.h"
 #include "realtime/rttoolchartselectwidget.h"
+#include "realtime/rttoollistpanel.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/fontsizemanager.h"
 #include "widgets/materialscrollbar.h"
@@ -109,6 +111,7 @@ RtAnalysisWidget::RtAnalysisWidget(QWidget *parent, ToolPresetDb *presets)
     connectLinks();
     connectView();
     connectPanels();
+    connectToolListAndCapture();
     connectHeader();
     connectFormControls();
     f.rtAnalysisView->installEventFilter(this);
@@ -118,6 +121,8 @@ RtAnalysisWidget::RtAnalysisWidget(QWidget *parent, ToolPresetDb *presets)
 
 RtAnalysisWidget::~RtAnalysisWidget()
 {
+    m_capture.reset();
+    m_toolList.reset();
     RtAnalysisView *view = m_ui->rtAnalysisView;
     disconnect(view, &RtAnalysisView::currentSelectTempAlertInfo, this, nullptr);
     disconnect(view, &RtAnalysisView::currentSelectTempTool, this, nullptr);
@@ -242,6 +247,35 @@ void RtAnalysisWidget::connectPanels()
     connect(f.chartWidget, &RtMeasuringToolChartWidget::extendFullScreen, this,
             &RtAnalysisWidget::delExtendChartFullScreen);
     connect(f.chartWidget, &RtMeasuringToolChartWidget::showTip, this, &RtAnalysisWidget::showTip);
+}
+
+void RtAnalysisWidget::connectToolListAndCapture()
+{
+    RtAnalysisForm &f = *m_ui;
+    const auto devType = [this] { return connectedDevType(); };
+    m_toolList = std::make_unique<RtToolListPanel>(RtToolListParts::fromForm(f, devType), RtToolListSeams::standard());
+    m_capture = std::make_unique<RtCapturePanel>(RtCaptureParts::fromForm(f, m_toolList.get(), devType),
+                                                 RtCaptureSeams::standard());
+    m_toolList->setTemperatureUnit(m_state.tempUnit);
+    m_toolList->setScaleFactor(m_state.scaleFactor);
+    m_toolList->connectForm(f);
+    m_capture->connectForm(f);
+    RtToolListPanel *list = m_toolList.get();
+    connect(list, &RtToolListPanel::temperatureToolOpt, this, &RtAnalysisWidget::temperatureToolOpt);
+    connect(list, &RtToolListPanel::colorScaleSeekValueChanged, this, &RtAnalysisWidget::colorScaleSeekValueChanged);
+    connect(list, &RtToolListPanel::toUpdateTempToolNum, this, &RtAnalysisWidget::toUpdateTempToolNum);
+    connect(list, &RtToolListPanel::customColorPaletteImgChange, this, &RtAnalysisWidget::customColorPaletteImgChange);
+    connect(list, &RtToolListPanel::showTip, this, &RtAnalysisWidget::showTip);
+    connect(this, &RtAnalysisWidget::clearToolListRequested, list, [list] {
+        const double nan = std::nan("");
+        list->delClearToolSignal();
+        list->delSendGlobalTemps(nan, nan, nan, nan);
+    });
+    RtCapturePanel *capture = m_capture.get();
+    connect(capture, &RtCapturePanel::showTip, this, &RtAnalysisWidget::showTip);
+    connect(capture, &RtCapturePanel::showTipAndView, this, &RtAnalysisWidget::showTipAndView);
+    connect(capture, &RtCapturePanel::enableFreezeFlag, this, &RtAnalysisWidget::enableFreezeFlag);
+    connect(this, &RtAnalysisWidget::stopCaptureRequested, capture, &RtCapturePanel::captureStopStep);
 }
 
 void RtAnalysisWidget::connectHeader()
@@ -380,6 +414,7 @@ void RtAnalysisWidget::dpiToChangedUI(float targetDpi, int fontSize)
     f.connectBtn->setBtnFont(pageFont);
     f.toolChartSelectWidget->setNewFont(pageFont);
     m_state.scaleFactor = targetDpi;
+    m_toolList->setScaleFactor(targetDpi);
     m_state.spacing = int(targetDpi * 9);
     m_state.controlSize = int(targetDpi * 20 + 10);
     m_state.separatorHeight = int(targetDpi * 20);
@@ -435,6 +470,7 @@ void RtAnalysisWidget::applyTemperatureUnit(int unit)
 {
     RtAnalysisForm &f = *m_ui;
     m_state.tempUnit = unit;
+    m_toolList->setTemperatureUnit(unit);
     f.toolChartSelectWidget->resetSelection();
     f.chartWidget->clearAll();
     f.chartWidget->setTemperatureUnit(unit);

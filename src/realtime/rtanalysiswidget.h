@@ -15,11 +15,13 @@
 
 #include <memory>
 
+class RtCapturePanel;
 class RtConnectFlow;
 class RtDeviceControls;
 class RtPageLayout;
 class RtspClient;
 class RtspClient2;
+class RtToolListPanel;
 class TcpClient;
 class ToolPresetDb;
 struct RtAnalysisForm;
@@ -42,6 +44,8 @@ public:
     RtspClient *visibleStreamClient() const { return m_visibleStream; }
     RtConnectFlow *connectFlow() const { return m_connectFlow; }
     RtDeviceControls *deviceControls() const { return m_deviceControls; }
+    RtToolListPanel *toolList() const { return m_toolList.get(); }
+    RtCapturePanel *capture() const { return m_capture.get(); }
     // The connected device type; -1 while none is.
     int connectedDevType() const;
 
@@ -98,6 +102,7 @@ private:
     void connectLinks();
     void connectView();
     void connectPanels();
+    void connectToolListAndCapture();
     void connectHeader();
     void connectFormControls();
     void retranslate();
@@ -112,4 +117,6 @@ private:
     std::unique_ptr<RtPageLayout> m_layout;
     RtConnectFlow *m_connectFlow = nullptr;
     RtDeviceControls *m_deviceControls = nullptr;
+    std::unique_ptr<RtToolListPanel> m_toolList;
+    std::unique_ptr<RtCapturePanel> m_capture;
 };
