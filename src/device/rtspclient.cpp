@@ -47,6 +47,7 @@ void RtspClient::stopStream()
     m_player->wait();
     m_player->deleteLater();
     m_player = nullptr;
+    m_connected = false;
 }
 
 void RtspClient::delConnected(bool flag)

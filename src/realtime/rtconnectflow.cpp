@@ -430,6 +430,9 @@ void RtConnectFlow::deviceRemoved(int devType)
     interrupt();
     if (ui.connectDevName->devType() == -1 || ui.stackedWidget->currentIndex() != 0)
         return;
+    // The streams go too: a session left open would refuse the next connect.
+    page.irStreamClient()->disconnectFromServer();
+    page.visibleStreamClient()->stopStream();
     page.tcpClient()->disconnectDevice();
     if (ui.connectDevName->devType() != -1)
         toUnconnected();

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Visible-light RTSP stream for the tests: a GStreamer RTSP server on 127.0.0.1 serving
-"/ravolive/0" (videotestsrc, x264enc at zero latency, rtph264pay). Port 0 picks a free port;
+"/ravolive/0" and "/" (videotestsrc, x264enc at zero latency, rtph264pay). Port 0 picks a free port;
 the bound port is printed as "port visible-rtsp <n>" once the server listens."""
 
 import argparse
@@ -34,6 +34,7 @@ def main():
         "! rtph264pay name=pay0 pt=96 config-interval=1 )")
     factory.set_shared(True)
     server.get_mount_points().add_factory("/ravolive/0", factory)
+    server.get_mount_points().add_factory("/", factory)
     if server.attach(None) == 0:
         print("cannot listen", file=sys.stderr)
         return 1
