@@ -100,6 +100,26 @@ void BM_ExportWord(benchmark::State &state)
 }
 BENCHMARK(BM_ExportWord)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The export's file work alone, without the wait box: the body into a freshly unpacked template, then packing.
+void BM_WriteWordPackage(benchmark::State &state)
+{
+    Report &r = report();
+    QTemporaryDir work;
+    const QString folder = work.filePath(QStringLiteral("template"));
+    const QString target = r.out.filePath(QStringLiteral("package.docx"));
+    bool written = false;
+    benchsupport::timeFrames(
+        state, 827 * 1170 * 3, &written,
+        [&] {
+            int code = ZipCode::Ok;
+            unzipToFolder(QStringLiteral(THERMAL_WORD_TEMPLATE_DOCX), folder, code);
+        },
+        [&] { written = PdfReportExport::writeWordPackage(folder, r.words, target); });
+    if (!written)
+        state.SkipWithError("the Word package was not written");
+}
+BENCHMARK(BM_WriteWordPackage)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void BM_ZipSamePictures(benchmark::State &state)
 {
     Report &r = report();
@@ -140,9 +160,11 @@ int main(int argc, char **argv)
     report().editor.exporter()->setTemplatePath(QStringLiteral(THERMAL_WORD_TEMPLATE_DOCX));
     benchsupport::SummaryReporter reporter;
     benchsupport::runBenchmarks(argc, argv, reporter);
-    std::printf("\nms per report (targets: PDF <= 1.5x rendering the pages and under 1 s; Word <= 3x packing)\n");
+    std::printf("\nms per report (targets: PDF <= 1.5x rendering the pages and under 1 s; Word <= 3x packing;\n"
+                "the Word export includes the wait box's 100 ms hold after the file work)\n");
     benchsupport::printComparison(reporter, "BM_ExportPdf/manual_time", "BM_RenderPagesToImages/manual_time");
     benchsupport::printComparison(reporter, "BM_ExportWord/manual_time", "BM_ZipSamePictures/manual_time");
+    benchsupport::printComparison(reporter, "BM_WriteWordPackage/manual_time", "BM_ZipSamePictures/manual_time");
     benchmark::Shutdown();
     g_report.reset();
     return 0;

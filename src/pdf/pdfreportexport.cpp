@@ -99,6 +99,19 @@ void writeDocxBody(QXmlStreamWriter &writer, const QString &basePath, const QLis
     }
 }
 
+bool writeWordPackage(const QString &folder, const QList<PdfWordDocument> &documents, const QString &archivePath)
+{
+    // A part without a body would be packed unchanged: that is a failure, not an empty report.
+    bool bodyFound = false;
+    const bool written = rewriteDocxBody(folder, QStringLiteral("word/document.xml"), QStringLiteral("body"),
+                                         [&](QXmlStreamWriter &writer, const QString &basePath) {
+                                             bodyFound = true;
+                                             writeDocxBody(writer, basePath, documents);
+                                         });
+    int zipCode = ZipCode::Ok;
+    return written && bodyFound && zipFolder(archivePath, folder, zipCode);
+}
+
 } // namespace PdfReportExport
 
 PdfReportExporter::PdfReportExporter(QWidget *boxParent)
@@ -162,17 +175,11 @@ bool PdfReportExporter::exportWord(const QList<PdfWordDocument> &documents, cons
     const QString partPath = part.fileName();
     auto *box = new EWaitingBox(m_boxParent, 0, 0);
     QFutureWatcher<bool> watcher;
-    connect(&watcher, &QFutureWatcherBase::finished, box, &EWaitingBox::cancelExec);
+    // The result-carrying end holds the box 100 ms after the task, half as long as cancelExec.
+    connect(&watcher, &QFutureWatcherBase::finished, box,
+            [box, &watcher] { box->cancelExecBoolResult(watcher.result()); });
     watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [documents, folder, partPath] {
-        // A part without a body would be packed unchanged: that is a failure, not an empty report.
-        bool bodyFound = false;
-        const bool written = rewriteDocxBody(folder, QStringLiteral("word/document.xml"), QStringLiteral("body"),
-                                             [&](QXmlStreamWriter &writer, const QString &basePath) {
-                                                 bodyFound = true;
-                                                 PdfReportExport::writeDocxBody(writer, basePath, documents);
-                                             });
-        int zipCode = ZipCode::Ok;
-        return written && bodyFound && zipFolder(partPath, folder, zipCode);
+        return PdfReportExport::writeWordPackage(folder, documents, partPath);
     }));
     box->exec();
     box->close();

@@ -33,6 +33,10 @@ QString defaultTarget(const QString &folder, const QString &title, const QDate &
 void exportWordToXml(QXmlStreamWriter &writer, const QString &basePath, const PdfWordDocument &pages);
 // Documents one after another, a page break between two documents.
 void writeDocxBody(QXmlStreamWriter &writer, const QString &basePath, const QList<PdfWordDocument> &documents);
+// The file work of a Word export, on any thread: the documents into the body of the package unpacked at
+// folder, then the folder packed into archivePath. False when the document part has no body or could
+// not be rewritten, or the packing failed.
+bool writeWordPackage(const QString &folder, const QList<PdfWordDocument> &documents, const QString &archivePath);
 
 } // namespace PdfReportExport
 

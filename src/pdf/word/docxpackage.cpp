@@ -2,10 +2,10 @@
 
 #include "pdf/word/docxpartcopy.h"
 #include "pdf/word/pdfwordlog.h"
+#include "pdf/word/pngfile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -179,7 +179,7 @@ bool copyImageToDocxMedia(const QImage &image, const QString &basePath, QString 
         return false;
     const QDir word(basePath + QStringLiteral("/word"));
     const bool saved = word.exists() && word.mkpath(QStringLiteral("media"))
-        && image.save(word.filePath(QStringLiteral("media/") + fileName), "PNG");
+        && writePngFile(image, word.filePath(QStringLiteral("media/") + fileName));
     if (!saved) {
         qCWarning(lcPdfWord) << "Cannot store the picture" << fileName;
         removeDocxRelationship(basePath, id);

@@ -30,7 +30,7 @@ bool addDocxImageRelationships(const QString &basePath, QString &relationshipId,
 // is already declared. False when the part is missing or could not be rewritten.
 bool addDocxContentTypes(const QString &basePath);
 
-// Stores the picture as PNG in "/word/media" under a new relationship, whose id is returned.
+// Stores the picture as PNG (writePngFile) in "/word/media" under a new relationship, whose id is returned.
 // False when the relationship could not be added or the picture could not be saved; a
 // relationship added by this call is then removed again and relationshipId is left empty.
 bool copyImageToDocxMedia(const QImage &image, const QString &basePath, QString &relationshipId);

@@ -1,0 +1,12 @@
+#pragma once
+
+// A lossless PNG writer for the pictures of a Word package, several times faster than QImage::save:
+// rows go unfiltered through zlib's fastest level, which suits report pictures (smooth palettes and
+// flat areas) and leaves the size close to the default encoder's. Keeps no state; any thread.
+
+class QImage;
+class QString;
+
+// Writes the picture as an 8-bit RGB PNG, or RGBA when the picture has an alpha channel. False, and
+// no file left at path, when the picture is null or the file cannot be written.
+bool writePngFile(const QImage &image, const QString &path);

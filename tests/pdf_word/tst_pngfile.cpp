@@ -1,0 +1,99 @@
+#include "pdf/word/pngfile.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <random>
+
+namespace {
+
+// Noise in every channel, alpha included when the format has it: deflate cannot shrink it, so a
+// large picture spans several IDAT chunks.
+QImage noise(const QSize &size, QImage::Format format)
+{
+    std::mt19937 random(7);
+    QImage image(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = QRgb(random());
+    }
+    return image.convertToFormat(format);
+}
+
+QImage halfTransparent()
+{
+    QImage image(5, 3, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y) {
+        image.setPixelColor(0, y, QColor(255, 0, 0, 128));
+        image.setPixelColor(4, y, QColor(0, 0, 255));
+    }
+    return image;
+}
+
+} // namespace
+
+class TestPngFile : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void failures();
+};
+
+void TestPngFile::roundTrip_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<bool>("alpha");
+    QTest::newRow("one pixel") << noise(QSize(1, 1), QImage::Format_RGB32) << false;
+    QTest::newRow("odd width RGB888") << noise(QSize(7, 5), QImage::Format_RGB888) << false;
+    QTest::newRow("grey") << noise(QSize(9, 4), QImage::Format_Grayscale8) << false;
+    QTest::newRow("indexed") << noise(QSize(6, 6), QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8)
+                             << false;
+    QTest::newRow("ARGB32") << noise(QSize(33, 17), QImage::Format_ARGB32) << true;
+    QTest::newRow("premultiplied, partly transparent") << halfTransparent() << true;
+    QTest::newRow("many chunks") << noise(QSize(725, 518), QImage::Format_ARGB32_Premultiplied) << true;
+}
+
+void TestPngFile::roundTrip()
+{
+    QFETCH(QImage, image);
+    QFETCH(bool, alpha);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.png"));
+    QVERIFY(writePngFile(image, path));
+
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage back = reader.read();
+    QVERIFY2(!back.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(back.size(), image.size());
+    QCOMPARE(back.hasAlphaChannel(), alpha);
+    const QImage::Format compared = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    QCOMPARE(back.convertToFormat(compared), image.convertToFormat(compared));
+}
+
+void TestPngFile::failures()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.png"));
+    QVERIFY(!writePngFile(QImage(), path));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!writePngFile(halfTransparent(), dir.filePath(QStringLiteral("missing/p.png"))));
+
+    // A file in the way is replaced whole.
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(1 << 20, 'x'));
+    old.close();
+    QVERIFY(writePngFile(halfTransparent(), path));
+    QCOMPARE(QImage(path).convertToFormat(QImage::Format_ARGB32),
+             halfTransparent().convertToFormat(QImage::Format_ARGB32));
+}
+
+QTEST_APPLESS_MAIN(TestPngFile)
+#include "tst_pngfile.moc"
