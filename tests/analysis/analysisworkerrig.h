@@ -48,6 +48,23 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_calls.push_back(std::move(call));
     }
+    // Queues call on the thread this object lives on without waiting.
+    void post(std::function<void()> call)
+    {
+        add(std::move(call));
+        QMetaObject::invokeMethod(this, "runNext", Qt::QueuedConnection);
+    }
+    // Queues call on that thread and waits until it has run.
+    void run(const std::function<void()> &call)
+    {
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> finished = done->get_future();
+        post([call, done] {
+            call();
+            done->set_value();
+        });
+        finished.wait();
+    }
 
 public slots:
     void runNext()
@@ -88,24 +105,9 @@ public:
     ~AnalysisWorkerRig() { stop(); }
 
     // Queues call on the worker's thread and waits until it has run.
-    template<typename Call>
-    void run(Call call)
-    {
-        auto done = std::make_shared<std::promise<void>>();
-        std::future<void> finished = done->get_future();
-        post([call, done] {
-            call();
-            done->set_value();
-        });
-        finished.wait();
-    }
+    template<typename Call> void run(Call call) { calls.run(call); }
     // Queues call on the worker's thread without waiting.
-    template<typename Call>
-    void post(Call call)
-    {
-        calls.add(std::move(call));
-        QMetaObject::invokeMethod(&calls, "runNext", Qt::QueuedConnection);
-    }
+    template<typename Call> void post(Call call) { calls.post(std::move(call)); }
 
     // Deletes the worker on its thread, then ends the thread.
     void stop()

@@ -76,27 +76,12 @@ private:
     quint16 m_port = 0;
 };
 
-// An even UDP port on 127.0.0.1 whose odd neighbour was free too a moment ago.
-quint16 freeClientPort()
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QUdpSocket probe;
-        probe.bind(QHostAddress::LocalHost, 0);
-        const quint16 port = probe.localPort() & ~1;
-        probe.close();
-        QUdpSocket rtp, rtcp;
-        if (port >= 1024 && rtp.bind(QHostAddress::LocalHost, port) && rtcp.bind(QHostAddress::LocalHost, port + 1))
-            return port;
-    }
-    return 0;
-}
-
 RtspClient2::Timing testTiming(int answerTimeoutMs = 2000)
 {
     RtspClient2::Timing timing;
     timing.answerTimeoutMs = answerTimeoutMs;
     timing.tickIntervalMs = 3600 * 1000; // ticks are driven by the tests
-    timing.baseClientPort = freeClientPort();
+    timing.baseClientPort = TestPeers::freeUdpPortPair();
     return timing;
 }
 
@@ -129,7 +114,7 @@ private slots:
 
 void TstRtspClient2::initTestCase()
 {
-    QVERIFY(freeClientPort() != 0);
+    QVERIFY(TestPeers::freeUdpPortPair() != 0);
 }
 
 void TstRtspClient2::requestsByteForByte()

@@ -61,14 +61,21 @@ inline QByteArray y8Frame(const QSize &size)
     return bytes;
 }
 
-// The family A parameter pair of range tempType and lens in folder; scale shifts the curve so that two
-// pairs give different temperatures.
+// The family A parameter pair of range tempType and lens in folder; baseTemp shifts the curve (its
+// base and its points) so that two pairs give different temperatures, also with the base the board
+// temperature sets. The parameter record has neutral corrections.
 inline bool writeFamilyAPair(const QString &folder, int tempType, int lens, float baseTemp = 30.0f)
 {
-    ConfigBlockBuilder block(6);
+    constexpr int kPairs = 6;
+    ConfigBlockBuilder block(kPairs);
     block.setFloat(block.a() + 4, baseTemp);
+    for (int i = 1; i < kPairs; ++i)
+        block.setPair(i, -20.0f + 20.0f * float(i) + (baseTemp - 30.0f), 1000.0f);
     QvoKeAParamRecord record;
     record.blackCount = 0;
+    record.calDistance = 1.0f;
+    record.calFpaTemp = 30.0f;
+    record.envBands = { 1, 2, 3, 4 };
     const QvoKeAParamRecord::Bytes bytes = record.toBytes();
     QFile config(folder + QStringLiteral("/temp_jx_param_%1_%2.txt").arg(tempType + 1).arg(lens));
     QFile param(folder + QStringLiteral("/temp_alg_param_%1_%2.txt").arg(tempType + 1).arg(lens));
@@ -146,22 +153,9 @@ public:
     }
 
     // Runs f on the worker's thread and returns when it is done; the handover is one ThreadSanitizer sees.
-    template<typename F> void run(F f)
-    {
-        auto done = std::make_shared<std::promise<void>>();
-        std::future<void> finished = done->get_future();
-        post([f, done] {
-            f();
-            done->set_value();
-        });
-        finished.wait();
-    }
+    template<typename F> void run(F f) { calls.run(f); }
     // Queues f on the worker's thread without waiting.
-    template<typename F> void post(F f)
-    {
-        calls.add(std::move(f));
-        QMetaObject::invokeMethod(&calls, "runNext", Qt::QueuedConnection);
-    }
+    template<typename F> void post(F f) { calls.post(std::move(f)); }
     void sendY8(const QByteArray &y8)
     {
         run([this, y8] { worker->delSendIrY8Data(y8); });

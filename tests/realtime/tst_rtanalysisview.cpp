@@ -17,7 +17,6 @@
 #include <QtTest>
 
 #include <condition_variable>
-#include <future>
 #include <memory>
 #include <mutex>
 
@@ -60,19 +59,6 @@ private:
     int m_permits = 0;
 };
 
-// Runs a call on the view's worker thread and waits for it.
-void runOnWorker(WorkerCalls &calls, std::function<void()> call)
-{
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> finished = done->get_future();
-    calls.add([call, done] {
-        call();
-        done->set_value();
-    });
-    QMetaObject::invokeMethod(&calls, "runNext", Qt::QueuedConnection);
-    finished.wait();
-}
-
 } // namespace
 
 class TstRtAnalysisView final : public QObject {
@@ -109,7 +95,7 @@ private slots:
         view.imgInfo()->setCustomPaletteImg(10, QImage(4, 256, QImage::Format_RGB888));
         auto clock = std::make_shared<HeldClock>();
         RtAnalysisThread *worker = view.worker();
-        runOnWorker(calls, [worker, clock] { worker->setClock([clock] { return (*clock)(); }); });
+        calls.run([worker, clock] { worker->setClock([clock] { return (*clock)(); }); });
         QSignalSpy sent(&view, &RtAnalysisView::sendIrTempY16Data);
         const QByteArray frame(2 * 640 * 480 + 24, '\1'); // longer frames are taken
         view.delSendIrY16Data(frame, 30.0f, 25.0f);

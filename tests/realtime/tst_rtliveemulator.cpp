@@ -1,26 +1,117 @@
-// The live view fed by a real control link from the camera emulator on loopback, wired as the live
-// page wires it: the temperature frames on the canvas and a rectangle's result equal the engine and
-// the statistics run directly on the emulator's last frame and calibration.
+// The live view fed by real control links from the camera emulator on loopback, wired as the live
+// page wires them: with a calibration document in the camera's parameter answers the canvas
+// temperatures and a rectangle's result equal the engine and statistics run directly on the
+// emulator's last frame with that document; a family A lens message over a real broker makes the
+// view load the camera's parameter pair of that lens from its FTP server.
 
-#include "realtime/rtanalysisview.h"
+#include "rtemulatorrig.h"
+#include "rtworkerrig.h"
 
-#include "base/devicefamily.h"
-#include "base/toolpresetdb.h"
-#include "device/tcpclient.h"
+#include "../filemodel/filemodelfixtures.h"
+
 #include "graphics/graphicsview.h"
+#include "realtime/familyatempparams.h"
 #include "realtime/rtanalysisthread.h"
-#include "support/testpeers.h"
+#include "support/mqttbroker.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/grayframe.h"
+#include "tempcalc/qvokeatempcalculautil.h"
 #include "tempcalc/tempcalibparams.h"
 #include "tempcalc/toolstats.h"
 
+#include <QDir>
+#include <QJsonDocument>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
+
+using namespace EmuRig;
+
+namespace {
+
+const QString kBrokerUser = QStringLiteral("ir-camera");
+const QString kBrokerPassword = QStringLiteral("broker pass");
+const QString kFtpPassword = QStringLiteral("apply-pw");
+// The lens gray of the camera's mode message.
+const QVector<float> kLensGray { 3500, 4500, 10000, 3500, 4500, 10000 };
+
+bool writeJson(const QString &path, const QJsonObject &object)
+{
+    QFile file(path);
+    const QByteArray bytes = QJsonDocument(object).toJson();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QJsonObject jsonOf(const SaveTempAdjustParam &calibration)
+{
+    QJsonObject object;
+    calibration.writeJson(object);
+    return object;
+}
+
+// Temperatures of families B and C from the raw frame by the engine with calibration.
+struct DirectTemps {
+    std::vector<float> uncorrected;
+    std::vector<float> corrected;
+};
+
+DirectTemps directTemps(int devType, const SaveTempAdjustParam &calibration, const RtCaptureSnapshot &snapshot,
+                        const RtAnalysisImgInfo &info, const QSize &sensor)
+{
+    const std::vector<float> raw = RtRig::rawCounts(snapshot.y16, sensor);
+    DirectTemps temps { std::vector<float>(raw.size()), std::vector<float>(raw.size()) };
+    TempCalibParams block;
+    block.fillFromAdjustParam(devType, calibration);
+    block.setRealFpaTemp(snapshot.realFpaTemp);
+    grayFrameToTemps(block, raw.data(), sensor.width(), sensor.height(), temps.uncorrected.data(), devType,
+                     float(info.reflectTemp.load()), float(info.atmosphereTemp.load()), float(info.ambientTemp.load()),
+                     float(info.humidity.load()), float(info.distance.load()), float(info.airTrans.load()));
+    correctFrameTemps(block, sensor.width(), sensor.height(), temps.uncorrected.data(), temps.corrected.data(), devType,
+                      float(info.emissivity.load()), float(info.reflectTemp.load()), float(info.ambientTemp.load()),
+                      float(info.humidity.load()), float(info.atmosphereTemp.load()));
+    return temps;
+}
+
+// Temperatures of family A from the raw frame by a calculator loaded with the pair in folder.
+std::vector<float> familyATemps(const QString &folder, int tempType, int lens, const RtCaptureSnapshot &snapshot,
+                                const RtAnalysisImgInfo &info, const QSize &sensor)
+{
+    const FamilyATempParamFiles files = familyATempParamFiles(folder, tempType, lens);
+    QvoKeATempCalculaUtil calculator;
+    if (!calculator.loadConfigFiles(files.configPath, files.paramPath, 16))
+        return {};
+    calculator.setLensGray(kLensGray);
+    calculator.setGlobalParameters(float(info.emissivity.load()), float(info.reflectTemp.load()),
+                                   float(info.atmosphereTemp.load()), float(info.ambientTemp.load()),
+                                   float(info.humidity.load()), float(info.distance.load()));
+    std::vector<quint16> raw(std::size_t(sensor.width()) * sensor.height());
+    std::memcpy(raw.data(), snapshot.y16.constData(), raw.size() * sizeof(quint16));
+    std::vector<float> temps(raw.size());
+    calculator.calculateWithFrameTemps(raw.data(), sensor.width(), sensor.height(), snapshot.boardTemp,
+                                       snapshot.realFpaTemp, temps.data());
+    return temps;
+}
+
+bool sameBits(const float *a, const float *b, std::size_t count)
+{
+    return std::memcmp(a, b, count * sizeof(float)) == 0;
+}
+
+// Stops the link and waits until the worker has shown its last frame.
+void drain(TcpClient &client, RtAnalysisView &view)
+{
+    client.disconnectDevice();
+    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(!view.worker()->isY16Busy() && !view.worker()->isY8Busy(), 30000);
+    QTest::qWait(200);
+}
+
+} // namespace
 
 class TstRtLiveEmulator final : public QObject {
     Q_OBJECT
@@ -30,78 +121,60 @@ private slots:
 
     void temperaturesFromTheEmulator_data()
     {
-        QTest::addColumn<QString>("role");
         QTest::addColumn<int>("devType");
-        QTest::newRow("family B type 4") << QStringLiteral("family-b") << 4;
-        QTest::newRow("family C type 13") << QStringLiteral("family-c") << 13;
+        QTest::newRow("family B type 4") << 4;
+        QTest::newRow("family C type 13") << 13;
     }
 
     void temperaturesFromTheEmulator()
     {
-        QFETCH(QString, role);
         QFETCH(int, devType);
-        const QSize sensor = irSize(devType);
+        const QSize sensor = sensorOf(devType);
         QTemporaryDir dir;
+        const SaveTempAdjustParam calibration = Fixtures::calibrationRecord();
+        const QString calibrationPath = dir.filePath(QStringLiteral("calibration.json"));
+        QVERIFY(writeJson(calibrationPath, jsonOf(calibration)));
         TestPeers::PeerProcess emulator;
-        const quint16 port = emulator.startAndReadPort(
-            QStringLiteral(CAM_EMU_PATH),
-            { QStringLiteral("--log"), dir.filePath(QStringLiteral("log")), QStringLiteral("--role"), role,
-              QStringLiteral("--type"), QString::number(devType), QStringLiteral("--width"),
-              QString::number(sensor.width()), QStringLiteral("--height"), QString::number(sensor.height()),
-              QStringLiteral("--fps"), QStringLiteral("30") },
-            "port " + role.toLatin1());
+        const quint16 port = startControlCamera(emulator, devType, dir.filePath(QStringLiteral("log")), 30,
+                                                { QStringLiteral("--calibration"), calibrationPath });
         QVERIFY(port != 0);
 
-        ToolPresetDb presets(dir.filePath(QStringLiteral("perset.db")));
-        RtAnalysisView view(nullptr, &presets);
-        view.setDevice(devType, QString());
+        LiveView live(devType);
+        RtAnalysisView &view = live.view;
         const float ems = 0.95f;
-        QVERIFY(view.irView()->createTempTool(2, QPolygonF(QVector<QPointF> { QPointF(40, 30), QPointF(300, 200) }),
-                                              ems, -1));
+        const QRectF toolRect(sensor.width() / 16.0, sensor.height() / 16.0, sensor.width() / 2.0,
+                              sensor.height() / 2.0);
+        QVERIFY(view.irView()->createTempTool(
+            2, QPolygonF(QVector<QPointF> { toolRect.topLeft(), toolRect.bottomRight() }), ems, -1));
         QTRY_COMPARE_WITH_TIMEOUT(view.imgInfo()->tempToolCount(), 1, 5000);
         QVector<SendTempToolResult> lastResults;
         connect(view.worker(), &RtAnalysisThread::allTempsReady, this,
                 [&lastResults](const QVector<SendTempToolResult> &results) { lastResults = results; });
 
         TcpClient client;
-        connect(&client, &TcpClient::sendIrY8Data, &view, &RtAnalysisView::delSendIrY8Data);
-        connect(&client, &TcpClient::sendIrTempY16Data, &view, &RtAnalysisView::delSendIrY16Data);
-        connect(&client, &TcpClient::sendRtTempParam, &view, &RtAnalysisView::sendRtTempParam);
-        connect(&client, &TcpClient::sendTempType, &view, &RtAnalysisView::sendTempType);
-        connect(&client, &TcpClient::sendLensType, &view, &RtAnalysisView::delSendLensType);
-        connect(&client, &TcpClient::sendDevSn, &view, &RtAnalysisView::delSendDevSn);
+        wireLinks(client, nullptr, view);
         QVERIFY(client.connectToDevice(devType, QStringLiteral("127.0.0.1"), port));
-        QTRY_VERIFY_WITH_TIMEOUT(!view.captureSnapshot().y16.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.captureSnapshot().y16.isEmpty(), 30000);
+        // The parameter answer carried the document whole.
+        QTRY_COMPARE_WITH_TIMEOUT(jsonOf(view.tempAdjustParam()), jsonOf(calibration), 5000);
         QTest::qWait(500);
-        client.disconnectDevice();
-        // Let the last frame reach the canvas.
-        QTest::qWait(300);
-        QTRY_VERIFY_WITH_TIMEOUT(!view.worker()->isY16Busy(), 5000);
-        QTest::qWait(200);
+        drain(client, view);
 
         const RtCaptureSnapshot snapshot = view.captureSnapshot();
         const TemperatureFrame shown = view.irView()->temperatureFrame();
         QCOMPARE(shown.width(), sensor.width());
         QCOMPARE(shown.height(), sensor.height());
-        const int w = sensor.width();
-        const int h = sensor.height();
-        const std::size_t pixels = std::size_t(w) * h;
-        std::vector<float> raw(pixels), uncorrected(pixels), expected(pixels);
-        const auto *bytes = reinterpret_cast<const uchar *>(snapshot.y16.constData());
-        for (std::size_t i = 0; i < pixels; ++i)
-            raw[i] = float(quint16(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
-        TempCalibParams block;
-        block.fillFromAdjustParam(devType, view.tempAdjustParam());
-        block.setRealFpaTemp(snapshot.realFpaTemp);
         const RtAnalysisImgInfo &info = *view.imgInfo();
-        grayFrameToTemps(block, raw.data(), w, h, uncorrected.data(), devType, float(info.reflectTemp.load()),
-                         float(info.atmosphereTemp.load()), float(info.ambientTemp.load()), float(info.humidity.load()),
-                         float(info.distance.load()), float(info.airTrans.load()));
-        correctFrameTemps(block, w, h, uncorrected.data(), expected.data(), devType, float(info.emissivity.load()),
-                          float(info.reflectTemp.load()), float(info.ambientTemp.load()), float(info.humidity.load()),
-                          float(info.atmosphereTemp.load()));
-        QVERIFY(std::memcmp(shown.data(), expected.data(), pixels * sizeof(float)) == 0);
+        const DirectTemps expected = directTemps(devType, calibration, snapshot, info, sensor);
+        QVERIFY(std::all_of(expected.corrected.begin(), expected.corrected.end(),
+                            [](float t) { return std::isfinite(t); }));
+        QVERIFY(sameBits(shown.data(), expected.corrected.data(), expected.corrected.size()));
+        // The document changes the temperatures: the record's defaults give others.
+        const DirectTemps uncalibrated = directTemps(devType, SaveTempAdjustParam(), snapshot, info, sensor);
+        QVERIFY(!sameBits(shown.data(), uncalibrated.corrected.data(), uncalibrated.corrected.size()));
 
+        TempCalibParams block;
+        block.fillFromAdjustParam(devType, calibration);
         TempCorrectionBlock correction;
         correction.devType = devType;
         correction.transmittance
@@ -110,12 +183,118 @@ private slots:
         correction.reflectedTemp = float(info.reflectTemp.load());
         correction.atmosphereTemp = float(info.ambientTemp.load());
         QVector<SendTempToolResult> direct;
-        computeToolStatsCorrected(uncorrected.data(), nullptr, w, h, info.tempToolInfos(), correction,
-                                  centerSpotPixelCount(devType), direct);
+        computeToolStatsCorrected(expected.uncorrected.data(), nullptr, sensor.width(), sensor.height(),
+                                  info.tempToolInfos(), correction, centerSpotPixelCount(devType), direct);
         QCOMPARE(lastResults.size(), 1);
         QCOMPARE(lastResults[0].max, direct[0].max);
         QCOMPARE(lastResults[0].min, direct[0].min);
         QCOMPARE(lastResults[0].maxPos, direct[0].maxPos);
+    }
+
+    // Lens 3, then lens 1 over the broker: each loads its pair from the camera's FTP folder, and the
+    // canvas then shows the temperatures of the last one.
+    void familyALensMessageReloadsTheParameters()
+    {
+        constexpr int devType = 16;
+        const QSize sensor = sensorOf(devType);
+        QTemporaryDir cameraRoot;
+        const QString apply = cameraRoot.path() + QStringLiteral("/userdata/apply");
+        QVERIFY(QDir().mkpath(apply));
+        QVERIFY(RtRig::writeFamilyAPair(apply, 0, 3, 35.0f));
+        QVERIFY(RtRig::writeFamilyAPair(apply, 0, 1, 42.0f));
+        const quint16 ftpPort = TestPeers::freePort();
+        TestPeers::PeerProcess ftpServer;
+        const QString script = QFINDTESTDATA("../base/ftpserver.py");
+        QVERIFY(!script.isEmpty());
+        QVERIFY2(ftpServer.startAndWaitForPort(QStringLiteral("/usr/bin/python3"),
+                                               { script, QString::number(ftpPort), cameraRoot.path(), kFtpPassword },
+                                               ftpPort),
+                 "the FTP server did not start");
+        TestPeers::MqttBroker broker;
+        QVERIFY(broker.start(kBrokerUser, kBrokerPassword));
+        QTemporaryDir dir;
+        TestPeers::PeerProcess emulator;
+        const quint16 port = startControlCamera(emulator, devType, dir.filePath(QStringLiteral("log")), 30);
+        QVERIFY(port != 0);
+
+        QTemporaryDir local;
+        LiveView live(devType, local.path());
+        RtAnalysisView &view = live.view;
+        WorkerCalls calls;
+        calls.moveToThread(view.worker()->thread());
+        RtAnalysisThread *worker = view.worker();
+        calls.run([worker, ftpPort] {
+            worker->setParamSource([ftpPort] {
+                FamilyAParamSource source;
+                source.folderUrl = QStringLiteral("ftp://127.0.0.1:%1/userdata/apply/").arg(ftpPort);
+                source.credentials = QStringLiteral("camera:") + kFtpPassword;
+                source.limits.connectTimeoutSec = 2;
+                return source;
+            });
+        });
+        QVector<int> loadedLenses;
+        connect(worker, &RtAnalysisThread::toSaveQvoKeATempParam, this,
+                [&loadedLenses](const ImgTempParameterJson &, int lens, int) { loadedLenses.append(lens); });
+
+        TcpClient client;
+        FamilyAMqttSettings mqtt;
+        mqtt.userName = kBrokerUser;
+        mqtt.password = kBrokerPassword;
+        mqtt.port = broker.port();
+        client.setMqttSettings(mqtt);
+        wireLinks(client, nullptr, view);
+        QVERIFY(client.connectToDevice(devType, QStringLiteral("127.0.0.1"), port));
+
+        QFile passwordFile(dir.filePath(QStringLiteral("password")));
+        QVERIFY(passwordFile.open(QIODevice::WriteOnly));
+        passwordFile.write(kBrokerPassword.toUtf8());
+        passwordFile.close();
+        TestPeers::PeerProcess publisher;
+        QCOMPARE(publisher.startAndReadPort(QStringLiteral(CAM_EMU_PATH),
+                                            { QStringLiteral("--role"), QStringLiteral("mqtt-publisher"),
+                                              QStringLiteral("--broker-port"), QString::number(broker.port()),
+                                              QStringLiteral("--user"), kBrokerUser, QStringLiteral("--password-file"),
+                                              passwordFile.fileName() },
+                                            "port mqtt-publisher"),
+                 broker.port());
+        const auto publishLens = [&publisher](int lens) {
+            publisher.process().write("get/ir/dev/lens {\"lens\":" + QByteArray::number(lens) + "}\n");
+        };
+        QByteArray modeMessage = "get/ir/dev/mode {\"mode\": 101, \"shot\": [";
+        for (int i = 0; i < kLensGray.size(); ++i)
+            modeMessage += (i ? ", " : "") + QByteArray::number(double(kLensGray[i]));
+        modeMessage += "]}\n";
+        const auto configOf = [&apply](int lens) {
+            QFile file(familyATempParamFiles(apply, 0, lens).configPath);
+            return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toBase64()) : QString();
+        };
+
+        // Repeated until the link's subscriptions are in place; the mode message (range 0 as before and
+        // the lens gray) arrives before the lens; the same lens again loads nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                publisher.process().write(modeMessage);
+                publishLens(3);
+                return loadedLenses.contains(3);
+            }(),
+            15000);
+        QCOMPARE(view.imgTempParameterJson().qvoKeAFristCalData(), configOf(3));
+        QVERIFY(QFile::exists(familyATempParamFiles(local.path(), 0, 3).paramPath));
+        publishLens(1);
+        QTRY_COMPARE_WITH_TIMEOUT(loadedLenses, (QVector<int> { 3, 1 }), 15000);
+        QCOMPARE(view.imgTempParameterJson().qvoKeAFristCalData(), configOf(1));
+        QTRY_COMPARE_WITH_TIMEOUT(view.captureSnapshot().lensType, 1, 15000);
+        drain(client, view);
+
+        const RtCaptureSnapshot snapshot = view.captureSnapshot();
+        const TemperatureFrame shown = view.irView()->temperatureFrame();
+        QCOMPARE(shown.width(), sensor.width());
+        QCOMPARE(shown.height(), sensor.height());
+        const std::vector<float> expected = familyATemps(apply, 0, 1, snapshot, *view.imgInfo(), sensor);
+        QCOMPARE(expected.size(), std::size_t(sensor.width()) * sensor.height());
+        QVERIFY(sameBits(shown.data(), expected.data(), expected.size()));
+        const std::vector<float> earlierLens = familyATemps(apply, 0, 3, snapshot, *view.imgInfo(), sensor);
+        QVERIFY(!sameBits(shown.data(), earlierLens.data(), earlierLens.size()));
     }
 };
 

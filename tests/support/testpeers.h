@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUdpSocket>
 #include <QtTest>
 
 namespace TestPeers {
@@ -22,6 +23,22 @@ inline quint16 freePort()
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
+}
+
+// An even UDP port on 127.0.0.1 whose odd neighbour was free too a moment ago (an RTP and RTCP
+// pair); 0 when none was found.
+inline quint16 freeUdpPortPair()
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QUdpSocket probe;
+        probe.bind(QHostAddress::LocalHost, 0);
+        const quint16 port = probe.localPort() & ~1;
+        probe.close();
+        QUdpSocket rtp, rtcp;
+        if (port >= 1024 && rtp.bind(QHostAddress::LocalHost, port) && rtcp.bind(QHostAddress::LocalHost, port + 1))
+            return port;
+    }
+    return 0;
 }
 
 // Tries to connect to 127.0.0.1:port until it succeeds or timeoutMs have passed.
