@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
@@ -126,7 +127,8 @@ void BM_LiveFrame(benchmark::State &state)
         });
 }
 
-// The same engine and rendering calls on one thread: unpacking, conversion, statistics, colouring.
+// The same engine and rendering calls on one thread: unpacking, conversion, statistics with the sample
+// lists of earlier frames reused, colouring.
 void BM_DirectFrame(benchmark::State &state)
 {
     const int devType = int(state.range(0));
@@ -138,7 +140,8 @@ void BM_DirectFrame(benchmark::State &state)
     const std::size_t pixels = std::size_t(w) * h;
     TempCalibParams block;
     block.fillFromAdjustParam(devType, Fixtures::calibrationRecord());
-    std::vector<float> raw(pixels), uncorrected(pixels), temps(pixels);
+    std::vector<quint16> counts(pixels);
+    std::vector<float> uncorrected(pixels), temps(pixels);
     std::vector<uchar> shield(pixels, 0), picture(pixels), enlarged(4 * pixels), gray(4 * pixels);
     const QVector<SendTempToolInfo> tools = makeTools(toolCount, frames.size);
     ColorPaletteImageCache &cache = colorPaletteImageCache();
@@ -146,23 +149,21 @@ void BM_DirectFrame(benchmark::State &state)
     const QImage outside = whiteHotPaletteImage(cache);
     QImage image;
     QVector<SendTempToolResult> results;
+    ToolSampleRecycler recycler;
     benchsupport::timeFrames(
         state, std::size_t(frames.y8.size() + frames.y16.size()), &image, [] {},
         [&] {
-            const auto *bytes = reinterpret_cast<const uchar *>(frames.y16.constData());
-            for (std::size_t i = 0; i < pixels; ++i)
-                raw[i] = float(quint16(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
+            qFromLittleEndian<quint16>(frames.y16.constData(), qsizetype(pixels), counts.data());
             block.setRealFpaTemp(27.0f);
-            grayFrameToTemps(block, raw.data(), w, h, uncorrected.data(), devType, 25.0f, 25.0f, 25.0f, 50.0f, 1.0f,
-                             1.0f);
-            correctFrameTemps(block, w, h, uncorrected.data(), temps.data(), devType, 0.95f, 25.0f, 25.0f, 50.0f,
-                              25.0f);
+            grayCountsToTemps(block, counts.data(), w, h, uncorrected.data(), temps.data(), devType, 50.0f, 1.0f, 1.0f,
+                              0.95f, 25.0f, 25.0f, 25.0f);
             TempCorrectionBlock correction;
             correction.devType = devType;
             correction.transmittance = calibTransmittance(block, 25.0f, 50.0f, devType);
+            recycler.recycle(results);
             results.clear();
             computeToolStatsCorrected(uncorrected.data(), shield.data(), w, h, tools, correction,
-                                      centerSpotPixelCount(devType), results);
+                                      centerSpotPixelCount(devType), results, &recycler);
             std::memcpy(picture.data(), frames.y8.constData(), pixels);
             const uchar *source = picture.data();
             int pw = w;

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QThread>
 #include <QtConcurrent>
+#include <QtEndian>
 
 #include <algorithm>
 #include <chrono>
@@ -49,7 +50,6 @@ RtAnalysisThread::RtAnalysisThread(RtAnalysisImgInfo *info, QObject *parent)
     , m_y8Buffer(kY8BufferBytes)
     , m_srBuffer(kFrameBufferBytes)
     , m_grayBuffer(kFrameBufferBytes)
-    , m_rawBuffer(kFrameBufferBytes / sizeof(float))
     , m_raw16Buffer(kFrameBufferBytes / sizeof(float))
     , m_uncorrectedTempBuffer(kFrameBufferBytes / sizeof(float))
     , m_tempPool(kTempBufferCount, kFrameBufferBytes / sizeof(float))
@@ -246,12 +246,7 @@ void RtAnalysisThread::delSendIrTempY16Data(const QByteArray &irTempY16Data, flo
 
 void RtAnalysisThread::unpackRawPairs(const char *bytes)
 {
-    const auto *data = reinterpret_cast<const uchar *>(bytes);
-    for (int i = 0; i < m_irPixelCount; ++i) {
-        const quint16 value = quint16(data[2 * i] | (data[2 * i + 1] << 8));
-        m_raw16Buffer[std::size_t(i)] = value;
-        m_rawBuffer[std::size_t(i)] = float(value);
-    }
+    qFromLittleEndian<quint16>(bytes, m_irPixelCount, m_raw16Buffer.data());
 }
 
 bool RtAnalysisThread::convertY16Frame(const QByteArray &frame, float boardTemp, float realFPATemp)
@@ -274,11 +269,11 @@ bool RtAnalysisThread::convertY16Frame(const QByteArray &frame, float boardTemp,
     const float distance = float(m_info->distance.load());
     if (familyBOrC) {
         m_tempCalibParams.setRealFpaTemp(realFPATemp);
-        grayFrameToTemps(m_tempCalibParams, m_rawBuffer.data(), m_irWidth, m_irHeight, m_uncorrectedTempBuffer.data(),
-                         devType, reflectTemp, atmosphereTemp, ambientTemp, humidity, distance,
-                         float(m_info->airTrans.load()));
-        correctFrameTemps(m_tempCalibParams, m_irWidth, m_irHeight, m_uncorrectedTempBuffer.data(), out, devType,
-                          emissivity, reflectTemp, ambientTemp, humidity, atmosphereTemp);
+        // The calibration chain, then the measurement correction with the ambient temperature as the
+        // atmosphere's and the atmosphere temperature for the transmittance.
+        grayCountsToTemps(m_tempCalibParams, m_raw16Buffer.data(), m_irWidth, m_irHeight,
+                          m_uncorrectedTempBuffer.data(), out, devType, humidity, distance,
+                          float(m_info->airTrans.load()), emissivity, reflectTemp, ambientTemp, atmosphereTemp);
     } else {
         m_tempCalculaUtil->setGlobalParameters(emissivity, reflectTemp, atmosphereTemp, ambientTemp, humidity,
                                                distance);
@@ -308,11 +303,12 @@ void RtAnalysisThread::computeFrameTools(bool frameFrozen, const QDateTime &fram
         correction.reflectedTemp = float(m_info->reflectTemp.load());
         correction.atmosphereTemp = float(m_info->ambientTemp.load());
         stats = computeToolStatsCorrected(m_uncorrectedTempBuffer.data(), m_shieldMatrix.data(), m_irWidth, m_irHeight,
-                                          tools, correction, spot, results);
+                                          tools, correction, spot, results, &m_sampleRecycler);
     } else {
         if (m_frame.isNull())
             return;
-        stats = computeToolStats(m_frame.data(), m_shieldMatrix.data(), m_irWidth, m_irHeight, tools, spot, results);
+        stats = computeToolStats(m_frame.data(), m_shieldMatrix.data(), m_irWidth, m_irHeight, tools, spot, results,
+                                 &m_sampleRecycler);
     }
     m_info->gMaxTemp = stats.max;
     m_info->gMinTemp = stats.min;
@@ -323,6 +319,7 @@ void RtAnalysisThread::computeFrameTools(bool frameFrozen, const QDateTime &fram
     emit updateTempData(m_frame, frameFrozen, frameTime);
     emit updateGlobalTemps(stats.maxPos, stats.minPos, stats.max, stats.min, stats.centerMean, stats.mean);
     emit allTempsReady(results, isFamilyA(devType) ? float(m_info->emissivity.load()) : -1.0f);
+    m_sampleRecycler.recycle(results);
 }
 
 // Device parameters ---------------------------------------------------------------------------

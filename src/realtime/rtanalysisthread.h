@@ -20,6 +20,7 @@
 #include "realtime/familyatempparams.h"
 #include "realtime/rtcapturesnapshot.h"
 #include "tempcalc/tempcalibparams.h"
+#include "tempcalc/toolstats.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -147,7 +148,6 @@ private:
     std::vector<uchar> m_y8Buffer;
     std::vector<uchar> m_srBuffer;
     std::vector<uchar> m_grayBuffer;
-    std::vector<float> m_rawBuffer;
     std::vector<quint16> m_raw16Buffer;
     std::vector<float> m_uncorrectedTempBuffer;
     TemperatureFramePool m_tempPool;
@@ -166,6 +166,8 @@ private:
     bool m_isOpenIrEdge = false;
     bool m_isOpenTWB = false;
     QMap<QString, QRect> m_shieldRects;
+    // Sample lists of published results, reused once the GUI thread holds them no longer.
+    ToolSampleRecycler m_sampleRecycler;
     PaletteRenderParam m_renderParam;
     std::atomic<bool> m_isY8Busy { false };
     std::atomic<bool> m_isY16Busy { false };

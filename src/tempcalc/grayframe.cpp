@@ -230,7 +230,8 @@ struct FrameCorrection {
 
 // Counts through the chain into out and further through the correction into corrected. Both are
 // functions of the count alone, so with fewer distinct counts than pixels each goes through a
-// table over the range of counts present, and the frame is read once.
+// table over the range of counts present, and the frame is read once. The table holds both values
+// of a count side by side: one load per pixel, and four pixels a step.
 void convertCounts(const CalibChain &chain, const FrameCorrection &correction, const std::uint16_t *counts, float *out,
                    float *corrected, int width, int height)
 {
@@ -247,18 +248,38 @@ void convertCounts(const CalibChain &chain, const FrameCorrection &correction, c
         correction.apply(out, corrected, width, height);
         return;
     }
-    tables.resize(2 * span);
+    tables.resize(4 * span);
     float *chainTable = tables.data();
     float *correctedTable = chainTable + span;
+    float *pairs = correctedTable + span;
     for (std::size_t i = 0; i < span; ++i)
         chainTable[i] = static_cast<float>(range.low + static_cast<int>(i));
     chain.run(chainTable, chainTable, static_cast<int>(span), 1);
     correction.apply(chainTable, correctedTable, static_cast<int>(span), 1);
+    for (std::size_t i = 0; i < span; ++i) {
+        pairs[2 * i] = chainTable[i];
+        pairs[2 * i + 1] = correctedTable[i];
+    }
     const int low = range.low;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t k = static_cast<std::size_t>(counts[i] - low);
-        out[i] = chainTable[k];
-        corrected[i] = correctedTable[k];
+    const auto pairOf = [pairs, low](std::uint16_t c) { return pairs + 2 * static_cast<std::size_t>(c - low); };
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4) {
+        // The vector types may alias the floats.
+        const auto two = [&](std::size_t at) {
+            const __m128 low = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(pairOf(counts[at]))));
+            return _mm_loadh_pi(low, reinterpret_cast<const __m64 *>(pairOf(counts[at + 1])));
+        };
+        const __m128 a = two(i);
+        const __m128 b = two(i + 2);
+        _mm_storeu_ps(out + i, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+        _mm_storeu_ps(corrected + i, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+    }
+#endif
+    for (; i < count; ++i) {
+        const float *pair = pairOf(counts[i]);
+        out[i] = pair[0];
+        corrected[i] = pair[1];
     }
 }
 

@@ -385,6 +385,7 @@ private slots:
         QTest::addColumn<int>("span");
         QTest::newRow("general, table") << kGeneralType << 24 << 12 << 100;
         QTest::newRow("384, table") << kC384Type << 24 << 12 << 100;
+        QTest::newRow("general, table, odd size") << kGeneralType << 25 << 7 << 60;
         QTest::newRow("general, per pixel") << kGeneralType << 13 << 7 << 91;
         QTest::newRow("384, per pixel") << kC384Type << 13 << 7 << 91;
         QTest::newRow("general, one count") << kGeneralType << 9 << 3 << 1;
