@@ -2619,67 +2619,67 @@
     <name>RtAnalysisForm</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>连接设备</source>
-        <translation>Connect device</translation>
+        <translation type="vanished">Connect device</translation>
     </message>
     <message>
         <source>冻结</source>
-        <translation>Freeze</translation>
+        <translation type="vanished">Freeze</translation>
     </message>
     <message>
         <source>拍照</source>
-        <translation>Photo</translation>
+        <translation type="vanished">Photo</translation>
     </message>
     <message>
         <source>录像</source>
-        <translation>Record</translation>
+        <translation type="vanished">Record</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation>1:1</translation>
+        <translation type="vanished">1:1</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation>Full screen</translation>
+        <translation type="vanished">Full screen</translation>
     </message>
     <message>
         <source>展开侧栏</source>
-        <translation>Expand side bar</translation>
+        <translation type="vanished">Expand side bar</translation>
     </message>
     <message>
         <source>超分</source>
-        <translation>Super-resolution</translation>
+        <translation type="vanished">Super-resolution</translation>
     </message>
     <message>
         <source>测温参数</source>
-        <translation>Measurement parameters</translation>
+        <translation type="vanished">Measurement parameters</translation>
     </message>
     <message>
         <source>鼠标追踪</source>
-        <translation>Mouse tracking</translation>
+        <translation type="vanished">Mouse tracking</translation>
     </message>
     <message>
         <source>等温线</source>
-        <translation>Isotherm lines</translation>
+        <translation type="vanished">Isotherm lines</translation>
     </message>
     <message>
         <source>更多</source>
-        <translation>More</translation>
+        <translation type="vanished">More</translation>
     </message>
     <message>
         <source>快门</source>
-        <translation>Shutter</translation>
+        <translation type="vanished">Shutter</translation>
     </message>
     <message>
         <source>退出投屏模式</source>
-        <translation>Exit projection mode</translation>
+        <translation type="vanished">Exit projection mode</translation>
     </message>
     <message>
         <source>进入投屏模式</source>
-        <translation>Enter projection mode</translation>
+        <translation type="vanished">Enter projection mode</translation>
     </message>
 </context>
 <context>
@@ -2750,6 +2750,58 @@
     <message>
         <source>是否断开</source>
         <translation>Disconnect?</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>冻结</source>
+        <translation>Freeze</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>展开侧栏</source>
+        <translation>Expand side bar</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Super-resolution</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Measurement parameters</translation>
+    </message>
+    <message>
+        <source>鼠标追踪</source>
+        <translation>Mouse tracking</translation>
+    </message>
+    <message>
+        <source>等温线</source>
+        <translation>Isotherm lines</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>快门</source>
+        <translation>Shutter</translation>
+    </message>
+    <message>
+        <source>退出投屏模式</source>
+        <translation>Exit projection mode</translation>
+    </message>
+    <message>
+        <source>进入投屏模式</source>
+        <translation>Enter projection mode</translation>
     </message>
 </context>
 <context>
@@ -2936,6 +2988,13 @@
     <message>
         <source>版本:</source>
         <translation>Version:</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSettings</name>
+    <message>
+        <source>设备红外检查分析报告</source>
+        <translation>Infrared inspection report</translation>
     </message>
 </context>
 <context>

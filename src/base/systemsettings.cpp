@@ -19,6 +19,8 @@ namespace {
 
 const QString kGroup = QStringLiteral("setting/");
 const QString kProductFolder = QStringLiteral("/Hestrel");
+// Stored as written; shown translated while the user has not changed it.
+constexpr char kDefaultReportTitle[] = QT_TRANSLATE_NOOP("SystemSettings", "设备红外检查分析报告");
 
 QString appDataPath(const char *name)
 {
@@ -100,7 +102,7 @@ void SystemSettings::readAllLocked()
     m_company = readLocked("company", QStringLiteral("xx")).toString();
     m_reportPerson = readLocked("reportPerson", QString()).toString();
     m_reviewer = readLocked("reviewer", QString()).toString();
-    m_reportTitle = readLocked("reportTitle", QStringLiteral("设备红外检查分析报告")).toString();
+    m_reportTitle = readLocked("reportTitle", QString::fromUtf8(kDefaultReportTitle)).toString();
     m_pModel = readLocked("pModel", 0).toInt();
     m_vModel = readLocked("vModel", 0).toInt();
     m_pInterval = readLocked("pInterval", 3).toInt();
@@ -326,7 +328,10 @@ void SystemSettings::setReviewer(const QString &value)
 }
 QString SystemSettings::reportTitle() const
 {
-    return get(m_reportTitle);
+    const QString title = get(m_reportTitle);
+    return title == QString::fromUtf8(kDefaultReportTitle)
+        ? QCoreApplication::translate("SystemSettings", kDefaultReportTitle)
+        : title;
 }
 void SystemSettings::setReportTitle(const QString &value)
 {

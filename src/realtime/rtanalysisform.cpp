@@ -47,11 +47,6 @@ const QString kCheckButton = QStringLiteral("QPushButton{border:none;border-radi
 const QString kBottomButton = QStringLiteral(
     "QPushButton{border:none;} QPushButton:hover,QPushButton:checked{background-color:rgba(255,107,0,128);}");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RtAnalysisWidget", text);
-}
-
 QWidget *styledBox(QWidget *parent, const QString &name, const QString &style)
 {
     auto *box = new QWidget(parent);

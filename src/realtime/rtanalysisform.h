@@ -6,6 +6,7 @@
 // chart), the right pane of parameter panels, and the page's popups. Widgets only, no behaviour.
 // GUI thread only.
 
+#include <QCoreApplication>
 #include <QVector>
 
 class AutoWidthBtn;
@@ -46,6 +47,9 @@ class ToolTemperatureAlarmSetting;
 class TransformOptWidget;
 
 struct RtAnalysisForm {
+    Q_DECLARE_TR_FUNCTIONS(RtAnalysisWidget)
+
+public:
     QWidget *page = nullptr;
 
     QWidget *mainWidget = nullptr;

@@ -1,6 +1,7 @@
 #include "analysis/cleartemptooltipdialog.h"
 #include "analysis/toolchartselectdialog.h"
 #include "app/mainwindow.h"
+#include "base/systemsettings.h"
 #include "browsing/addfiledialog.h"
 #include "browsing/capturecategorypicker.h"
 #include "browsing/downdialog.h"
@@ -258,6 +259,8 @@ void TestTranslation::defaultLanguageLoadsTheEnglishFile()
     QCOMPARE(english.translate("MainWindow", "登陆成功"), QStringLiteral("Logged in"));
     // The window was built with the default language: its navigation reads English.
     QCOMPARE(QCoreApplication::translate("NavWidget", "多图统计"), english.translate("NavWidget", "多图统计"));
+    // The built-in report title is stored in Chinese and shown in English.
+    QCOMPARE(SystemSettings::instance().reportTitle(), QStringLiteral("Infrared inspection report"));
 }
 
 void TestTranslation::pagesShowNoChinese()
