@@ -1,0 +1,173 @@
+// Saves one screenshot of each page of the main window into the folder given as the first argument
+// (docs/ by default), at the width given as the second (960). Run it on an X server (xvfb-run) with
+// a HOME of its own: it writes a few photos into that user's album and opens them on the pages.
+
+#include "analysis/photofixtures.h"
+#include "app/mainwindow.h"
+#include "app/navwidget.h"
+#include "app/startup.h"
+#include "base/systemsettings.h"
+#include "base/temptooltypes.h"
+#include "filemodel/photocontainer.h"
+#include "filemodel/records/saveimgjson.h"
+#include "multiimg/multiimgstatisticwidget.h"
+#include "pdf/pdfeditwidget.h"
+#include "widgets/commonstyle.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QtMath>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kDevType = 4; // a family B camera
+
+void waitMs(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Raw counts of a warm round object on a background that cools from left to right, 0 to 1.
+double sceneLevel(const QSize &size, QPointF hotSpot, int x, int y)
+{
+    const double background = 0.25 * (1.0 - double(x) / size.width()) + 0.1 * y / size.height();
+    const double d = std::hypot(x - hotSpot.x() * size.width(), y - hotSpot.y() * size.height());
+    return background + 0.65 * std::exp(-d * d / (2.0 * 0.012 * size.width() * size.width()));
+}
+
+QByteArray sceneCounts(const QSize &size, QPointF hotSpot)
+{
+    QByteArray bytes;
+    bytes.reserve(size.width() * size.height() * 2);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const auto v = quint16(2600.0 + 2400.0 * sceneLevel(size, hotSpot, x, y));
+            bytes.append(char(v & 0xFF));
+            bytes.append(char(v >> 8));
+        }
+    }
+    return bytes;
+}
+
+// The gray picture the palettes colour: one byte per pixel.
+QByteArray sceneGray(const QSize &size, QPointF hotSpot)
+{
+    QByteArray bytes;
+    bytes.reserve(size.width() * size.height());
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            bytes.append(char(qBound(0, int(255.0 * sceneLevel(size, hotSpot, x, y)), 255)));
+    }
+    return bytes;
+}
+
+// The photo's own picture: the scene in a dark-purple to yellow ramp.
+QImage scenePicture(const QSize &size, QPointF hotSpot)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const double t = qBound(0.0, sceneLevel(size, hotSpot, x, y), 1.0);
+            picture.setPixel(x, y, qRgb(int(40 + 215 * std::sqrt(t)), int(230 * t * t), int(90 * (1.0 - t))));
+        }
+    }
+    return picture;
+}
+
+QString writePhoto(const QDir &album, int index, QPointF hotSpot)
+{
+    SaveImgJson json = PhotoFixtures::familyBCDocument(kDevType, 3, 0, true);
+    const QSize size(json.saveImage().parameterSetting().analyzeWidth(),
+                     json.saveImage().parameterSetting().analyzeHeight());
+    json.saveImageRef().setTempData(PhotoFixtures::base64(sceneCounts(size, hotSpot)));
+    json.saveImageRef().setThermalImageData(PhotoFixtures::base64(sceneGray(size, hotSpot)));
+    TempToolSaveInfo rect;
+    rect.toolType = ToolRect;
+    rect.toolIndex = 1;
+    const QPointF centre(hotSpot.x() * size.width(), hotSpot.y() * size.height());
+    rect.polygon = QPolygonF(QVector<QPointF> { centre - QPointF(60, 50), centre + QPointF(60, 50) });
+    TempToolSaveInfo point;
+    point.toolType = ToolPoint;
+    point.toolIndex = 1;
+    point.polygon = QPolygonF(QVector<QPointF> { { size.width() * 0.8, size.height() * 0.7 } });
+    PhotoFixtures::setTools(json, { rect, point }, kDevType);
+    QJsonObject document;
+    json.writeJson(document);
+    const QString path = album.filePath(QStringLiteral("IMG2024030510%1.jpg").arg(1112 + index));
+    return writeRadiometricPhoto(path, scenePicture(size, hotSpot), document, kDevType) ? path : QString();
+}
+
+bool save(MainWindow &window, const QDir &out, const QString &name, int width)
+{
+    waitMs(600);
+    const QImage shot = window.grab().toImage().scaledToWidth(width, Qt::SmoothTransformation);
+    const bool ok = shot.save(out.filePath(name), "PNG", 9);
+    std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write", qPrintable(out.filePath(name)));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+    const int width = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 960;
+    QApplication::setStyle(new CommonStyle(QColor(37, 40, 43)));
+    loadApplicationFonts(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fonts")));
+    QApplication::setFont(applicationFont());
+
+    SystemSettings::instance().loadSettings();
+    const QDir album(SystemSettings::instance().albumDir());
+    QDir().mkpath(album.path());
+    QStringList photos;
+    const QPointF spots[] = { { 0.35, 0.45 }, { 0.55, 0.4 }, { 0.45, 0.6 }, { 0.6, 0.55 } };
+    for (int i = 0; i < 4; ++i)
+        photos.append(writePhoto(album, i, spots[i]));
+    if (photos.contains(QString())) {
+        std::fprintf(stderr, "could not write the photos into %s\n", qPrintable(album.path()));
+        return 1;
+    }
+
+    MainWindow window;
+    window.setGeometry(centredWindowGeometry(window.screen()->availableGeometry()));
+    window.resize(1440, 810);
+    window.show();
+    auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    auto *nav = window.findChild<NavWidget *>(QStringLiteral("menuWidget"));
+    auto showPage = [&](int page) {
+        nav->selectPage(page);
+        window.switchPage(page);
+    };
+
+    bool ok = true;
+    showPage(1);
+    ok &= save(window, out, QStringLiteral("page-live.png"), width);
+    window.delToAnalysis(photos.first());
+    waitMs(1500);
+    ok &= save(window, out, QStringLiteral("page-analysis.png"), width);
+    showPage(3);
+    pages->findChild<MultiImgStatisticWidget *>()->loadFiles(photos);
+    waitMs(1500);
+    ok &= save(window, out, QStringLiteral("page-multi-image.png"), width);
+    showPage(4);
+    pages->findChild<PdfEditWidget *>()->delOpenPdf(photos.first(), 0);
+    waitMs(1500);
+    ok &= save(window, out, QStringLiteral("page-report.png"), width);
+    showPage(5);
+    ok &= save(window, out, QStringLiteral("page-settings.png"), width);
+    // Last, so that the thumbnails the album loads in the background have arrived.
+    showPage(0);
+    waitMs(2000);
+    ok &= save(window, out, QStringLiteral("page-album.png"), width);
+    return ok ? 0 : 1;
+}
