@@ -163,6 +163,7 @@ QWidget *RtAnalysisForm::buildLeftPane(QWidget *parent)
     leftScrollArea = transparentScrollArea(pane, QStringLiteral("leftScrollArea"));
     leftContent = new QWidget;
     leftContent->setObjectName(QStringLiteral("leftContent"));
+    leftContent->setStyleSheet(QStringLiteral("#leftContent{background:transparent;}"));
     auto *content = new QVBoxLayout(leftContent);
     content->setObjectName(QStringLiteral("verticalLayout_9"));
     content->setSpacing(10);
@@ -334,6 +335,7 @@ QWidget *RtAnalysisForm::buildRightPane(QWidget *parent)
     rightScrollArea = transparentScrollArea(pane, QStringLiteral("rightScrollArea"));
     rightContent = new QWidget;
     rightContent->setObjectName(QStringLiteral("rightContent"));
+    rightContent->setStyleSheet(QStringLiteral("#rightContent{background:transparent;color:white;}"));
     auto *panels = new QVBoxLayout(rightContent);
     panels->setObjectName(QStringLiteral("verticalLayout_4"));
     panels->setSpacing(10);
@@ -375,12 +377,8 @@ void RtAnalysisForm::buildHeader()
     colorPaletteBtn = new ColorPaletteShowBtn(optWidget);
     vexoAutoAdjustBtn = iconButton(optWidget, QStringLiteral("vexoAutoAdjustBtn"),
                                    QStringLiteral(":/analysis/ic_vexo_autoadjust"), true, kCheckButton);
-    focusAdjustBtn = new SvgPushButton(optWidget);
-    focusAdjustBtn->setObjectName(QStringLiteral("focusAdjustBtn"));
-    focusAdjustBtn->setCheckable(true);
-    focusAdjustBtn->setFocusPolicy(Qt::NoFocus);
-    focusAdjustBtn->setIcon(QIcon(QStringLiteral(":/analysis/ic_focusAdjust.png")));
-    focusAdjustBtn->setStyleSheet(kCheckButton);
+    focusAdjustBtn = iconButton(optWidget, QStringLiteral("focusAdjustBtn"), QStringLiteral(":/analysis/ic_focusAdjust"), true,
+                                kCheckButton);
 }
 
 void RtAnalysisForm::buildLeftBar()
