@@ -5,7 +5,6 @@
 
 #include "rtcalibration.h"
 #include "rtpresetstore.h"
-#include "rtsanitizerbuild.h"
 
 #include "analysis/analysiswidget.h"
 #include "base/devicefamily.h"
@@ -60,9 +59,9 @@ private slots:
     void photoOpensWithItsTools()
     {
         QFETCH(int, devType);
-        const QSize sensor = testSensorSize(irSize(devType));
+        // The registry's sensor, as the analysis view opens photos of registered types.
+        const QSize sensor = irSize(devType);
         RtAnalysisView view(nullptr, m_presets.get());
-        view.setSensorSizeLookup([](int type) { return testSensorSize(irSize(type)); });
         view.setDevice(devType, QString());
         view.resize(1000, 800);
         view.imgInfo()->setEmissivity(0.9);
