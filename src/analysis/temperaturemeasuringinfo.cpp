@@ -112,6 +112,11 @@ void TemperatureMeasuringInfo::clearToolRows()
     m_form->listView->removeAllButFirst();
 }
 
+void TemperatureMeasuringInfo::replaceToolRows(const QVector<TempListItem> &rows)
+{
+    m_form->listView->assignRowsFrom(1, rows);
+}
+
 void TemperatureMeasuringInfo::selectRow(int row)
 {
     m_form->listView->selectRow(row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -37,6 +38,8 @@ public:
     void removeItemByName(const QString &name);
     // Every row but the whole-image row.
     void clearToolRows();
+    // The tool rows (after the whole-image row) become rows, in one update of the list.
+    void replaceToolRows(const QVector<TempListItem> &rows);
     void selectRow(int row);
     // An empty name selects the whole-image row.
     void selectByName(const QString &name);

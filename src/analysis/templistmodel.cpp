@@ -96,3 +96,20 @@ void TempListModel::clear()
     m_items.clear();
     endResetModel();
 }
+
+void TempListModel::assignFrom(int first, const QVector<TempListItem> &rows)
+{
+    if (m_items.size() - first == rows.size()) {
+        for (int k = 0; k < rows.size(); ++k)
+            *m_items[first + k] = rows.at(k);
+        if (!rows.isEmpty())
+            emit dataChanged(index(first), index(first + rows.size() - 1));
+        return;
+    }
+    beginResetModel();
+    while (m_items.size() > first)
+        delete m_items.takeLast();
+    for (const TempListItem &row : rows)
+        m_items.append(new TempListItem(row));
+    endResetModel();
+}

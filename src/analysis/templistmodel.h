@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QVector>
 
 struct TempListItem;
 
@@ -34,6 +35,9 @@ public:
     void deleteRow(int row);
     // Frees every item inside a model reset.
     void clear();
+    // Gives the rows from first on the values of rows: in place with one dataChanged when the row
+    // count stays, else inside a model reset. first must lie in 0..rowCount().
+    void assignFrom(int first, const QVector<TempListItem> &rows);
 
 private:
     QList<TempListItem *> m_items;

@@ -71,6 +71,13 @@ void TempListWidget::removeAllButFirst()
         removeRow(count() - 1);
 }
 
+void TempListWidget::assignRowsFrom(int first, QVector<TempListItem> rows)
+{
+    for (TempListItem &row : rows)
+        row.alarmIcon = nextAlarmIcon(row.maxAlarm, row.minAlarm, row.alarmIcon);
+    m_model->assignFrom(qBound(0, first, count()), rows);
+}
+
 void TempListWidget::clearAll()
 {
     clearSelection();

@@ -3,6 +3,7 @@
 #include <QItemSelection>
 #include <QList>
 #include <QListView>
+#include <QVector>
 
 class TempListDelegate;
 class TempListModel;
@@ -28,6 +29,9 @@ public:
     void removeRow(int row);
     void removeItemByName(const QString &name);
     void removeAllButFirst();
+    // Replaces the rows from first on (clamped to 0..count()) by rows, each alarm icon stepped as on an
+    // insertion, in one model update.
+    void assignRowsFrom(int first, QVector<TempListItem> rows);
     void clearAll();
     // Removes the last row and appends a copy of it with alarm icon 0, so the view lays out its rows anew.
     void reappendLastRow();

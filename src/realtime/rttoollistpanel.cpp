@@ -11,6 +11,7 @@
 #include "analysis/temperaturemeasuringinfo.h"
 #include "analysis/temperaturetooloptwidget.h"
 #include "analysis/templistitem.h"
+#include "analysis/templistwidget.h"
 #include "analysis/temptoolirparamsetting.h"
 #include "base/colorpalettedb.h"
 #include "base/devicefamily.h"
@@ -138,6 +139,7 @@ void RtToolListPanel::deleteRecords()
     qDeleteAll(m_records);
     m_records.clear();
     m_toolNames.clear();
+    m_toolOrder.clear();
 }
 
 QStringList RtToolListPanel::diffPairs() const
@@ -159,6 +161,7 @@ void RtToolListPanel::updateToolInfoWidget(const TempToolAllInfo &tempToolInfo, 
         record = new TempToolInfo;
         record->name = name;
         m_records.insert(name, record);
+        m_toolOrder.insert(name, m_toolNames.size());
         m_toolNames.append(name);
     } else {
         // From the previous flags: the icon of an active alarm blinks.
@@ -177,10 +180,23 @@ void RtToolListPanel::updateToolInfoWidget(const TempToolAllInfo &tempToolInfo, 
     if (m_ui.rtTempToolInfo->sortType() != SortUnsorted)
         scheduleRebuild();
     else
-        m_ui.rtTempToolInfo->setItemValues(name, record->maxTemp, record->minTemp, record->avgTemp, record->maxAlarm,
-                                           record->minAlarm);
+        updateUnsortedRow(*record);
     if (m_ui.diffToolInfo->count() > 0)
         refreshDiffRows(name);
+}
+
+void RtToolListPanel::updateUnsortedRow(const TempToolInfo &record)
+{
+    // Unsorted rows follow the tool-name order after the whole-image row; a lookup by name would
+    // scan the list for every result.
+    TempListWidget *list = m_ui.rtTempToolInfo->listWidget();
+    const int row = m_toolOrder.value(record.name, -2) + 1;
+    const QList<TempListItem *> rows = list->items();
+    if (row > 0 && row < rows.size() && rows.at(row)->name == record.name)
+        list->updateRow(row, record.maxTemp, record.minTemp, record.avgTemp, record.maxAlarm, record.minAlarm);
+    else
+        m_ui.rtTempToolInfo->setItemValues(record.name, record.maxTemp, record.minTemp, record.avgTemp,
+                                           record.maxAlarm, record.minAlarm);
 }
 
 void RtToolListPanel::scheduleRebuild()
@@ -197,10 +213,12 @@ void RtToolListPanel::rebuildSorted()
     const int sortType = m_ui.rtTempToolInfo->sortType();
     if (sortType == SortUnsorted)
         return;
-    m_ui.rtTempToolInfo->clearToolRows();
+    QVector<TempListItem> rows;
+    rows.reserve(m_records.size());
     for (const TempToolInfo *record : sortedToolRecords(m_records, sortType))
-        m_ui.rtTempToolInfo->appendItem(record->name, record->maxTemp, record->minTemp, record->avgTemp,
-                                        record->maxAlarm, record->minAlarm, record->alarmIconState);
+        rows.append({ record->name, record->maxTemp, record->minTemp, record->avgTemp, record->maxAlarm,
+                      record->minAlarm, record->alarmIconState });
+    m_ui.rtTempToolInfo->replaceToolRows(rows);
     m_ui.rtTempToolInfo->selectByName(m_selectedToolName);
 }
 
@@ -390,6 +408,9 @@ void RtToolListPanel::deleteTemperatureToolSuccess(const QString &toolName)
     m_ui.rtTempToolInfo->removeItemByName(toolName);
     removeDiffRowsOf(toolName);
     m_toolNames.removeAll(toolName);
+    m_toolOrder.clear();
+    for (int k = 0; k < m_toolNames.size(); ++k)
+        m_toolOrder.insert(m_toolNames.at(k), k);
     m_ui.toolChartSelectWidget->removeTool(toolName);
     m_records.remove(toolName);
     delete record;

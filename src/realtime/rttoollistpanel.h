@@ -12,6 +12,7 @@
 #include "base/temptooltypes.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QMap>
 #include <QObject>
@@ -144,6 +145,7 @@ signals:
 
 private:
     void hideChart();
+    void updateUnsortedRow(const TempToolInfo &record);
     void scheduleRebuild();
     void rebuildSorted();
     void refillUnsorted();
@@ -157,6 +159,7 @@ private:
     RtToolListSeams m_seams;
     QMap<QString, TempToolInfo *> m_records;
     QStringList m_toolNames;
+    QHash<QString, int> m_toolOrder; // position in m_toolNames
     QString m_selectedToolName;
     double m_gMax = std::numeric_limits<double>::quiet_NaN();
     double m_gMin = std::numeric_limits<double>::quiet_NaN();
