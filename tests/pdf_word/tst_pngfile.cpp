@@ -10,8 +10,7 @@
 
 namespace {
 
-// Noise in every channel, alpha included when the format has it: deflate cannot shrink it, so a
-// large picture spans several IDAT chunks.
+// Noise in every channel, alpha included when the format has it: deflate cannot shrink it.
 QImage noise(const QSize &size, QImage::Format format)
 {
     std::mt19937 random(7);
@@ -56,7 +55,9 @@ void TestPngFile::roundTrip_data()
                              << false;
     QTest::newRow("ARGB32") << noise(QSize(33, 17), QImage::Format_ARGB32) << true;
     QTest::newRow("premultiplied, partly transparent") << halfTransparent() << true;
-    QTest::newRow("many chunks") << noise(QSize(725, 518), QImage::Format_ARGB32_Premultiplied) << true;
+    // Large pictures are deflated in bands of rows that must join into one stream.
+    QTest::newRow("bands") << noise(QSize(725, 518), QImage::Format_ARGB32_Premultiplied) << true;
+    QTest::newRow("bands of narrow rows") << noise(QSize(3, 70001), QImage::Format_RGB888) << false;
 }
 
 void TestPngFile::roundTrip()

@@ -2,7 +2,8 @@
 
 // A lossless PNG writer for the pictures of a Word package, several times faster than QImage::save:
 // rows go unfiltered through zlib's fastest level, which suits report pictures (smooth palettes and
-// flat areas) and leaves the size close to the default encoder's. Keeps no state; any thread.
+// flat areas) and leaves the size close to the default encoder's. A large picture is deflated in bands
+// of rows on threads of their own, joined before the call returns. Keeps no state; any thread.
 
 class QImage;
 class QString;
