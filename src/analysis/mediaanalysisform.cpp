@@ -227,6 +227,7 @@ QWidget *MediaAnalysisForm::buildMainColumn(QWidget *parent)
     leftScrollArea = transparentScrollArea(leftWidget, QStringLiteral("leftScrollArea"));
     leftContent = new QWidget;
     leftContent->setObjectName(QStringLiteral("leftContent"));
+    leftContent->setStyleSheet(QStringLiteral("#leftContent{background:transparent;}"));
     leftSideBarLayout = new QVBoxLayout(leftContent);
     leftSideBarLayout->setObjectName(QStringLiteral("leftSideBarLayout"));
     gTemperatureMarkInfo = new GTemperatureMarkInfo(leftContent);
@@ -343,7 +344,7 @@ QWidget *MediaAnalysisForm::buildRightColumn(QWidget *parent)
     rightScrollArea = transparentScrollArea(rightWidget, QStringLiteral("rightScrollArea"));
     rightContent = new QWidget;
     rightContent->setObjectName(QStringLiteral("rightContent"));
-    rightContent->setStyleSheet(QStringLiteral("#rightContent{color:white;}"));
+    rightContent->setStyleSheet(QStringLiteral("#rightContent{background:transparent;color:white;}"));
     auto *panels = new QVBoxLayout(rightContent);
     panels->setObjectName(QStringLiteral("verticalLayout_4"));
     panels->setContentsMargins(0, 0, 0, 10);
