@@ -155,6 +155,45 @@ private slots:
             std::count(vector.begin(), vector.end(), 0x12345678u)
             == std::ptrdiff_t(std::size_t(width) * height - std::size_t(width / 2 * 2) * std::size_t(height / 2 * 2)));
     }
+
+    // Every combination of luma and chroma, planar and NV12 pairs: the vector kernel's 16-bit
+    // arithmetic equals the scalar formula everywhere. One frame per V: block row r has U = r, and
+    // its 64 blocks carry the 256 lumas.
+    void vectorKernelExactForEveryValue()
+    {
+        constexpr int kWidth = 128;
+        constexpr int kHeight = 512;
+        std::vector<uchar> luma(std::size_t(kWidth) * kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x)
+                luma[std::size_t(y) * kWidth + std::size_t(x)] = uchar((y % 2) * 128 + x);
+        }
+        std::vector<uchar> u(std::size_t(kWidth / 2) * (kHeight / 2)), v(u.size()), pairs(2 * u.size());
+        std::vector<std::uint32_t> vector(luma.size()), scalar(luma.size());
+        for (int e = 0; e < 256; ++e) {
+            for (std::size_t i = 0; i < u.size(); ++i) {
+                u[i] = uchar(i / (kWidth / 2));
+                v[i] = uchar(e);
+                pairs[2 * i] = u[i];
+                pairs[2 * i + 1] = v[i];
+            }
+            for (const int step : { 1, 2 }) {
+                const uchar *uPlane = step == 1 ? u.data() : pairs.data();
+                const uchar *vPlane = step == 1 ? v.data() : pairs.data() + 1;
+                const int stride = kWidth / 2 * step;
+                yuvToRgb32(luma.data(), kWidth, uPlane, stride, vPlane, stride, step, vector.data(), kWidth, kHeight,
+                           YuvKernel::Vector);
+                yuvToRgb32(luma.data(), kWidth, uPlane, stride, vPlane, stride, step, scalar.data(), kWidth, kHeight,
+                           YuvKernel::Scalar);
+                const auto differs = std::mismatch(vector.cbegin(), vector.cend(), scalar.cbegin());
+                QVERIFY2(differs.first == vector.cend(),
+                         qPrintable(QStringLiteral("V %1, step %2, pixel %3")
+                                        .arg(e)
+                                        .arg(step)
+                                        .arg(differs.first - vector.cbegin())));
+            }
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestYuvConvert)

@@ -514,6 +514,9 @@ void TstRtAnalysisThread::continuousRunReadFromGuiThread()
         if (!rig.lastFrame.isNull())
             sum += double(rig.lastFrame.valueAt(reads % 640, reads % 480));
         sum += rig.info.gMaxTemp + rig.info.frameMinTemp + rig.lastSnapshot.realFpaTemp;
+        // The samples of the results held here; the worker reuses their lists once they are dropped.
+        for (const SendTempToolResult &result : qAsConst(rig.lastResults))
+            sum += result.tempDatas.isEmpty() ? 0.0 : double(result.tempDatas.last().x);
         rig.info.emissivity = 0.9 + 0.01 * (reads % 5);
         rig.info.setTempTool(QStringLiteral("R1"), tool(2, 1, QPolygonF(QRectF(10, 10, 20 + reads % 7, 20))));
         sum += rig.info.tempToolInfos().size();
