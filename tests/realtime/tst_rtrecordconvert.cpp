@@ -8,6 +8,7 @@
 #include "rtcalibration.h"
 #include "rtpresetstore.h"
 #include "rtsanitizerbuild.h"
+#include "rtworkerrig.h"
 
 #include "analysis/ktrfirstframe.h"
 #include "analysis/ktrpreview.h"
@@ -20,6 +21,7 @@
 #include "graphics/graphicsview.h"
 #include "media/audiocapture.h"
 #include "media/videorecord.h"
+#include "realtime/familyatempparams.h"
 #include "realtime/rtrecordconvert.h"
 #include "realtime/rtrecordpreview.h"
 
@@ -30,7 +32,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -103,6 +107,7 @@ private slots:
     void failuresKeepTheRecording_data();
     void failuresKeepTheRecording();
     void previewPaletteAndVisibleMode();
+    void familyAFirstRecordFigures();
     void shieldAtTheFrameEdge_data();
     void shieldAtTheFrameEdge();
 
@@ -384,6 +389,42 @@ void TstRtRecordConvert::previewPaletteAndVisibleMode()
     QCOMPARE(preview.pixelColor(0, 0), QColor(Qt::black));
     data.firstTempData.chop(1);
     QVERIFY(!hasRecordedFirstFrame(data, state));
+}
+
+// Family A's first record takes the first frame's global maximum, minimum and centre temperature,
+// as the engine of its parameters converts the frame.
+void TstRtRecordConvert::familyAFirstRecordFigures()
+{
+    QTemporaryDir folder;
+    QVERIFY(RtRig::writeFamilyAPair(folder.path(), 0, 0));
+    QvoKeATempCalculaUtil calc;
+    QVERIFY(calc.loadConfigFiles(folder.filePath(QStringLiteral("temp_jx_param_1_0.txt")),
+                                 folder.filePath(QStringLiteral("temp_alg_param_1_0.txt")), kFamilyA));
+    const QSize sensor(64, 48);
+    RtRecordState state;
+    state.view.devType = kFamilyA;
+    state.view.irWidth = sensor.width();
+    state.view.irHeight = sensor.height();
+    SaveKtrFileData data;
+    data.firstTempData = rawFrame(sensor, 7000);
+    data.firstFrameY8 = QByteArray(sensor.width() * sensor.height(), '\x30');
+    ImgAnalysisJson first;
+    first.setTempParam(familyAParamRecord(calc));
+    ImgAnalysisJson last;
+    last.setTempParam(first.tempParam());
+    QCOMPARE(mqttFamilyPreview(data, first, last, state).size(), sensor);
+
+    QvoKeATempCalculaUtil engine;
+    QVERIFY(engine.initFromPhotoParameters(first.tempParam()));
+    std::vector<quint16> counts(std::size_t(sensor.width() * sensor.height()));
+    std::memcpy(counts.data(), data.firstTempData.constData(), std::size_t(data.firstTempData.size()));
+    std::vector<float> temps(counts.size());
+    engine.calculate(counts.data(), sensor.width(), sensor.height(), temps.data());
+    const auto [coolest, warmest] = std::minmax_element(temps.begin(), temps.end());
+    QCOMPARE(float(first.gMaxTemp()), *warmest);
+    QCOMPARE(float(first.gMinTemp()), *coolest);
+    QCOMPARE(*warmest, temps[std::size_t(5 * sensor.width() + 7)]);
+    QVERIFY(first.gCenterTemp() > first.gMinTemp() && first.gCenterTemp() < first.gMaxTemp());
 }
 
 void TstRtRecordConvert::shieldAtTheFrameEdge_data()
