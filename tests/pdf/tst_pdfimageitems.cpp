@@ -79,6 +79,7 @@ private slots:
     void printFitsAndCentres();
     void printOverlay();
     void printEmptyPicture();
+    void printAlphaIntoPdf_data();
     void printAlphaIntoPdf();
     void captionColours();
 };
@@ -207,16 +208,25 @@ void TestPdfImageItems::printOverlay()
     QVERIFY(inkRect(plain, kOverlay).isNull());
 }
 
+void TestPdfImageItems::printAlphaIntoPdf_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smaller than its place") << QSize(300, 75);
+    QTest::newRow("larger than its place") << QSize(1200, 300);
+}
+
 void TestPdfImageItems::printAlphaIntoPdf()
 {
+    QFETCH(QSize, size);
     QGraphicsScene scene(kBounds);
     auto *v = placed<PdfVImageWidget>(scene);
     // Thirds: transparent, red at half alpha, opaque blue; fitted into 400 x 100 at (40, 210).
-    QImage picture(300, 75, QImage::Format_ARGB32);
+    QImage picture(size, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
+    const int third = size.width() / 3;
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 100; x < 300; ++x)
-            picture.setPixelColor(x, y, x < 200 ? QColor(255, 0, 0, 128) : QColor(Qt::blue));
+        for (int x = third; x < size.width(); ++x)
+            picture.setPixelColor(x, y, x < 2 * third ? QColor(255, 0, 0, 128) : QColor(Qt::blue));
     }
     v->setImage(picture);
     QTemporaryDir dir;
