@@ -1,5 +1,5 @@
 // The live page's captures against a real live view fed with frames, the real recorder (ticks driven
-// by the test) and the real conversion: photos and series, the freeze prompt, free space, plain and
+// by the test), the real conversion and the analysis view opening a photo: photos and series, the freeze prompt, free space, plain and
 // radiometric recordings, the hourly split and failing conversions. Files go to a temporary folder.
 
 #include "realtime/rtcapturepanel.h"
@@ -8,6 +8,8 @@
 #include "rtworkerrig.h"
 #include "rtsanitizerbuild.h"
 
+#include "analysis/analysisimginfo.h"
+#include "analysis/analysiswidget.h"
 #include "base/devicefamily.h"
 #include "base/systemsettings.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
@@ -195,6 +197,14 @@ private slots:
         QCOMPARE(first, rig.album + QStringLiteral("/IMG20260506070809123.jpg"));
         QVERIFY(isRadiometricFile(first));
         QCOMPARE(fileDeviceType(first), 4);
+        if (!kThreadSanitizerBuild) { // the analysis view expects the registry's sensor
+            AnalysisWidget analysis;
+            analysis.resize(900, 600);
+            QVERIFY(analysis.openImageFile(first, {}, {}, QString()));
+            QCOMPARE(analysis.analysisImgInfo().devType(), 4);
+            QCOMPARE(QSize(analysis.analysisImgInfo().tempWidth(), analysis.analysisImgInfo().tempHeight()),
+                     irSize(4));
+        }
         QVERIFY(!rig.photoBtn->isChecked());
         QVERIFY(rig.videoBtn->isEnabled());
         // The freeze wait: frozen first, released after the save.
