@@ -1,9 +1,11 @@
 // The live page's captures against a real live view fed with frames, the real recorder (ticks driven
-// by the test), the real conversion and the analysis view opening a photo: photos and series, the freeze prompt, free space, plain and
+// by the test), the real conversion and the analysis view opening a photo, and once fed by the camera
+// emulator's control link and infrared stream on loopback: photos and series, the freeze prompt, free space, plain and
 // radiometric recordings, the hourly split and failing conversions. Files go to a temporary folder.
 
 #include "realtime/rtcapturepanel.h"
 
+#include "rtemulatorrig.h"
 #include "rtpresetstore.h"
 #include "rtworkerrig.h"
 #include "rtsanitizerbuild.h"
@@ -13,6 +15,8 @@
 #include "base/devicefamily.h"
 #include "base/systemsettings.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
+#include "device/rtspclient2.h"
+#include "device/tcpclient.h"
 #include "filemodel/ffmpegsupport.h"
 #include "filemodel/fileprobe.h"
 #include "media/audiocapture.h"
@@ -465,6 +469,54 @@ private slots:
             QCOMPARE(messageOf(views, k), QStringLiteral("录像成功"));
             QVERIFY(QFileInfo::exists(pathOf(views, k)));
         }
+    }
+
+    void emulatorFedCaptures()
+    {
+        const int devType = 4;
+        Rig rig(m_presets.get());
+        rig.view->setDevice(devType, QString());
+        rig.devType = devType;
+        QTemporaryDir logs;
+        TestPeers::PeerProcess control;
+        TestPeers::PeerProcess camera;
+        const quint16 controlPort
+            = EmuRig::startControlCamera(control, devType, logs.filePath(QStringLiteral("control.log")), 25);
+        const quint16 streamPort = EmuRig::startRtspCamera(camera, devType, 25);
+        QVERIFY(controlPort != 0 && streamPort != 0);
+        TcpClient client;
+        RtspClient2 stream(0, EmuRig::rtspTiming());
+        EmuRig::wireLinks(client, &stream, *rig.view);
+        QVERIFY(client.connectToDevice(devType, QStringLiteral("127.0.0.1"), controlPort));
+        QVERIFY(stream.connectToServer(QStringLiteral("127.0.0.1"), streamPort, QString()));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.view->captureSnapshot().y16.isEmpty() && !rig.view->saveY8Data().isEmpty(),
+                                 60000);
+
+        QSignalSpy views(rig.panel.get(), &RtCapturePanel::showTipAndView);
+        rig.photoBtn->setChecked(true);
+        rig.panel->delPhotoClicked();
+        QCOMPARE(views.size(), 1);
+        QCOMPARE(messageOf(views), QStringLiteral("拍照成功"));
+        if (!kThreadSanitizerBuild) {
+            AnalysisWidget analysis;
+            analysis.resize(900, 600);
+            QVERIFY(analysis.openImageFile(pathOf(views), {}, {}, QString()));
+            QCOMPARE(analysis.analysisImgInfo().devType(), devType);
+        }
+
+        // A radiometric recording while the camera streams.
+        rig.clickVideo();
+        for (int k = 0; k < 75; ++k) {
+            rig.tick(1);
+            QCoreApplication::processEvents();
+        }
+        rig.clickVideo();
+        QCOMPARE(views.size(), 2);
+        QCOMPARE(messageOf(views), QStringLiteral("录像成功"));
+        QVERIFY(isRadiometricFile(pathOf(views)));
+        QCOMPARE(fileDeviceType(pathOf(views)), devType);
+        stream.disconnectFromServer();
+        client.disconnectDevice();
     }
 
     void captureStopStepEndsEverything()
