@@ -1,13 +1,13 @@
 #include "realtime/rtcapturepanel.h"
 
+#include "analysis/imgmodelwidget.h"
 #include "analysis/mediaanalysisrules.h"
 #include "base/devicefamily.h"
 #include "base/systemsettings.h"
-#include "analysis/imgmodelwidget.h"
+#include "browsing/capturecategorypicker.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "media/recordingname.h"
 #include "media/videorecordwidget.h"
-#include "browsing/capturecategorypicker.h"
 #include "realtime/rtanalysisform.h"
 #include "realtime/rtanalysisview.h"
 #include "realtime/rtcapturerules.h"
@@ -21,8 +21,8 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
-#include <QPointer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStorageInfo>
 #include <QTimer>
 
@@ -342,7 +342,8 @@ void RtCapturePanel::onDurationChanged(qlonglong duration)
     VideoRecordWidget &recorder = *m_recorder;
     const bool radiometric = recorder.isRadiometric();
     const QString base = recorder.recordBasePath();
-    const qint64 recorded = radiometric ? fileSize(base + QStringLiteral(".mp4")) + fileSize(base + QStringLiteral(".config")) : 0;
+    const qint64 recorded
+        = radiometric ? fileSize(base + QStringLiteral(".mp4")) + fileSize(base + QStringLiteral(".config")) : 0;
     if (lowSpaceWhileRecording(radiometric, duration, m_seams.bytesAvailable(recorder.recordDir()), recorded)) {
         m_finishArmed = true;
         QTimer::singleShot(kLowSpaceStopDelayMs, this, [this] {

@@ -109,8 +109,7 @@ void RtToolListPanel::connectForm(const RtAnalysisForm &form)
     connect(view, &RtAnalysisView::sendDiffToolNames, this, &RtToolListPanel::delDiffToolNames);
     connect(view, &RtAnalysisView::currentSelectTempTool, this, &RtToolListPanel::currentSelectTempTool);
     connect(view, &RtAnalysisView::currentSelectTempAlertInfo, this, &RtToolListPanel::currentSelectTempAlertInfo);
-    connect(view, &RtAnalysisView::deleteTemperatureToolSuccess, this,
-            &RtToolListPanel::deleteTemperatureToolSuccess);
+    connect(view, &RtAnalysisView::deleteTemperatureToolSuccess, this, &RtToolListPanel::deleteTemperatureToolSuccess);
     connect(view, &RtAnalysisView::clearToolSignal, this, &RtToolListPanel::delClearToolSignal);
     connect(view, &RtAnalysisView::toChangeRealTempRange, this, &RtToolListPanel::delToChangeRealTempRange);
     connect(view, &RtAnalysisView::toChangeTempRange, this, &RtToolListPanel::delToChangeTempRange);
@@ -195,8 +194,8 @@ void RtToolListPanel::updateUnsortedRow(const TempToolInfo &record)
     if (row > 0 && row < rows.size() && rows.at(row)->name == record.name)
         list->updateRow(row, record.maxTemp, record.minTemp, record.avgTemp, record.maxAlarm, record.minAlarm);
     else
-        m_ui.rtTempToolInfo->setItemValues(record.name, record.maxTemp, record.minTemp, record.avgTemp,
-                                           record.maxAlarm, record.minAlarm);
+        m_ui.rtTempToolInfo->setItemValues(record.name, record.maxTemp, record.minTemp, record.avgTemp, record.maxAlarm,
+                                           record.minAlarm);
 }
 
 void RtToolListPanel::scheduleRebuild()

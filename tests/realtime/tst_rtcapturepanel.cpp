@@ -7,8 +7,8 @@
 
 #include "rtemulatorrig.h"
 #include "rtpresetstore.h"
-#include "rtworkerrig.h"
 #include "rtsanitizerbuild.h"
+#include "rtworkerrig.h"
 
 #include "analysis/analysisimginfo.h"
 #include "analysis/analysiswidget.h"
@@ -112,12 +112,13 @@ struct Rig {
         seams.makeRecorder = [this](QWidget *parent) {
             recorder = new VideoRecord(VideoRecord::TickDriver::Caller,
                                        std::make_unique<PushAudioCapture>(wantedCaptureFormat(44100, 2)));
-            return new VideoRecordWidget(recorder, [this] { return now; }, parent);
+            return new VideoRecordWidget(
+                recorder, [this] { return now; }, parent);
         };
-        seams.convertRecording = [this](const QString &base, const QMap<int, ColorPaletteUnit> &palettes,
-                                        const SaveKtrFileData &data) {
-            return convert ? convert(base, palettes, data) : view->convertRecordToKtr(base, palettes, data);
-        };
+        seams.convertRecording
+            = [this](const QString &base, const QMap<int, ColorPaletteUnit> &palettes, const SaveKtrFileData &data) {
+                  return convert ? convert(base, palettes, data) : view->convertRecordToKtr(base, palettes, data);
+              };
         seams.settings = &settings;
         panel = std::make_unique<RtCapturePanel>(parts, std::move(seams));
         QObject::connect(panel.get(), &RtCapturePanel::enableFreezeFlag, view, &RtAnalysisView::delEnableFreezeFlag);
@@ -134,8 +135,8 @@ struct Rig {
         view->getVImg(QImage(1024, 768, QImage::Format_RGB32));
         view->delSendIrY8Data(QByteArray(pixels, '\x50'));
         view->delSendIrY16Data(RtRig::y16Frame(sensor), 30.0f, 31.5f);
-        return QTest::qWaitFor([this] { return !view->captureSnapshot().y16.isEmpty() && !view->saveY8Data().isEmpty(); },
-                               60000);
+        return QTest::qWaitFor(
+            [this] { return !view->captureSnapshot().y16.isEmpty() && !view->saveY8Data().isEmpty(); }, 60000);
     }
 
     void clickVideo()
@@ -206,8 +207,7 @@ private slots:
             analysis.resize(900, 600);
             QVERIFY(analysis.openImageFile(first, {}, {}, QString()));
             QCOMPARE(analysis.analysisImgInfo().devType(), 4);
-            QCOMPARE(QSize(analysis.analysisImgInfo().tempWidth(), analysis.analysisImgInfo().tempHeight()),
-                     irSize(4));
+            QCOMPARE(QSize(analysis.analysisImgInfo().tempWidth(), analysis.analysisImgInfo().tempHeight()), irSize(4));
         }
         QVERIFY(!rig.photoBtn->isChecked());
         QVERIFY(rig.videoBtn->isEnabled());

@@ -50,8 +50,7 @@ private slots:
         QTest::newRow("plain, one byte short") << false << 60LL << 62914559LL << 0LL << true << true;
         QTest::newRow("plain, no check at 30 s") << false << 30LL << 0LL << 0LL << true << false;
         QTest::newRow("radiometric, one byte short") << true << 30LL << 629145599LL << 0LL << true << true;
-        QTest::newRow("radiometric, room for the start only")
-            << true << 90LL << 629145600LL << 1000LL << false << true;
+        QTest::newRow("radiometric, room for the start only") << true << 90LL << 629145600LL << 1000LL << false << true;
         QTest::newRow("radiometric, room for what is recorded")
             << true << 90LL << 629146600LL << 1000LL << false << false;
         QTest::newRow("radiometric, no check at 45 s") << true << 45LL << 0LL << 0LL << true << false;

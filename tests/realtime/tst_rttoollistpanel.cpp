@@ -13,10 +13,10 @@
 #include "analysis/templistwidget.h"
 #include "analysis/temptoolirparamsetting.h"
 #include "base/colorpalettedb.h"
+#include "base/toolpresetdb.h"
 #include "colorpalette/ui/colorpalettedialog.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
-#include "base/toolpresetdb.h"
 #include "realtime/rtanalysisview.h"
 #include "realtime/rtmeasuringtoolchartwidget.h"
 #include "realtime/rttoolchartselectwidget.h"
@@ -122,8 +122,14 @@ struct Rig {
         parts.projectModeBtn = projectModeBtn;
         parts.connectedDevType = [this] { return devType; };
         RtToolListSeams seams;
-        seams.presetChoice = [this](int) { ++presetAsked; return presetAnswer; };
-        seams.clearToolsChoice = [this] { ++clearAsked; return clearAnswer; };
+        seams.presetChoice = [this](int) {
+            ++presetAsked;
+            return presetAnswer;
+        };
+        seams.clearToolsChoice = [this] {
+            ++clearAsked;
+            return clearAnswer;
+        };
         seams.runPaletteDialog = std::move(editor);
         seams.paletteStore = palettes;
         panel = std::make_unique<RtToolListPanel>(parts, std::move(seams));
@@ -165,8 +171,7 @@ private slots:
         for (int k = 0; k < flags.size(); ++k) {
             const QString &f = flags.at(k);
             rig.panel->updateToolInfoWidget(
-                result(QStringLiteral("R1"), 30, 20, 25, f.at(0) == QLatin1Char('1'), f.at(1) == QLatin1Char('1')),
-                k);
+                result(QStringLiteral("R1"), 30, 20, 25, f.at(0) == QLatin1Char('1'), f.at(1) == QLatin1Char('1')), k);
             QCOMPARE(rig.panel->records().value(QStringLiteral("R1"))->alarmIconState, states.at(k));
         }
     }
