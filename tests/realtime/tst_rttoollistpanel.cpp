@@ -354,6 +354,31 @@ private slots:
         QVERIFY(!rig.irSetting->isVisibleTo(&rig.page));
     }
 
+    void alarmPanelAndChartToggle()
+    {
+        Rig rig(m_presets.get(), nullptr);
+        rig.panel->updateToolInfoWidget(result(QStringLiteral("R1"), 60, 20, 25), 0);
+        rig.panel->currentSelectTempAlertInfo(QStringLiteral("R1"), AlertDataItem {});
+        QVERIFY(rig.alarmSetting->isVisibleTo(&rig.page));
+        rig.panel->currentSelectTempAlertInfo(QString(), AlertDataItem {});
+        QVERIFY(!rig.alarmSetting->isVisibleTo(&rig.page));
+        rig.devType = 16;
+        rig.panel->currentSelectTempAlertInfo(QStringLiteral("R1"), AlertDataItem {});
+        QVERIFY(!rig.alarmSetting->isVisibleTo(&rig.page));
+
+        rig.panel->delChangeOtherOptBtnCheckState(OtherOptChart, true);
+        QVERIFY(rig.chart->isVisibleTo(&rig.page));
+        QVERIFY(rig.chartSelect->toolSlot(QStringLiteral("R1")) >= 0);
+        rig.showWidget->hide();
+        rig.panel->delChangeOtherOptBtnCheckState(OtherOptChart, false);
+        QVERIFY(!rig.chart->isVisibleTo(&rig.page));
+        QVERIFY(!rig.showWidget->isHidden());
+        rig.panel->delChangeOtherOptBtnCheckState(OtherOptChart, true);
+        rig.panel->closeChartAndPopups();
+        QVERIFY(!rig.chart->isVisibleTo(&rig.page));
+        QCOMPARE(rig.chartSelect->toolSlot(QStringLiteral("R1")), -1);
+    }
+
     void wholeImageTextsFollowTheUnitAtOnce()
     {
         Rig rig(m_presets.get(), nullptr);
