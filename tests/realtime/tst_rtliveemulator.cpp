@@ -217,10 +217,11 @@ private slots:
         const quint16 port = startControlCamera(emulator, devType, dir.filePath(QStringLiteral("log")), 30);
         QVERIFY(port != 0);
 
+        // Made before the worker's thread starts, which orders its construction before that thread's use.
+        WorkerCalls calls;
         QTemporaryDir local;
         LiveView live(devType, local.path());
         RtAnalysisView &view = live.view;
-        WorkerCalls calls;
         calls.moveToThread(view.worker()->thread());
         RtAnalysisThread *worker = view.worker();
         calls.run([worker, ftpPort] {
