@@ -211,7 +211,19 @@ void convert(const CalibChain &chain, const float *raw, float *out, int width, i
         table[i] = static_cast<float>(range->low + static_cast<int>(i));
     chain.run(table.data(), table.data(), static_cast<int>(span), 1);
     const int low = range->low;
-    for (std::size_t i = 0; i < count; ++i)
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Four pixels a step: the whole counts truncate exactly as the scalar conversion does.
+    const __m128i lowest = _mm_set1_epi32(low);
+    for (; i + 4 <= count; i += 4) {
+        alignas(16) std::int32_t k[4];
+        _mm_store_si128(reinterpret_cast<__m128i *>(k), _mm_sub_epi32(_mm_cvttps_epi32(_mm_loadu_ps(raw + i)), lowest));
+        _mm_storeu_ps(out + i,
+                      _mm_setr_ps(table[std::size_t(k[0])], table[std::size_t(k[1])], table[std::size_t(k[2])],
+                                  table[std::size_t(k[3])]));
+    }
+#endif
+    for (; i < count; ++i)
         out[i] = table[static_cast<std::size_t>(static_cast<int>(raw[i]) - low)];
 }
 
