@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "base/systemsettings.h"
 #include "base/temptooltypes.h"
+#include "browsing/lazyfilebrowselistwidget.h"
 #include "filemodel/photocontainer.h"
 #include "filemodel/records/saveimgjson.h"
 #include "multiimg/multiimgstatisticwidget.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QtMath>
@@ -165,9 +167,19 @@ int main(int argc, char *argv[])
     ok &= save(window, out, QStringLiteral("page-report.png"), width);
     showPage(5);
     ok &= save(window, out, QStringLiteral("page-settings.png"), width);
-    // Last, so that the thumbnails the album loads in the background have arrived.
+    // Last, so that the thumbnails the album loads in the background have arrived; the first photo
+    // is clicked for its details.
     showPage(0);
     waitMs(2000);
+    if (QListView *grid = pages->findChild<LazyFileBrowseListWidget *>()) {
+        const QPoint at = grid->visualRect(grid->model()->index(0, 0)).center();
+        for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+            QMouseEvent click(type, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(grid->viewport(), &click);
+        }
+        waitMs(2000);
+    }
     ok &= save(window, out, QStringLiteral("page-album.png"), width);
     return ok ? 0 : 1;
 }
