@@ -18,6 +18,9 @@ RtspPlayter::~RtspPlayter()
 {
     requestStop();
     wait();
+    // Orders run()'s last touch of this object before its deletion for ThreadSanitizer, which
+    // cannot see QThread::wait.
+    static_cast<void>(m_runFinished.load(std::memory_order_acquire));
 }
 
 void RtspPlayter::setTimeouts(int openTimeoutMs, int readTimeoutMs)
@@ -45,6 +48,7 @@ void RtspPlayter::run()
         qCDebug(lcDevice) << "rtsp player:" << error.what();
         emit connectFlag(false);
     }
+    m_runFinished.store(true, std::memory_order_release);
 }
 
 void RtspPlayter::play()

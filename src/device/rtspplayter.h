@@ -51,6 +51,8 @@ private:
     int m_openTimeoutMs = kDefaultOpenTimeoutMs;
     int m_readTimeoutMs = kDefaultReadTimeoutMs;
     std::atomic<bool> m_stopRequested { false };
+    // Set by run() as its last step.
+    std::atomic<bool> m_runFinished { false };
     // Milliseconds of m_clock after which the blocked call is aborted.
     std::atomic<qint64> m_deadlineMs { 0 };
     QElapsedTimer m_clock;

@@ -150,6 +150,9 @@ bool RtConnectFlow::connectDevice(const Detection &detection)
     }
 
     ui.rtAnalysisView->setDevice(devType, paramDir);
+    // After the device reset, so the worker loads the parameter pair for this camera.
+    if (isFamilyA(devType))
+        applyFamilyALensAndGear(devType, paramDir);
     if (!page.tcpClient()->connectToDevice(devType, endpoint.host, endpoint.controlPort)) {
         page.tcpClient()->disconnectDevice();
         fail(RtAnalysisWidget::tr("连接失败"));
@@ -204,12 +207,17 @@ bool RtConnectFlow::prepareFamilyA(int devType, QString &paramDir)
         fail(RtAnalysisWidget::tr("连接失败"));
         return false;
     }
-    RtAnalysisView *view = ui.rtAnalysisView;
-    view->emitSetLensAndTempGearManual(devType, settings.lensType(), settings.tempGear(), paramDir);
-    view->emitLensCompensation(settings.lensCompensation());
     ui.rtTempRangeSetting->updateLensType(devType, settings.lensType());
     ui.rtTempRangeSetting->updateTempType(devType, settings.tempGear() - 1);
     return true;
+}
+
+void RtConnectFlow::applyFamilyALensAndGear(int devType, const QString &paramDir)
+{
+    const SystemSettings &settings = SystemSettings::instance();
+    RtAnalysisView *view = ui.rtAnalysisView;
+    view->emitSetLensAndTempGearManual(devType, settings.lensType(), settings.tempGear(), paramDir);
+    view->emitLensCompensation(settings.lensCompensation());
 }
 
 bool RtConnectFlow::openStreams(int devType, const RtDeviceEndpoint &endpoint)

@@ -49,6 +49,7 @@ private:
     // Steps 3 to 10 for a detected type; false when a failure or an interruption ended the flow.
     bool connectDevice(const Detection &detection);
     bool prepareFamilyA(int devType, QString &paramDir);
+    void applyFamilyALensAndGear(int devType, const QString &paramDir);
     bool openStreams(int devType, const RtDeviceEndpoint &endpoint);
     void applyFamilyControls(int devType);
     void finishConnection(int devType);

@@ -23,13 +23,19 @@
 #include "realtime/rtanalysisview.h"
 #include "realtime/rtconnectflow.h"
 #include "realtime/rtdevicecontrols.h"
+#include "realtime/familyatempparams.h"
+#include "realtime/rtanalysisthread.h"
 #include "rtemulatorrig.h"
+#include "rtworkerrig.h"
+#include "support/mqttbroker.h"
 #include "rtpresetstore.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/svgbuttons.h"
 #include "widgets/switches.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -456,6 +462,69 @@ private slots:
         QCOMPARE(page.tipTexts(), QStringList { QStringLiteral("连接失败") });
         QVERIFY(!page.connected());
         QVERIFY(!page->tcpClient()->isSocketAlive());
+    }
+
+    void familyAConnectsEndToEndWithTheLoginSet()
+    {
+        constexpr int devType = 16;
+        QTemporaryDir cameraRoot;
+        const QString apply = cameraRoot.path() + QStringLiteral("/userdata/apply");
+        QVERIFY(QDir().mkpath(apply));
+        QVERIFY(RtRig::writeFamilyAPair(apply, 0, 1));
+        const quint16 ftpPort = TestPeers::freePort();
+        TestPeers::PeerProcess ftpServer;
+        const QString script = QFINDTESTDATA("../base/ftpserver.py");
+        QVERIFY(!script.isEmpty());
+        QVERIFY(ftpServer.startAndWaitForPort(QStringLiteral("/usr/bin/python3"),
+                                              { script, QString::number(ftpPort), cameraRoot.path(), QStringLiteral("pw") },
+                                              ftpPort));
+        TestPeers::MqttBroker broker;
+        QVERIFY(broker.start(QStringLiteral("ir-camera"), QStringLiteral("broker pass")));
+        QTemporaryDir dir;
+        TestPeers::PeerProcess control;
+        const QString log = dir.filePath(QStringLiteral("control.log"));
+        const quint16 port = EmuRig::startControlCamera(control, devType, log, 25);
+        QVERIFY(port != 0);
+
+        SystemSettings &settings = SystemSettings::instance();
+        settings.setLoggedIn(true);
+        settings.setLoginMode(1);
+        settings.setLoginDevType(devType);
+        settings.setLoginIp(QStringLiteral("127.0.0.1"));
+        settings.setLensType(1);
+        settings.setTempGear(1);
+        settings.setQvoKeALoginUserName(QStringLiteral("root"));
+        Answers answers;
+        answers.paramSource.folderUrl = QStringLiteral("ftp://127.0.0.1:%1/userdata/apply/").arg(ftpPort);
+        answers.paramSource.credentials = QStringLiteral("camera:pw");
+        answers.paramSource.limits.connectTimeoutSec = 2;
+        answers.endpoint = defaultDeviceEndpoint(devType, QStringLiteral("127.0.0.1"));
+        answers.endpoint.controlPort = port;
+        Page page(answers);
+        FamilyAMqttSettings mqtt;
+        mqtt.userName = QStringLiteral("ir-camera");
+        mqtt.password = QStringLiteral("broker pass");
+        mqtt.port = broker.port();
+        page->tcpClient()->setMqttSettings(mqtt);
+        QSignalSpy loaded(page.form().rtAnalysisView->worker(), &RtAnalysisThread::toSaveQvoKeATempParam);
+        page->on_connectBtn_clicked();
+        settings.setLoggedIn(false);
+        QVERIFY2(page.connected(), qPrintable(page.tipTexts().join(QLatin1Char('|'))));
+        QCOMPARE(answers.defaultAddress, QStringLiteral("127.0.0.1"));
+        QVERIFY(answers.pinged.isEmpty());
+        const QString paramDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(QFile::exists(familyATempParamFiles(paramDir, 0, 1).paramPath));
+        QVERIFY(page.form().superOnBtn->isHidden());
+        QVERIFY(page.form().imgModelWidget->isHidden());
+        QVERIFY(page.form().vexoAutoAdjustBtn->isHidden());
+        QVERIFY(page.form().projectModeBtn->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(loaded.size() >= 1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.form().rtAnalysisView->captureSnapshot().y16.isEmpty(), 15000);
+        QVERIFY(page.form().rtAnalysisView->fpsLabel() && !page.form().rtAnalysisView->fpsLabel()->isHidden());
+
+        page->delConnectOrDisconnect();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.connected(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(countContaining(log, QStringLiteral("disconnected")), 1, 5000);
     }
 
     void deviceControlsReachTheCamera()
