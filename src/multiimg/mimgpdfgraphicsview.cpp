@@ -6,6 +6,7 @@
 #include "pdf/mimgpdfheaderwidget.h"
 #include "pdf/mimgpdfitems.h"
 #include "pdf/pdfdimensionitem.h"
+#include "pdf/pdfpagebackground.h"
 #include "widgets/materialscrollbar.h"
 
 #include <QDate>
@@ -408,13 +409,8 @@ void MImgPdfGraphicsView::renderPage(QPainter *painter)
 void MImgPdfGraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
 {
     QGraphicsView::drawBackground(painter, rect);
-    if (!scene())
-        return;
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(Qt::white);
-    painter->drawRect(sceneRect().toRect());
-    painter->restore();
+    if (scene())
+        drawPdfPageBackground(painter, sceneRect());
 }
 
 void MImgPdfGraphicsView::mousePressEvent(QMouseEvent *event)

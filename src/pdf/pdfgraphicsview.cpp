@@ -5,6 +5,7 @@
 #include "pdf/pdfdimensionitem.h"
 #include "pdf/pdfdraglinearea.h"
 #include "pdf/pdfitemattributes.h"
+#include "pdf/pdfpagebackground.h"
 #include "pdf/pdfproxywidget.h"
 #include "pdf/pdfstattableitems.h"
 #include "pdf/pdftablerows.h"
@@ -507,13 +508,8 @@ void PdfGraphicsView::showEvent(QShowEvent *event)
 void PdfGraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
 {
     QGraphicsView::drawBackground(painter, rect);
-    if (!scene())
-        return;
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(Qt::white);
-    painter->drawRect(sceneRect().toRect());
-    painter->restore();
+    if (scene())
+        drawPdfPageBackground(painter, sceneRect());
 }
 
 void PdfGraphicsView::addComponent(int code)
