@@ -1,5 +1,6 @@
 #include "pdf/irattrwidget.h"
 
+#include "pdf/pdfattrframe.h"
 #include "pdf/pdfeditorresources.h"
 #include "widgets/imageviews.h"
 #include "widgets/labels.h"
@@ -73,14 +74,8 @@ IrAttrWidget::IrAttrWidget(double scale, QWidget *parent)
 void IrAttrWidget::buildForm()
 {
     setObjectName(QStringLiteral("IrAttrWidget"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *widget = new QWidget(this);
-    widget->setObjectName(QStringLiteral("widget"));
-    widget->setStyleSheet(QStringLiteral("color:white;\nbackground-color: rgb(37, 40, 43);"));
-    outer->addWidget(widget);
-    auto *layout = new QVBoxLayout(widget);
-    layout->setSpacing(8);
+    QWidget *widget = nullptr;
+    QVBoxLayout *layout = makePdfAttrFrame(this, &widget);
 
     m_preview = new PreviewLabel(widget);
     m_preview->setObjectName(QStringLiteral("irLabel"));

@@ -1,5 +1,6 @@
 #include "pdf/logoattrwidget.h"
 
+#include "pdf/pdfattrframe.h"
 #include "pdf/pdfeditorresources.h"
 #include "pdf/reportlogo.h"
 #include "widgets/imageviews.h"
@@ -43,14 +44,8 @@ LogoAttrWidget::LogoAttrWidget(int mode, QWidget *parent)
 {
     ensurePdfEditorResources();
     setObjectName(QStringLiteral("LogoAttrWidget"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *widget = new QWidget(this);
-    widget->setObjectName(QStringLiteral("widget"));
-    widget->setStyleSheet(QStringLiteral("color:white;\nbackground-color: rgb(37, 40, 43);"));
-    outer->addWidget(widget);
-    auto *layout = new QVBoxLayout(widget);
-    layout->setSpacing(8);
+    QWidget *widget = nullptr;
+    QVBoxLayout *layout = makePdfAttrFrame(this, &widget);
 
     m_title = new DpiLabel(widget);
     m_title->setObjectName(QStringLiteral("title"));
