@@ -244,14 +244,13 @@ void PhotoLoader::takePalettesAndVoice(const ImgAnalysisJson &json)
 
 bool PhotoLoader::loadFamilyBC(QIODevice &device, PhotoLoadResult &result)
 {
-    bool parsed = false;
-    const QJsonObject object = parseObject(photoDocumentBytes(device), &parsed);
-    if (!parsed)
+    const QJsonDocument document = photoDocument(device);
+    if (!document.isObject())
         return false;
     const int devType = m_info.read([](const AnalysisImgInfo &info) { return info.devType(); });
     const bool familyB = isFamilyB(devType);
     SaveImgJson json;
-    json.readJson(object, devType);
+    json.readJson(document.object(), devType);
     const SaveImgData data = json.saveImage();
     const SaveParamSetting param = data.parameterSetting();
 
@@ -356,12 +355,11 @@ bool PhotoLoader::loadFamilyBC(QIODevice &device, PhotoLoadResult &result)
 
 bool PhotoLoader::loadFamilyA(QIODevice &device, PhotoLoadResult &result)
 {
-    bool parsed = false;
-    const QJsonObject object = parseObject(photoDocumentBytes(device), &parsed);
-    if (!parsed)
+    const QJsonDocument document = photoDocument(device);
+    if (!document.isObject())
         return false;
     ImgAnalysisJson json;
-    json.readJson(object, true);
+    json.readJson(document.object(), true);
     const ImgTempParameterJson temp = json.tempParam();
     m_worker.familyACalc().initFromPhotoParameters(temp);
     m_info.update([&](AnalysisImgInfo &info) {

@@ -358,6 +358,13 @@ void TestPhotoFiles::malformedPhotos_data()
     QTest::newRow("bad json") << Fixtures::jpeg(Fixtures::testPicture(16, 16))
             + ContainerWrite::documentTail(QByteArray("{\"saveImage\": [1,"), 4)
                               << false << false << false;
+    // A damaged length field: the document is found after the picture's end marker.
+    QByteArray badLength = good;
+    qToLittleEndian<quint32>(0xffffu, badLength.data() + badLength.size() - 24);
+    QTest::newRow("damaged length") << badLength << true << true << true;
+    QTest::newRow("array document") << Fixtures::jpeg(Fixtures::testPicture(16, 16))
+            + ContainerWrite::documentTail(QByteArray("[1, 2]"), 4)
+                                    << false << false << false;
     QTest::newRow("short tempData") << bc([](SaveImgData &d) { d.setTempData(base64(QByteArray(100, '\1'))); }) << true
                                     << false << true;
     QTest::newRow("empty tempData") << bc([](SaveImgData &d) { d.setTempData(QString()); }) << true << false << true;
