@@ -88,6 +88,8 @@ PdfEditWidget::PdfEditWidget(QWidget *parent)
     m_form->rightExpandBtn->hide();
     m_form->rightWidget->setMaximumWidth(int(m_scaleFactor * kRightPanelWidth));
     applyScaleFactor();
+    // An empty list takes no room, so the add button sits at the top of the column.
+    fixListHeight();
     initComponentButtons();
     m_form->thumbnailListView->buildContextMenu();
 

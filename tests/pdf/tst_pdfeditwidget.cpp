@@ -176,6 +176,24 @@ private slots:
         QCOMPARE(remembered.count(), 0);
     }
 
+    // The add button sits right under the list, also while the list is empty.
+    void addButtonUnderTheList()
+    {
+        m_page->show();
+        const PdfEditForm &form = m_page->form();
+        const auto addRowTop = [&form] {
+            form.scrollArea->widget()->layout()->activate();
+            return form.widget_5->y();
+        };
+        QCOMPARE(form.thumbnailListView->height(), 0);
+        QCOMPARE(addRowTop(), 0);
+        m_dialogs.photos = QStringList { m_first, m_second };
+        m_page->addPdfAnalysisObjItem();
+        QCOMPARE(addRowTop(), 2 * form.thumbnailListView->rowHeight());
+        m_page->handleClearAllItems();
+        QCOMPARE(addRowTop(), 0);
+    }
+
     void doubleClicks()
     {
         AnalysisListWidget *list = m_page->form().thumbnailListView;
