@@ -134,7 +134,8 @@ ExportTypeDialog::ExportTypeDialog(QWidget *parent)
     titleStrip->setFixedHeight(h + 16);
     m_closeBtn->setFixedSize(h, h);
     m_closeBtn->setIconSize(QSize(h - 6, h - 6));
-    setFixedSize(518 + (12 * h - 240) / 2, 300 + 12 * h - 240);
+    // Grows with the font, but never below what the panel and its rows need.
+    setFixedSize(QSize(518 + (12 * h - 240) / 2, 300 + 12 * h - 240).expandedTo(minimumSizeHint()));
 
     connect(m_closeBtn, &QPushButton::clicked, this, &ExportTypeDialog::on_closeBtn_clicked);
     connect(m_okBtn, &QPushButton::clicked, this, &ExportTypeDialog::on_okBtn_clicked);

@@ -1,8 +1,10 @@
+#include "analysis/panelfont.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/exportdialogs.h"
 #include "widgets/inputtextdialog.h"
 #include "widgets/namevalidators.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +21,8 @@ private slots:
     void nameValidator();
     void textValidatorLength();
     void inputSizes();
+    void exportTypeSizes_data();
+    void exportTypeSizes();
     void inputReadsLineEditOnAccept();
     void inputRefusesIntermediateName();
     void exportResultAccepts();
@@ -76,10 +80,38 @@ void TestTextDialogs::inputSizes()
     InputTextDialog input;
     const int h = input.fontMetrics().height();
     QCOMPARE(input.size(), QSize(327 + (6 * h - 120) / 2, 149 + 6 * h - 120));
-    ExportTypeDialog type;
-    const int th = type.fontMetrics().height();
-    QCOMPARE(type.size(), QSize(518 + (12 * th - 240) / 2, 300 + 12 * th - 240));
     QCOMPARE(InputTextDialog().windowTitle(), QStringLiteral("Dialog"));
+}
+
+void TestTextDialogs::exportTypeSizes_data()
+{
+    QTest::addColumn<int>("fontHeight");
+    QTest::newRow("15 px") << 15;
+    QTest::newRow("19 px") << 19;
+    QTest::newRow("20 px") << 20;
+    QTest::newRow("34 px") << 34;
+}
+
+// The size grows with the font as the formula says, but always holds the panel and its button row.
+void TestTextDialogs::exportTypeSizes()
+{
+    QFETCH(int, fontHeight);
+    const LineHeight lineHeight(fontHeight);
+    ExportTypeDialog type;
+    type.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&type));
+    QCOMPARE(type.fontMetrics().height(), fontHeight);
+    const int th = fontHeight;
+    const QSize formula(518 + (12 * th - 240) / 2, 300 + 12 * th - 240);
+    QVERIFY(type.width() >= formula.width() && type.height() >= formula.height());
+    const QList<QWidget *> lowest { type.okButton(), type.findChild<QWidget *>(QStringLiteral("cancelBtn")),
+                                    type.typeGroup()->button(1) };
+    for (QWidget *button : lowest) {
+        const QRect inDialog(button->mapTo(&type, QPoint(0, 0)), button->size());
+        QVERIFY2(type.rect().contains(inDialog), qPrintable(button->objectName()));
+    }
+    if (formula.height() >= 300)
+        QCOMPARE(type.size(), formula);
 }
 
 void TestTextDialogs::inputReadsLineEditOnAccept()
