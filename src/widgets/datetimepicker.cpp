@@ -15,7 +15,12 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+constexpr int navButtonSize = 28;
+constexpr int navIconSize = 16; // the size of the arrow pictures
 
 const char *const listStyle = "QPushButton{border:none;}QPushButton:hover{background-color: #FF8A36;}"
                               "QPushButton:checked{background-color: rgb(255, 107, 0);color:white;}";
@@ -98,7 +103,7 @@ void DateTimeWidget::buildForm()
     for (int i = 0; i < 4; ++i) {
         auto *button = new QPushButton(m_dateTitle);
         button->setObjectName(QLatin1String(navNames[i]));
-        button->setFixedSize(28, 28);
+        button->setFixedSize(navButtonSize, navButtonSize);
         button->setStyleSheet(QStringLiteral("QPushButton{border:none;background-image:url(:/base/%1.svg);"
                                              "background-position:center;background-repeat:no-repeat;}")
                                   .arg(QLatin1String(navIcons[i])));
@@ -185,8 +190,15 @@ void DateTimeWidget::initLayout()
     delete layout();
 
     m_dateLabel->adjustSize();
-    m_dateTitle->setFixedHeight(m_dateLabel->height());
-    m_timeLabel->setFixedHeight(m_dateLabel->height());
+    // A small font makes the title row lower than its buttons: they shrink to the row, which still
+    // holds their icons whole.
+    const int titleHeight = std::max(m_dateLabel->height(), navIconSize);
+    m_dateTitle->setFixedHeight(titleHeight);
+    m_timeLabel->setFixedHeight(titleHeight);
+    for (QPushButton *button : m_navButtons) {
+        const int side = std::min(navButtonSize, titleHeight);
+        button->setFixedSize(side, side);
+    }
     for (AutoWidthBtn *button : { m_todayBtn, m_okBtn }) {
         button->setExtraWidth(70);
         button->setExtraHeight(10);
@@ -205,6 +217,8 @@ void DateTimeWidget::initLayout()
     m_dateTable->setFixedSize(7 * g + 236, 7 * g + 216);
     const int panelWidth = 7 * g + 3 * m_itemWidth + 254;
     const int panelHeight = 7 * g + 216 + m_bottomWidget->height() + m_dateTitle->height();
+    // The panel's size follows the font, not the scale: a picker set smaller grows to hold it.
+    resize(size().expandedTo(QSize(panelWidth, panelHeight)));
     m_panel->setGeometry((width() - panelWidth) / 2, (height() - panelHeight) / 2, panelWidth, panelHeight);
 
     QScrollBar **bars[3] = { &m_hourBar, &m_minuteBar, &m_secondBar };
@@ -437,11 +451,9 @@ DateTimeDialog::DateTimeDialog(double scale, QWidget *parent)
     : OverlayPopup(parent, 0)
     , m_picker(new DateTimeWidget(this))
 {
-    const int w = static_cast<int>(baseWidth * scale);
-    const int h = static_cast<int>(baseHeight * scale);
-    m_picker->setGeometry(static_cast<int>((width() - baseWidth * scale) * 0.5),
-                          static_cast<int>((height() - baseHeight * scale) * 0.5), w, h);
+    m_picker->resize(static_cast<int>(baseWidth * scale), static_cast<int>(baseHeight * scale));
     m_picker->initLayout();
+    m_picker->move((width() - m_picker->width()) / 2, (height() - m_picker->height()) / 2);
     setContentFrame(m_picker);
     connect(m_picker, &DateTimeWidget::sendOk, this, &DateTimeDialog::delSendOk);
 }

@@ -24,7 +24,8 @@ public:
 
     static int daysInMonth(int year, int month);
 
-    // Builds sizes, time lists and day grid; called once after the geometry has been set.
+    // Builds sizes, time lists and day grid; called once after the geometry has been set. Grows the
+    // widget where its panel needs more room.
     void initLayout();
     void setDateTime(const QDateTime &dateTime);
     void setTime(int hour, int minute, int second);

@@ -1,3 +1,4 @@
+#include "analysis/panelfont.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/datetimepicker.h"
 #include "widgets/pdftemplateselectdialog.h"
@@ -45,6 +46,8 @@ private slots:
     void templateSizes();
     void templateButtonLayout();
     void dateTimeDialog();
+    void dateTimeDialogHoldsItsPanel_data();
+    void dateTimeDialogHoldsItsPanel();
 
 private:
     QWidget *m_page = nullptr;
@@ -190,8 +193,11 @@ void TestOverlayPopups::templateButtonLayout()
 void TestOverlayPopups::dateTimeDialog()
 {
     DateTimeDialog popup(1.0, m_page);
-    QCOMPARE(popup.picker()->size(), QSize(482, 390));
-    QCOMPARE(popup.picker()->pos(), QPoint((1000 - 482) / 2, (700 - 390) / 2));
+    // 482 x 390 at scale 1, grown where the panel at this font needs more.
+    const QWidget *panel = popup.picker()->findChild<QWidget *>(QStringLiteral("dtMainWidget"));
+    const QSize size = QSize(482, 390).expandedTo(panel->size());
+    QCOMPARE(popup.picker()->size(), size);
+    QCOMPARE(popup.picker()->pos(), QPoint((1000 - size.width()) / 2, (700 - size.height()) / 2));
     popup.setDateTime(QDateTime(QDate(2024, 3, 15), QTime(8, 30, 5)));
 
     // A press in the picker's margin keeps the popup; "确定" answers 1 with the shown value.
@@ -206,6 +212,37 @@ void TestOverlayPopups::dateTimeDialog()
     const int refused
         = runPopup(popup, [&] { QTest::mouseClick(&popup, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2)); });
     QCOMPARE(refused, 0);
+}
+
+void TestOverlayPopups::dateTimeDialogHoldsItsPanel_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("fontHeight");
+    QTest::newRow("0.85") << 0.85 << 16;
+    QTest::newRow("1") << 1.0 << 20;
+    QTest::newRow("1.5") << 1.5 << 30;
+}
+
+// The picker is at least its scaled size and never smaller than its panel, whose rows hold their buttons.
+void TestOverlayPopups::dateTimeDialogHoldsItsPanel()
+{
+    QFETCH(double, scale);
+    QFETCH(int, fontHeight);
+    const LineHeight lineHeight(fontHeight);
+    DateTimeDialog popup(scale, m_page);
+    const DateTimeWidget *picker = popup.picker();
+    QVERIFY(picker->width() >= int(482 * scale) && picker->height() >= int(390 * scale));
+    const QWidget *panel = picker->findChild<QWidget *>(QStringLiteral("dtMainWidget"));
+    QVERIFY(panel);
+    QVERIFY(picker->rect().contains(panel->geometry()));
+    const QWidget *okButton = picker->findChild<QWidget *>(QStringLiteral("okBtn"));
+    QVERIFY(panel->rect().contains(QRect(okButton->mapTo(panel, QPoint(0, 0)), okButton->size())));
+    // The month and year buttons stay whole in their row, large enough for their 16-pixel arrows.
+    for (const char *name : { "lastYear", "lastMoth", "nextMonth", "nextYear" }) {
+        const QWidget *button = picker->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(button->parentWidget()->rect().contains(button->geometry()), name);
+        QVERIFY2(button->height() >= 16, name);
+    }
 }
 
 QTEST_MAIN(TestOverlayPopups)
