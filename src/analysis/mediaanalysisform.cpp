@@ -15,6 +15,7 @@
 #include "analysis/measurementfileinfo.h"
 #include "analysis/measuringtoolchartwidget.h"
 #include "analysis/otheroptwidget.h"
+#include "analysis/pageformparts.h"
 #include "analysis/temperaturemeasuringinfo.h"
 #include "analysis/temperaturetooloptwidget.h"
 #include "analysis/temptoolirparamsetting.h"
@@ -45,48 +46,18 @@ const QString kHoverBorder
 const QString kVideoBarButton = QStringLiteral(
     "QPushButton{border:none;} QPushButton:hover,QPushButton:checked{background-color:rgba(255,107,0,128);}");
 
-QScrollArea *transparentScrollArea(QWidget *parent, const QString &name)
-{
-    auto *area = new QScrollArea(parent);
-    area->setObjectName(name);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;border:none;}"));
-    return area;
-}
-
-QWidget *separator(QWidget *parent)
-{
-    auto *line = new QWidget(parent);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setStyleSheet(QStringLiteral("background-color: rgb(31, 29, 27);"));
-    return line;
-}
-
 const QString kHeadBarButton
     = QStringLiteral("QPushButton{border:none;border-radius:6px;} QPushButton:hover{border:1px solid rgb(255,107,0);}"
                      " QPushButton:checked{background-color:rgba(255,107,0,51);border:1px solid rgb(255,107,0);}");
 
-SvgPushButton *iconButton(QWidget *parent, const QString &name, const QString &icon, bool checkable,
-                          const QString &style)
-{
-    auto *button = new SvgPushButton(parent);
-    button->setObjectName(name);
-    button->setCheckable(checkable);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setIconName(icon, 8);
-    button->setStyleSheet(style);
-    return button;
-}
-
 SvgPushButton *headBarButton(QWidget *parent, const QString &name, const QString &icon, bool checkable)
 {
-    return iconButton(parent, name, icon, checkable, kHeadBarButton);
+    return formIconButton(parent, name, icon, checkable, kHeadBarButton);
 }
 
 SvgPushButton *videoBarButton(QWidget *parent, const QString &name, const QString &icon, bool checkable)
 {
-    return iconButton(parent, name, icon, checkable, kVideoBarButton);
+    return formIconButton(parent, name, icon, checkable, kVideoBarButton);
 }
 
 } // namespace
@@ -378,7 +349,7 @@ void MediaAnalysisForm::buildHeadBar()
     mouseTrackBtn
         = headBarButton(optWidget, QStringLiteral("mouseTrackBtn"), QStringLiteral(":/analysis/ic_mouse_track"), true);
     for (int i = 0; i < 5; ++i)
-        separators.append(separator(optWidget));
+        separators.append(barSeparator(optWidget));
     toolOptWidget = new TemperatureToolOptWidget(optWidget);
     isothermModelWidget = new IsothermModelWidget(optWidget);
     otherOptWidget = new OtherOptWidget(optWidget);
@@ -393,9 +364,9 @@ void MediaAnalysisForm::buildHeadBar()
 void MediaAnalysisForm::buildLeftBar()
 {
     markToolWidget = new MarkToolWidget(leftOptBar);
-    leftBarSeparator1 = separator(leftOptBar);
+    leftBarSeparator1 = barSeparator(leftOptBar);
     imgModelWidget = new ImgModelWidget(leftOptBar);
-    leftBarSeparator2 = separator(leftOptBar);
+    leftBarSeparator2 = barSeparator(leftOptBar);
     doodleBtn = headBarButton(leftOptBar, QStringLiteral("doodleBtn"), QStringLiteral(":/analysis/ic_doodle"), true);
 }
 

@@ -9,6 +9,7 @@
 #include "analysis/marktoolwidget.h"
 #include "analysis/measurementrangesetting.h"
 #include "analysis/otheroptwidget.h"
+#include "analysis/pageformparts.h"
 #include "analysis/temperaturealarmsetting.h"
 #include "analysis/temperaturemeasuringinfo.h"
 #include "analysis/temperaturetooloptwidget.h"
@@ -42,8 +43,9 @@ namespace {
 const QString kBorderColor = QStringLiteral("#1F1D1B");
 const QString kTrackButton
     = QStringLiteral("QPushButton{border:none;border-radius:6px;} QPushButton:hover{border:1px solid rgb(255,107,0);}");
-const QString kCheckButton = QStringLiteral("QPushButton{border:none;border-radius:6px;}"
-                                            " QPushButton:hover,QPushButton:checked{background-color:rgba(255,107,0,128);}");
+const QString kCheckButton
+    = QStringLiteral("QPushButton{border:none;border-radius:6px;}"
+                     " QPushButton:hover,QPushButton:checked{background-color:rgba(255,107,0,128);}");
 const QString kBottomButton = QStringLiteral(
     "QPushButton{border:none;} QPushButton:hover,QPushButton:checked{background-color:rgba(255,107,0,128);}");
 
@@ -54,36 +56,6 @@ QWidget *styledBox(QWidget *parent, const QString &name, const QString &style)
     box->setAttribute(Qt::WA_StyledBackground);
     box->setStyleSheet(QStringLiteral("#%1{%2}").arg(name, style));
     return box;
-}
-
-QScrollArea *transparentScrollArea(QWidget *parent, const QString &name)
-{
-    auto *area = new QScrollArea(parent);
-    area->setObjectName(name);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;border:none;}"));
-    return area;
-}
-
-QWidget *separator(QWidget *parent)
-{
-    auto *line = new QWidget(parent);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setStyleSheet(QStringLiteral("background: rgb(31, 29, 27);"));
-    return line;
-}
-
-SvgPushButton *iconButton(QWidget *parent, const QString &name, const QString &icon, bool checkable,
-                          const QString &style)
-{
-    auto *button = new SvgPushButton(parent);
-    button->setObjectName(name);
-    button->setCheckable(checkable);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setIconName(icon, 8);
-    button->setStyleSheet(style);
-    return button;
 }
 
 } // namespace
@@ -127,7 +99,8 @@ void RtAnalysisForm::setupUi(QWidget *page, ToolPresetDb *presets)
 
 QWidget *RtAnalysisForm::buildLeftPane(QWidget *parent)
 {
-    auto *pane = styledBox(parent, QStringLiteral("leftWidget"), QStringLiteral("border-right:1px solid %1;").arg(kBorderColor));
+    auto *pane = styledBox(parent, QStringLiteral("leftWidget"),
+                           QStringLiteral("border-right:1px solid %1;").arg(kBorderColor));
     auto *layout = new QVBoxLayout(pane);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -151,10 +124,10 @@ QWidget *RtAnalysisForm::buildLeftPane(QWidget *parent)
     connectDevName->setFocusPolicy(Qt::NoFocus);
     connectDevName->setStyleSheet(
         QStringLiteral("QPushButton{border:none;color:rgba(255, 107, 0, 1);text-align:left;}"));
-    projectModeBtn = iconButton(leftTitle, QStringLiteral("projectModeBtn"), QStringLiteral(":/analysis/ic_projectionmode"),
-                                true,
-                                QStringLiteral("QPushButton{border:none;border-radius:6px;}"
-                                               " QPushButton:hover,QPushButton:checked{border:1px solid rgb(255,107,0);}"));
+    projectModeBtn = formIconButton(
+        leftTitle, QStringLiteral("projectModeBtn"), QStringLiteral(":/analysis/ic_projectionmode"), true,
+        QStringLiteral("QPushButton{border:none;border-radius:6px;}"
+                       " QPushButton:hover,QPushButton:checked{border:1px solid rgb(255,107,0);}"));
     title->addWidget(connectDevBtn);
     title->addWidget(connectDevName, 1);
     title->addWidget(projectModeBtn);
@@ -197,19 +170,21 @@ QWidget *RtAnalysisForm::buildBody(QWidget *parent, ToolPresetDb *presets)
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    headerWidget = styledBox(body, QStringLiteral("headerWidget"), QStringLiteral("border-bottom:1px solid %1;").arg(kBorderColor));
+    headerWidget = styledBox(body, QStringLiteral("headerWidget"),
+                             QStringLiteral("border-bottom:1px solid %1;").arg(kBorderColor));
     headerWidget->setMinimumHeight(36);
     auto *header = new QHBoxLayout(headerWidget);
     header->setObjectName(QStringLiteral("horizontalLayout_2"));
     header->setContentsMargins(6, 0, 6, 0);
-    const QString expandStyle = QStringLiteral("QPushButton{border:none;} QPushButton:hover{border:1px solid rgb(255,107,0);}");
-    leftExpandBtn = iconButton(headerWidget, QStringLiteral("leftExpandBtn"), QStringLiteral(":/base/ic_leftexpand"), false,
-                               expandStyle);
+    const QString expandStyle
+        = QStringLiteral("QPushButton{border:none;} QPushButton:hover{border:1px solid rgb(255,107,0);}");
+    leftExpandBtn = formIconButton(headerWidget, QStringLiteral("leftExpandBtn"),
+                                   QStringLiteral(":/base/ic_leftexpand"), false, expandStyle);
     leftExpandBtn->hide();
     optWidget = new QWidget(headerWidget);
     optWidget->setObjectName(QStringLiteral("optWidget"));
-    rightExpandBtn = iconButton(headerWidget, QStringLiteral("rightExpandBtn"), QStringLiteral(":/base/ic_rightexpand"),
-                                false, expandStyle);
+    rightExpandBtn = formIconButton(headerWidget, QStringLiteral("rightExpandBtn"),
+                                    QStringLiteral(":/base/ic_rightexpand"), false, expandStyle);
     rightExpandBtn->hide();
     header->addWidget(leftExpandBtn);
     header->addWidget(optWidget, 1);
@@ -270,9 +245,10 @@ QWidget *RtAnalysisForm::buildUnconnectedPage(QWidget *parent)
     connectBtn->setObjectName(QStringLiteral("connectBtn"));
     connectBtn->setExtraWidth(70);
     connectBtn->setExtraHeight(12);
-    connectBtn->setStyleSheet(QStringLiteral("QPushButton{border:none;color:rgb(255, 255, 255);background-color: rgb(255, "
-                                             "107, 0);}QPushButton:hover{background-color: #FF8A00;}"
-                                             "QPushButton:disabled{background-color: rgb(125, 125, 125);}"));
+    connectBtn->setStyleSheet(
+        QStringLiteral("QPushButton{border:none;color:rgb(255, 255, 255);background-color: rgb(255, "
+                       "107, 0);}QPushButton:hover{background-color: #FF8A00;}"
+                       "QPushButton:disabled{background-color: rgb(125, 125, 125);}"));
     inner->addWidget(label_4, 0, Qt::AlignHCenter);
     inner->addWidget(connectBtn, 0, Qt::AlignHCenter);
     outer->addWidget(widget_3, 0, Qt::AlignCenter);
@@ -288,22 +264,22 @@ QWidget *RtAnalysisForm::buildBottomBar(QWidget *parent)
     bottom->setObjectName(QStringLiteral("horizontalLayout_5"));
     bottom->setSpacing(9);
     bottom->setContentsMargins(46, 0, 46, 0);
-    frozenBtn = iconButton(bottomOptBar, QStringLiteral("frozenBtn"), QStringLiteral(":/analysis/ic_frozen"), true,
-                           kBottomButton);
-    photoBtn = iconButton(bottomOptBar, QStringLiteral("photoBtn"), QStringLiteral(":/analysis/ic_photo"), true,
-                          kBottomButton);
-    videoBtn = iconButton(bottomOptBar, QStringLiteral("videoBtn"), QStringLiteral(":/analysis/ic_video"), true,
-                          kBottomButton);
+    frozenBtn = formIconButton(bottomOptBar, QStringLiteral("frozenBtn"), QStringLiteral(":/analysis/ic_frozen"), true,
+                               kBottomButton);
+    photoBtn = formIconButton(bottomOptBar, QStringLiteral("photoBtn"), QStringLiteral(":/analysis/ic_photo"), true,
+                              kBottomButton);
+    videoBtn = formIconButton(bottomOptBar, QStringLiteral("videoBtn"), QStringLiteral(":/analysis/ic_video"), true,
+                              kBottomButton);
     superOnName = new QLabel(bottomOptBar);
     superOnName->setObjectName(QStringLiteral("superOnName"));
     superOnName->setStyleSheet(QStringLiteral("color: white;"));
     superOnBtn = new Toggle(bottomOptBar);
     superOnBtn->setObjectName(QStringLiteral("superOnBtn"));
     superOnBtn->setFixedSize(48, 30);
-    fitScreenBtn = iconButton(bottomOptBar, QStringLiteral("fitScreenBtn"), QStringLiteral(":/analysis/ic_fit_screen"),
-                              false, kBottomButton);
-    fullscreenBtn = iconButton(bottomOptBar, QStringLiteral("fullscreenBtn"), QStringLiteral(":/analysis/ic_fullscreen"),
-                               true, kBottomButton);
+    fitScreenBtn = formIconButton(bottomOptBar, QStringLiteral("fitScreenBtn"),
+                                  QStringLiteral(":/analysis/ic_fit_screen"), false, kBottomButton);
+    fullscreenBtn = formIconButton(bottomOptBar, QStringLiteral("fullscreenBtn"),
+                                   QStringLiteral(":/analysis/ic_fullscreen"), true, kBottomButton);
     bottom->addWidget(frozenBtn);
     bottom->addWidget(photoBtn);
     bottom->addWidget(videoBtn);
@@ -317,11 +293,13 @@ QWidget *RtAnalysisForm::buildBottomBar(QWidget *parent)
 
 QWidget *RtAnalysisForm::buildRightPane(QWidget *parent)
 {
-    auto *pane = styledBox(parent, QStringLiteral("rightWidget"), QStringLiteral("border-left:1px solid %1;").arg(kBorderColor));
+    auto *pane = styledBox(parent, QStringLiteral("rightWidget"),
+                           QStringLiteral("border-left:1px solid %1;").arg(kBorderColor));
     auto *layout = new QVBoxLayout(pane);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    rightTitle = styledBox(pane, QStringLiteral("rightTitle"), QStringLiteral("border-bottom:1px solid %1;").arg(kBorderColor));
+    rightTitle = styledBox(pane, QStringLiteral("rightTitle"),
+                           QStringLiteral("border-bottom:1px solid %1;").arg(kBorderColor));
     rightTitle->setFixedHeight(36);
     auto *title = new QHBoxLayout(rightTitle);
     title->setContentsMargins(0, 0, 0, 0);
@@ -361,10 +339,10 @@ QWidget *RtAnalysisForm::buildRightPane(QWidget *parent)
 
 void RtAnalysisForm::buildHeader()
 {
-    mouseTrackBtn = iconButton(optWidget, QStringLiteral("mouseTrackBtn"), QStringLiteral(":/analysis/ic_mouse_track"),
-                               true, kTrackButton);
+    mouseTrackBtn = formIconButton(optWidget, QStringLiteral("mouseTrackBtn"),
+                                   QStringLiteral(":/analysis/ic_mouse_track"), true, kTrackButton);
     for (int i = 0; i < 4; ++i)
-        separators.append(separator(optWidget));
+        separators.append(barSeparator(optWidget));
     toolOptWidget = new TemperatureToolOptWidget(optWidget);
     isothermModelWidget = new IsothermModelWidget(optWidget);
     otherOptWidget = new OtherOptWidget(optWidget);
@@ -375,16 +353,16 @@ void RtAnalysisForm::buildHeader()
     moreTransformMenuBtn = new MoreTransformMenuBtn(optWidget);
     moreTransformMenuBtn->hide();
     colorPaletteBtn = new ColorPaletteShowBtn(optWidget);
-    vexoAutoAdjustBtn = iconButton(optWidget, QStringLiteral("vexoAutoAdjustBtn"),
-                                   QStringLiteral(":/analysis/ic_vexo_autoadjust"), true, kCheckButton);
-    focusAdjustBtn = iconButton(optWidget, QStringLiteral("focusAdjustBtn"), QStringLiteral(":/analysis/ic_focusAdjust"), true,
-                                kCheckButton);
+    vexoAutoAdjustBtn = formIconButton(optWidget, QStringLiteral("vexoAutoAdjustBtn"),
+                                       QStringLiteral(":/analysis/ic_vexo_autoadjust"), true, kCheckButton);
+    focusAdjustBtn = formIconButton(optWidget, QStringLiteral("focusAdjustBtn"),
+                                    QStringLiteral(":/analysis/ic_focusAdjust"), true, kCheckButton);
 }
 
 void RtAnalysisForm::buildLeftBar()
 {
     markToolWidget = new MarkToolWidget(leftOptBar);
-    leftBarSeparator = separator(leftOptBar);
+    leftBarSeparator = barSeparator(leftOptBar);
     imgModelWidget = new ImgModelWidget(leftOptBar);
 }
 

@@ -161,9 +161,9 @@ void RtAnalysisWidget::enableLiveControls(bool on)
     RtAnalysisForm &f = *m_ui;
     f.rtToolIrSetting->hide();
     f.rtToolAlertSetting->hide();
-    for (QWidget *control : std::initializer_list<QWidget *> {
-             f.optWidget, f.leftContent, f.rightContent, f.rtColorBar, f.leftOptBar, f.fitScreenBtn, f.fullscreenBtn,
-             f.frozenBtn, f.photoBtn, f.superOnBtn, f.videoBtn })
+    for (QWidget *control : std::initializer_list<QWidget *> { f.optWidget, f.leftContent, f.rightContent, f.rtColorBar,
+                                                               f.leftOptBar, f.fitScreenBtn, f.fullscreenBtn,
+                                                               f.frozenBtn, f.photoBtn, f.superOnBtn, f.videoBtn })
         control->setEnabled(on);
 }
 
@@ -290,7 +290,8 @@ void RtAnalysisWidget::connectHeader()
     connect(f.isoMenuBtn, &IsoMenuBtn::isothermModelChanged, f.rtColorBar, &FunScale::changeIsothermMode);
     connect(f.isoMenuBtn, &IsoMenuBtn::isothermModelChanged, f.isothermModelWidget,
             &IsothermModelWidget::setIsothermModelBtnChecked);
-    connect(f.transformOptWidget, &TransformOptWidget::transformTypeChanged, view, &RtAnalysisView::transformTypeChanged);
+    connect(f.transformOptWidget, &TransformOptWidget::transformTypeChanged, view,
+            &RtAnalysisView::transformTypeChanged);
     connect(f.moreTransformMenuBtn, &MoreTransformMenuBtn::transformTypeChanged, view,
             &RtAnalysisView::transformTypeChanged);
     connect(f.colorPaletteBtn, &ColorPaletteShowBtn::colorPaletteIdChanged, f.rtColorBar,
@@ -450,12 +451,12 @@ void RtAnalysisWidget::refreshFromSettings()
         f.rtIrSetting->setDistanceUnit(distance);
     }
     const bool timedPhoto = settings.pModel() != 0;
-    f.photoBtn->setIconName(timedPhoto ? QStringLiteral(":/analysis/ic_timed_photo") : QStringLiteral(":/analysis/ic_photo"),
-                            8);
+    f.photoBtn->setIconName(
+        timedPhoto ? QStringLiteral(":/analysis/ic_timed_photo") : QStringLiteral(":/analysis/ic_photo"), 8);
     f.photoBtn->setToolTip(timedPhoto ? tr("定时拍照") : tr("拍照"));
     const bool timedVideo = settings.vModel() != 0;
-    f.videoBtn->setIconName(timedVideo ? QStringLiteral(":/analysis/ic_timed_video") : QStringLiteral(":/analysis/ic_video"),
-                            8);
+    f.videoBtn->setIconName(
+        timedVideo ? QStringLiteral(":/analysis/ic_timed_video") : QStringLiteral(":/analysis/ic_video"), 8);
     f.videoBtn->setToolTip(timedVideo ? tr("定时录像") : tr("录像"));
     const QString album = settings.albumDir();
     const QString category = settings.albumCategoryDir();

@@ -176,7 +176,8 @@ bool RtConnectFlow::prepareFamilyA(int devType, QString &paramDir)
 {
     const SystemSettings &settings = SystemSettings::instance();
     if (!settings.isLoggedIn() || settings.loginMode() == 0 || settings.loginDevType() != devType) {
-        QTimer::singleShot(kLoginRequestDelayMs, &page, [page = &page, devType] { emit page->requestIpLogin(devType); });
+        QTimer::singleShot(kLoginRequestDelayMs, &page,
+                           [page = &page, devType] { emit page->requestIpLogin(devType); });
         return false;
     }
     emit page.requestLenAndTempGear();
@@ -190,8 +191,9 @@ bool RtConnectFlow::prepareFamilyA(int devType, QString &paramDir)
     connect(&watcher, &QFutureWatcher<int>::finished, box, &EWaitingBox::cancelExec);
     watcher.setFuture(QtConcurrent::run([source, paramDir] {
         FtpFolderDownloadReport report;
-        const int listed = ftpDownloadFolderFiles(source.folderUrl, source.credentials, paramDir, QStringLiteral(".txt"),
-                                                  QStringLiteral("temp_"), &report, source.limits);
+        const int listed
+            = ftpDownloadFolderFiles(source.folderUrl, source.credentials, paramDir, QStringLiteral(".txt"),
+                                     QStringLiteral("temp_"), &report, source.limits);
         if (listed != 0)
             return listed;
         return report.failedName.isEmpty() ? 0 : (report.failedCode != 0 ? report.failedCode : 1);

@@ -53,9 +53,9 @@ void RtPageLayout::applyMetrics()
     const int barHeight = state.fontHeight + 16;
     for (QWidget *bar : { ui.headerWidget, ui.leftTitle, ui.rightTitle, ui.bottomOptBar })
         bar->setFixedHeight(barHeight);
-    for (QWidget *button : std::initializer_list<QWidget *> { ui.leftExpandBtn, ui.rightExpandBtn, ui.frozenBtn,
-                                                              ui.photoBtn, ui.videoBtn, ui.fitScreenBtn,
-                                                              ui.fullscreenBtn, ui.projectModeBtn })
+    for (QWidget *button :
+         std::initializer_list<QWidget *> { ui.leftExpandBtn, ui.rightExpandBtn, ui.frozenBtn, ui.photoBtn, ui.videoBtn,
+                                            ui.fitScreenBtn, ui.fullscreenBtn, ui.projectModeBtn })
         button->setFixedSize(d, d);
     const int iconSide = int(state.scaleFactor * 22);
     ui.connectDevBtn->setFixedSize(std::max(50, iconSide), iconSide);
@@ -104,8 +104,8 @@ void RtPageLayout::placeHeader()
     ui.moreTransformMenuBtn->hide();
 
     const QSize popup = ui.colorPaletteBtn->popupSize();
-    ui.colorPaletteBtn->setGeometry(ui.optWidget->width() - popup.width() - kPaletteMargin, (d - popup.height() + 6) / 2,
-                                    popup.width(), popup.height());
+    ui.colorPaletteBtn->setGeometry(ui.optWidget->width() - popup.width() - kPaletteMargin,
+                                    (d - popup.height() + 6) / 2, popup.width(), popup.height());
     const int floatingStep = state.fontHeight + 19;
     ui.vexoAutoAdjustBtn->setGeometry(ui.colorPaletteBtn->x() - floatingStep, 3, d, d);
     ui.focusAdjustBtn->setGeometry(ui.vexoAutoAdjustBtn->x() - floatingStep, 3, d, d);
@@ -119,7 +119,8 @@ void RtPageLayout::placeLeftBar()
     ui.markToolWidget->setGeometry(QRect(QPoint(5, 0), ui.markToolWidget->sizeForButtons()));
     ui.leftBarSeparator->setGeometry(5, bottomOf(ui.markToolWidget), d, 1);
     ui.imgModelWidget->setButtonSize(d);
-    ui.imgModelWidget->setGeometry(QRect(QPoint(5, bottomOf(ui.leftBarSeparator)), ui.imgModelWidget->sizeForButtons()));
+    ui.imgModelWidget->setGeometry(
+        QRect(QPoint(5, bottomOf(ui.leftBarSeparator)), ui.imgModelWidget->sizeForButtons()));
 }
 
 void RtPageLayout::updateFloatingWidgetsPos()
@@ -127,7 +128,8 @@ void RtPageLayout::updateFloatingWidgetsPos()
     ui.colorPaletteBtn->move(ui.optWidget->width() - ui.colorPaletteBtn->width() - kPaletteMargin,
                              ui.colorPaletteBtn->y());
     QWidget *neighbour = ui.colorPaletteBtn;
-    for (QWidget *button : { static_cast<QWidget *>(ui.vexoAutoAdjustBtn), static_cast<QWidget *>(ui.focusAdjustBtn) }) {
+    for (QWidget *button :
+         { static_cast<QWidget *>(ui.vexoAutoAdjustBtn), static_cast<QWidget *>(ui.focusAdjustBtn) }) {
         if (button->isHidden())
             continue;
         button->move(neighbour->x() - button->width() - kFloatingGap, button->y());
@@ -144,7 +146,8 @@ void RtPageLayout::optWidgetResized()
 {
     updateFloatingWidgetsPos();
     int leftmost = ui.colorPaletteBtn->x();
-    for (QWidget *button : { static_cast<QWidget *>(ui.vexoAutoAdjustBtn), static_cast<QWidget *>(ui.focusAdjustBtn) }) {
+    for (QWidget *button :
+         { static_cast<QWidget *>(ui.vexoAutoAdjustBtn), static_cast<QWidget *>(ui.focusAdjustBtn) }) {
         if (!button->isHidden())
             leftmost = std::min(leftmost, button->x());
     }

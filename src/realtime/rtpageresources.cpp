@@ -13,6 +13,7 @@ static void initRtPageResourcesOnce()
 
 void ensureRtPageResources()
 {
-    static const bool done = (ensureAnalysisPanelResources(), ensureBrowsingResources(), initRtPageResourcesOnce(), true);
+    static const bool done
+        = (ensureAnalysisPanelResources(), ensureBrowsingResources(), initRtPageResourcesOnce(), true);
     Q_UNUSED(done)
 }

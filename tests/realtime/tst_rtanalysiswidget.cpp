@@ -35,9 +35,9 @@ private slots:
         QCOMPARE(f.stackedWidget->currentWidget(), f.noFileListPage);
         QCOMPARE(f.connectDevName->text(), QStringLiteral("连接设备"));
         QCOMPARE(page.connectedDevType(), -1);
-        for (QWidget *control : std::initializer_list<QWidget *> { f.optWidget, f.leftContent, f.rightContent,
-                                                                   f.leftOptBar, f.photoBtn, f.videoBtn, f.frozenBtn,
-                                                                   f.fullscreenBtn, f.fitScreenBtn })
+        for (QWidget *control :
+             std::initializer_list<QWidget *> { f.optWidget, f.leftContent, f.rightContent, f.leftOptBar, f.photoBtn,
+                                                f.videoBtn, f.frozenBtn, f.fullscreenBtn, f.fitScreenBtn })
             QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
         QVERIFY(f.connectBtn->isEnabled());
         QVERIFY(!f.projectModeBtn->isEnabled());

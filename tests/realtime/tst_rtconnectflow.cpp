@@ -6,8 +6,8 @@
 
 #include "realtime/rtanalysiswidget.h"
 
-#include "analysis/isothermmodelwidget.h"
 #include "analysis/imgmodelwidget.h"
+#include "analysis/isothermmodelwidget.h"
 #include "analysis/measurementrangesetting.h"
 #include "analysis/temperaturetooloptwidget.h"
 #include "base/colorpalettedb.h"
@@ -19,16 +19,16 @@
 #include "device/rtspclient.h"
 #include "device/rtspclient2.h"
 #include "device/tcpclient.h"
+#include "realtime/familyatempparams.h"
 #include "realtime/rtanalysisform.h"
+#include "realtime/rtanalysisthread.h"
 #include "realtime/rtanalysisview.h"
 #include "realtime/rtconnectflow.h"
 #include "realtime/rtdevicecontrols.h"
-#include "realtime/familyatempparams.h"
-#include "realtime/rtanalysisthread.h"
 #include "rtemulatorrig.h"
+#include "rtpresetstore.h"
 #include "rtworkerrig.h"
 #include "support/mqttbroker.h"
-#include "rtpresetstore.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/svgbuttons.h"
 #include "widgets/switches.h"
@@ -87,8 +87,8 @@ struct Camera {
               QStringLiteral("--width"), QString::number(sensor.width()), QStringLiteral("--height"),
               QString::number(sensor.height()), QStringLiteral("--fps"), QStringLiteral("15") },
             "port rtsp-camera");
-        visiblePort = visible.startAndReadPort(QStringLiteral("/usr/bin/python3"), { QStringLiteral(VISIBLE_SERVER_PATH) },
-                                               "port visible-rtsp");
+        visiblePort = visible.startAndReadPort(QStringLiteral("/usr/bin/python3"),
+                                               { QStringLiteral(VISIBLE_SERVER_PATH) }, "port visible-rtsp");
         return controlPort != 0 && irPort != 0 && visiblePort != 0;
     }
 
@@ -197,8 +197,9 @@ private slots:
         QFETCH(int, devType);
         ColorPaletteDb &palettes = ColorPaletteDb::instance();
         palettes.save(10, QStringLiteral("not a palette"));
-        palettes.save(11, QStringLiteral("{\"colorName\":\"\",\"stops\":[{\"pos\":0,\"rgb\":\"#000000\"},"
-                                         "{\"pos\":1,\"rgb\":\"#ffffff\"}]}"));
+        palettes.save(11,
+                      QStringLiteral("{\"colorName\":\"\",\"stops\":[{\"pos\":0,\"rgb\":\"#000000\"},"
+                                     "{\"pos\":1,\"rgb\":\"#ffffff\"}]}"));
         Camera camera;
         QVERIFY(camera.start(devType));
         Answers answers;
@@ -266,9 +267,9 @@ private slots:
         const int devType = 4;
         Camera camera;
         QVERIFY(camera.start(devType,
-                             path == QLatin1String("close") ? QStringList { QStringLiteral("--close-after"),
-                                                                            QStringLiteral("150") }
-                                                            : QStringList {}));
+                             path == QLatin1String("close")
+                                 ? QStringList { QStringLiteral("--close-after"), QStringLiteral("150") }
+                                 : QStringList {}));
         Answers answers;
         answers.usbFirst = devType;
         answers.endpoint = camera.endpoint(devType);
@@ -347,8 +348,8 @@ private slots:
         QTest::addColumn<int>("devType");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("no ping answer, on USB") << 4 << QStringLiteral("ping-usb")
-                                                 << QStringLiteral("请连接%1的热点").arg(deviceDisplayName(4));
+        QTest::newRow("no ping answer, on USB")
+            << 4 << QStringLiteral("ping-usb") << QStringLiteral("请连接%1的热点").arg(deviceDisplayName(4));
         QTest::newRow("no ping answer, chosen") << 4 << QStringLiteral("ping") << QStringLiteral("连接失败");
         QTest::newRow("control port closed") << 13 << QStringLiteral("control") << QStringLiteral("连接失败");
         QTest::newRow("family C socket dead after 1 s") << 13 << QStringLiteral("dead") << QStringLiteral("连接失败");
@@ -366,7 +367,8 @@ private slots:
         QFETCH(QString, tip);
         Camera camera;
         const int cameraType = devType == -1 ? 4 : devType;
-        QVERIFY(camera.start(cameraType, fault == QLatin1String("dead")
+        QVERIFY(camera.start(cameraType,
+                             fault == QLatin1String("dead")
                                  ? QStringList { QStringLiteral("--close-after"), QStringLiteral("1") }
                                  : QStringList {}));
         Answers answers;
@@ -475,9 +477,9 @@ private slots:
         TestPeers::PeerProcess ftpServer;
         const QString script = QFINDTESTDATA("../base/ftpserver.py");
         QVERIFY(!script.isEmpty());
-        QVERIFY(ftpServer.startAndWaitForPort(QStringLiteral("/usr/bin/python3"),
-                                              { script, QString::number(ftpPort), cameraRoot.path(), QStringLiteral("pw") },
-                                              ftpPort));
+        QVERIFY(ftpServer.startAndWaitForPort(
+            QStringLiteral("/usr/bin/python3"),
+            { script, QString::number(ftpPort), cameraRoot.path(), QStringLiteral("pw") }, ftpPort));
         TestPeers::MqttBroker broker;
         QVERIFY(broker.start(QStringLiteral("ir-camera"), QStringLiteral("broker pass")));
         QTemporaryDir dir;
