@@ -435,6 +435,7 @@ void RtAnalysisWidget::dpiToChangedUI(float targetDpi, int fontSize)
     f.albumCategoryWidget->setLabelFont(pageFont);
     f.chartWidget->setNewFont(pageFont);
     m_layout->pageResized(width());
+    m_layout->resizeOpenPanes();
     m_layout->optWidgetResized();
 }
 

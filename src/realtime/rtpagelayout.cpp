@@ -214,6 +214,13 @@ void RtPageLayout::placeSplitter(int left, int right)
     ui.splitter->setSizes({ left, std::max(0, area.width() - left - right - 2 * kSplitterMargin), right });
 }
 
+void RtPageLayout::resizeOpenPanes()
+{
+    const QList<int> sizes = ui.splitter->sizes();
+    const int paneWidth = int(state.scaleFactor * 300);
+    placeSplitter(sizes.value(0) == 0 ? 0 : paneWidth, sizes.value(2) == 0 ? 0 : paneWidth);
+}
+
 void RtPageLayout::openLeftPane()
 {
     openPane(0);

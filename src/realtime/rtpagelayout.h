@@ -23,6 +23,8 @@ public:
     bool isFolded() const;
     // The page was resized: side panes and splitter.
     void pageResized(int pageWidth);
+    // Open side panes take int(scale x 300) again.
+    void resizeOpenPanes();
     void openLeftPane();
     void openRightPane();
     // A splitter move: a pane of width 0 shows its expand button, an open one hides it.

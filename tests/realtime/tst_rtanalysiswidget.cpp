@@ -133,6 +133,24 @@ private slots:
         }
     }
 
+    void dpiChangeResizesTheHeaderAndPanes()
+    {
+        TestPresetStore presets;
+        RtAnalysisWidget page(nullptr, presets.get());
+        RtAnalysisForm &f = page.form();
+        page.resize(1900, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.dpiToChangedUI(1.5f, 21);
+        QCOMPARE(page.font().pixelSize(), 21);
+        QCOMPARE(page.state().spacing, 13);
+        QCOMPARE(f.mouseTrackBtn->geometry(), QRect(13, 3, 40, 40));
+        QCOMPARE(f.leftOptBar->width(), 50);
+        QCOMPARE(f.fullscreenBtn->size(), QSize(40, 40));
+        QTRY_COMPARE(f.splitter->sizes().value(0), 450);
+        QCOMPARE(f.splitter->sizes().value(2), 450);
+    }
+
     void languageChangeKeepsTheDeviceName()
     {
         TestPresetStore presets;
