@@ -36,12 +36,49 @@ bool openPartBeside(QTemporaryFile &part, const QString &target)
     return true;
 }
 
-void writeBlock(QXmlStreamWriter &writer, const QString &basePath, const PdfWordBlock &block)
+// The pictures of the documents in the order the blocks write them: a logo table's logo, an image
+// table's pictures.
+QVector<QImage> picturesOf(const QList<PdfWordDocument> &documents)
+{
+    QVector<QImage> pictures;
+    for (const PdfWordDocument &pages : documents) {
+        for (const PdfWordContent &page : pages) {
+            for (const PdfWordBlock &block : page) {
+                if (block.kind == PdfWordBlock::Kind::LogoTable)
+                    pictures.append(block.logo);
+                else if (block.kind == PdfWordBlock::Kind::ImageTable)
+                    for (const DocxImageInfo &item : block.images)
+                        pictures.append(item.image);
+            }
+        }
+    }
+    return pictures;
+}
+
+// Hands the relationship ids of the stored pictures out in picturesOf's order.
+class StoredPictures {
+public:
+    explicit StoredPictures(const QStringList &ids)
+        : m_ids(ids)
+    { }
+    QStringList take(int count)
+    {
+        const QStringList ids = m_ids.mid(m_next, count);
+        m_next += count;
+        return ids;
+    }
+
+private:
+    const QStringList m_ids;
+    int m_next = 0;
+};
+
+void writeBlock(QXmlStreamWriter &writer, StoredPictures &pictures, const PdfWordBlock &block)
 {
     switch (block.kind) {
     case PdfWordBlock::Kind::LogoTable:
-        writeDocxLogoTable(writer, basePath, block.logo, block.cellSize, block.pictureSize, block.text, block.rightText,
-                           int(block.size));
+        writeDocxLogoTable(writer, pictures.take(1).value(0), block.cellSize, block.pictureSize, block.text,
+                           block.rightText, int(block.size));
         break;
     case PdfWordBlock::Kind::Heading:
         writeDocxHeading(writer, block.text, block.size, block.outlineLevel, block.alignment);
@@ -50,11 +87,19 @@ void writeBlock(QXmlStreamWriter &writer, const QString &basePath, const PdfWord
         writeDocxDataTable(writer, kTableTextSize, block.rows, block.rowCount, block.columnCount, block.alignment);
         break;
     case PdfWordBlock::Kind::ImageTable:
-        writeDocxImageTable(writer, basePath, block.images);
+        writeDocxImageTable(writer, block.images, pictures.take(int(block.images.size())));
         break;
     case PdfWordBlock::Kind::KeyValueTable:
         writeDocxKeyValueTable(writer, block.text, block.rightText, int(block.size));
         break;
+    }
+}
+
+void writePages(QXmlStreamWriter &writer, StoredPictures &pictures, const PdfWordDocument &pages)
+{
+    for (const PdfWordContent &page : pages) {
+        for (const PdfWordBlock &block : page)
+            writeBlock(writer, pictures, block);
     }
 }
 
@@ -84,18 +129,18 @@ QString defaultTarget(const QString &folder, const QString &title, const QDate &
 
 void exportWordToXml(QXmlStreamWriter &writer, const QString &basePath, const PdfWordDocument &pages)
 {
-    for (const PdfWordContent &page : pages) {
-        for (const PdfWordBlock &block : page)
-            writeBlock(writer, basePath, block);
-    }
+    StoredPictures pictures(copyImagesToDocxMedia(picturesOf({ pages }), basePath));
+    writePages(writer, pictures, pages);
 }
 
 void writeDocxBody(QXmlStreamWriter &writer, const QString &basePath, const QList<PdfWordDocument> &documents)
 {
+    // All pictures first, so the package's parts are rewritten once for all of them.
+    StoredPictures pictures(copyImagesToDocxMedia(picturesOf(documents), basePath));
     for (int i = 0; i < documents.size(); ++i) {
         if (i > 0)
             writeDocxPageBreak(writer);
-        exportWordToXml(writer, basePath, documents.at(i));
+        writePages(writer, pictures, documents.at(i));
     }
 }
 

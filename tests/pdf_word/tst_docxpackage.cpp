@@ -74,6 +74,7 @@ private slots:
     void copyImageStoresPictures();
     void copyImageFailureRemovesRelationship();
     void copyImageWithoutRelationshipsPart();
+    void copyImagesStoresBatch();
     void rewriteBodyPlacesReportFirst();
     void rewriteKeepsSignificantWhitespace();
     void rewriteMissingPart();
@@ -209,6 +210,28 @@ void TestDocxPackage::copyImageWithoutRelationshipsPart()
     QVERIFY(!copyImageToDocxMedia(solidImage(Qt::red), package, id));
     QVERIFY(id.isEmpty());
     QVERIFY(!QFileInfo(package + QStringLiteral("/word/media")).exists());
+}
+
+void TestDocxPackage::copyImagesStoresBatch()
+{
+    QTemporaryDir root;
+    const QString package = packageIn(root);
+    // A folder in the way of the second stored picture's file makes that one picture fail.
+    QVERIFY(QDir().mkpath(package + QStringLiteral("/word/media/rId3.png")));
+    const QStringList ids = copyImagesToDocxMedia(
+        { solidImage(Qt::red), QImage(), solidImage(Qt::blue), solidImage(Qt::green) }, package);
+    QCOMPARE(ids, QStringList({ QStringLiteral("rId2"), QString(), QString(), QStringLiteral("rId4") }));
+    QCOMPARE(QImage(package + QStringLiteral("/word/media/rId2.png")).pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(QImage(package + QStringLiteral("/word/media/rId4.png")).pixelColor(0, 0), QColor(Qt::green));
+    QStringList kept;
+    for (const XmlNode &node : parseXml(readBytes(package + kRelationshipsPart)).children)
+        kept.append(node.attribute(QStringLiteral("Id")));
+    QCOMPARE(kept, QStringList({ QStringLiteral("rId1"), QStringLiteral("rId2"), QStringLiteral("rId4") }));
+    QCOMPARE(pictureTypeCount(parseXml(readBytes(package + kContentTypesPart))), 3);
+
+    QVERIFY(QFile::remove(package + kRelationshipsPart));
+    QCOMPARE(copyImagesToDocxMedia({ solidImage(Qt::red), solidImage(Qt::blue) }, package),
+             QStringList({ QString(), QString() }));
 }
 
 void TestDocxPackage::rewriteBodyPlacesReportFirst()

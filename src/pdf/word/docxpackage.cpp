@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QStringList>
+#include <QVector>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -55,8 +58,12 @@ private:
     DocxBodyWriter m_bodyWriter;
 };
 
+// Appends one image relationship per requested id after the largest id number found.
 class RelationshipHooks final : public DepthHooks {
 public:
+    explicit RelationshipHooks(int count)
+        : m_count(count)
+    { }
     void afterStartElement(QXmlStreamWriter &writer, const QXmlStreamReader &reader) override
     {
         for (const QXmlStreamAttribute &attribute : reader.attributes()) {
@@ -69,36 +76,41 @@ public:
         }
         DepthHooks::afterStartElement(writer, reader);
     }
-    QString id;
+    QStringList ids;
 
 protected:
     void beforeRootEnd(QXmlStreamWriter &writer, const QXmlStreamReader &reader) override
     {
         if (reader.name() != QLatin1String("Relationships"))
             return;
-        id = QStringLiteral("rId%1").arg(m_maximum + 1);
-        writer.writeEmptyElement(QStringLiteral("Relationship"));
-        writer.writeAttribute(QStringLiteral("Id"), id);
-        writer.writeAttribute(QStringLiteral("Type"), kImageRelationshipType);
-        writer.writeAttribute(QStringLiteral("Target"), QStringLiteral("media/") + id + QStringLiteral(".png"));
+        for (int i = 1; i <= m_count; ++i) {
+            const QString id = QStringLiteral("rId%1").arg(m_maximum + i);
+            writer.writeEmptyElement(QStringLiteral("Relationship"));
+            writer.writeAttribute(QStringLiteral("Id"), id);
+            writer.writeAttribute(QStringLiteral("Type"), kImageRelationshipType);
+            writer.writeAttribute(QStringLiteral("Target"), QStringLiteral("media/") + id + QStringLiteral(".png"));
+            ids.append(id);
+        }
     }
 
 private:
+    const int m_count;
     int m_maximum = 0;
 };
 
 class RemoveRelationshipHooks final : public DocxPartHooks {
 public:
-    explicit RemoveRelationshipHooks(const QString &id)
-        : m_id(id)
+    explicit RemoveRelationshipHooks(const QStringList &ids)
+        : m_ids(ids)
     { }
     bool skipElement(const QXmlStreamReader &reader) override
     {
-        return reader.name() == QLatin1String("Relationship") && reader.attributes().value(QLatin1String("Id")) == m_id;
+        return reader.name() == QLatin1String("Relationship")
+            && m_ids.contains(reader.attributes().value(QLatin1String("Id")).toString());
     }
 
 private:
-    const QString m_id;
+    const QStringList m_ids;
 };
 
 class ContentTypeHooks final : public DepthHooks {
@@ -132,11 +144,20 @@ private:
     bool m_picturesPresent = false;
 };
 
-void removeDocxRelationship(const QString &basePath, const QString &id)
+void removeDocxRelationships(const QString &basePath, const QStringList &ids)
 {
-    RemoveRelationshipHooks hooks(id);
+    RemoveRelationshipHooks hooks(ids);
     if (!copyDocxPart(basePath + kRelationshipsPart, DocxPartLayout::Compact, hooks))
-        qCWarning(lcPdfWord) << "Cannot remove the relationship" << id;
+        qCWarning(lcPdfWord) << "Cannot remove the relationships" << ids;
+}
+
+// count new image relationships in one rewrite; empty when the part could not take them.
+QStringList addDocxImageRelationships(const QString &basePath, int count)
+{
+    RelationshipHooks hooks(count);
+    if (!copyDocxPart(basePath + kRelationshipsPart, DocxPartLayout::Compact, hooks) || hooks.ids.size() != count)
+        return {};
+    return hooks.ids;
 }
 
 } // namespace
@@ -155,11 +176,11 @@ bool rewriteDocxBody(const QString &basePath, const QString &relativePath, const
 
 bool addDocxImageRelationships(const QString &basePath, QString &relationshipId, QString &fileName)
 {
-    RelationshipHooks hooks;
-    if (!copyDocxPart(basePath + kRelationshipsPart, DocxPartLayout::Compact, hooks) || hooks.id.isEmpty())
+    const QStringList ids = addDocxImageRelationships(basePath, 1);
+    if (ids.isEmpty())
         return false;
-    relationshipId = hooks.id;
-    fileName = hooks.id + QStringLiteral(".png");
+    relationshipId = ids.first();
+    fileName = relationshipId + QStringLiteral(".png");
     return true;
 }
 
@@ -169,22 +190,40 @@ bool addDocxContentTypes(const QString &basePath)
     return copyDocxPart(basePath + kContentTypesPart, DocxPartLayout::Compact, hooks);
 }
 
+QStringList copyImagesToDocxMedia(const QVector<QImage> &images, const QString &basePath)
+{
+    QStringList relationshipIds;
+    QVector<int> stored; // the indices of the pictures that get a relationship
+    for (int i = 0; i < images.size(); ++i) {
+        relationshipIds.append(QString());
+        if (!images.at(i).isNull())
+            stored.append(i);
+    }
+    if (stored.isEmpty())
+        return relationshipIds;
+    addDocxContentTypes(basePath);
+    const QStringList ids = addDocxImageRelationships(basePath, int(stored.size()));
+    if (ids.isEmpty())
+        return relationshipIds;
+    const QDir word(basePath + QStringLiteral("/word"));
+    const bool mediaFolder = word.exists() && word.mkpath(QStringLiteral("media"));
+    QStringList failed;
+    for (int i = 0; i < stored.size(); ++i) {
+        const QString fileName = ids.at(i) + QStringLiteral(".png");
+        if (mediaFolder && writePngFile(images.at(stored.at(i)), word.filePath(QStringLiteral("media/") + fileName))) {
+            relationshipIds[stored.at(i)] = ids.at(i);
+        } else {
+            qCWarning(lcPdfWord) << "Cannot store the picture" << fileName;
+            failed.append(ids.at(i));
+        }
+    }
+    if (!failed.isEmpty())
+        removeDocxRelationships(basePath, failed);
+    return relationshipIds;
+}
+
 bool copyImageToDocxMedia(const QImage &image, const QString &basePath, QString &relationshipId)
 {
-    relationshipId.clear();
-    addDocxContentTypes(basePath);
-    QString id;
-    QString fileName;
-    if (!addDocxImageRelationships(basePath, id, fileName))
-        return false;
-    const QDir word(basePath + QStringLiteral("/word"));
-    const bool saved = word.exists() && word.mkpath(QStringLiteral("media"))
-        && writePngFile(image, word.filePath(QStringLiteral("media/") + fileName));
-    if (!saved) {
-        qCWarning(lcPdfWord) << "Cannot store the picture" << fileName;
-        removeDocxRelationship(basePath, id);
-        return false;
-    }
-    relationshipId = id;
-    return true;
+    relationshipId = copyImagesToDocxMedia({ image }, basePath).value(0);
+    return !relationshipId.isEmpty();
 }

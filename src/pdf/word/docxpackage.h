@@ -4,10 +4,12 @@
 // goes through copyDocxPart, so a part is either replaced by a complete copy or left as it was.
 // The export runs all of these on its one thread-pool task, one after another; they keep no state.
 
+#include <QImage>
+#include <QStringList>
+#include <QVector>
+
 #include <functional>
 
-class QImage;
-class QString;
 class QXmlStreamWriter;
 
 // Writes the report into the main document, right after the body's start tag. Called on the
@@ -30,7 +32,13 @@ bool addDocxImageRelationships(const QString &basePath, QString &relationshipId,
 // is already declared. False when the part is missing or could not be rewritten.
 bool addDocxContentTypes(const QString &basePath);
 
-// Stores the picture as PNG (writePngFile) in "/word/media" under a new relationship, whose id is returned.
-// False when the relationship could not be added or the picture could not be saved; a
-// relationship added by this call is then removed again and relationshipId is left empty.
+// Stores the pictures as PNG (writePngFile) in "/word/media", each under a new relationship, the
+// relationships and content types each rewritten once for all of them. Returns the ids in the
+// pictures' order; an id is empty for a null picture (no relationship added) and for a picture
+// that could not be saved (its relationship removed again). All empty when the relationships
+// could not be added.
+QStringList copyImagesToDocxMedia(const QVector<QImage> &images, const QString &basePath);
+
+// copyImagesToDocxMedia of one picture. False when the relationship could not be added or the
+// picture could not be saved; relationshipId is then left empty.
 bool copyImageToDocxMedia(const QImage &image, const QString &basePath, QString &relationshipId);

@@ -361,7 +361,7 @@ void writeDocxKeyValueTable(QXmlStreamWriter &writer, const QString &leftText, c
     writeSpacer(writer);
 }
 
-void writeDocxLogoTable(QXmlStreamWriter &writer, const QString &basePath, const QImage &logo, const QSize &cellSize,
+void writeDocxLogoTable(QXmlStreamWriter &writer, const QString &relationshipId, const QSize &cellSize,
                         const QSize &pictureSize, const QString &middleText, const QString &rightText, int size)
 {
     const int logoWidth = std::clamp(cellSize.width(), 0, kDocxTextWidth);
@@ -370,8 +370,6 @@ void writeDocxLogoTable(QXmlStreamWriter &writer, const QString &basePath, const
     const RunFormat format = runFormat(halfPoints(size));
     writeTableStart(writer, TableKind::Logo, { logoWidth, middleWidth, rightWidth });
     writeRowStart(writer, cellSize.height());
-    QString relationshipId;
-    copyImageToDocxMedia(logo, basePath, relationshipId);
     writeCellStart(writer, logoWidth);
     writePictureParagraph(writer, relationshipId, QStringLiteral("img"), QStringLiteral("logo"), pictureSize);
     writer.writeEndElement();
@@ -384,6 +382,14 @@ void writeDocxLogoTable(QXmlStreamWriter &writer, const QString &basePath, const
     writer.writeEndElement(); // w:tr
     writer.writeEndElement(); // w:tbl
     writeSpacer(writer);
+}
+
+void writeDocxLogoTable(QXmlStreamWriter &writer, const QString &basePath, const QImage &logo, const QSize &cellSize,
+                        const QSize &pictureSize, const QString &middleText, const QString &rightText, int size)
+{
+    QString relationshipId;
+    copyImageToDocxMedia(logo, basePath, relationshipId);
+    writeDocxLogoTable(writer, relationshipId, cellSize, pictureSize, middleText, rightText, size);
 }
 
 void writeDocxDataTable(QXmlStreamWriter &writer, float size, const QVector<QVector<DocxCellInfo>> &rows, int rowCount,
@@ -416,17 +422,14 @@ void writeDocxDataTable(QXmlStreamWriter &writer, float size, const QVector<QVec
     writeSpacer(writer);
 }
 
-void writeDocxImageTable(QXmlStreamWriter &writer, const QString &basePath, const QVector<DocxImageInfo> &items)
+void writeDocxImageTable(QXmlStreamWriter &writer, const QVector<DocxImageInfo> &items,
+                         const QStringList &relationshipIds)
 {
     if (items.isEmpty())
         return;
-    QVector<QString> relationshipIds;
     QVector<int> widths;
     int rowHeight = 0;
     for (const DocxImageInfo &item : items) {
-        QString relationshipId;
-        copyImageToDocxMedia(item.image, basePath, relationshipId);
-        relationshipIds.append(relationshipId);
         widths.append(item.cellSize.width());
         rowHeight = std::max(rowHeight, item.cellSize.height());
     }
@@ -437,7 +440,7 @@ void writeDocxImageTable(QXmlStreamWriter &writer, const QString &basePath, cons
         writeCellStart(writer, -1);
         if (!item.captionBelow)
             writeCaptionParagraph(writer, item.caption);
-        writePictureParagraph(writer, relationshipIds.at(i), QStringLiteral("ir"), item.caption, item.pictureSize);
+        writePictureParagraph(writer, relationshipIds.value(i), QStringLiteral("ir"), item.caption, item.pictureSize);
         if (item.captionBelow)
             writeCaptionParagraph(writer, item.caption);
         writer.writeEndElement();
@@ -445,4 +448,14 @@ void writeDocxImageTable(QXmlStreamWriter &writer, const QString &basePath, cons
     writer.writeEndElement(); // w:tr
     writer.writeEndElement(); // w:tbl
     writeSpacer(writer);
+}
+
+void writeDocxImageTable(QXmlStreamWriter &writer, const QString &basePath, const QVector<DocxImageInfo> &items)
+{
+    if (items.isEmpty())
+        return;
+    QVector<QImage> images;
+    for (const DocxImageInfo &item : items)
+        images.append(item.image);
+    writeDocxImageTable(writer, items, copyImagesToDocxMedia(images, basePath));
 }

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class QXmlStreamWriter;
@@ -50,6 +51,9 @@ void writeDocxKeyValueTable(QXmlStreamWriter &writer, const QString &leftText, c
 // and the right text. The logo column is cellSize's width (at most the text width).
 void writeDocxLogoTable(QXmlStreamWriter &writer, const QString &basePath, const QImage &logo, const QSize &cellSize,
                         const QSize &pictureSize, const QString &middleText, const QString &rightText, int size);
+// The same row with a logo already stored under relationshipId (empty: a picture without a source).
+void writeDocxLogoTable(QXmlStreamWriter &writer, const QString &relationshipId, const QSize &cellSize,
+                        const QSize &pictureSize, const QString &middleText, const QString &rightText, int size);
 // A bordered table of rowCount rows (at most rows.size()) and columnCount columns (at least 1);
 // a cell missing from a short row is written empty.
 void writeDocxDataTable(QXmlStreamWriter &writer, float size, const QVector<QVector<DocxCellInfo>> &rows, int rowCount,
@@ -57,3 +61,6 @@ void writeDocxDataTable(QXmlStreamWriter &writer, float size, const QVector<QVec
 // A borderless row with one picture per item; every picture is stored before the table is
 // written. Nothing is written for an empty list.
 void writeDocxImageTable(QXmlStreamWriter &writer, const QString &basePath, const QVector<DocxImageInfo> &items);
+// The same row with pictures already stored, relationshipIds in the items' order (copyImagesToDocxMedia).
+void writeDocxImageTable(QXmlStreamWriter &writer, const QVector<DocxImageInfo> &items,
+                         const QStringList &relationshipIds);
