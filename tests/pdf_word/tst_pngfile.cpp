@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <random>
@@ -42,6 +43,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void failures();
+    void batch();
 };
 
 void TestPngFile::roundTrip_data()
@@ -94,6 +96,36 @@ void TestPngFile::failures()
     QVERIFY(writePngFile(halfTransparent(), path));
     QCOMPARE(QImage(path).convertToFormat(QImage::Format_ARGB32),
              halfTransparent().convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestPngFile::batch()
+{
+    // More pictures than cores, a large one split in bands among them, a null one and one without a folder.
+    QVector<QImage> images;
+    QStringList paths;
+    QTemporaryDir dir;
+    for (int i = 0; i < 2 * QThread::idealThreadCount() + 1; ++i) {
+        images.append(noise(QSize(20 + i, 9), i % 2 ? QImage::Format_ARGB32 : QImage::Format_RGB32));
+        paths.append(dir.filePath(QStringLiteral("%1.png").arg(i)));
+    }
+    images.append(noise(QSize(725, 518), QImage::Format_RGB32));
+    paths.append(dir.filePath(QStringLiteral("large.png")));
+    images.append(QImage());
+    paths.append(dir.filePath(QStringLiteral("null.png")));
+    images.append(halfTransparent());
+    paths.append(dir.filePath(QStringLiteral("missing/p.png")));
+
+    const std::vector<bool> written = writePngFiles(images, paths);
+    QCOMPARE(int(written.size()), int(images.size()));
+    for (int i = 0; i < images.size(); ++i) {
+        const bool expected = !images.at(i).isNull() && !paths.at(i).contains(QLatin1String("missing"));
+        QCOMPARE(bool(written.at(std::size_t(i))), expected);
+        QCOMPARE(QFile::exists(paths.at(i)), expected);
+        if (expected)
+            QCOMPARE(QImage(paths.at(i)).convertToFormat(QImage::Format_ARGB32),
+                     images.at(i).convertToFormat(QImage::Format_ARGB32));
+    }
+    QVERIFY(writePngFiles({}, {}).empty());
 }
 
 QTEST_APPLESS_MAIN(TestPngFile)

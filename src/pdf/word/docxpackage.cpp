@@ -207,13 +207,20 @@ QStringList copyImagesToDocxMedia(const QVector<QImage> &images, const QString &
         return relationshipIds;
     const QDir word(basePath + QStringLiteral("/word"));
     const bool mediaFolder = word.exists() && word.mkpath(QStringLiteral("media"));
+    QVector<QImage> pictures;
+    QStringList paths;
+    for (int i = 0; i < stored.size(); ++i) {
+        pictures.append(images.at(stored.at(i)));
+        paths.append(word.filePath(QStringLiteral("media/") + ids.at(i) + QStringLiteral(".png")));
+    }
+    const std::vector<bool> saved
+        = mediaFolder ? writePngFiles(pictures, paths) : std::vector<bool>(std::size_t(stored.size()), false);
     QStringList failed;
     for (int i = 0; i < stored.size(); ++i) {
-        const QString fileName = ids.at(i) + QStringLiteral(".png");
-        if (mediaFolder && writePngFile(images.at(stored.at(i)), word.filePath(QStringLiteral("media/") + fileName))) {
+        if (saved.at(std::size_t(i))) {
             relationshipIds[stored.at(i)] = ids.at(i);
         } else {
-            qCWarning(lcPdfWord) << "Cannot store the picture" << fileName;
+            qCWarning(lcPdfWord) << "Cannot store the picture" << paths.at(i);
             failed.append(ids.at(i));
         }
     }

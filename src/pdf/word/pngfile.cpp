@@ -3,12 +3,16 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QThread>
+#include <QVector>
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -99,11 +103,10 @@ void deflateBand(const QImage &rows, std::size_t rowBytes, Band &band)
     band.ok = ok;
 }
 
-// As many bands as there are cores at most, each of kMinBandBytes or more, none empty.
-std::vector<Band> bandsOf(int height, std::size_t rowBytes)
+// As many bands as the given cores at most, each of kMinBandBytes or more, none empty.
+std::vector<Band> bandsOf(int height, std::size_t rowBytes, std::size_t cores)
 {
     const std::size_t total = std::size_t(height) * (rowBytes + 1);
-    const std::size_t cores = std::size_t(std::max(1, QThread::idealThreadCount()));
     const int count = int(std::min({ std::max<std::size_t>(1, total / kMinBandBytes), cores, std::size_t(height) }));
     std::vector<Band> bands(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -114,30 +117,43 @@ std::vector<Band> bandsOf(int height, std::size_t rowBytes)
     return bands;
 }
 
-// The bands of a large picture on threads of their own (joined before anything is read), the first on
-// the calling thread.
-bool deflateRows(const QImage &rows, std::size_t rowBytes, std::vector<Band> &bands)
+// Calls work(0) ... work(count - 1), spread over at most threads threads (the calling one among them),
+// all joined before it returns.
+void parallelFor(std::size_t count, std::size_t threads, const std::function<void(std::size_t)> &work)
 {
+    std::atomic<std::size_t> next { 0 };
+    const auto run = [&] {
+        for (std::size_t i = next++; i < count; i = next++)
+            work(i);
+    };
     std::vector<std::thread> helpers;
-    helpers.reserve(bands.size() - 1);
-    for (std::size_t i = 1; i < bands.size(); ++i)
-        helpers.emplace_back(deflateBand, std::cref(rows), rowBytes, std::ref(bands[i]));
-    deflateBand(rows, rowBytes, bands.front());
+    const std::size_t helperCount = std::min(count, threads) > 0 ? std::min(count, threads) - 1 : 0;
+    helpers.reserve(helperCount);
+    for (std::size_t i = 0; i < helperCount; ++i)
+        helpers.emplace_back(run);
+    run();
     for (std::thread &helper : helpers)
         helper.join();
-    return std::all_of(bands.begin(), bands.end(), [](const Band &band) { return band.ok; });
 }
 
-bool writePng(QFile &file, const QImage &rows, unsigned char colourType)
+// One picture on its way into a file.
+struct Picture {
+    QImage rows;
+    unsigned char colourType = kColourRgb;
+    std::size_t rowBytes = 0;
+    std::vector<Band> bands;
+};
+
+bool writePng(QFile &file, Picture &picture)
 {
-    const std::size_t rowBytes = std::size_t(rows.width()) * (colourType == kColourRgba ? 4 : 3);
-    std::vector<Band> bands = bandsOf(rows.height(), rowBytes);
-    if (!deflateRows(rows, rowBytes, bands))
+    const QImage &rows = picture.rows;
+    std::vector<Band> &bands = picture.bands;
+    if (!std::all_of(bands.begin(), bands.end(), [](const Band &band) { return band.ok; }))
         return false;
     // The zlib frame: the header before the first band, the Adler-32 of all bytes after the last.
     uLong adler = 1;
     for (const Band &band : bands) {
-        const std::size_t raw = std::size_t(band.endRow - band.firstRow) * (rowBytes + 1);
+        const std::size_t raw = std::size_t(band.endRow - band.firstRow) * (picture.rowBytes + 1);
         adler = adler32_combine(adler, band.adler, z_off_t(raw));
     }
     bands.front().deflated.insert(bands.front().deflated.begin(), kZlibHeader.begin(), kZlibHeader.end());
@@ -149,7 +165,7 @@ bool writePng(QFile &file, const QImage &rows, unsigned char colourType)
     putBigEndian(header, quint32(rows.width()));
     putBigEndian(header + 4, quint32(rows.height()));
     header[8] = 8; // bits per channel
-    header[9] = colourType;
+    header[9] = picture.colourType;
     header[10] = 0; // deflate
     header[11] = 0; // the five basic filters; every row here is of type None
     header[12] = 0; // not interlaced
@@ -165,20 +181,51 @@ bool writePng(QFile &file, const QImage &rows, unsigned char colourType)
 
 } // namespace
 
+std::vector<bool> writePngFiles(const QVector<QImage> &images, const QStringList &paths)
+{
+    const std::size_t count = std::size_t(std::min(images.size(), paths.size()));
+    const std::size_t cores = std::size_t(std::max(1, QThread::idealThreadCount()));
+    std::vector<Picture> pictures(count);
+    parallelFor(count, cores, [&](std::size_t i) {
+        const QImage &image = images.at(int(i));
+        if (image.isNull())
+            return;
+        Picture &picture = pictures[i];
+        const bool alpha = image.hasAlphaChannel();
+        picture.rows = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+        picture.colourType = alpha ? kColourRgba : kColourRgb;
+        picture.rowBytes = std::size_t(picture.rows.width()) * (alpha ? 4 : 3);
+        // About two bands per core over all pictures, so the cores end close together.
+        picture.bands = bandsOf(picture.rows.height(), picture.rowBytes, (2 * cores + count - 1) / count);
+    });
+
+    std::vector<std::pair<Picture *, Band *>> bands;
+    for (Picture &picture : pictures) {
+        for (Band &band : picture.bands)
+            bands.emplace_back(&picture, &band);
+    }
+    parallelFor(bands.size(), cores,
+                [&](std::size_t i) { deflateBand(bands[i].first->rows, bands[i].first->rowBytes, *bands[i].second); });
+
+    std::vector<char> written(count, 0);
+    parallelFor(count, cores, [&](std::size_t i) {
+        if (pictures[i].bands.empty())
+            return;
+        QFile file(paths.at(int(i)));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return;
+        const bool ok = writePng(file, pictures[i]) && file.flush();
+        file.close();
+        if (!ok || file.error() != QFileDevice::NoError) {
+            file.remove();
+            return;
+        }
+        written[i] = 1;
+    });
+    return std::vector<bool>(written.begin(), written.end());
+}
+
 bool writePngFile(const QImage &image, const QString &path)
 {
-    if (image.isNull())
-        return false;
-    const bool alpha = image.hasAlphaChannel();
-    const QImage rows = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = writePng(file, rows, alpha ? kColourRgba : kColourRgb) && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        file.remove();
-        return false;
-    }
-    return true;
+    return writePngFiles({ image }, { path }).front();
 }

@@ -5,9 +5,15 @@
 // flat areas) and leaves the size close to the default encoder's. A large picture is deflated in bands
 // of rows on threads of their own, joined before the call returns. Keeps no state; any thread.
 
-class QImage;
-class QString;
+#include <QImage>
+#include <QStringList>
+#include <QVector>
+
+#include <vector>
 
 // Writes the picture as an 8-bit RGB PNG, or RGBA when the picture has an alpha channel. False, and
 // no file left at path, when the picture is null or the file cannot be written.
 bool writePngFile(const QImage &image, const QString &path);
+
+// writePngFile of images[i] to paths[i], all pictures at once on the cores. One result per pair.
+std::vector<bool> writePngFiles(const QVector<QImage> &images, const QStringList &paths);
