@@ -128,7 +128,7 @@ void BM_LiveFrame(benchmark::State &state)
 }
 
 // The same engine and rendering calls on one thread: unpacking, conversion, statistics with the sample
-// lists of earlier frames reused, colouring.
+// lists of earlier frames reused, colouring in the view's format.
 void BM_DirectFrame(benchmark::State &state)
 {
     const int devType = int(state.range(0));
@@ -185,7 +185,7 @@ void BM_DirectFrame(benchmark::State &state)
             param.paletteId = 3;
             param.maxGray = maxGray;
             param.minGray = minGray;
-            image = renderGrayToRgb(gray.data(), gray.size(), pw, ph, param, strip, outside);
+            image = renderGrayToRgb(gray.data(), gray.size(), pw, ph, param, strip, outside, QImage::Format_RGB32);
         });
 }
 

@@ -95,7 +95,8 @@ bool isBandMode(int isothermMode)
 } // namespace
 
 QImage renderGrayToRgb(const uchar *gray, std::size_t grayBytes, int width, int height,
-                       const PaletteRenderParam &param, const QImage &strip, const QImage &outsideStrip)
+                       const PaletteRenderParam &param, const QImage &strip, const QImage &outsideStrip,
+                       QImage::Format format)
 {
     if (!gray || width <= 0 || height <= 0 || grayBytes < std::size_t(width) * std::size_t(height))
         return {};
@@ -112,9 +113,23 @@ QImage renderGrayToRgb(const uchar *gray, std::size_t grayBytes, int width, int 
         fillBandTable(table, param, strip, outsideStrip);
     }
 
-    QImage image(width, height, QImage::Format_RGB888);
+    if (format != QImage::Format_RGB888 && format != QImage::Format_RGB32)
+        return {};
+    QImage image(width, height, format);
     if (image.isNull())
         return {};
+    if (format == QImage::Format_RGB32) {
+        std::array<QRgb, kLevels> pixels;
+        for (int v = 0; v < kLevels; ++v)
+            pixels[v] = qRgb(table[v].bytes[0], table[v].bytes[1], table[v].bytes[2]);
+        for (int y = 0; y < height; ++y) {
+            const uchar *source = gray + std::size_t(y) * std::size_t(width);
+            auto *target = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                target[x] = pixels[source[x]];
+        }
+        return image;
+    }
     for (int y = 0; y < height; ++y) {
         const uchar *source = gray + std::size_t(y) * std::size_t(width);
         uchar *target = image.scanLine(y);

@@ -189,8 +189,11 @@ void RtAnalysisThread::renderY8Frame()
         ColorPaletteImageCache &cache = colorPaletteImageCache();
         const QImage strip = paletteId > PaletteIntervalAlarm ? m_info->customPaletteImg(paletteId)
                                                               : colorPaletteImage(cache, paletteId);
+        // The blended modes take RGB888; otherwise the canvas takes the picture without a conversion.
+        const int mode = m_info->imgModel;
+        const QImage::Format format = mode >= 2 && mode <= 4 ? QImage::Format_RGB888 : m_shownFormat;
         image = renderGrayToRgb(m_grayBuffer.data(), bytes, m_pictureWidth, m_pictureHeight, m_renderParam, strip,
-                                whiteHotPaletteImage(cache));
+                                whiteHotPaletteImage(cache), format);
     }
     emit updateIrImage(image);
     ++m_y8FrameCount;

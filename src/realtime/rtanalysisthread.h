@@ -65,6 +65,10 @@ public:
     explicit RtAnalysisThread(RtAnalysisImgInfo *info, QObject *parent = nullptr);
     ~RtAnalysisThread() override;
 
+    // Before the worker's thread starts: the format of the coloured picture while it is shown as it
+    // is (RGB888 or RGB32, the canvas's own; RGB888 at first).
+    void setShownFormat(QImage::Format format) { m_shownFormat = format; }
+
     // Any thread.
     bool isY8Busy() const { return m_isY8Busy.load(); }
     bool isY16Busy() const { return m_isY16Busy.load(); }
@@ -115,6 +119,7 @@ public slots:
     void resetForDevice(const QSize &sensorSize, const QString &irPropertiesDir);
 
 signals:
+    // In the shown format, or RGB888 while the image mode blends it with the visible picture (2 to 4).
     void updateIrImage(const QImage &irImg);
     void sendSaveY8ByteArray(const QByteArray &y8);
     void toSavePhotoTime(const QDateTime &time);
@@ -169,6 +174,7 @@ private:
     // Sample lists of published results, reused once the GUI thread holds them no longer.
     ToolSampleRecycler m_sampleRecycler;
     PaletteRenderParam m_renderParam;
+    QImage::Format m_shownFormat = QImage::Format_RGB888;
     std::atomic<bool> m_isY8Busy { false };
     std::atomic<bool> m_isY16Busy { false };
     int m_lensType = 0;

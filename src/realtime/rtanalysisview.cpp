@@ -37,6 +37,8 @@ RtAnalysisView::RtAnalysisView(QWidget *parent, ToolPresetDb *presets)
     m_worker = new RtAnalysisThread(&m_imgInfo);
     m_worker->moveToThread(&m_workerThread);
     createParts(presets ? presets : &ToolPresetDb::instance());
+    // The image view keeps its picture as RGB32; the GPU view scales what it gets.
+    m_worker->setShownFormat(m_glWidget ? QImage::Format_RGB888 : QImage::Format_RGB32);
     connectParts();
     connectWorker();
     m_workerThread.start(QThread::InheritPriority);

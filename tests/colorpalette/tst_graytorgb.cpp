@@ -213,6 +213,34 @@ private slots:
         }
     }
 
+    // RGB32 output carries the colours RGB888 output converted to RGB32 has, in every mode.
+    void rgb32MatchesConvertedRgb888_data()
+    {
+        QTest::addColumn<PaletteRenderParam>("param");
+        QTest::newRow("strip") << params(0, false, 0, 100, 0, 0);
+        QTest::newRow("stretch flipped") << params(1, true, 0, 100, 20, 60, 10, 200);
+        QTest::newRow("band") << params(5, false, 0, 100, 20, 60);
+    }
+    void rgb32MatchesConvertedRgb888()
+    {
+        QFETCH(PaletteRenderParam, param);
+        constexpr int width = 37;
+        constexpr int height = 9;
+        std::vector<uchar> gray(std::size_t(width * height));
+        for (std::size_t i = 0; i < gray.size(); ++i)
+            gray[i] = uchar(i * 7);
+        const QImage strip = markedStrip(kPaletteBlue);
+        const QImage outside = markedStrip(kOutsideBlue);
+        const QImage packed = renderGrayToRgb(gray.data(), gray.size(), width, height, param, strip, outside);
+        const QImage wide
+            = renderGrayToRgb(gray.data(), gray.size(), width, height, param, strip, outside, QImage::Format_RGB32);
+        QCOMPARE(wide.format(), QImage::Format_RGB32);
+        QCOMPARE(wide, packed.convertToFormat(QImage::Format_RGB32));
+        QVERIFY(renderGrayToRgb(gray.data(), gray.size(), width, height, param, strip, outside,
+                                QImage::Format_ARGB32)
+                    .isNull());
+    }
+
     void rejectsWhatDoesNotFit()
     {
         const std::vector<uchar> gray = grayRamp();

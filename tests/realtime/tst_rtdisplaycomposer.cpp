@@ -137,6 +137,27 @@ private slots:
         QCOMPARE(seen, 8);
         QCOMPARE(out->size(), QSize(8, 6));
     }
+
+    // The worker's RGB32 picture blends and scales to the same pixels as its RGB888 one.
+    void rgb32InfraredComposesLikeRgb888()
+    {
+        QImage packed(16, 12, QImage::Format_RGB888);
+        for (int y = 0; y < packed.height(); ++y) {
+            for (int x = 0; x < packed.width(); ++x)
+                packed.setPixel(x, y, qRgb(x * 15, y * 20, (x * y) % 256));
+        }
+        for (const int mode : { 2, 4 }) {
+            RtComposeInput in = input(mode);
+            in.pipRect = QRect(1, 1, 4, 3);
+            in.infrared = packed;
+            const std::optional<QImage> expected = composeLiveDisplay(in, fakeAlign());
+            in.infrared = packed.convertToFormat(QImage::Format_RGB32);
+            const std::optional<QImage> out = composeLiveDisplay(in, fakeAlign());
+            QVERIFY(expected && out);
+            QCOMPARE(out->size(), QSize(8, 6));
+            QCOMPARE(*out, *expected);
+        }
+    }
 };
 
 QTEST_MAIN(TstRtDisplayComposer)

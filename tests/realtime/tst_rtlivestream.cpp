@@ -112,7 +112,7 @@ private slots:
         QVERIFY(hasColour(lastShown));
         const QByteArray coloured = view.saveY8Data();
         QCOMPARE(coloured.size(), sensor.width() * sensor.height());
-        QCOMPARE(lastShown, directColouring(coloured, sensor, *view.imgInfo()));
+        QCOMPARE(lastShown, directColouring(coloured, sensor, *view.imgInfo()).convertToFormat(QImage::Format_RGB32));
     }
 
     // Family B at 30 frames a second on both links for a few seconds.
