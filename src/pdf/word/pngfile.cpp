@@ -21,7 +21,7 @@ namespace {
 constexpr std::array<char, 8> kSignature = { '\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n' };
 constexpr unsigned char kColourRgb = 2;
 constexpr unsigned char kColourRgba = 6;
-constexpr unsigned char kFilterNone = 0;
+constexpr unsigned char kFilterUp = 2;
 // The zlib stream's header: deflate, 32 KiB window, fastest level, no dictionary.
 constexpr std::array<unsigned char, 2> kZlibHeader = { 0x78, 0x01 };
 // A band of fewer row bytes is not worth a thread of its own.
@@ -91,12 +91,21 @@ void deflateBand(const QImage &rows, std::size_t rowBytes, Band &band)
     band.deflated.resize(deflateBound(&stream, uLong(raw)) + 64);
     std::size_t used = 0;
     bool ok = true;
+    // The filter byte, then each byte less the byte above it (the first row has zeros above).
+    std::vector<unsigned char> filtered(rowBytes + 1);
+    filtered[0] = kFilterUp;
     for (int y = band.firstRow; ok && y < band.endRow; ++y) {
         const unsigned char *row = rows.constScanLine(y);
+        if (y == 0) {
+            std::copy(row, row + rowBytes, filtered.begin() + 1);
+        } else {
+            const unsigned char *above = rows.constScanLine(y - 1);
+            for (std::size_t i = 0; i < rowBytes; ++i)
+                filtered[i + 1] = static_cast<unsigned char>(row[i] - above[i]);
+        }
         const int flush = y + 1 < band.endRow ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
-        band.adler = adler32(adler32(band.adler, &kFilterNone, 1), row, uInt(rowBytes));
-        ok = deflateInto(stream, band.deflated, used, &kFilterNone, 1, Z_NO_FLUSH)
-            && deflateInto(stream, band.deflated, used, row, rowBytes, flush);
+        band.adler = adler32(band.adler, filtered.data(), uInt(filtered.size()));
+        ok = deflateInto(stream, band.deflated, used, filtered.data(), filtered.size(), flush);
     }
     deflateEnd(&stream);
     band.deflated.resize(used);
@@ -167,7 +176,7 @@ bool writePng(QFile &file, Picture &picture)
     header[8] = 8; // bits per channel
     header[9] = picture.colourType;
     header[10] = 0; // deflate
-    header[11] = 0; // the five basic filters; every row here is of type None
+    header[11] = 0; // the five basic filters; every row here is of type Up
     header[12] = 0; // not interlaced
     if (file.write(kSignature.data(), qint64(kSignature.size())) != qint64(kSignature.size())
         || !writeChunk(file, "IHDR", header, sizeof header))

@@ -1,8 +1,8 @@
 #pragma once
 
 // A lossless PNG writer for the pictures of a Word package, several times faster than QImage::save:
-// rows go unfiltered through zlib's fastest level, which suits report pictures (smooth palettes and
-// flat areas) and leaves the size close to the default encoder's. A large picture is deflated in bands
+// rows go through the Up filter and zlib's fastest level, which suits report pictures (smooth palettes
+// and flat areas) and leaves the size close to the default encoder's. A large picture is deflated in bands
 // of rows on threads of their own, joined before the call returns. Keeps no state; any thread.
 
 #include <QImage>
