@@ -5,15 +5,12 @@
 
 namespace {
 
-// RGB888 before the scale, so the picture scales the same whichever format it came in.
 QImage sensorSizedInfrared(const QImage &infrared, const QSize &sensorSize)
 {
-    QImage packed = infrared.format() == QImage::Format_RGB888 || infrared.isNull()
-        ? infrared
-        : infrared.convertToFormat(QImage::Format_RGB888);
-    if (!packed.isNull() && sensorSize.isValid() && !sensorSize.isEmpty() && packed.width() != sensorSize.width())
-        packed = packed.scaled(sensorSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return packed;
+    QImage scaled = infrared;
+    if (!infrared.isNull() && sensorSize.isValid() && !sensorSize.isEmpty() && infrared.width() != sensorSize.width())
+        scaled = infrared.scaled(sensorSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return scaled.format() == QImage::Format_RGB888 ? scaled : scaled.convertToFormat(QImage::Format_RGB888);
 }
 
 } // namespace
