@@ -109,11 +109,12 @@ set(THERMAL_TEST_ENV
     "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp"
     "THERMAL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 
-# thermal_add_test(<name> [XVFB] SOURCES ... LIBS ...): one QtTest executable registered in CTest.
-# XVFB runs it on a private X server (xvfb-run -a, 24-bit screen) with the xcb platform in place of the
-# offscreen one, for tests that need a real window system and an OpenGL context (Mesa).
+# thermal_add_test(<name> [XVFB [SCREEN WxHxD]] SOURCES ... LIBS ...): one QtTest executable registered in CTest.
+# XVFB runs it on a private X server (xvfb-run -a, 24-bit screen, 1280x1024 unless SCREEN says otherwise)
+# with the xcb platform in place of the offscreen one, for tests that need a real window system and an
+# OpenGL context (Mesa).
 function(thermal_add_test name)
-    cmake_parse_arguments(ARG "XVFB" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "XVFB" "TIMEOUT;SCREEN" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE thermal_options Qt5::Test ${ARG_LIBS})
     thermal_use_test_pch(${name})
@@ -129,8 +130,11 @@ function(thermal_add_test name)
         # Mesa's driver is unloaded before the leak check: the slow unwinder keeps the frames of the
         # suppressed libraries that called it in the allocation stacks.
         list(TRANSFORM env REPLACE "^ASAN_OPTIONS=(.*)$" "ASAN_OPTIONS=\\1:fast_unwind_on_malloc=0")
+        if(NOT ARG_SCREEN)
+            set(ARG_SCREEN 1280x1024x24)
+        endif()
         add_test(NAME ${name}
-            COMMAND ${XVFB_RUN_EXECUTABLE} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+            COMMAND ${XVFB_RUN_EXECUTABLE} -a -s "-screen 0 ${ARG_SCREEN}" $<TARGET_FILE:${name}>)
     else()
         add_test(NAME ${name} COMMAND ${name})
     endif()
