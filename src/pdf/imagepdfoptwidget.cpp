@@ -361,7 +361,10 @@ bool ImagePdfOptWidget::setSourceFile(const QString &path)
 
 void ImagePdfOptWidget::setUnits(int temperatureUnit, int distanceUnit)
 {
+    if (m_source.tempUnit() == temperatureUnit && m_source.distanceUnit() == distanceUnit)
+        return;
     m_source.setUnits(temperatureUnit, distanceUnit);
+    refreshPages();
 }
 
 void ImagePdfOptWidget::setLoadObserver(std::function<void()> observer)

@@ -33,7 +33,7 @@ public:
 
     // False, with nothing changed, when the file's type cannot be read.
     bool setSourceFile(const QString &path);
-    // Stored in the data source; the document keeps them from then on.
+    // Stored in the data source; the pages made so far are refilled in them.
     void setUnits(int temperatureUnit, int distanceUnit);
     // Fills the data source from the source file; any thread, see above.
     void loadImageData();

@@ -185,6 +185,8 @@ void PdfEditWidget::updateUnitSettings()
     const SystemSettings &settings = SystemSettings::instance();
     m_tempUnit = tempUnitFromSymbol(settings.tempUnit());
     m_distanceUnit = distanceUnitFromName(settings.distanceUnit());
+    for (ImagePdfOptWidget *document : qAsConst(m_documents))
+        document->setUnits(m_tempUnit, m_distanceUnit);
 }
 
 bool PdfEditWidget::deferWhileWaiting(std::function<void()> call)

@@ -610,7 +610,6 @@ void TestJourneys::unitsAndLanguage()
         }
     }
     const QString reportText = reportTexts.join(QLatin1Char(' '));
-    QEXPECT_FAIL("", "an open report keeps the units it was made with", Continue);
     QVERIFY2(reportText.contains(QStringLiteral("℉")) && reportText.contains(QStringLiteral("ft")),
              qPrintable(reportText));
 

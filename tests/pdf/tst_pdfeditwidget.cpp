@@ -47,6 +47,21 @@ QStringList keysOf(const AnalysisListWidget *list)
     return keys;
 }
 
+QString documentText(const ImagePdfOptWidget &document)
+{
+    QStringList texts;
+    for (const PdfWordContent &content : document.wordContents()) {
+        for (const PdfWordBlock &block : content) {
+            texts << block.text << block.rightText;
+            for (const QVector<DocxCellInfo> &row : block.rows) {
+                for (const DocxCellInfo &cell : row)
+                    texts << cell.text;
+            }
+        }
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class TestPdfEditWidget : public QObject {
@@ -303,20 +318,29 @@ private slots:
         QVERIFY(form.rightExpandBtn->isHidden());
     }
 
-    void unitsStayWithTheDocument()
+    void openDocumentsFollowTheUnits()
     {
         SystemSettings &settings = SystemSettings::instance();
-        const QString before = settings.tempUnit();
+        const QString tempBefore = settings.tempUnit();
+        const QString distanceBefore = settings.distanceUnit();
         settings.setTempUnit(QStringLiteral("℃"));
+        settings.setDistanceUnit(QStringLiteral("m"));
         m_page->updateUnitSettings();
         m_page->delOpenPdf(m_first, 0);
         ImagePdfOptWidget *first = m_page->currentDocument();
+        QVERIFY(documentText(*first).contains(QStringLiteral("℃")));
         settings.setTempUnit(QStringLiteral("℉"));
+        settings.setDistanceUnit(QStringLiteral("ft"));
         m_page->updateUnitSettings();
         m_page->delOpenPdf(m_second, 0);
-        QCOMPARE(first->dataSource().tempUnit(), 0);
-        QCOMPARE(m_page->currentDocument()->dataSource().tempUnit(), 1);
-        settings.setTempUnit(before);
+        for (ImagePdfOptWidget *document : { first, m_page->currentDocument() }) {
+            QCOMPARE(document->dataSource().tempUnit(), 1);
+            const QString text = documentText(*document);
+            QVERIFY2(text.contains(QStringLiteral("℉")) && text.contains(QStringLiteral("ft")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("℃")), qPrintable(text));
+        }
+        settings.setTempUnit(tempBefore);
+        settings.setDistanceUnit(distanceBefore);
     }
 
 private:
