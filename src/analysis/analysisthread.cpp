@@ -178,6 +178,12 @@ SaveTempAdjustParam AnalysisThread::toAdjustParam() const
 {
     SaveTempAdjustParam param;
     m_calibParams.writeToAdjustParam(param);
+    const int devType = m_info->read([](const AnalysisImgInfo &info) { return info.devType(); });
+    if (!isFamilyC384(devType)) {
+        param.setCalCount(m_calibRecord.calCount());
+        param.setBaseGrayCorr(m_calibRecord.baseGrayCorr());
+        param.setEnvTemps(m_calibRecord.envTemps());
+    }
     return param;
 }
 

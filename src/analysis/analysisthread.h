@@ -93,11 +93,17 @@ public:
     // Published temperatures of a family A or S file; count must equal the pixel count. For family
     // S, frameEmissivity is the emissivity the values were computed with.
     bool setFrameTemperatures(const float *values, int count, float frameEmissivity);
-    void setCalibParams(const TempCalibParams &params) { m_calibParams = params; }
+    // The block and the calibration record it was filled from; saving starts from that record.
+    void setCalibParams(const TempCalibParams &params, const SaveTempAdjustParam &record = SaveTempAdjustParam())
+    {
+        m_calibParams = params;
+        m_calibRecord = record;
+    }
     QvoKeATempCalculaUtil &familyACalc() { return m_familyACalc; }
     // Takes ownership of the open recording container.
     void setKtrFile(QFile *file);
-    // The calibration block as a record for saving.
+    // The calibration block as a record for saving. The fields the block takes only for the
+    // 384-pixel scheme (calCount, baseGray_corr, envTemp) keep the record's values for other types.
     SaveTempAdjustParam toAdjustParam() const;
     float calibRealFpaTemp() const { return m_calibParams.realFpaTemp; }
     // The open recording's loader; its first-frame and path accessors may be read from any thread.
@@ -212,6 +218,7 @@ private:
     bool m_irEdge = false;
     bool m_isOpenTWB = false;
     TempCalibParams m_calibParams;
+    SaveTempAdjustParam m_calibRecord;
     QvoKeATempCalculaUtil m_familyACalc;
     QFile *m_ktrFile = nullptr;
     int m_width = 640;

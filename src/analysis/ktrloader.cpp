@@ -303,7 +303,7 @@ bool KtrLoader::loadFamilyB(QFile &file, float scale, Loaded &loaded)
 
     TempCalibParams calib;
     calib.fillFromAdjustParam(devType, first.lensInfo());
-    m_worker.setCalibParams(calib);
+    m_worker.setCalibParams(calib, first.lensInfo());
 
     const SavedOverlays overlays = takeOverlays(last.customColorPaletteData(), last.shields());
     const QList<ColorPaletteUnit> &palettes = overlays.palettes;
@@ -507,7 +507,7 @@ bool KtrLoader::loadFamilyC(QFile &file, Loaded &loaded)
         if (block.size() - kFamilyCBlockHeader >= frameBytes)
             firstRaw = block.mid(kFamilyCBlockHeader, int(frameBytes));
     }
-    m_worker.setCalibParams(calib);
+    m_worker.setCalibParams(calib, params.lensInfo());
     m_worker.setEnhancementSwitches(params.supresOn(), params.irEdgeOn(), params.twbOn());
 
     const SavedOverlays overlays = takeOverlays(image.customColorPaletteData(), image.shields());
@@ -617,7 +617,7 @@ void KtrLoader::seek(double position)
         record.readJson(object, 1.0, false);
         TempCalibParams calib;
         calib.fillFromAdjustParam(state.devType(), record.lensInfo());
-        m_worker.setCalibParams(calib);
+        m_worker.setCalibParams(calib, record.lensInfo());
         const qint64 stamp = record.saveTimeStamp() != -1
             ? record.saveTimeStamp()
             : msecsSinceEpochLocal(state.shotTime()) + qint64(std::trunc(frame * state.frameInterval() * 1000.0));

@@ -256,7 +256,7 @@ bool PhotoLoader::loadFamilyBC(QIODevice &device, PhotoLoadResult &result)
 
     TempCalibParams calib;
     calib.fillFromAdjustParam(devType, param.lensInfo());
-    m_worker.setCalibParams(calib);
+    m_worker.setCalibParams(calib, param.lensInfo());
     m_info.update([&](AnalysisImgInfo &info) {
         info.setGps(json.gps());
         info.setSerialNumber(json.SN());

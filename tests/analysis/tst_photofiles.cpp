@@ -90,6 +90,8 @@ private slots:
     void savesAndReopens_data();
     void savesAndReopens();
     void saveSignals();
+    void savingKeepsCalibrationRecord_data();
+    void savingKeepsCalibrationRecord();
     void savedRawHeaderAndPalettes_data();
     void savedRawHeaderAndPalettes();
     void visibleModeSavesHdPicture();
@@ -472,6 +474,36 @@ void TestPhotoFiles::saveSignals()
     QVERIFY(m_view->saveImageFile(fresh, {}, {}, QString()));
     QCOMPARE(added.count(), 1);
     QCOMPARE(thumbnail.count(), 1);
+}
+
+void TestPhotoFiles::savingKeepsCalibrationRecord_data()
+{
+    QTest::addColumn<int>("devType");
+    for (int type : { 4, 13, 15 })
+        QTest::addRow("type %d", type) << type;
+}
+
+// The calibration record of a photo saved over itself stays as the camera wrote it, also the
+// fields the conversions of its type do not read.
+void TestPhotoFiles::savingKeepsCalibrationRecord()
+{
+    QFETCH(int, devType);
+    SaveImgJson json = familyBCDocument(devType, 3, 0, true);
+    SaveParamSetting params = json.saveImage().parameterSetting();
+    SaveTempAdjustParam lens = params.lensInfo();
+    lens.setCalCount(5);
+    lens.setBaseGrayCorr(9000.5f);
+    lens.setEnvTemps({ 10.0f, 20.0f, 30.0f, 40.0f });
+    params.setLensInfo(lens);
+    json.saveImageRef().setParameterSetting(params);
+    const QString file = path(QStringLiteral("calib%1.jpg").arg(devType));
+    QVERIFY(writeFamilyBC(file, json, devType));
+    const QJsonObject before = parameterSettingOf(file, devType).value(QStringLiteral("lensInfo")).toObject();
+    QCOMPARE(before.value(QStringLiteral("calCount")).toInt(), 5);
+
+    QVERIFY(openShown(file));
+    QVERIFY(m_view->saveImageFile(file, {}, {}, QString()));
+    QCOMPARE(parameterSettingOf(file, devType).value(QStringLiteral("lensInfo")).toObject(), before);
 }
 
 void TestPhotoFiles::savedRawHeaderAndPalettes_data()
