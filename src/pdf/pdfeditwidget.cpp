@@ -578,7 +578,8 @@ void PdfEditWidget::resizeEvent(QResizeEvent *event)
     } else if (width() < kWideWindow && sizes.at(1) == 0) {
         m_form->rightExpandBtn->show();
     }
-    sizes[0] = m_form->splitter->width() - sizes.at(1);
+    // The splitter fills the page; a page never shown yet has not laid it out to the new width.
+    sizes[0] = qMax(0, event->size().width() - sizes.at(1));
     m_form->splitter->setSizes(sizes);
 }
 

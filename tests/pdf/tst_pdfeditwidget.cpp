@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QThread>
 #include <QtTest>
 
@@ -316,6 +317,30 @@ private slots:
         form.rightExpandBtn->click();
         QCOMPARE(form.splitter->sizes().at(1), form.rightWidget->maximumWidth());
         QVERIFY(form.rightExpandBtn->isHidden());
+    }
+
+    // A page resized while hidden behind another page keeps its middle when it is first shown.
+    void firstShownWideInAStack()
+    {
+        QStackedWidget stack;
+        stack.addWidget(new QWidget);
+        auto *page = new PdfEditWidget;
+        page->setDialogs(&m_dialogs);
+        stack.addWidget(page);
+        stack.resize(1920, 1000);
+        stack.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stack));
+        stack.setCurrentWidget(page);
+        page->delOpenPdf(m_first, 0);
+        const PdfEditForm &form = page->form();
+        const int right = int(page->scaleFactor() * 300);
+        QTRY_COMPARE(form.rightWidget->geometry().right(), form.splitter->width() - 1);
+        QCOMPARE(form.rightWidget->width(), right);
+        QVERIFY(form.centerWidget->isVisible());
+        QCOMPARE(form.centerWidget->x(), 0);
+        QVERIFY2(form.centerWidget->width() >= 1920 - right - form.splitter->handleWidth(),
+                 qPrintable(QString::number(form.centerWidget->width())));
+        QVERIFY(page->currentDocument()->isVisible());
     }
 
     void openDocumentsFollowTheUnits()
