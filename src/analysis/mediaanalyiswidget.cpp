@@ -93,6 +93,7 @@ void MediaAnalyisWidget::construct()
     ui->rightExpandBtn->hide();
     ui->optWidget->installEventFilter(this);
     ui->leftWidget->installEventFilter(this);
+    ui->rightContent->installEventFilter(this);
     m_layout->placeHeadBar();
     m_layout->placeLeftBar();
     ui->doodleOptWidget->hide();
@@ -555,6 +556,8 @@ bool MediaAnalyisWidget::eventFilter(QObject *watched, QEvent *event)
             m_layout->optWidgetResized();
         else if (watched == ui->leftWidget && ui->doodleOptWidget->isVisible())
             m_toolBar->positionDoodlePanel();
+    } else if (event->type() == QEvent::LayoutRequest && watched == ui->rightContent) {
+        m_layout->rightContentChanged(size());
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -129,9 +129,14 @@ HeadBarMetrics headBarMetrics(double scaleFactor)
     return m;
 }
 
-bool rightColumnCollapsed(double scaleFactor, int pageWidth)
+int rightColumnWidth(double scaleFactor, int contentWidth)
 {
-    return scaleFactor * 300 + 1000 > pageWidth;
+    return std::max(int(scaleFactor * 300), contentWidth);
+}
+
+bool rightColumnCollapsed(double scaleFactor, int contentWidth, int pageWidth)
+{
+    return std::max(scaleFactor * 300, double(contentWidth)) + 1000 > pageWidth;
 }
 
 bool resultColumnCollapsed(double scaleFactor, int pageWidth)

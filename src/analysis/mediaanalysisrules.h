@@ -66,6 +66,8 @@ struct HeadBarMetrics {
 };
 HeadBarMetrics headBarMetrics(double scaleFactor);
 
-// The right column is collapsed when s x 300 + 1000 > width, the result column when s x 600 + 1000 > width.
-bool rightColumnCollapsed(double scaleFactor, int pageWidth);
+// The right column is s x 300 wide, or as wide as its panels need when that is more; it is collapsed
+// when that width + 1000 > page width. The result column is collapsed when s x 600 + 1000 > width.
+int rightColumnWidth(double scaleFactor, int contentWidth);
+bool rightColumnCollapsed(double scaleFactor, int contentWidth, int pageWidth);
 bool resultColumnCollapsed(double scaleFactor, int pageWidth);

@@ -19,6 +19,8 @@
 #include "widgets/switches.h"
 
 #include <QFrame>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 
 namespace {
@@ -53,16 +55,38 @@ void MediaPageLayout::relayout(QSize pageSize)
     const int splitterWidth = std::max(0, w - listWidth);
     ui.splitter_main->setGeometry(listWidth, 0, splitterWidth, h);
 
-    const bool collapseRight = rightColumnCollapsed(state.scaleFactor, w);
-    const int rightWidth = collapseRight ? 0 : int(state.scaleFactor * 300);
-    ui.rightExpandBtn->setVisible(collapseRight);
-    const int mainWidth = std::max(0, splitterWidth - rightWidth);
-    ui.splitter_main->setSizes({ mainWidth, rightWidth });
-
+    const int mainWidth = placeRightColumn(w, splitterWidth);
     const int bodySplitterWidth = std::max(0, mainWidth - 2);
     placeBody(mainWidth, h, bodySplitterWidth);
     const int resultWidth = resultColumnCollapsed(state.scaleFactor, w) ? 0 : int(state.scaleFactor * 300);
     ui.splitter->setSizes({ resultWidth, std::max(0, bodySplitterWidth - resultWidth) });
+}
+
+int MediaPageLayout::placeRightColumn(int pageWidth, int splitterWidth)
+{
+    const int needed = rightContentWidth();
+    const bool collapse = rightColumnCollapsed(state.scaleFactor, needed, pageWidth);
+    const int rightWidth = collapse ? 0 : rightColumnWidth(state.scaleFactor, needed);
+    ui.rightExpandBtn->setVisible(collapse);
+    const int mainWidth = std::max(0, splitterWidth - rightWidth);
+    ui.splitter_main->setSizes({ mainWidth, rightWidth });
+    return mainWidth;
+}
+
+int MediaPageLayout::rightContentWidth() const
+{
+    const QScrollArea *area = ui.rightScrollArea;
+    return area->widget()->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width()
+        + 2 * area->frameWidth();
+}
+
+void MediaPageLayout::rightContentChanged(QSize pageSize)
+{
+    const int open = ui.splitter_main->sizes().value(1);
+    if (open == 0 || open >= rightContentWidth())
+        return;
+    placeRightColumn(pageSize.width(), ui.splitter_main->width());
+    layoutBody(0, pageSize.height());
 }
 
 void MediaPageLayout::placeBody(int mainWidth, int pageHeight, int splitterWidth)
@@ -86,7 +110,7 @@ void MediaPageLayout::layoutBody(int index, int pageHeight)
 void MediaPageLayout::showRightPanel(bool open, int pageHeight)
 {
     ui.rightExpandBtn->setVisible(!open);
-    const int rightWidth = open ? int(state.scaleFactor * 300) : 0;
+    const int rightWidth = open ? rightColumnWidth(state.scaleFactor, rightContentWidth()) : 0;
     ui.splitter_main->setSizes({ std::max(0, ui.splitter_main->width() - rightWidth), rightWidth });
     layoutBody(0, pageHeight);
 }

@@ -18,6 +18,9 @@ public:
     void relayout(QSize pageSize);
     void layoutBody(int index, int pageHeight);
     void showRightPanel(bool open, int pageHeight);
+    // The right column's panels changed their size: an open column too narrow for them widens, or
+    // closes when the page has no room for that.
+    void rightContentChanged(QSize pageSize);
     // The fixed heights and button sizes of the scale factor.
     void applySizes();
     void applyListScale();
@@ -32,6 +35,10 @@ public:
 
 private:
     void placeBody(int mainWidth, int pageHeight, int splitterWidth);
+    // Sizes the right column in splitter_main for the page width; returns the main column's width.
+    int placeRightColumn(int pageWidth, int splitterWidth);
+    // The width the right column's panels need, with the vertical scroll bar.
+    int rightContentWidth() const;
     void makeCompact();
     void makeWide();
 
