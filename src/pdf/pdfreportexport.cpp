@@ -133,28 +133,33 @@ void exportWordToXml(QXmlStreamWriter &writer, const QString &basePath, const Pd
     writePages(writer, pictures, pages);
 }
 
-void writeDocxBody(QXmlStreamWriter &writer, const QString &basePath, const QList<PdfWordDocument> &documents)
+bool writeDocxBody(QXmlStreamWriter &writer, const QString &basePath, const QList<PdfWordDocument> &documents)
 {
-    // All pictures first, so the package's parts are rewritten once for all of them.
-    StoredPictures pictures(copyImagesToDocxMedia(picturesOf(documents), basePath));
+    // All pictures at once, so the package's parts are rewritten once for all of them.
+    DocxMediaStore media(picturesOf(documents), basePath);
+    StoredPictures pictures(media.plannedIds());
     for (int i = 0; i < documents.size(); ++i) {
         if (i > 0)
             writeDocxPageBreak(writer);
         writePages(writer, pictures, documents.at(i));
     }
+    // The body already names every planned picture.
+    return media.finish() == media.plannedIds();
 }
 
 bool writeWordPackage(const QString &folder, const QList<PdfWordDocument> &documents, const QString &archivePath)
 {
     // A part without a body would be packed unchanged: that is a failure, not an empty report.
     bool bodyFound = false;
+    bool picturesStored = true;
     const bool written = rewriteDocxBody(folder, QStringLiteral("word/document.xml"), QStringLiteral("body"),
                                          [&](QXmlStreamWriter &writer, const QString &basePath) {
                                              bodyFound = true;
-                                             writeDocxBody(writer, basePath, documents);
+                                             picturesStored
+                                                 = writeDocxBody(writer, basePath, documents) && picturesStored;
                                          });
     int zipCode = ZipCode::Ok;
-    return written && bodyFound && zipFolder(archivePath, folder, zipCode);
+    return written && bodyFound && picturesStored && zipFolder(archivePath, folder, zipCode);
 }
 
 } // namespace PdfReportExport

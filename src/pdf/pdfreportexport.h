@@ -31,11 +31,12 @@ QString defaultTarget(const QString &folder, const QString &title, const QDate &
 
 // The Word body of one document's pages through the element writers, no break between pages.
 void exportWordToXml(QXmlStreamWriter &writer, const QString &basePath, const PdfWordDocument &pages);
-// Documents one after another, a page break between two documents.
-void writeDocxBody(QXmlStreamWriter &writer, const QString &basePath, const QList<PdfWordDocument> &documents);
+// Documents one after another, a page break between two documents; the pictures are stored while the
+// text is written. False when a picture the body refers to could not be stored.
+bool writeDocxBody(QXmlStreamWriter &writer, const QString &basePath, const QList<PdfWordDocument> &documents);
 // The file work of a Word export, on any thread: the documents into the body of the package unpacked at
 // folder, then the folder packed into archivePath. False when the document part has no body or could
-// not be rewritten, or the packing failed.
+// not be rewritten, a picture could not be stored, or the packing failed.
 bool writeWordPackage(const QString &folder, const QList<PdfWordDocument> &documents, const QString &archivePath);
 
 } // namespace PdfReportExport

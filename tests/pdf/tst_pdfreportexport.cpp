@@ -97,18 +97,23 @@ QImage renderedPage(const PdfGraphicsviewWidget &page)
     return image;
 }
 
-// The template unpacked, its main document changed, packed again.
-QString changedTemplate(const QString &folder, const QByteArray &documentXml)
+// The template unpacked, its main document replaced unless documentXml is null, packed again. With
+// pictureBlocked a folder stands where the first picture's file goes.
+QString changedTemplate(const QString &folder, const QByteArray &documentXml, bool pictureBlocked)
 {
     int code = -1;
     const QString unpacked = folder + QStringLiteral("/unpacked");
     if (!unzipToFolder(QStringLiteral(THERMAL_WORD_TEMPLATE_DOCX), unpacked, code))
         return {};
-    QFile part(unpacked + QStringLiteral("/word/document.xml"));
-    if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!documentXml.isNull()) {
+        QFile part(unpacked + QStringLiteral("/word/document.xml"));
+        if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return {};
+        part.write(documentXml);
+        part.close();
+    }
+    if (pictureBlocked && !QDir().mkpath(unpacked + QStringLiteral("/word/media/rId2.png")))
         return {};
-    part.write(documentXml);
-    part.close();
     const QString docx = folder + QStringLiteral("/changed.docx");
     return zipFolder(docx, unpacked, code) ? docx : QString();
 }
@@ -356,20 +361,28 @@ private slots:
 
     void wordFailures_data()
     {
-        QTest::addColumn<QByteArray>("documentXml"); // empty: no template at all
-        QTest::newRow("no template") << QByteArray();
-        QTest::newRow("no body") << QByteArray(
-            "<?xml version=\"1.0\"?><w:document "
-            "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"></w:document>");
-        QTest::newRow("unparsable") << QByteArray("<?xml version=\"1.0\"?><w:document><w:body>");
+        QTest::addColumn<bool>("templateMissing");
+        QTest::addColumn<QByteArray>("documentXml"); // null: the template's own
+        QTest::addColumn<bool>("pictureBlocked");
+        QTest::newRow("no template") << true << QByteArray() << false;
+        QTest::newRow("no body") << false
+                                 << QByteArray("<?xml version=\"1.0\"?><w:document "
+                                               "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/"
+                                               "main\"></w:document>")
+                                 << false;
+        QTest::newRow("unparsable") << false << QByteArray("<?xml version=\"1.0\"?><w:document><w:body>") << false;
+        // The body already names the picture when its file fails.
+        QTest::newRow("picture not stored") << false << QByteArray() << true;
     }
 
     void wordFailures()
     {
+        QFETCH(bool, templateMissing);
         QFETCH(QByteArray, documentXml);
+        QFETCH(bool, pictureBlocked);
         QTemporaryDir work;
-        const QString templatePath = documentXml.isEmpty() ? work.filePath(QStringLiteral("missing.docx"))
-                                                           : changedTemplate(work.path(), documentXml);
+        const QString templatePath = templateMissing ? work.filePath(QStringLiteral("missing.docx"))
+                                                     : changedTemplate(work.path(), documentXml, pictureBlocked);
         QVERIFY(!templatePath.isEmpty());
         m_page->exporter()->setTemplatePath(templatePath);
         const QString target = PdfReportExport::defaultTarget(m_out->path(), m_page->currentDocument()->reportName(),

@@ -13,6 +13,7 @@
 #include <QXmlStreamWriter>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -190,43 +191,70 @@ bool addDocxContentTypes(const QString &basePath)
     return copyDocxPart(basePath + kContentTypesPart, DocxPartLayout::Compact, hooks);
 }
 
-QStringList copyImagesToDocxMedia(const QVector<QImage> &images, const QString &basePath)
+DocxMediaStore::DocxMediaStore(const QVector<QImage> &images, const QString &basePath)
+    : m_basePath(basePath)
 {
-    QStringList relationshipIds;
     QVector<int> stored; // the indices of the pictures that get a relationship
     for (int i = 0; i < images.size(); ++i) {
-        relationshipIds.append(QString());
+        m_plannedIds.append(QString());
         if (!images.at(i).isNull())
             stored.append(i);
     }
     if (stored.isEmpty())
-        return relationshipIds;
+        return;
     addDocxContentTypes(basePath);
     const QStringList ids = addDocxImageRelationships(basePath, int(stored.size()));
     if (ids.isEmpty())
-        return relationshipIds;
+        return;
     const QDir word(basePath + QStringLiteral("/word"));
     const bool mediaFolder = word.exists() && word.mkpath(QStringLiteral("media"));
     QVector<QImage> pictures;
-    QStringList paths;
     for (int i = 0; i < stored.size(); ++i) {
+        m_plannedIds[stored.at(i)] = ids.at(i);
         pictures.append(images.at(stored.at(i)));
-        paths.append(word.filePath(QStringLiteral("media/") + ids.at(i) + QStringLiteral(".png")));
+        m_paths.append(word.filePath(QStringLiteral("media/") + ids.at(i) + QStringLiteral(".png")));
     }
-    const std::vector<bool> saved
-        = mediaFolder ? writePngFiles(pictures, paths) : std::vector<bool>(std::size_t(stored.size()), false);
+    if (mediaFolder) {
+        m_saved
+            = std::async(std::launch::async, [pictures, paths = m_paths] { return writePngFiles(pictures, paths); });
+    } else {
+        std::promise<std::vector<bool>> none;
+        none.set_value(std::vector<bool>(std::size_t(pictures.size()), false));
+        m_saved = none.get_future();
+    }
+}
+
+DocxMediaStore::~DocxMediaStore()
+{
+    if (m_saved.valid())
+        m_saved.wait();
+}
+
+QStringList DocxMediaStore::finish()
+{
+    QStringList storedIds = m_plannedIds;
+    if (!m_saved.valid())
+        return storedIds;
+    const std::vector<bool> saved = m_saved.get();
     QStringList failed;
-    for (int i = 0; i < stored.size(); ++i) {
-        if (saved.at(std::size_t(i))) {
-            relationshipIds[stored.at(i)] = ids.at(i);
-        } else {
-            qCWarning(lcPdfWord) << "Cannot store the picture" << paths.at(i);
-            failed.append(ids.at(i));
+    for (int i = 0, picture = 0; i < storedIds.size(); ++i) {
+        if (storedIds.at(i).isEmpty())
+            continue;
+        if (!saved.at(std::size_t(picture))) {
+            qCWarning(lcPdfWord) << "Cannot store the picture" << m_paths.at(picture);
+            failed.append(storedIds.at(i));
+            storedIds[i].clear();
         }
+        ++picture;
     }
     if (!failed.isEmpty())
-        removeDocxRelationships(basePath, failed);
-    return relationshipIds;
+        removeDocxRelationships(m_basePath, failed);
+    return storedIds;
+}
+
+QStringList copyImagesToDocxMedia(const QVector<QImage> &images, const QString &basePath)
+{
+    return DocxMediaStore(images, basePath).finish();
 }
 
 bool copyImageToDocxMedia(const QImage &image, const QString &basePath, QString &relationshipId)

@@ -3,12 +3,15 @@
 // Rewriting the parts of an unpacked Word package (the base path is its folder). Every rewrite
 // goes through copyDocxPart, so a part is either replaced by a complete copy or left as it was.
 // The export runs all of these on its one thread-pool task, one after another; they keep no state.
+// Only the PNG files of DocxMediaStore are written on other threads, while the caller goes on.
 
 #include <QImage>
 #include <QStringList>
 #include <QVector>
 
 #include <functional>
+#include <future>
+#include <vector>
 
 class QXmlStreamWriter;
 
@@ -31,6 +34,31 @@ bool addDocxImageRelationships(const QString &basePath, QString &relationshipId,
 // Declares the picture extensions png, jpeg and JPG in "/[Content_Types].xml" unless one of them
 // is already declared. False when the part is missing or could not be rewritten.
 bool addDocxContentTypes(const QString &basePath);
+
+// Pictures on their way into "/word/media": each gets a new relationship and the content types are
+// declared when the store is made (each part rewritten once for all of them); the PNG files
+// (writePngFiles) are then written on other threads until finish(). The pictures are shared copies
+// that the caller must not change meanwhile.
+class DocxMediaStore {
+public:
+    DocxMediaStore(const QVector<QImage> &images, const QString &basePath);
+    ~DocxMediaStore();
+    DocxMediaStore(const DocxMediaStore &) = delete;
+    DocxMediaStore &operator=(const DocxMediaStore &) = delete;
+
+    // The ids in the pictures' order, as they are once every file is written: empty for a null
+    // picture, all empty when the relationships could not be added.
+    const QStringList &plannedIds() const { return m_plannedIds; }
+    // Waits for the files and removes the relationship of each picture that could not be saved.
+    // Returns the ids of the stored pictures (empty for the others). Once only.
+    QStringList finish();
+
+private:
+    const QString m_basePath;
+    QStringList m_plannedIds;
+    std::future<std::vector<bool>> m_saved;
+    QStringList m_paths;
+};
 
 // Stores the pictures as PNG (writePngFile) in "/word/media", each under a new relationship, the
 // relationships and content types each rewritten once for all of them. Returns the ids in the
