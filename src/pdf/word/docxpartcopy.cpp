@@ -133,10 +133,14 @@ bool copyDocxPart(const QString &partPath, DocxPartLayout layout, DocxPartHooks 
     }
     QXmlStreamReader reader(&source);
     reader.setNamespaceProcessing(true);
-    QXmlStreamWriter writer(&temporary);
+    // Written into memory, then into the file in one go: the writer's many small writes cost more
+    // through the file's buffer.
+    QByteArray text;
+    QXmlStreamWriter writer(&text);
     writer.setAutoFormatting(layout == DocxPartLayout::Indented);
 
-    const bool copied = copyTokens(reader, writer, layout, hooks) && !writer.hasError() && temporary.flush();
+    const bool copied = copyTokens(reader, writer, layout, hooks) && !writer.hasError()
+        && temporary.write(text) == text.size() && temporary.flush();
     temporary.close();
     source.close();
     if (!copied || temporary.error() != QFileDevice::NoError
