@@ -1,11 +1,13 @@
-// The editor's export of a 10-page report (ten photos of 640 x 512 in the picture template: infrared
-// and visible pictures, tool tables, histogram and line chart), to PDF beside rendering the same pages
-// into 827 x 1170 images, and to Word beside packing a folder of the same pictures as PNG files.
+// The editor's export of a 10-page report (five photos of 640 x 512, each in the picture template with
+// the visible picture, the tool table, the histogram and the line chart added: two pages per photo),
+// printed in the application's font, to PDF beside rendering the same pages into 827 x 1170 images,
+// and to Word beside packing a folder of the same pictures as PNG files.
 
 #include "pdfeditfakes.h"
 
 #include "common/benchsupport.h"
 
+#include "app/startup.h"
 #include "base/systemsettings.h"
 #include "pdf/imagepdfoptwidget.h"
 #include "pdf/pdfeditwidget.h"
@@ -16,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,8 +28,10 @@
 
 namespace {
 
-constexpr int kDocuments = 10;
+constexpr int kDocuments = 5;
 constexpr int kPictureTemplate = 2;
+// Visible picture, tool table, histogram, line chart.
+constexpr int kAddedComponents[] = { 3, 6, 10, 11 };
 
 struct Report {
     PdfEditFakes::PhotoFolder photos;
@@ -38,8 +43,11 @@ struct Report {
 
     Report()
     {
-        for (int i = 0; i < kDocuments; ++i)
+        for (int i = 0; i < kDocuments; ++i) {
             editor.delOpenPdf(photos.savedPhoto(QStringLiteral("p%1.jpg").arg(i)), kPictureTemplate);
+            for (int component : kAddedComponents)
+                editor.addComponentOpt(component);
+        }
         for (const ImagePdfOptWidget *document : editor.documents()) {
             documents.append(document);
             words.append(document->wordContents());
@@ -64,6 +72,8 @@ void BM_ExportPdf(benchmark::State &state)
     benchsupport::timeFrames(
         state, 827 * 1170 * 3, &written, [] {}, [&] { written = r.editor.exporter()->exportPdf(r.documents, target); });
     state.counters["pages"] = r.pages;
+    QFile::remove("/tmp/pdfspeed-out/r.pdf");
+    QFile::copy(target, "/tmp/pdfspeed-out/r.pdf");
     if (!written)
         state.SkipWithError("the PDF was not written");
 }
@@ -115,6 +125,8 @@ void BM_WriteWordPackage(benchmark::State &state)
             unzipToFolder(QStringLiteral(THERMAL_WORD_TEMPLATE_DOCX), folder, code);
         },
         [&] { written = PdfReportExport::writeWordPackage(folder, r.words, target); });
+    QFile::remove("/tmp/pdfspeed-out/p.docx");
+    QFile::copy(target, "/tmp/pdfspeed-out/p.docx");
     if (!written)
         state.SkipWithError("the Word package was not written");
 }
@@ -155,6 +167,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    QApplication::setFont(applicationFont());
     registerPdfComponentMetaTypes();
     g_report = std::make_unique<Report>();
     report().editor.exporter()->setTemplatePath(QStringLiteral(THERMAL_WORD_TEMPLATE_DOCX));
