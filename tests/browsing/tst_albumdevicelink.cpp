@@ -3,7 +3,9 @@
 #include "base/systemsettings.h"
 #include "browsing/albumdevicelink.h"
 #include "browsing/albumrules.h"
+#include "browsing/browsingpage.h"
 #include "browsing/downworker.h"
+#include "browsing/lazyfilebrowselistwidget.h"
 #include "browsing/lazyfileobjitem.h"
 #include "device/mtpdevicemanager.h"
 #include "filemodel/modeltag.h"
@@ -66,6 +68,7 @@ private slots:
     void cancelBetweenFilesIsNoFailure();
     void cancelInsideAFileLeavesNoPart();
     void speedCapHolds();
+    void pageBulkDownloadMarksItems();
     void singleDownloadStampsTaggedFilesOnly();
     void mtpConnectThroughFake();
 
@@ -379,6 +382,33 @@ void TestAlbumDeviceLink::speedCapHolds()
     QCOMPARE(QFileInfo(m_albumRoot + "/VIDEO_1.mp4").size(), qint64(size));
     // 6 MiB at 4 MiB/s takes 1.5 s; allow for the limiter's first burst.
     QVERIFY2(elapsedMs >= 1000, qPrintable(QString::number(elapsedMs)));
+}
+
+void TestAlbumDeviceLink::pageBulkDownloadMarksItems()
+{
+    write(m_cameraRoot + "/pic_thumbnail/IMG" + kStamp + ".jpg", "thumb");
+    write(m_cameraRoot + "/pic/" + kStamp + ".jpg", taggedPhoto());
+    TestPeers::CameraFtpServer server;
+    QVERIFY(server.start(m_cameraRoot, kPassword));
+    BrowsingPage page;
+    page.delayedStart();
+    AlbumEnvironment env = loopbackCamera(server.port());
+    env.findRoute = [] { return CameraRouteMatch { kFamilyB, QStringLiteral("127.0.0.1") }; };
+    page.setEnvironment(env);
+    QSignalSpy tips(&page, &BrowsingPage::showTip);
+    page.delConnectOrDisconnet();
+    LazyFileBrowseListWidget *grid = page.form().lazyWidget;
+    QCOMPARE(grid->count(), 1);
+    page.switchSelectMode(1);
+    grid->selectAll();
+    // The progress dialog closes by itself once the last file is in.
+    page.delDownClicked();
+    const QString saved = m_albumRoot + "/" + kStamp + ".jpg";
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("下载成功，并保存到本地相册"));
+    QCOMPARE(read(saved).right(20), ModelTag::bytes(kFamilyB));
+    QVERIFY(!grid->items().at(0)->needsDownload);
+    QCOMPARE(grid->items().at(0)->filePath, saved);
+    QCOMPARE(page.selectMode(), 0);
 }
 
 void TestAlbumDeviceLink::singleDownloadStampsTaggedFilesOnly()
