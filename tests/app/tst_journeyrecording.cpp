@@ -27,7 +27,6 @@
 #include "widgets/svgbuttons.h"
 #include "widgets/switches.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
