@@ -26,6 +26,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
+#include <memory>
+
 DeviceCategoryController::DeviceCategoryController(BrowsingPage *page, MTPDeviceManager *mtpManager)
     : QObject(page)
     , m_page(page)
@@ -186,20 +188,20 @@ void DeviceCategoryController::delDownClicked()
         m_page->switchSelectMode(0);
         return;
     }
+    // The worker's flags are read once its thread has ended; it is deleted here after that.
     QThread thread;
-    auto *worker = new DownWorker(m_link->mtpManager());
+    auto worker = std::make_unique<DownWorker>(m_link->mtpManager());
     worker->setAlbumRoot(m_page->albumDir());
     worker->moveToThread(&thread);
-    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
     thread.start(QThread::InheritPriority);
     DownDialog dialog(m_page);
     dialog.setTotal(records.size());
-    connect(worker, &DownWorker::downFtpResult, &dialog, &DownDialog::updateDownProgress);
+    connect(worker.get(), &DownWorker::downFtpResult, &dialog, &DownDialog::updateDownProgress);
     const auto resultConnection
-        = connect(worker, &DownWorker::downFtpResult, this, &DeviceCategoryController::downFtpResult);
-    connect(worker, &DownWorker::downFtpInterrupt, &dialog, &QDialog::reject);
-    connect(&dialog, &DownDialog::cancelDown, worker, &DownWorker::cancelDown, Qt::DirectConnection);
-    const auto startConnection = connect(m_page, &BrowsingPage::downFtpFiles, worker, &DownWorker::downFtpFiles);
+        = connect(worker.get(), &DownWorker::downFtpResult, this, &DeviceCategoryController::downFtpResult);
+    connect(worker.get(), &DownWorker::downFtpInterrupt, &dialog, &QDialog::reject);
+    connect(&dialog, &DownDialog::cancelDown, worker.get(), &DownWorker::cancelDown, Qt::DirectConnection);
+    const auto startConnection = connect(m_page, &BrowsingPage::downFtpFiles, worker.get(), &DownWorker::downFtpFiles);
     emit m_page->downFtpFiles(m_link->transType, records, m_link->nameAndPwd,
                               downloadSpeedLimit(ui().connectDevName->devType()));
     dialog.exec();
@@ -210,7 +212,7 @@ void DeviceCategoryController::delDownClicked()
     thread.wait();
     const bool failed = worker->isFailed();
     const QString failedName = worker->failedFileName();
-    delete worker;
+    worker.reset();
     grid->clearSelection();
     m_page->switchSelectMode(0);
     if (!failed)

@@ -3,7 +3,7 @@
 // up. Each journey checks what the user would check: files on disk, the values the pages show and
 // the layout of a screenshot (into THERMAL_SCREENSHOT_DIR when set).
 
-#include "journeydriver.h"
+#include "journeywindow.h"
 
 #include "../analysis/photofixtures.h"
 #include "filemodelfixtures.h"
@@ -61,11 +61,6 @@
 #include <memory>
 
 namespace {
-
-QStackedWidget *pages(MainWindow &window)
-{
-    return Journey::child<QStackedWidget>(&window, "stackedWidget");
-}
 
 // Leaf values of a JSON document by their path ("a/b/0"); string values that hold JSON are walked too.
 void flatten(const QJsonValue &value, const QString &path, QMap<QString, QJsonValue> &out)
@@ -173,13 +168,10 @@ private:
     // Opens the photo in the report editor through the analysis page's report button, template 0.
     void sendToReport(const QString &photo);
     void clickNav(const char *button, MainWindow::Page page);
-    // The album page's grid cell of the file, in the grid's viewport.
-    QPoint albumCell(const QString &path);
     void openFromAlbum(const QString &path);
     MediaAnalyisWidget *mediaPage() const;
     // The point of the drawing overlay over sensor pixel (x, y).
     QPoint overlayPoint(const QPointF &pixel) const;
-    QList<TempListItem *> resultRows() const;
     const TempListItem *resultRow(const QString &name) const;
 
     QTemporaryDir m_dir;
@@ -202,14 +194,7 @@ void TestJourneys::init()
 {
     m_album = m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()));
     QVERIFY(QDir().mkpath(m_album));
-    SystemSettings &settings = SystemSettings::instance();
-    settings.setAlbumDir(m_album);
-    settings.setAlbumCategoryDir(m_album);
-    settings.setTempUnit(QStringLiteral("℃"));
-    settings.setDistanceUnit(QStringLiteral("m"));
-    settings.setLanguage(QStringLiteral("chinese"));
-    FavoriteJson::instance().load(m_dir.filePath(QStringLiteral("favorites")));
-    MarkJson::instance().load(m_dir.filePath(QStringLiteral("marks")));
+    Journey::useAlbum(m_album, m_dir.path());
 }
 
 void TestJourneys::cleanup()
@@ -220,10 +205,8 @@ void TestJourneys::cleanup()
 
 void TestJourneys::openWindow()
 {
-    m_window = std::make_unique<MainWindow>();
-    m_window->setGeometry(0, 0, 1920, 1040);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window = Journey::openMainWindow();
+    QVERIFY(m_window);
 }
 
 QString TestJourneys::analysedPhoto(const QString &name)
@@ -266,43 +249,24 @@ void TestJourneys::sendToReport(const QString &photo)
     });
     QTest::mouseClick(Journey::child<QWidget>(mediaPage(), "pdfBtn"), Qt::LeftButton);
     QVERIFY(answers.waitDone());
-    QTRY_COMPARE(pages(*m_window)->currentIndex(), int(MainWindow::ReportPage));
+    QTRY_COMPARE(Journey::pages(*m_window)->currentIndex(), int(MainWindow::ReportPage));
     auto *report = Journey::child<PdfEditWidget>(m_window.get(), "pdfEditPage");
     QTRY_VERIFY(report->currentDocument() && !report->isWaiting());
 }
 
 void TestJourneys::clickNav(const char *button, MainWindow::Page page)
 {
-    QTest::mouseClick(Journey::child<QWidget>(m_window.get(), button), Qt::LeftButton);
-    QTRY_COMPARE(pages(*m_window)->currentIndex(), int(page));
-}
-
-QPoint TestJourneys::albumCell(const QString &path)
-{
-    auto *grid = Journey::child<LazyFileBrowseListWidget>(m_window.get(), "lazyWidget");
-    const QList<LazyFileObjItem *> items = grid->items();
-    for (int row = 0; row < items.size(); ++row) {
-        if (items.at(row)->filePath == path)
-            return grid->visualRect(grid->model()->index(row, 0)).center();
-    }
-    return QPoint(-1, -1);
+    Journey::clickNav(*m_window, button, page);
 }
 
 void TestJourneys::openFromAlbum(const QString &path)
 {
-    clickNav("browsingBtn", MainWindow::AlbumPage);
-    QPoint cell;
-    QTRY_VERIFY_WITH_TIMEOUT((cell = albumCell(path)).x() >= 0, 10000);
-    auto *grid = Journey::child<LazyFileBrowseListWidget>(m_window.get(), "lazyWidget");
-    Journey::doubleClick(grid->viewport(), cell);
-    QTRY_COMPARE(pages(*m_window)->currentIndex(), int(MainWindow::MediaAnalysisPage));
-    QTRY_COMPARE(mediaPage()->analysisWidget()->filePath(), path);
-    QTRY_VERIFY(!mediaPage()->analysisWidget()->displayImage().isNull());
+    Journey::openFromAlbum(*m_window, path);
 }
 
 MediaAnalyisWidget *TestJourneys::mediaPage() const
 {
-    return Journey::child<MediaAnalyisWidget>(m_window.get(), "mediaAnalysisPage");
+    return Journey::mediaPage(*m_window);
 }
 
 QPoint TestJourneys::overlayPoint(const QPointF &pixel) const
@@ -313,18 +277,9 @@ QPoint TestJourneys::overlayPoint(const QPointF &pixel) const
                                        view->viewport()->mapTo(view, view->mapFromScene(pixel + QPointF(0.5, 0.5))));
 }
 
-QList<TempListItem *> TestJourneys::resultRows() const
-{
-    return Journey::child<TemperatureMeasuringInfo>(mediaPage(), "tempToolInfo")->listWidget()->items();
-}
-
 const TempListItem *TestJourneys::resultRow(const QString &name) const
 {
-    for (const TempListItem *row : resultRows()) {
-        if (row->name == name)
-            return row;
-    }
-    return nullptr;
+    return Journey::resultRow(*m_window, name);
 }
 
 // A photo opened from the album gets a line over the hot pixel and an ellipse beside it and a new

@@ -3,11 +3,15 @@
 #include "base/systemsettings.h"
 #include "browsing/albumdevicelink.h"
 #include "browsing/albumrules.h"
+#include "browsing/browsingpage.h"
 #include "browsing/downworker.h"
+#include "browsing/lazyfilebrowselistwidget.h"
 #include "browsing/lazyfileobjitem.h"
 #include "device/mtpdevicemanager.h"
 #include "filemodel/modeltag.h"
+#include "loopbackcamera.h"
 #include "platform/fakemtpbackend.h"
+#include "support/cameraftpserver.h"
 #include "support/testpeers.h"
 
 #include <QDir>
@@ -43,24 +47,6 @@ QByteArray taggedPhoto()
     return QByteArray(500, 'p') + QByteArray("OLD-MODEL").append(QByteArray(11, '\0'));
 }
 
-// A camera's storage behind pyftpdlib on loopback.
-class CameraServer {
-public:
-    bool start(const QString &root, const QString &options = QString())
-    {
-        port = TestPeers::freePort();
-        QStringList arguments { QFINDTESTDATA("../base/ftpserver.py"), QString::number(port), root, kPassword };
-        if (!options.isEmpty())
-            arguments << options;
-        const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                                 : QStringLiteral("python3");
-        return m_process.startAndWaitForPort(python, arguments, port);
-    }
-    quint16 port = 0;
-
-private:
-    TestPeers::PeerProcess m_process;
-};
 } // namespace
 
 class TestAlbumDeviceLink : public QObject {
@@ -82,11 +68,11 @@ private slots:
     void cancelBetweenFilesIsNoFailure();
     void cancelInsideAFileLeavesNoPart();
     void speedCapHolds();
+    void pageBulkDownloadMarksItems();
     void singleDownloadStampsTaggedFilesOnly();
     void mtpConnectThroughFake();
 
 private:
-    AlbumEnvironment loopback(quint16 port) const;
     QString cacheDir() const { return m_work.filePath(QStringLiteral("cache")); }
 
     QTemporaryDir m_work;
@@ -115,32 +101,21 @@ void TestAlbumDeviceLink::init()
     FtpAccountDb::instance().save(kFamilyB, FtpAccount());
 }
 
-AlbumEnvironment TestAlbumDeviceLink::loopback(quint16 port) const
-{
-    AlbumEnvironment env = AlbumEnvironment::system();
-    env.deviceAddress = [](int, bool) { return QStringLiteral("127.0.0.1"); };
-    env.ftpPortText = [port](int) { return QString::number(port); };
-    env.ping = [](const QString &address) { return address == QLatin1String("127.0.0.1"); };
-    env.detectUsb = [](bool) { return -1; };
-    env.findRoute = [] { return CameraRouteMatch(); };
-    return env;
-}
-
 void TestAlbumDeviceLink::familyBListingFillsCacheAndItems()
 {
     write(m_cameraRoot + "/pic_thumbnail/IMG" + kStamp + ".jpg", "thumb1");
     write(m_cameraRoot + "/pic_thumbnail/VIDEO" + kStamp + ".jpg", "thumb2");
     write(m_cameraRoot + "/pic_thumbnail/notes.txt", "skip");
     write(cacheDir() + "/stale.jpg", "old");
-    CameraServer server;
-    QVERIFY(server.start(m_cameraRoot));
+    TestPeers::CameraFtpServer server;
+    QVERIFY(server.start(m_cameraRoot, kPassword));
     AlbumDeviceLink link(nullptr, nullptr);
-    link.setEnvironment(loopback(server.port));
+    link.setEnvironment(loopbackCamera(server.port()));
     QSignalSpy tips(&link, &AlbumDeviceLink::showTip);
     QVERIFY(link.toConnectDevice(kFamilyB, cacheDir()));
     QCOMPARE(link.transType, 0);
     QCOMPARE(link.nameAndPwd, QStringLiteral("camera:") + kPassword);
-    QCOMPARE(link.ftpListUrl, QStringLiteral("ftp://127.0.0.1:%1/pic_thumbnail").arg(server.port));
+    QCOMPARE(link.ftpListUrl, QStringLiteral("ftp://127.0.0.1:%1/pic_thumbnail").arg(server.port()));
     QVERIFY(tips.isEmpty());
     QDir cache(cacheDir());
     QCOMPARE(cache.entryList(QDir::Files, QDir::Name),
@@ -162,10 +137,10 @@ void TestAlbumDeviceLink::familyBListingFillsCacheAndItems()
 void TestAlbumDeviceLink::familyCItemsLiveInDateFolders()
 {
     write(m_cameraRoot + "/UDISK/ThumbnailImage/VIDEO" + kStamp + ".jpg", "thumb");
-    CameraServer server;
-    QVERIFY(server.start(m_cameraRoot));
+    TestPeers::CameraFtpServer server;
+    QVERIFY(server.start(m_cameraRoot, kPassword));
     AlbumDeviceLink link(nullptr, nullptr);
-    link.setEnvironment(loopback(server.port));
+    link.setEnvironment(loopbackCamera(server.port()));
     QVERIFY(link.toConnectDevice(kFamilyC, cacheDir()));
     QList<LazyFileObjItem *> items = link.deviceFileItems(cacheDir(), kFamilyC);
     QCOMPARE(items.size(), 1);
@@ -178,10 +153,10 @@ void TestAlbumDeviceLink::refusedLoginRetriesAnonymousAndRemembersIt()
 {
     write(m_cameraRoot + "/pic_thumbnail/IMG" + kStamp + ".jpg", "thumb");
     SystemSettings::instance().setFamilyBFtpPassword(QStringLiteral("wrong"));
-    CameraServer server;
-    QVERIFY(server.start(m_cameraRoot, QStringLiteral("anonymous")));
+    TestPeers::CameraFtpServer server;
+    QVERIFY(server.start(m_cameraRoot, kPassword, QStringLiteral("anonymous")));
     AlbumDeviceLink link(nullptr, nullptr);
-    link.setEnvironment(loopback(server.port));
+    link.setEnvironment(loopbackCamera(server.port()));
     QVERIFY(link.toConnectFtpDevice(kFamilyB, cacheDir()));
     QCOMPARE(link.nameAndPwd, QStringLiteral("anonymous:"));
     FtpAccount stored;
@@ -189,7 +164,7 @@ void TestAlbumDeviceLink::refusedLoginRetriesAnonymousAndRemembersIt()
     QVERIFY(stored.isAnonymous);
 
     AlbumDeviceLink next(nullptr, nullptr);
-    next.setEnvironment(loopback(server.port));
+    next.setEnvironment(loopbackCamera(server.port()));
     int logins = 0;
     next.setPrompts({ [&](QString &, QString &) {
                          ++logins;
@@ -205,10 +180,10 @@ void TestAlbumDeviceLink::refusedTwiceAsksForLogin()
 {
     write(m_cameraRoot + "/pic_thumbnail/IMG" + kStamp + ".jpg", "thumb");
     SystemSettings::instance().setFamilyBFtpPassword(QStringLiteral("wrong"));
-    CameraServer server;
-    QVERIFY(server.start(m_cameraRoot));
+    TestPeers::CameraFtpServer server;
+    QVERIFY(server.start(m_cameraRoot, kPassword));
     AlbumDeviceLink link(nullptr, nullptr);
-    link.setEnvironment(loopback(server.port));
+    link.setEnvironment(loopbackCamera(server.port()));
     QString offeredUser = QStringLiteral("unset");
     link.setPrompts({ [&](QString &user, QString &password) {
                          offeredUser = user;
@@ -230,10 +205,10 @@ void TestAlbumDeviceLink::loginDialogCancelledEndsSilently()
 {
     SystemSettings::instance().setFamilyBFtpPassword(QStringLiteral("wrong"));
     QDir().mkpath(m_cameraRoot + "/pic_thumbnail");
-    CameraServer server;
-    QVERIFY(server.start(m_cameraRoot));
+    TestPeers::CameraFtpServer server;
+    QVERIFY(server.start(m_cameraRoot, kPassword));
     AlbumDeviceLink link(nullptr, nullptr);
-    link.setEnvironment(loopback(server.port));
+    link.setEnvironment(loopbackCamera(server.port()));
     link.setPrompts({ [](QString &, QString &) { return false; }, [](const QVector<int> &) { return -1; } });
     QSignalSpy tips(&link, &AlbumDeviceLink::showTip);
     QVERIFY(!link.toConnectFtpDevice(kFamilyB, cacheDir()));
@@ -243,7 +218,7 @@ void TestAlbumDeviceLink::loginDialogCancelledEndsSilently()
 void TestAlbumDeviceLink::closedPortAsksToStartFtp()
 {
     AlbumDeviceLink link(nullptr, nullptr);
-    link.setEnvironment(loopback(TestPeers::freePort()));
+    link.setEnvironment(loopbackCamera(TestPeers::freePort()));
     QSignalSpy tips(&link, &AlbumDeviceLink::showTip);
     QVERIFY(!link.toConnectFtpDevice(kFamilyB, cacheDir()));
     QCOMPARE(tips.size(), 1);
@@ -267,7 +242,7 @@ void TestAlbumDeviceLink::unreachableCameraHints()
     QFETCH(bool, usb);
     QFETCH(QString, tip);
     AlbumDeviceLink link(nullptr, nullptr);
-    AlbumEnvironment env = loopback(1);
+    AlbumEnvironment env = loopbackCamera(1);
     QStringList asked;
     env.deviceAddress
         = [&](int, bool byUsb) { return byUsb ? QStringLiteral("127.0.0.2") : QStringLiteral("127.0.0.3"); };
@@ -287,10 +262,10 @@ void TestAlbumDeviceLink::unreachableCameraHints()
 void TestAlbumDeviceLink::emptyListing()
 {
     QDir().mkpath(m_cameraRoot + "/pic_thumbnail");
-    CameraServer server;
-    QVERIFY(server.start(m_cameraRoot));
+    TestPeers::CameraFtpServer server;
+    QVERIFY(server.start(m_cameraRoot, kPassword));
     AlbumDeviceLink link(nullptr, nullptr);
-    link.setEnvironment(loopback(server.port));
+    link.setEnvironment(loopbackCamera(server.port()));
     QVERIFY(link.toConnectFtpDevice(kFamilyB, cacheDir()));
     QVERIFY(link.deviceFileItems(cacheDir(), kFamilyB).isEmpty());
     QVERIFY(link.deviceFolderNames.isEmpty());
@@ -301,9 +276,9 @@ void TestAlbumDeviceLink::hostileListingNamesStayOutOfTheCache()
     write(m_cameraRoot + "/hostile/IMG" + kStamp + ".jpg", "thumb");
     write(m_cameraRoot + "/hostile/IMG a#1.jpg", "thumb");
     write(m_cameraRoot + "/x.jpg", "outside");
-    CameraServer server;
-    QVERIFY(server.start(m_cameraRoot));
-    const QString url = QStringLiteral("ftp://127.0.0.1:%1/hostile").arg(server.port);
+    TestPeers::CameraFtpServer server;
+    QVERIFY(server.start(m_cameraRoot, kPassword));
+    const QString url = QStringLiteral("ftp://127.0.0.1:%1/hostile").arg(server.port());
     const auto result = AlbumDeviceLink::listDeviceFilesTask(cacheDir(), false, url, "camera:" + kPassword);
     QCOMPARE(result.first, 0);
     // The stamped file comes first; "a\r\nDELE b.jpg" arrives as the entries "a" and "DELE b.jpg",
@@ -316,14 +291,14 @@ void TestAlbumDeviceLink::hostileListingNamesStayOutOfTheCache()
 void TestAlbumDeviceLink::bulkDownloadStopsAtMissingThird()
 {
     QList<FtpDownInfo> records;
-    CameraServer server;
+    TestPeers::CameraFtpServer server;
     for (int i = 1; i <= 5; ++i) {
         if (i != 3)
             write(m_cameraRoot + QStringLiteral("/pic/IMG_%1.jpg").arg(i), QByteArray(1000 + i, 'x'));
     }
-    QVERIFY(server.start(m_cameraRoot));
+    QVERIFY(server.start(m_cameraRoot, kPassword));
     for (int i = 1; i <= 5; ++i)
-        records << FtpDownInfo { QStringLiteral("ftp://127.0.0.1:%1/pic/IMG_%2.jpg").arg(server.port).arg(i), i,
+        records << FtpDownInfo { QStringLiteral("ftp://127.0.0.1:%1/pic/IMG_%2.jpg").arg(server.port()).arg(i), i,
                                  QString(), QStringLiteral("IMG_%1.jpg").arg(i) };
     write(m_albumRoot + "/IMG_2.jpg", "already here");
     DownWorker worker(nullptr);
@@ -345,11 +320,11 @@ void TestAlbumDeviceLink::cancelBetweenFilesIsNoFailure()
 {
     for (int i = 1; i <= 3; ++i)
         write(m_cameraRoot + QStringLiteral("/pic/IMG_%1.jpg").arg(i), "x");
-    CameraServer server;
-    QVERIFY(server.start(m_cameraRoot));
+    TestPeers::CameraFtpServer server;
+    QVERIFY(server.start(m_cameraRoot, kPassword));
     QList<FtpDownInfo> records;
     for (int i = 1; i <= 3; ++i)
-        records << FtpDownInfo { QStringLiteral("ftp://127.0.0.1:%1/pic/IMG_%2.jpg").arg(server.port).arg(i), i,
+        records << FtpDownInfo { QStringLiteral("ftp://127.0.0.1:%1/pic/IMG_%2.jpg").arg(server.port()).arg(i), i,
                                  QString(), QStringLiteral("IMG_%1.jpg").arg(i) };
     DownWorker worker(nullptr);
     worker.setAlbumRoot(m_albumRoot);
@@ -365,9 +340,9 @@ void TestAlbumDeviceLink::cancelBetweenFilesIsNoFailure()
 void TestAlbumDeviceLink::cancelInsideAFileLeavesNoPart()
 {
     write(m_cameraRoot + "/pic/IMG_1.jpg", QByteArray(4000, 'x'));
-    CameraServer server;
-    QVERIFY(server.start(m_cameraRoot));
-    const QList<FtpDownInfo> records { { QStringLiteral("ftp://127.0.0.1:%1/pic/IMG_1.jpg").arg(server.port), 0,
+    TestPeers::CameraFtpServer server;
+    QVERIFY(server.start(m_cameraRoot, kPassword));
+    const QList<FtpDownInfo> records { { QStringLiteral("ftp://127.0.0.1:%1/pic/IMG_1.jpg").arg(server.port()), 0,
                                          QString(), "IMG_1.jpg" } };
     QThread thread;
     auto *worker = new DownWorker(nullptr);
@@ -392,9 +367,9 @@ void TestAlbumDeviceLink::speedCapHolds()
 {
     const int size = 6 * 1024 * 1024;
     write(m_cameraRoot + "/video/VIDEO_1.mp4", QByteArray(size, 'v'));
-    CameraServer server;
-    QVERIFY(server.start(m_cameraRoot));
-    const QList<FtpDownInfo> records { { QStringLiteral("ftp://127.0.0.1:%1/video/VIDEO_1.mp4").arg(server.port), 0,
+    TestPeers::CameraFtpServer server;
+    QVERIFY(server.start(m_cameraRoot, kPassword));
+    const QList<FtpDownInfo> records { { QStringLiteral("ftp://127.0.0.1:%1/video/VIDEO_1.mp4").arg(server.port()), 0,
                                          QString(), "VIDEO_1.mp4" } };
     DownWorker worker(nullptr);
     worker.setAlbumRoot(m_albumRoot);
@@ -409,14 +384,41 @@ void TestAlbumDeviceLink::speedCapHolds()
     QVERIFY2(elapsedMs >= 1000, qPrintable(QString::number(elapsedMs)));
 }
 
+void TestAlbumDeviceLink::pageBulkDownloadMarksItems()
+{
+    write(m_cameraRoot + "/pic_thumbnail/IMG" + kStamp + ".jpg", "thumb");
+    write(m_cameraRoot + "/pic/" + kStamp + ".jpg", taggedPhoto());
+    TestPeers::CameraFtpServer server;
+    QVERIFY(server.start(m_cameraRoot, kPassword));
+    BrowsingPage page;
+    page.delayedStart();
+    AlbumEnvironment env = loopbackCamera(server.port());
+    env.findRoute = [] { return CameraRouteMatch { kFamilyB, QStringLiteral("127.0.0.1") }; };
+    page.setEnvironment(env);
+    QSignalSpy tips(&page, &BrowsingPage::showTip);
+    page.delConnectOrDisconnet();
+    LazyFileBrowseListWidget *grid = page.form().lazyWidget;
+    QCOMPARE(grid->count(), 1);
+    page.switchSelectMode(1);
+    grid->selectAll();
+    // The progress dialog closes by itself once the last file is in.
+    page.delDownClicked();
+    const QString saved = m_albumRoot + "/" + kStamp + ".jpg";
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("下载成功，并保存到本地相册"));
+    QCOMPARE(read(saved).right(20), ModelTag::bytes(kFamilyB));
+    QVERIFY(!grid->items().at(0)->needsDownload);
+    QCOMPARE(grid->items().at(0)->filePath, saved);
+    QCOMPARE(page.selectMode(), 0);
+}
+
 void TestAlbumDeviceLink::singleDownloadStampsTaggedFilesOnly()
 {
     QByteArray mp4 = QByteArray(400, 'm') + QByteArray::fromHex("0000001c6d6f6f760000000000000000000000016d766864");
     write(m_cameraRoot + "/pic/IMG_1.jpg", taggedPhoto());
     write(m_cameraRoot + "/video/VIDEO_1.mp4", mp4);
-    CameraServer server;
-    QVERIFY(server.start(m_cameraRoot));
-    const QString base = QStringLiteral("ftp://127.0.0.1:%1").arg(server.port);
+    TestPeers::CameraFtpServer server;
+    QVERIFY(server.start(m_cameraRoot, kPassword));
+    const QString base = QStringLiteral("ftp://127.0.0.1:%1").arg(server.port());
     const QString photo = m_albumRoot + "/IMG_1.jpg";
     const QString video = m_albumRoot + "/VIDEO_1.mp4";
     auto result = downloadSingleFileTask(
@@ -448,7 +450,7 @@ void TestAlbumDeviceLink::mtpConnectThroughFake()
     backend->addFile(storage, QStringLiteral("readme.txt"), "skip");
     MTPDeviceManager manager(std::move(backend));
     AlbumDeviceLink link(&manager, nullptr);
-    link.setEnvironment(loopback(1));
+    link.setEnvironment(loopbackCamera(1));
     QSignalSpy tips(&link, &AlbumDeviceLink::showTip);
     QVERIFY(link.toConnectDevice(kMtpType, cacheDir()));
     QCOMPARE(link.transType, 1);

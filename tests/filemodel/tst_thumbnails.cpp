@@ -34,6 +34,7 @@ private slots:
     void timeText();
     void mp4Thumbnail();
     void ktrThumbnailAndScale();
+    void lengthIsDrawn();
     void unreadableKtrShowsErrorPicture();
     void otherKinds_data();
     void otherKinds();
@@ -47,6 +48,9 @@ private slots:
     void onlyLocalMp4FilesOpen();
 
 private:
+    // A family B recording converted from a copy of the MP4; empty on failure.
+    QString recordingOf(const QString &mp4Source, const QString &name);
+
     QTemporaryDir m_dir;
     QString m_mp4;
 };
@@ -87,17 +91,25 @@ void TestThumbnails::mp4Thumbnail()
     QVERIFY(!isTransparent(thumbnail, 80, 60));
 }
 
-void TestThumbnails::ktrThumbnailAndScale()
+QString TestThumbnails::recordingOf(const QString &mp4Source, const QString &name)
 {
-    const QString mp4 = m_dir.filePath(QStringLiteral("rec.mp4"));
-    QVERIFY(QFile::copy(m_mp4, mp4));
+    const QString mp4 = m_dir.filePath(name + QStringLiteral(".mp4"));
+    if (!QFile::copy(mp4Source, mp4))
+        return {};
     RecordingConversionInput input;
     input.devType = kFamilyB;
     input.mp4Path = mp4;
     input.recordLengths = writeSideFiles(mp4, kFamilyB, 2, 640, 512);
     input.preview = testPicture(640, 512);
-    QCOMPARE(convertRecording(input), ConversionResult::Success);
-    const QString ktr = recordingSidePath(mp4, QStringLiteral(".ktr"));
+    if (convertRecording(input) != ConversionResult::Success)
+        return {};
+    return recordingSidePath(mp4, QStringLiteral(".ktr"));
+}
+
+void TestThumbnails::ktrThumbnailAndScale()
+{
+    const QString ktr = recordingOf(m_mp4, QStringLiteral("rec"));
+    QVERIFY(!ktr.isEmpty());
     float scale = 0.0f;
     const QImage thumbnail = ktrThumbnail(ktr, QSize(160, 160), scale);
     QCOMPARE(thumbnail.size(), QSize(160, 128));
@@ -106,6 +118,23 @@ void TestThumbnails::ktrThumbnailAndScale()
     scale = 7.0f;
     QCOMPARE(ktrThumbnail(m_mp4, QSize(160, 160), scale).size(), QSize(160, 120));
     QCOMPARE(scale, 7.0f);
+}
+
+void TestThumbnails::lengthIsDrawn()
+{
+    // One and two seconds from the same first picture: only the drawn lengths tell them apart.
+    EncodeOptions options;
+    options.frames = 30;
+    const QString oneSecond = encodeMp4(m_dir.filePath(QStringLiteral("one-second.mp4")), options);
+    QVERIFY(!oneSecond.isEmpty());
+    const QSize size(160, 160);
+    QVERIFY(fileThumbnail(oneSecond, size) != fileThumbnail(m_mp4, size));
+    const QString shortRecording = recordingOf(oneSecond, QStringLiteral("one-second-rec"));
+    const QString longRecording = recordingOf(m_mp4, QStringLiteral("two-seconds-rec"));
+    QVERIFY(!shortRecording.isEmpty() && !longRecording.isEmpty());
+    QVERIFY(fileThumbnail(shortRecording, size) != fileThumbnail(longRecording, size));
+    float scale = 0.0f;
+    QCOMPARE(fileThumbnail(longRecording, size), ktrThumbnail(longRecording, size, scale));
 }
 
 void TestThumbnails::unreadableKtrShowsErrorPicture()

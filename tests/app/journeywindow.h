@@ -1,0 +1,110 @@
+#pragma once
+
+// The real main window as the journeys go through it: the settings a journey starts from, the
+// window opened at the screen's size, its pages reached through the navigation bar, files opened
+// from the album grid, and the rows of the media analysis page's result list. Header-only.
+
+#include "journeydriver.h"
+
+#include "analysis/analysiswidget.h"
+#include "analysis/mediaanalyiswidget.h"
+#include "analysis/temperaturemeasuringinfo.h"
+#include "analysis/templistitem.h"
+#include "analysis/templistwidget.h"
+#include "app/mainwindow.h"
+#include "base/favoritejson.h"
+#include "base/markjson.h"
+#include "base/systemsettings.h"
+#include "browsing/lazyfilebrowselistwidget.h"
+#include "browsing/lazyfileobjitem.h"
+#include "browsing/lazyfileobjmodel.h"
+
+#include <QStackedWidget>
+
+#include <memory>
+
+namespace Journey {
+
+// A journey's settings: the album and its capture folder in album, Celsius, metres, Chinese, and the
+// favourites and marks stores in the folder stores.
+inline void useAlbum(const QString &album, const QString &stores)
+{
+    SystemSettings &settings = SystemSettings::instance();
+    settings.setAlbumDir(album);
+    settings.setAlbumCategoryDir(album);
+    settings.setTempUnit(QStringLiteral("℃"));
+    settings.setDistanceUnit(QStringLiteral("m"));
+    settings.setLanguage(QStringLiteral("chinese"));
+    FavoriteJson::instance().load(QDir(stores).filePath(QStringLiteral("favorites")));
+    MarkJson::instance().load(QDir(stores).filePath(QStringLiteral("marks")));
+}
+
+// The main window shown at 1920 x 1040 and exposed; null after a failed check.
+inline std::unique_ptr<MainWindow> openMainWindow()
+{
+    auto window = std::make_unique<MainWindow>();
+    window->setGeometry(0, 0, 1920, 1040);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    return window;
+}
+
+inline QStackedWidget *pages(MainWindow &window)
+{
+    return child<QStackedWidget>(&window, "stackedWidget");
+}
+
+inline MediaAnalyisWidget *mediaPage(MainWindow &window)
+{
+    return child<MediaAnalyisWidget>(&window, "mediaAnalysisPage");
+}
+
+// Clicks the navigation button and waits until its page is shown.
+inline void clickNav(MainWindow &window, const char *button, MainWindow::Page page)
+{
+    QTest::mouseClick(child<QWidget>(&window, button), Qt::LeftButton);
+    QTRY_COMPARE(pages(window)->currentIndex(), int(page));
+}
+
+// The album grid's cell of the file, in the grid's viewport; (-1, -1) while it is not listed.
+inline QPoint albumCell(MainWindow &window, const QString &path)
+{
+    auto *grid = child<LazyFileBrowseListWidget>(&window, "lazyWidget");
+    const QList<LazyFileObjItem *> items = grid->items();
+    for (int row = 0; row < items.size(); ++row) {
+        if (items.at(row)->filePath == path)
+            return grid->visualRect(grid->model()->index(row, 0)).center();
+    }
+    return QPoint(-1, -1);
+}
+
+// A double click on the file in the album; waits until the analysis page shows it.
+inline void openFromAlbum(MainWindow &window, const QString &path)
+{
+    clickNav(window, "browsingBtn", MainWindow::AlbumPage);
+    QPoint cell;
+    QTRY_VERIFY_WITH_TIMEOUT((cell = albumCell(window, path)).x() >= 0, 10000);
+    auto *grid = child<LazyFileBrowseListWidget>(&window, "lazyWidget");
+    doubleClick(grid->viewport(), cell);
+    QTRY_COMPARE(pages(window)->currentIndex(), int(MainWindow::MediaAnalysisPage));
+    QTRY_COMPARE(mediaPage(window)->analysisWidget()->filePath(), path);
+    QTRY_VERIFY(!mediaPage(window)->analysisWidget()->displayImage().isNull());
+}
+
+inline QList<TempListItem *> resultRows(MainWindow &window)
+{
+    return child<TemperatureMeasuringInfo>(mediaPage(window), "tempToolInfo")->listWidget()->items();
+}
+
+// The result list's row of the tool; null while there is none.
+inline const TempListItem *resultRow(MainWindow &window, const QString &name)
+{
+    for (const TempListItem *row : resultRows(window)) {
+        if (row->name == name)
+            return row;
+    }
+    return nullptr;
+}
+
+} // namespace Journey
