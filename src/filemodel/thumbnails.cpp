@@ -77,11 +77,16 @@ QImage videoThumbnail(const QImage &source, const QSize &size, qint64 durationSe
 
 QImage fileThumbnail(const QString &path, const QSize &size)
 {
+    // The picture is read first: it sets the duration the thumbnail shows.
     qint64 durationSeconds = 0;
-    if (path.endsWith(QLatin1String(".mp4")))
-        return videoThumbnail(videoFirstFrameImage(path, durationSeconds), size, durationSeconds);
-    if (path.endsWith(QLatin1String(".ktr")))
-        return videoThumbnail(readEmbeddedPreview(path, durationSeconds), size, durationSeconds);
+    if (path.endsWith(QLatin1String(".mp4"))) {
+        const QImage frame = videoFirstFrameImage(path, durationSeconds);
+        return videoThumbnail(frame, size, durationSeconds);
+    }
+    if (path.endsWith(QLatin1String(".ktr"))) {
+        const QImage preview = readEmbeddedPreview(path, durationSeconds);
+        return videoThumbnail(preview, size, durationSeconds);
+    }
     if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return framed(QImage(), resourceImage(":/browsing/ic_pdf_thumbnail.png"), size, QImage::Format_ARGB32,
                       DurationText::None, 0);

@@ -19,6 +19,25 @@ bool isTransparent(const QImage &image, int x, int y)
     return qAlpha(image.pixel(x, y)) == 0;
 }
 
+// Where two thumbnails differ: inside the strip of the duration text, and outside it.
+struct Differences {
+    bool inTextStrip = false;
+    bool elsewhere = false;
+};
+
+Differences differences(const QImage &a, const QImage &b)
+{
+    const QRect strip(10, a.height() - 36, a.width(), 30);
+    Differences found;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                (strip.contains(x, y) ? found.inTextStrip : found.elsewhere) = true;
+        }
+    }
+    return found;
+}
+
 int channelDistance(QRgb a, QRgb b)
 {
     return qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
@@ -34,6 +53,8 @@ private slots:
     void timeText();
     void mp4Thumbnail();
     void ktrThumbnailAndScale();
+    void lengthIsShown_data();
+    void lengthIsShown();
     void unreadableKtrShowsErrorPicture();
     void otherKinds_data();
     void otherKinds();
@@ -47,6 +68,9 @@ private slots:
     void onlyLocalMp4FilesOpen();
 
 private:
+    // The family B recording converted from a copy of the MP4, under name.
+    QString recordingOf(const QString &mp4, const QString &name);
+
     QTemporaryDir m_dir;
     QString m_mp4;
 };
@@ -87,17 +111,24 @@ void TestThumbnails::mp4Thumbnail()
     QVERIFY(!isTransparent(thumbnail, 80, 60));
 }
 
-void TestThumbnails::ktrThumbnailAndScale()
+QString TestThumbnails::recordingOf(const QString &mp4, const QString &name)
 {
-    const QString mp4 = m_dir.filePath(QStringLiteral("rec.mp4"));
-    QVERIFY(QFile::copy(m_mp4, mp4));
+    const QString copy = m_dir.filePath(name + QStringLiteral(".mp4"));
+    if (!QFile::copy(mp4, copy))
+        return QString();
     RecordingConversionInput input;
     input.devType = kFamilyB;
-    input.mp4Path = mp4;
-    input.recordLengths = writeSideFiles(mp4, kFamilyB, 2, 640, 512);
+    input.mp4Path = copy;
+    input.recordLengths = writeSideFiles(copy, kFamilyB, 2, 640, 512);
     input.preview = testPicture(640, 512);
-    QCOMPARE(convertRecording(input), ConversionResult::Success);
-    const QString ktr = recordingSidePath(mp4, QStringLiteral(".ktr"));
+    return convertRecording(input) == ConversionResult::Success ? recordingSidePath(copy, QStringLiteral(".ktr"))
+                                                                : QString();
+}
+
+void TestThumbnails::ktrThumbnailAndScale()
+{
+    const QString ktr = recordingOf(m_mp4, QStringLiteral("rec"));
+    QVERIFY(!ktr.isEmpty());
     float scale = 0.0f;
     const QImage thumbnail = ktrThumbnail(ktr, QSize(160, 160), scale);
     QCOMPARE(thumbnail.size(), QSize(160, 128));
@@ -106,6 +137,35 @@ void TestThumbnails::ktrThumbnailAndScale()
     scale = 7.0f;
     QCOMPARE(ktrThumbnail(m_mp4, QSize(160, 160), scale).size(), QSize(160, 120));
     QCOMPARE(scale, 7.0f);
+}
+
+void TestThumbnails::lengthIsShown_data()
+{
+    QTest::addColumn<bool>("recording");
+    QTest::newRow("video") << false;
+    QTest::newRow("recording") << true;
+}
+
+// A clip of two seconds and one of half a second (00:00:00) with the same first picture: their
+// thumbnails differ in the duration text only.
+void TestThumbnails::lengthIsShown()
+{
+    QFETCH(bool, recording);
+    EncodeOptions options;
+    options.frames = 15;
+    QString shortClip = encodeMp4(m_dir.filePath(QStringLiteral("short.mp4")), options);
+    QString longClip = m_mp4;
+    if (recording) {
+        shortClip = recordingOf(shortClip, QStringLiteral("short-rec"));
+        longClip = recordingOf(longClip, QStringLiteral("long-rec"));
+    }
+    QVERIFY(!shortClip.isEmpty() && !longClip.isEmpty());
+    const QImage longThumbnail = fileThumbnail(longClip, QSize(160, 160));
+    const QImage shortThumbnail = fileThumbnail(shortClip, QSize(160, 160));
+    QCOMPARE(longThumbnail.size(), shortThumbnail.size());
+    const Differences found = differences(longThumbnail, shortThumbnail);
+    QVERIFY(found.inTextStrip);
+    QVERIFY(!found.elsewhere);
 }
 
 void TestThumbnails::unreadableKtrShowsErrorPicture()
