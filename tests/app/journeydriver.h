@@ -15,10 +15,20 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
+#include "analysis/temperaturemeasuringinfo.h"
+#include "analysis/templistitem.h"
+#include "analysis/templistwidget.h"
+#include "app/mainwindow.h"
+#include "browsing/lazyfilebrowselistwidget.h"
+#include "browsing/lazyfileobjitem.h"
+#include "browsing/lazyfileobjmodel.h"
+#include "graphics/drawwidget.h"
+#include "graphics/graphicsview.h"
 #include "widgets/overlaypopup.h"
 
 #include <functional>
@@ -189,6 +199,61 @@ inline int colourCount(const QImage &image, const QRect &area, int limit = 64)
         }
     }
     return colours.size();
+}
+
+// The main window's stack of pages.
+inline QStackedWidget *pages(MainWindow &window)
+{
+    return child<QStackedWidget>(&window, "stackedWidget");
+}
+
+// Clicks the navigation button and waits until its page shows.
+inline void clickNav(MainWindow &window, const char *button, MainWindow::Page page)
+{
+    QTest::mouseClick(child<QWidget>(&window, button), Qt::LeftButton);
+    QTRY_COMPARE(pages(window)->currentIndex(), int(page));
+}
+
+// The album page's grid item of the file, or null.
+inline const LazyFileObjItem *albumItem(MainWindow &window, const QString &path)
+{
+    auto *grid = child<LazyFileBrowseListWidget>(&window, "lazyWidget");
+    for (const LazyFileObjItem *item : grid->items()) {
+        if (item->filePath == path)
+            return item;
+    }
+    return nullptr;
+}
+
+// The album page's grid cell of the file, in the grid's viewport; (-1, -1) when it is not there.
+inline QPoint albumCell(MainWindow &window, const QString &path)
+{
+    auto *grid = child<LazyFileBrowseListWidget>(&window, "lazyWidget");
+    const QList<LazyFileObjItem *> items = grid->items();
+    for (int row = 0; row < items.size(); ++row) {
+        if (items.at(row)->filePath == path)
+            return grid->visualRect(grid->model()->index(row, 0)).center();
+    }
+    return QPoint(-1, -1);
+}
+
+// The point of the view's drawing overlay over sensor pixel (x, y) of an image whose scene units
+// are sensor pixels.
+inline QPoint overlayPoint(GraphicsView *view, const QPointF &pixel)
+{
+    // The overlay lies over the view's viewport.
+    return view->drawWidget()->mapFrom(view,
+                                       view->viewport()->mapTo(view, view->mapFromScene(pixel + QPointF(0.5, 0.5))));
+}
+
+// The row of the tool in a result list, or null.
+inline const TempListItem *resultRow(TemperatureMeasuringInfo *results, const QString &name)
+{
+    for (const TempListItem *row : results->listWidget()->items()) {
+        if (row->name == name)
+            return row;
+    }
+    return nullptr;
 }
 
 } // namespace Journey

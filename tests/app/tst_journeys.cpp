@@ -62,10 +62,7 @@
 
 namespace {
 
-QStackedWidget *pages(MainWindow &window)
-{
-    return Journey::child<QStackedWidget>(&window, "stackedWidget");
-}
+using Journey::pages;
 
 // Leaf values of a JSON document by their path ("a/b/0"); string values that hold JSON are walked too.
 void flatten(const QJsonValue &value, const QString &path, QMap<QString, QJsonValue> &out)
@@ -173,13 +170,10 @@ private:
     // Opens the photo in the report editor through the analysis page's report button, template 0.
     void sendToReport(const QString &photo);
     void clickNav(const char *button, MainWindow::Page page);
-    // The album page's grid cell of the file, in the grid's viewport.
-    QPoint albumCell(const QString &path);
     void openFromAlbum(const QString &path);
     MediaAnalyisWidget *mediaPage() const;
     // The point of the drawing overlay over sensor pixel (x, y).
     QPoint overlayPoint(const QPointF &pixel) const;
-    QList<TempListItem *> resultRows() const;
     const TempListItem *resultRow(const QString &name) const;
 
     QTemporaryDir m_dir;
@@ -273,26 +267,14 @@ void TestJourneys::sendToReport(const QString &photo)
 
 void TestJourneys::clickNav(const char *button, MainWindow::Page page)
 {
-    QTest::mouseClick(Journey::child<QWidget>(m_window.get(), button), Qt::LeftButton);
-    QTRY_COMPARE(pages(*m_window)->currentIndex(), int(page));
-}
-
-QPoint TestJourneys::albumCell(const QString &path)
-{
-    auto *grid = Journey::child<LazyFileBrowseListWidget>(m_window.get(), "lazyWidget");
-    const QList<LazyFileObjItem *> items = grid->items();
-    for (int row = 0; row < items.size(); ++row) {
-        if (items.at(row)->filePath == path)
-            return grid->visualRect(grid->model()->index(row, 0)).center();
-    }
-    return QPoint(-1, -1);
+    Journey::clickNav(*m_window, button, page);
 }
 
 void TestJourneys::openFromAlbum(const QString &path)
 {
     clickNav("browsingBtn", MainWindow::AlbumPage);
     QPoint cell;
-    QTRY_VERIFY_WITH_TIMEOUT((cell = albumCell(path)).x() >= 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT((cell = Journey::albumCell(*m_window, path)).x() >= 0, 10000);
     auto *grid = Journey::child<LazyFileBrowseListWidget>(m_window.get(), "lazyWidget");
     Journey::doubleClick(grid->viewport(), cell);
     QTRY_COMPARE(pages(*m_window)->currentIndex(), int(MainWindow::MediaAnalysisPage));
@@ -307,24 +289,12 @@ MediaAnalyisWidget *TestJourneys::mediaPage() const
 
 QPoint TestJourneys::overlayPoint(const QPointF &pixel) const
 {
-    // The overlay lies over the view's viewport; scene units are sensor pixels.
-    GraphicsView *view = mediaPage()->analysisWidget()->imageView();
-    return view->drawWidget()->mapFrom(view,
-                                       view->viewport()->mapTo(view, view->mapFromScene(pixel + QPointF(0.5, 0.5))));
-}
-
-QList<TempListItem *> TestJourneys::resultRows() const
-{
-    return Journey::child<TemperatureMeasuringInfo>(mediaPage(), "tempToolInfo")->listWidget()->items();
+    return Journey::overlayPoint(mediaPage()->analysisWidget()->imageView(), pixel);
 }
 
 const TempListItem *TestJourneys::resultRow(const QString &name) const
 {
-    for (const TempListItem *row : resultRows()) {
-        if (row->name == name)
-            return row;
-    }
-    return nullptr;
+    return Journey::resultRow(Journey::child<TemperatureMeasuringInfo>(mediaPage(), "tempToolInfo"), name);
 }
 
 // A photo opened from the album gets a line over the hot pixel and an ellipse beside it and a new
