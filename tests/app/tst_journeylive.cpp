@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -162,6 +163,10 @@ void TestJourneyLive::liveToAlbum()
     // frames are all alike, so the frame the list shows is compared with the latest one.
     float expectedMax = 0.0f;
     QPoint expectedAt;
+    const auto listMax = [&] {
+        const TempListItem *row = Journey::resultRow(form.rtTempToolInfo, toolName);
+        return row ? row->max : std::numeric_limits<float>::quiet_NaN();
+    };
     const auto listShowsTheEngineMax = [&] {
         const RtCaptureSnapshot snapshot = view->captureSnapshot();
         const RtEngine::DirectTemps temps
@@ -172,16 +177,11 @@ void TestJourneyLive::liveToAlbum()
             return false;
         expectedMax = direct.first().max;
         expectedAt = direct.first().maxPos;
-        const TempListItem *row = Journey::resultRow(form.rtTempToolInfo, toolName);
-        return row && row->max == expectedMax;
+        return listMax() == expectedMax;
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(listShowsTheEngineMax(),
-                              qPrintable(QStringLiteral("list %1, engine %2")
-                                             .arg(Journey::resultRow(form.rtTempToolInfo, toolName)
-                                                      ? double(Journey::resultRow(form.rtTempToolInfo, toolName)->max)
-                                                      : -1.0)
-                                             .arg(double(expectedMax))),
-                              20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        listShowsTheEngineMax(),
+        qPrintable(QStringLiteral("list %1, engine %2").arg(double(listMax())).arg(double(expectedMax))), 20000);
     QVERIFY2(kHotSpot.contains(expectedAt),
              qPrintable(QStringLiteral("%1,%2").arg(expectedAt.x()).arg(expectedAt.y())));
     // Inside the measuring range, so the list shows the number.
@@ -218,11 +218,11 @@ void TestJourneyLive::liveToAlbum()
     QTest::mouseClick(form.videoBtn, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(live->capture()->recorder() && live->capture()->recorder()->elapsedSeconds() >= 3, 30000);
     Journey::screenshot(m_window.get(), QStringLiteral("journey-live-recording.png"));
+    // Stopping converts the recording before the click returns.
     QTest::mouseClick(form.videoBtn, Qt::LeftButton);
-    QStringList recordings;
-    QTRY_VERIFY_WITH_TIMEOUT(!(recordings = filesIn(m_album, QStringLiteral("KTR*.ktr"))).isEmpty(), 120000);
-    QCOMPARE(recordings.size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!live->capture()->recorder() && form.videoBtn->isEnabled(), 30000);
+    const QStringList recordings = filesIn(m_album, QStringLiteral("KTR*.ktr"));
+    QCOMPARE(recordings.size(), 1);
     const QString photo = QDir(m_album).filePath(photos.first());
     const QString recording = QDir(m_album).filePath(recordings.first());
     QVERIFY(isRadiometricFile(photo) && isRadiometricFile(recording));
