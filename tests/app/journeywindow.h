@@ -2,7 +2,8 @@
 
 // The real main window as the journeys go through it: the settings a journey starts from, the
 // window opened at the screen's size, its pages reached through the navigation bar, files opened
-// from the album grid, and the rows of the media analysis page's result list. Header-only.
+// from the album grid, points on an image view's drawing overlay and the rows of a result list.
+// Header-only.
 
 #include "journeydriver.h"
 
@@ -18,6 +19,8 @@
 #include "browsing/lazyfilebrowselistwidget.h"
 #include "browsing/lazyfileobjitem.h"
 #include "browsing/lazyfileobjmodel.h"
+#include "graphics/drawwidget.h"
+#include "graphics/graphicsview.h"
 
 #include <QStackedWidget>
 
@@ -67,6 +70,17 @@ inline void clickNav(MainWindow &window, const char *button, MainWindow::Page pa
     QTRY_COMPARE(pages(window)->currentIndex(), int(page));
 }
 
+// The album page's grid item of the file, or null.
+inline const LazyFileObjItem *albumItem(MainWindow &window, const QString &path)
+{
+    auto *grid = child<LazyFileBrowseListWidget>(&window, "lazyWidget");
+    for (const LazyFileObjItem *item : grid->items()) {
+        if (item->filePath == path)
+            return item;
+    }
+    return nullptr;
+}
+
 // The album grid's cell of the file, in the grid's viewport; (-1, -1) while it is not listed.
 inline QPoint albumCell(MainWindow &window, const QString &path)
 {
@@ -92,19 +106,29 @@ inline void openFromAlbum(MainWindow &window, const QString &path)
     QTRY_VERIFY(!mediaPage(window)->analysisWidget()->displayImage().isNull());
 }
 
-inline QList<TempListItem *> resultRows(MainWindow &window)
+// The point of the view's drawing overlay over sensor pixel (x, y) of an image whose scene units
+// are sensor pixels.
+inline QPoint overlayPoint(GraphicsView *view, const QPointF &pixel)
 {
-    return child<TemperatureMeasuringInfo>(mediaPage(window), "tempToolInfo")->listWidget()->items();
+    // The overlay lies over the view's viewport.
+    return view->drawWidget()->mapFrom(view,
+                                       view->viewport()->mapTo(view, view->mapFromScene(pixel + QPointF(0.5, 0.5))));
 }
 
-// The result list's row of the tool; null while there is none.
-inline const TempListItem *resultRow(MainWindow &window, const QString &name)
+// The row of the tool in a result list, or null.
+inline const TempListItem *resultRow(TemperatureMeasuringInfo *results, const QString &name)
 {
-    for (const TempListItem *row : resultRows(window)) {
+    for (const TempListItem *row : results->listWidget()->items()) {
         if (row->name == name)
             return row;
     }
     return nullptr;
+}
+
+// The media analysis page's result row of the tool; null while there is none.
+inline const TempListItem *resultRow(MainWindow &window, const QString &name)
+{
+    return resultRow(child<TemperatureMeasuringInfo>(mediaPage(window), "tempToolInfo"), name);
 }
 
 } // namespace Journey

@@ -271,10 +271,7 @@ MediaAnalyisWidget *TestJourneys::mediaPage() const
 
 QPoint TestJourneys::overlayPoint(const QPointF &pixel) const
 {
-    // The overlay lies over the view's viewport; scene units are sensor pixels.
-    GraphicsView *view = mediaPage()->analysisWidget()->imageView();
-    return view->drawWidget()->mapFrom(view,
-                                       view->viewport()->mapTo(view, view->mapFromScene(pixel + QPointF(0.5, 0.5))));
+    return Journey::overlayPoint(mediaPage()->analysisWidget()->imageView(), pixel);
 }
 
 const TempListItem *TestJourneys::resultRow(const QString &name) const

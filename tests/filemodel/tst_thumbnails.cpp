@@ -19,6 +19,25 @@ bool isTransparent(const QImage &image, int x, int y)
     return qAlpha(image.pixel(x, y)) == 0;
 }
 
+// Where two thumbnails differ: inside the strip of the duration text, and outside it.
+struct Differences {
+    bool inTextStrip = false;
+    bool elsewhere = false;
+};
+
+Differences differences(const QImage &a, const QImage &b)
+{
+    const QRect strip(10, a.height() - 36, a.width(), 30);
+    Differences found;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                (strip.contains(x, y) ? found.inTextStrip : found.elsewhere) = true;
+        }
+    }
+    return found;
+}
+
 int channelDistance(QRgb a, QRgb b)
 {
     return qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
@@ -34,7 +53,8 @@ private slots:
     void timeText();
     void mp4Thumbnail();
     void ktrThumbnailAndScale();
-    void lengthIsDrawn();
+    void lengthIsShown_data();
+    void lengthIsShown();
     void unreadableKtrShowsErrorPicture();
     void otherKinds_data();
     void otherKinds();
@@ -48,8 +68,8 @@ private slots:
     void onlyLocalMp4FilesOpen();
 
 private:
-    // A family B recording converted from a copy of the MP4; empty on failure.
-    QString recordingOf(const QString &mp4Source, const QString &name);
+    // The family B recording converted from a copy of the MP4, under name.
+    QString recordingOf(const QString &mp4, const QString &name);
 
     QTemporaryDir m_dir;
     QString m_mp4;
@@ -91,19 +111,18 @@ void TestThumbnails::mp4Thumbnail()
     QVERIFY(!isTransparent(thumbnail, 80, 60));
 }
 
-QString TestThumbnails::recordingOf(const QString &mp4Source, const QString &name)
+QString TestThumbnails::recordingOf(const QString &mp4, const QString &name)
 {
-    const QString mp4 = m_dir.filePath(name + QStringLiteral(".mp4"));
-    if (!QFile::copy(mp4Source, mp4))
-        return {};
+    const QString copy = m_dir.filePath(name + QStringLiteral(".mp4"));
+    if (!QFile::copy(mp4, copy))
+        return QString();
     RecordingConversionInput input;
     input.devType = kFamilyB;
-    input.mp4Path = mp4;
-    input.recordLengths = writeSideFiles(mp4, kFamilyB, 2, 640, 512);
+    input.mp4Path = copy;
+    input.recordLengths = writeSideFiles(copy, kFamilyB, 2, 640, 512);
     input.preview = testPicture(640, 512);
-    if (convertRecording(input) != ConversionResult::Success)
-        return {};
-    return recordingSidePath(mp4, QStringLiteral(".ktr"));
+    return convertRecording(input) == ConversionResult::Success ? recordingSidePath(copy, QStringLiteral(".ktr"))
+                                                                : QString();
 }
 
 void TestThumbnails::ktrThumbnailAndScale()
@@ -120,21 +139,33 @@ void TestThumbnails::ktrThumbnailAndScale()
     QCOMPARE(scale, 7.0f);
 }
 
-void TestThumbnails::lengthIsDrawn()
+void TestThumbnails::lengthIsShown_data()
 {
-    // One and two seconds from the same first picture: only the drawn lengths tell them apart.
+    QTest::addColumn<bool>("recording");
+    QTest::newRow("video") << false;
+    QTest::newRow("recording") << true;
+}
+
+// A clip of two seconds and one of half a second (00:00:00) with the same first picture: their
+// thumbnails differ in the duration text only.
+void TestThumbnails::lengthIsShown()
+{
+    QFETCH(bool, recording);
     EncodeOptions options;
-    options.frames = 30;
-    const QString oneSecond = encodeMp4(m_dir.filePath(QStringLiteral("one-second.mp4")), options);
-    QVERIFY(!oneSecond.isEmpty());
-    const QSize size(160, 160);
-    QVERIFY(fileThumbnail(oneSecond, size) != fileThumbnail(m_mp4, size));
-    const QString shortRecording = recordingOf(oneSecond, QStringLiteral("one-second-rec"));
-    const QString longRecording = recordingOf(m_mp4, QStringLiteral("two-seconds-rec"));
-    QVERIFY(!shortRecording.isEmpty() && !longRecording.isEmpty());
-    QVERIFY(fileThumbnail(shortRecording, size) != fileThumbnail(longRecording, size));
-    float scale = 0.0f;
-    QCOMPARE(fileThumbnail(longRecording, size), ktrThumbnail(longRecording, size, scale));
+    options.frames = 15;
+    QString shortClip = encodeMp4(m_dir.filePath(QStringLiteral("short.mp4")), options);
+    QString longClip = m_mp4;
+    if (recording) {
+        shortClip = recordingOf(shortClip, QStringLiteral("short-rec"));
+        longClip = recordingOf(longClip, QStringLiteral("long-rec"));
+    }
+    QVERIFY(!shortClip.isEmpty() && !longClip.isEmpty());
+    const QImage longThumbnail = fileThumbnail(longClip, QSize(160, 160));
+    const QImage shortThumbnail = fileThumbnail(shortClip, QSize(160, 160));
+    QCOMPARE(longThumbnail.size(), shortThumbnail.size());
+    const Differences found = differences(longThumbnail, shortThumbnail);
+    QVERIFY(found.inTextStrip);
+    QVERIFY(!found.elsewhere);
 }
 
 void TestThumbnails::unreadableKtrShowsErrorPicture()

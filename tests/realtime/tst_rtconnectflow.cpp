@@ -25,7 +25,7 @@
 #include "realtime/rtanalysisview.h"
 #include "realtime/rtconnectflow.h"
 #include "realtime/rtdevicecontrols.h"
-#include "rtemulatorrig.h"
+#include "rtemulatorcamera.h"
 #include "rtpresetstore.h"
 #include "rtworkerrig.h"
 #include "support/mqttbroker.h"
@@ -63,48 +63,7 @@ int countContaining(const QString &path, const QString &text)
     return n;
 }
 
-// The camera: its control link, its infrared RTSP server and the visible stream, on free ports.
-struct Camera {
-    QTemporaryDir dir;
-    TestPeers::PeerProcess control;
-    TestPeers::PeerProcess infrared;
-    TestPeers::PeerProcess visible;
-    quint16 controlPort = 0;
-    quint16 irPort = 0;
-    quint16 visiblePort = 0;
-    QString controlLog;
-    QString irLog;
-
-    bool start(int devType, const QStringList &controlExtra = {})
-    {
-        controlLog = dir.filePath(QStringLiteral("control.log"));
-        irLog = dir.filePath(QStringLiteral("rtsp.log"));
-        controlPort = EmuRig::startControlCamera(control, devType, controlLog, 25, controlExtra);
-        const QSize sensor = EmuRig::sensorOf(devType);
-        irPort = infrared.startAndReadPort(
-            QStringLiteral(CAM_EMU_PATH),
-            { QStringLiteral("--role"), QStringLiteral("rtsp-camera"), QStringLiteral("--log"), irLog,
-              QStringLiteral("--width"), QString::number(sensor.width()), QStringLiteral("--height"),
-              QString::number(sensor.height()), QStringLiteral("--fps"), QStringLiteral("15") },
-            "port rtsp-camera");
-        visiblePort = visible.startAndReadPort(QStringLiteral("/usr/bin/python3"),
-                                               { QStringLiteral(VISIBLE_SERVER_PATH) }, "port visible-rtsp");
-        return controlPort != 0 && irPort != 0 && visiblePort != 0;
-    }
-
-    RtDeviceEndpoint endpoint(int devType) const
-    {
-        RtDeviceEndpoint e = defaultDeviceEndpoint(devType, QStringLiteral("127.0.0.1"));
-        e.controlPort = controlPort;
-        e.irPort = irPort;
-        if (!e.irUrl.isEmpty())
-            e.irUrl = QStringLiteral("rtsp://127.0.0.1:%1/ravolive/1").arg(irPort);
-        if (!e.visibleUrl.isEmpty())
-            e.visibleUrl = isFamilyB(devType) ? QStringLiteral("rtsp://127.0.0.1:%1/").arg(visiblePort)
-                                              : QStringLiteral("rtsp://127.0.0.1:%1/ravolive/0").arg(visiblePort);
-        return e;
-    }
-};
+using EmuRig::Camera;
 
 // What the seams answer, and what they were asked.
 struct Answers {

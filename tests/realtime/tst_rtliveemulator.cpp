@@ -5,6 +5,7 @@
 // view load the camera's parameter pair of that lens from its FTP server.
 
 #include "rtemulatorrig.h"
+#include "rtenginetemps.h"
 #include "rtworkerrig.h"
 
 #include "../filemodel/filemodelfixtures.h"
@@ -13,14 +14,9 @@
 #include "realtime/familyatempparams.h"
 #include "realtime/rtanalysisthread.h"
 #include "support/mqttbroker.h"
-#include "tempcalc/atmosphere.h"
-#include "tempcalc/grayframe.h"
 #include "tempcalc/qvokeatempcalculautil.h"
-#include "tempcalc/tempcalibparams.h"
-#include "tempcalc/toolstats.h"
 
 #include <QDir>
-#include <QJsonDocument>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,43 +35,6 @@ const QString kBrokerPassword = QStringLiteral("broker pass");
 const QString kFtpPassword = QStringLiteral("apply-pw");
 // The lens gray of the camera's mode message.
 const QVector<float> kLensGray { 3500, 4500, 10000, 3500, 4500, 10000 };
-
-bool writeJson(const QString &path, const QJsonObject &object)
-{
-    QFile file(path);
-    const QByteArray bytes = QJsonDocument(object).toJson();
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QJsonObject jsonOf(const SaveTempAdjustParam &calibration)
-{
-    QJsonObject object;
-    calibration.writeJson(object);
-    return object;
-}
-
-// Temperatures of families B and C from the raw frame by the engine with calibration.
-struct DirectTemps {
-    std::vector<float> uncorrected;
-    std::vector<float> corrected;
-};
-
-DirectTemps directTemps(int devType, const SaveTempAdjustParam &calibration, const RtCaptureSnapshot &snapshot,
-                        const RtAnalysisImgInfo &info, const QSize &sensor)
-{
-    const std::vector<float> raw = RtRig::rawCounts(snapshot.y16, sensor);
-    DirectTemps temps { std::vector<float>(raw.size()), std::vector<float>(raw.size()) };
-    TempCalibParams block;
-    block.fillFromAdjustParam(devType, calibration);
-    block.setRealFpaTemp(snapshot.realFpaTemp);
-    grayFrameToTemps(block, raw.data(), sensor.width(), sensor.height(), temps.uncorrected.data(), devType,
-                     float(info.reflectTemp.load()), float(info.atmosphereTemp.load()), float(info.ambientTemp.load()),
-                     float(info.humidity.load()), float(info.distance.load()), float(info.airTrans.load()));
-    correctFrameTemps(block, sensor.width(), sensor.height(), temps.uncorrected.data(), temps.corrected.data(), devType,
-                      float(info.emissivity.load()), float(info.reflectTemp.load()), float(info.ambientTemp.load()),
-                      float(info.humidity.load()), float(info.atmosphereTemp.load()));
-    return temps;
-}
 
 // Temperatures of family A from the raw frame by a calculator loaded with the pair in folder.
 std::vector<float> familyATemps(const QString &folder, int tempType, int lens, const RtCaptureSnapshot &snapshot,
@@ -133,7 +92,7 @@ private slots:
         QTemporaryDir dir;
         const SaveTempAdjustParam calibration = Fixtures::calibrationRecord();
         const QString calibrationPath = dir.filePath(QStringLiteral("calibration.json"));
-        QVERIFY(writeJson(calibrationPath, jsonOf(calibration)));
+        QVERIFY(RtEngine::writeCalibration(calibrationPath, calibration));
         TestPeers::PeerProcess emulator;
         const quint16 port = startControlCamera(emulator, devType, dir.filePath(QStringLiteral("log")), 30,
                                                 { QStringLiteral("--calibration"), calibrationPath });
@@ -156,7 +115,7 @@ private slots:
         QVERIFY(client.connectToDevice(devType, QStringLiteral("127.0.0.1"), port));
         QTRY_VERIFY_WITH_TIMEOUT(!view.captureSnapshot().y16.isEmpty(), 30000);
         // The parameter answer carried the document whole.
-        QTRY_COMPARE_WITH_TIMEOUT(jsonOf(view.tempAdjustParam()), jsonOf(calibration), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(RtEngine::jsonOf(view.tempAdjustParam()), RtEngine::jsonOf(calibration), 5000);
         QTest::qWait(500);
         drain(client, view);
 
@@ -165,26 +124,17 @@ private slots:
         QCOMPARE(shown.width(), sensor.width());
         QCOMPARE(shown.height(), sensor.height());
         const RtAnalysisImgInfo &info = *view.imgInfo();
-        const DirectTemps expected = directTemps(devType, calibration, snapshot, info, sensor);
+        const RtEngine::DirectTemps expected = RtEngine::directTemps(devType, calibration, snapshot, info, sensor);
         QVERIFY(std::all_of(expected.corrected.begin(), expected.corrected.end(),
                             [](float t) { return std::isfinite(t); }));
         QVERIFY(sameBits(shown.data(), expected.corrected.data(), expected.corrected.size()));
         // The document changes the temperatures: the record's defaults give others.
-        const DirectTemps uncalibrated = directTemps(devType, SaveTempAdjustParam(), snapshot, info, sensor);
+        const RtEngine::DirectTemps uncalibrated
+            = RtEngine::directTemps(devType, SaveTempAdjustParam(), snapshot, info, sensor);
         QVERIFY(!sameBits(shown.data(), uncalibrated.corrected.data(), uncalibrated.corrected.size()));
 
-        TempCalibParams block;
-        block.fillFromAdjustParam(devType, calibration);
-        TempCorrectionBlock correction;
-        correction.devType = devType;
-        correction.transmittance
-            = calibTransmittance(block, float(info.atmosphereTemp.load()), float(info.humidity.load()), devType);
-        correction.emissivity = float(info.emissivity.load());
-        correction.reflectedTemp = float(info.reflectTemp.load());
-        correction.atmosphereTemp = float(info.ambientTemp.load());
-        QVector<SendTempToolResult> direct;
-        computeToolStatsCorrected(expected.uncorrected.data(), nullptr, sensor.width(), sensor.height(),
-                                  info.tempToolInfos(), correction, centerSpotPixelCount(devType), direct);
+        const QVector<SendTempToolResult> direct
+            = RtEngine::directToolStats(devType, calibration, expected, info, sensor);
         QCOMPARE(lastResults.size(), 1);
         QCOMPARE(lastResults[0].max, direct[0].max);
         QCOMPARE(lastResults[0].min, direct[0].min);

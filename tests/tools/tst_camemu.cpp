@@ -137,6 +137,8 @@ private slots:
     void familyCReplies();
     void splitWritesArriveInPieces();
     void silentAfterFrames();
+    void hotSpotHoldsItsCounts_data();
+    void hotSpotHoldsItsCounts();
     void acceptLimitRefusesTheNext();
     void badCommandLineFails_data();
     void badCommandLineFails();
@@ -283,6 +285,35 @@ void TestCamEmu::silentAfterFrames()
     QCOMPARE(emulator.socket.state(), QAbstractSocket::ConnectedState);
 }
 
+void TestCamEmu::hotSpotHoldsItsCounts_data()
+{
+    QTest::addColumn<int>("background");
+    QTest::newRow("on the ramp") << -1;
+    QTest::newRow("on a flat background") << 2100;
+}
+
+void TestCamEmu::hotSpotHoldsItsCounts()
+{
+    QFETCH(int, background);
+    QStringList arguments { QStringLiteral("--role"),     QStringLiteral("family-b"),
+                            QStringLiteral("--width"),    QStringLiteral("4"),
+                            QStringLiteral("--height"),   QStringLiteral("3"),
+                            QStringLiteral("--fps"),      QStringLiteral("50"),
+                            QStringLiteral("--hot-spot"), QStringLiteral("1,1,2,1,30000") };
+    if (background >= 0)
+        arguments << QStringLiteral("--background") << QString::number(background);
+    Emulator emulator;
+    QVERIFY(emulator.start(arguments));
+    // Pixels 5 and 6 (row 1, columns 1 and 2) hold the counts in every frame; the others move on
+    // along the ramp or stay at the background.
+    for (int k = 0; k < 2; ++k) {
+        QByteArray expected;
+        for (int i = 0; i < 12; ++i)
+            expected += le16(i == 5 || i == 6 ? 30000 : background >= 0 ? background : i + k);
+        QCOMPARE(emulator.readFrame(7, 3).mid(15, 24).toHex(), expected.toHex());
+    }
+}
+
 void TestCamEmu::acceptLimitRefusesTheNext()
 {
     Emulator emulator;
@@ -302,6 +333,14 @@ void TestCamEmu::badCommandLineFails_data()
     QTest::newRow("missing calibration document")
         << QStringList { QStringLiteral("--role"), QStringLiteral("family-b"), QStringLiteral("--calibration"),
                          QStringLiteral("/nonexistent/calibration.json") };
+    QTest::newRow("hot spot without its counts")
+        << QStringList { QStringLiteral("--role"), QStringLiteral("family-b"), QStringLiteral("--hot-spot"),
+                         QStringLiteral("1,2,3,4") };
+    QTest::newRow("hot spot counts past 16 bits")
+        << QStringList { QStringLiteral("--role"), QStringLiteral("family-b"), QStringLiteral("--hot-spot"),
+                         QStringLiteral("1,2,3,4,70000") };
+    QTest::newRow("background past 16 bits") << QStringList { QStringLiteral("--role"), QStringLiteral("family-b"),
+                                                              QStringLiteral("--background"), QStringLiteral("65536") };
 }
 
 void TestCamEmu::badCommandLineFails()

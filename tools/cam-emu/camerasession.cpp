@@ -65,8 +65,12 @@ QByteArray CameraSession::y16Pixels() const
     const int count = m_options.width * m_options.height;
     QByteArray pixels(count * 2, Qt::Uninitialized);
     auto *out = reinterpret_cast<uchar *>(pixels.data());
+    const QRect &spot = m_options.hotSpot;
     for (int i = 0; i < count; ++i) {
-        const quint16 value = quint16(i + m_frameIndex);
+        const bool hot = spot.contains(i % m_options.width, i / m_options.width);
+        const quint16 value = hot       ? m_options.hotSpotCounts
+            : m_options.background >= 0 ? quint16(m_options.background)
+                                        : quint16(i + m_frameIndex);
         out[2 * i] = uchar(value & 0xff);
         out[2 * i + 1] = uchar(value >> 8);
     }

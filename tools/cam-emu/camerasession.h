@@ -31,7 +31,8 @@ protected:
     void logCommand(const QString &text);
     void startStreaming();
     void stopStreaming();
-    // Pixel values of the frame: value i is (i + frame index) for Y16, the same modulo 256 for Y8.
+    // Pixel values of the frame: value i is (i + frame index) for Y16, the same modulo 256 for Y8;
+    // Y16 pixels inside the hot spot hold its counts, those outside it the background when one is set.
     QByteArray y16Pixels() const;
     QByteArray y8Pixels() const;
 

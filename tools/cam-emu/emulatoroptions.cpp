@@ -32,6 +32,24 @@ bool readCalibration(const QString &path, QJsonObject &calibration, QString &err
     return true;
 }
 
+// "x,y,w,h,counts": a rectangle of positive size and counts of 0 to 65535.
+bool readHotSpot(const QString &text, QRect &spot, quint16 &counts, QString &error)
+{
+    const QStringList fields = text.split(QLatin1Char(','));
+    int values[5] = {};
+    bool ok = fields.size() == 5;
+    for (int i = 0; ok && i < 5; ++i)
+        values[i] = fields.at(i).trimmed().toInt(&ok);
+    if (!ok || values[0] < 0 || values[1] < 0 || values[2] <= 0 || values[3] <= 0 || values[4] < 0
+        || values[4] > 65535) {
+        error = QStringLiteral("--hot-spot needs x,y,w,h,counts");
+        return false;
+    }
+    spot = QRect(values[0], values[1], values[2], values[3]);
+    counts = quint16(values[4]);
+    return true;
+}
+
 } // namespace
 
 QString roleName(CameraRole role)
@@ -80,6 +98,10 @@ bool EmulatorOptions::parse(const QCoreApplication &app, EmulatorOptions &option
         { QStringLiteral("accept"), QStringLiteral("Refuse connections after n"), QStringLiteral("n") },
         { QStringLiteral("calibration"), QStringLiteral("Calibration document (JSON) of the parameter answers"),
           QStringLiteral("path") },
+        { QStringLiteral("hot-spot"), QStringLiteral("Raw counts of a rectangle in every frame"),
+          QStringLiteral("x,y,w,h,counts") },
+        { QStringLiteral("background"), QStringLiteral("Raw counts outside the hot spot instead of the ramp"),
+          QStringLiteral("counts") },
     };
     for (const QCommandLineOption &option : valued)
         parser.addOption(option);
@@ -122,11 +144,13 @@ bool EmulatorOptions::parse(const QCoreApplication &app, EmulatorOptions &option
         && readInt(parser, QStringLiteral("garbage"), s.garbageBytes, error)
         && readInt(parser, QStringLiteral("silent-after"), s.silentAfterFrames, error)
         && readInt(parser, QStringLiteral("close-after"), s.closeAfterFrames, error)
-        && readInt(parser, QStringLiteral("accept"), s.acceptLimit, error);
+        && readInt(parser, QStringLiteral("accept"), s.acceptLimit, error)
+        && readInt(parser, QStringLiteral("background"), options.background, error);
     if (!numbersOk)
         return false;
     if (port < 0 || port > 65535 || options.width <= 0 || options.height <= 0 || s.splitPieces < 1
-        || s.coalesceFrames < 1 || s.garbageBytes < 0 || s.pieceDelayMs < 0) {
+        || s.coalesceFrames < 1 || s.garbageBytes < 0 || s.pieceDelayMs < 0 || options.background < -1
+        || options.background > 65535) {
         error = QStringLiteral("a size, count or port is out of range");
         return false;
     }
@@ -155,6 +179,9 @@ bool EmulatorOptions::parse(const QCoreApplication &app, EmulatorOptions &option
     options.withoutTempRange = parser.isSet(QStringLiteral("no-temp-range"));
     options.smartMeter = parser.isSet(QStringLiteral("smart-meter"));
     s.shortFrames = parser.isSet(QStringLiteral("short-frames"));
+    if (parser.isSet(QStringLiteral("hot-spot"))
+        && !readHotSpot(parser.value(QStringLiteral("hot-spot")), options.hotSpot, options.hotSpotCounts, error))
+        return false;
     if (parser.isSet(QStringLiteral("calibration")))
         return readCalibration(parser.value(QStringLiteral("calibration")), options.calibration, error);
     return true;

@@ -4,6 +4,7 @@
 // bends its writes.
 
 #include <QJsonObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -66,6 +67,11 @@ struct EmulatorOptions {
     // Calibration document of the parameter answers (family B under "lensInfo", family C in both
     // sets of "tempConfig"); empty: none is sent.
     QJsonObject calibration;
+    // Raw (Y16) pixels inside hotSpot read hotSpotCounts in every frame; none while it is empty.
+    QRect hotSpot;
+    quint16 hotSpotCounts = 0;
+    // Raw (Y16) counts of every pixel outside the hot spot; -1: the moving ramp.
+    int background = -1;
     Scenario scenario;
 
     // Parses the application's arguments; on an error `error` says what is wrong.
