@@ -349,14 +349,14 @@ int main(int argc, char **argv)
     benchsupport::SummaryReporter reporter;
     benchsupport::runBenchmarks(argc, argv, reporter);
     const std::vector<const char *> liveRuns { "4/32/0", "13/32/0", "4/0/0", "4/100/0", "4/1000/0", "4/32/1" };
-    std::printf("\nms per frame beside the direct path (target at most 1.2) and the memcpy floor\n");
+    std::printf("\nms per frame in separate runs beside the direct path and the memcpy floor\n");
     for (const char *args : liveRuns) {
         const std::string suffix = std::string("/") + args + "/manual_time";
         benchsupport::printComparison(reporter, "BM_LiveFrame" + suffix, "BM_DirectFrame" + suffix);
         const std::string floor = std::string("BM_FrameMemcpy/") + (args[0] == '1' ? "13" : "4") + "/manual_time";
         benchsupport::printComparison(reporter, "BM_LiveFrame" + suffix, floor);
     }
-    std::printf("\nlive and direct frames alternately in one run: means, medians and their ratios\n");
+    std::printf("\nlive and direct frames alternately in one run (target at most 1.2): means, medians and ratios\n");
     for (const char *args : liveRuns) {
         const std::string name = std::string("BM_LiveBesideDirect/") + args + "/manual_time";
         if (reporter.counter(name, "x_direct") < 0.0)
