@@ -6,7 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -60,14 +62,25 @@ inline void timeMemcpy(benchmark::State &state, std::size_t bytes)
         state.SetIterationTime(memcpySeconds(bytes));
 }
 
-// Keeps the milliseconds per iteration of every run, by benchmark name, for the ratios.
+// The value at fraction (0 to 1) of the sorted values, to the nearest rank; NaN without values.
+inline double percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return std::nan("");
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(fraction * double(values.size() - 1) + 0.5))];
+}
+
+// Keeps the milliseconds per iteration and the counters of every run, by benchmark name, for the ratios.
 class SummaryReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
                 msPerIteration[run.benchmark_name()] = run.real_accumulated_time * 1e3 / double(run.iterations);
+                counters[run.benchmark_name()] = run.counters;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -79,7 +92,18 @@ public:
         return it == msPerIteration.end() ? -1.0 : it->second;
     }
 
+    // A counter of `name`, or a negative value when it did not run or has no such counter.
+    double counter(const std::string &name, const std::string &key) const
+    {
+        const auto run = counters.find(name);
+        if (run == counters.end())
+            return -1.0;
+        const auto it = run->second.find(key);
+        return it == run->second.end() ? -1.0 : it->second.value;
+    }
+
     std::map<std::string, double> msPerIteration;
+    std::map<std::string, benchmark::UserCounters> counters;
 };
 
 // One summary line: ours, the reference of the same run and their ratio. Prints nothing when

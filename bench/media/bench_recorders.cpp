@@ -79,18 +79,10 @@ const Frames &frames()
     return made;
 }
 
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(p * double(values.size() - 1) + 0.5))];
-}
-
 void setPercentiles(benchmark::State &state, const std::vector<double> &ms)
 {
-    state.counters["p50_ms"] = percentile(ms, 0.5);
-    state.counters["p99_ms"] = percentile(ms, 0.99);
+    state.counters["p50_ms"] = benchsupport::percentile(ms, 0.5);
+    state.counters["p99_ms"] = benchsupport::percentile(ms, 0.99);
 }
 
 void BM_RecorderTick(benchmark::State &state)
@@ -246,8 +238,8 @@ void BM_TimerJitter(benchmark::State &state)
     std::vector<double> jitter;
     for (std::size_t i = 1; i < lateMs.size(); ++i)
         jitter.push_back(std::abs(lateMs[i] - lateMs[i - 1]));
-    state.counters["jitter_p50_ms"] = percentile(jitter, 0.5);
-    state.counters["jitter_p99_ms"] = percentile(jitter, 0.99);
+    state.counters["jitter_p50_ms"] = benchsupport::percentile(jitter, 0.5);
+    state.counters["jitter_p99_ms"] = benchsupport::percentile(jitter, 0.99);
 }
 
 constexpr int kPcmSeconds = 10;

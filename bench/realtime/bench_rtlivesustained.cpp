@@ -40,14 +40,6 @@ quint16 startEmulator(QProcess &process, const QStringList &arguments)
     return quint16(process.readLine().trimmed().split(' ').value(2).toUInt());
 }
 
-double percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return -1.0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(fraction * double(values.size())))];
-}
-
 // Arrival times of the frames of one kind, by their shared bytes, until the view hands them on or
 // drops them; the delays of the frames shown.
 class DelayLog final {
@@ -149,18 +141,18 @@ void sustained(benchmark::State &state)
         state.SetIterationTime(kRunSeconds);
 
         const double intervalMs = 1000.0 / kFps;
-        const double y8P99 = percentile(y8.delaysMs(), 0.99);
-        const double y16P99 = percentile(y16.delaysMs(), 0.99);
+        const double y8P99 = benchsupport::percentile(y8.delaysMs(), 0.99);
+        const double y16P99 = benchsupport::percentile(y16.delaysMs(), 0.99);
         state.counters["y8_arrived"] = y8Arrived;
         state.counters["y8_shown"] = shown;
         state.counters["y8_discarded"] = view.y8Queue().discardedCount();
-        state.counters["y8_p50_ms"] = percentile(y8.delaysMs(), 0.5);
+        state.counters["y8_p50_ms"] = benchsupport::percentile(y8.delaysMs(), 0.5);
         state.counters["y8_p99_ms"] = y8P99;
         state.counters["y8_p99_x_interval"] = y8P99 / intervalMs;
         state.counters["y16_arrived"] = y16Arrived;
         state.counters["y16_converted"] = converted;
         state.counters["y16_discarded"] = view.y16Queue().discardedCount();
-        state.counters["y16_p50_ms"] = percentile(y16.delaysMs(), 0.5);
+        state.counters["y16_p50_ms"] = benchsupport::percentile(y16.delaysMs(), 0.5);
         state.counters["y16_p99_ms"] = y16P99;
         state.counters["y16_p99_x_interval"] = y16P99 / intervalMs;
     }

@@ -55,6 +55,7 @@ void RtAnalysisImgInfo::setEmissivity(double value)
     std::lock_guard<std::mutex> lock(m_mutex);
     for (SendTempToolInfo *tool : qAsConst(m_tempTools))
         tool->ems = float(value);
+    m_tempToolListStale = true;
 }
 
 void RtAnalysisImgInfo::setTempGear(int gear)
@@ -85,6 +86,7 @@ void RtAnalysisImgInfo::setDevSn(const QString &sn)
 void RtAnalysisImgInfo::setTempTool(const QString &name, const SendTempToolInfo &info)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_tempToolListStale = true;
     const auto it = m_tempTools.find(name);
     if (it != m_tempTools.end()) {
         **it = info;
@@ -97,6 +99,7 @@ void RtAnalysisImgInfo::setTempTool(const QString &name, const SendTempToolInfo 
 void RtAnalysisImgInfo::removeTempTool(const QString &name)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_tempToolListStale = true;
     m_tempToolNames.removeOne(name);
     delete m_tempTools.take(name);
 }
@@ -107,18 +110,23 @@ void RtAnalysisImgInfo::clearTempTools()
     qDeleteAll(m_tempTools);
     m_tempTools.clear();
     m_tempToolNames.clear();
+    m_tempToolListStale = true;
 }
 
 QVector<SendTempToolInfo> RtAnalysisImgInfo::tempToolInfos() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    QVector<SendTempToolInfo> infos;
-    infos.reserve(m_tempToolNames.size());
-    for (const QString &name : m_tempToolNames) {
-        const SendTempToolInfo *tool = m_tempTools.value(name, nullptr);
-        infos.append(tool ? *tool : SendTempToolInfo());
+    if (m_tempToolListStale) {
+        QVector<SendTempToolInfo> infos;
+        infos.reserve(m_tempToolNames.size());
+        for (const QString &name : m_tempToolNames) {
+            const SendTempToolInfo *tool = m_tempTools.value(name, nullptr);
+            infos.append(tool ? *tool : SendTempToolInfo());
+        }
+        m_tempToolList = std::move(infos);
+        m_tempToolListStale = false;
     }
-    return infos;
+    return m_tempToolList;
 }
 
 QList<QString> RtAnalysisImgInfo::tempToolNames() const

@@ -93,7 +93,8 @@ public:
     void setTempTool(const QString &name, const SendTempToolInfo &info);
     void removeTempTool(const QString &name);
     void clearTempTools();
-    // One entry per name in creation order; a name without a record gives an empty entry.
+    // One entry per name in creation order; a name without a record gives an empty entry. Built
+    // again only after a change, so a frame's copy shares the list.
     QVector<SendTempToolInfo> tempToolInfos() const;
     QList<QString> tempToolNames() const;
     int tempToolCount() const;
@@ -108,5 +109,7 @@ private:
     QString m_devSn;
     QMap<QString, SendTempToolInfo *> m_tempTools; // owned
     QList<QString> m_tempToolNames;
+    mutable QVector<SendTempToolInfo> m_tempToolList; // of the map and names while not stale
+    mutable bool m_tempToolListStale = true;
     QMap<int, QImage> m_customPaletteImgs;
 };

@@ -85,6 +85,7 @@ void RtAnalysisThread::resetForDevice(const QSize &sensorSize, const QString &ir
     m_irPixelCount = m_irWidth * m_irHeight;
     m_pictureWidth = 0;
     m_pictureHeight = 0;
+    m_pictureFrame = QByteArray();
     m_frame = TemperatureFrame();
     restorShieldMatrix();
     m_irPropertiesDir = irPropertiesDir;
@@ -124,15 +125,19 @@ void RtAnalysisThread::prepareY8Frame()
         std::memcpy(frame + std::size_t(height - 2) * width, frame + std::size_t(height - 3) * width, width);
         std::memcpy(frame + std::size_t(height - 1) * width, frame + std::size_t(height - 2) * width, width);
     }
-    const std::size_t bytes = std::size_t(m_irPixelCount);
     RtAlignAlgorithmObj &algorithms = RtAlignAlgorithmObj::instance();
-    uchar *picture = m_y8Buffer.data();
     if (isFamilyB(devType)) {
-        std::memcpy(picture, frame, bytes);
-        if (m_isOpenTWB)
-            algorithms.imageTWB(picture, width, height, picture);
-        if (m_isOpenIrEdge)
-            algorithms.imageIREdge(picture, width, height, picture, kEdgeLevel);
+        if (m_isOpenTWB || m_isOpenIrEdge) {
+            uchar *picture = m_y8Buffer.data();
+            std::memcpy(picture, frame, std::size_t(m_irPixelCount));
+            if (m_isOpenTWB)
+                algorithms.imageTWB(picture, width, height, picture);
+            if (m_isOpenIrEdge)
+                algorithms.imageIREdge(picture, width, height, picture, kEdgeLevel);
+            m_pictureFrame = QByteArray();
+        } else {
+            m_pictureFrame = m_irY8Data;
+        }
     } else if (isFamilyA(devType)) {
         if (width >= 3) {
             for (int y = 0; y < height; ++y) {
@@ -141,12 +146,12 @@ void RtAnalysisThread::prepareY8Frame()
                 row[1] = row[2];
             }
         }
-        std::memcpy(picture, frame, bytes);
+        m_pictureFrame = m_irY8Data;
         m_pictureWidth = width;
         m_pictureHeight = height;
         return;
     } else if (isFamilyC(devType)) {
-        std::memcpy(picture, frame, bytes);
+        m_pictureFrame = m_irY8Data;
     } else {
         return;
     }
@@ -155,13 +160,18 @@ void RtAnalysisThread::prepareY8Frame()
     if (m_isOpenSuper) {
         int outWidth = 0;
         int outHeight = 0;
-        algorithms.initSuperRes(picture, width, height, m_srBuffer.data(), &outWidth, &outHeight);
+        algorithms.initSuperRes(preparedPicture(), width, height, m_srBuffer.data(), &outWidth, &outHeight);
         // Without a result the unenlarged picture is coloured.
         if (outWidth == 2 * width && outHeight == 2 * height) {
             m_pictureWidth = outWidth;
             m_pictureHeight = outHeight;
         }
     }
+}
+
+const uchar *RtAnalysisThread::preparedPicture() const
+{
+    return m_pictureFrame.isNull() ? m_y8Buffer.data() : reinterpret_cast<const uchar *>(m_pictureFrame.constData());
 }
 
 void RtAnalysisThread::renderY8Frame()
@@ -178,7 +188,7 @@ void RtAnalysisThread::renderY8Frame()
     QImage image;
     if (m_pictureWidth > 0) {
         const bool enlarged = m_pictureWidth != m_irWidth;
-        const uchar *source = enlarged ? m_srBuffer.data() : m_y8Buffer.data();
+        const uchar *source = enlarged ? m_srBuffer.data() : preparedPicture();
         const std::size_t bytes = std::size_t(m_pictureWidth) * std::size_t(m_pictureHeight);
         uchar maxGray = 0;
         uchar minGray = 255;
@@ -504,7 +514,7 @@ void RtAnalysisThread::delSendPointsForZNMBCompute(const QPolygonF &points)
     m_znmbPolygons.clear();
     m_znmbBoundingRect = QRectF();
     if (m_irPixelCount > 0)
-        m_sketchEdge(m_y8Buffer.data(), m_irWidth, m_irHeight, points, &m_znmbPolygons, &m_znmbBoundingRect);
+        m_sketchEdge(preparedPicture(), m_irWidth, m_irHeight, points, &m_znmbPolygons, &m_znmbBoundingRect);
     if (!m_znmbBoundingRect.isValid() || m_znmbBoundingRect.width() < kSmallestOutline
         || m_znmbBoundingRect.height() < kSmallestOutline) {
         emit sendTip(tr("智能描边创建失败"));

@@ -139,6 +139,8 @@ signals:
 
 private:
     void prepareY8Frame();
+    // The prepared preview picture of irWidth × irHeight bytes.
+    const uchar *preparedPicture() const;
     void renderY8Frame();
     // Converts the frame into a fresh published temperature frame; false when not converted.
     bool convertY16Frame(const QByteArray &frame, float boardTemp, float realFPATemp);
@@ -158,6 +160,8 @@ private:
     TemperatureFramePool m_tempPool;
     TemperatureFrame m_frame; // the last published temperatures
     QByteArray m_irY8Data;
+    // The prepared frame when it is the picture as it stands; null while y8Buffer holds the picture.
+    QByteArray m_pictureFrame;
     std::vector<uchar> m_shieldMatrix;
     TempCalibParams m_tempCalibParams;
     std::unique_ptr<QvoKeATempCalculaUtil> m_tempCalculaUtil;

@@ -76,13 +76,17 @@ private slots:
         info.setTempTool(QStringLiteral("R1"), rect);
         QCOMPARE(info.tempToolNames(), (QList<QString> { QStringLiteral("R1"), QStringLiteral("P1") }));
         QCOMPARE(info.tempToolInfos().at(0).ems, 0.7f);
+        const QVector<SendTempToolInfo> held = info.tempToolInfos(); // a frame's copy
         info.setEmissivity(0.6);
         QCOMPARE(info.tempToolInfos().at(1).ems, 0.6f);
+        QCOMPARE(held.at(1).ems, 0.95f);
         info.removeTempTool(QStringLiteral("R1"));
         QCOMPARE(info.tempToolInfos().size(), 1);
         QCOMPARE(info.tempToolInfos().at(0).toolType, 0);
+        QCOMPARE(held.size(), 2);
         info.clearTempTools();
         QCOMPARE(info.tempToolCount(), 0);
+        QVERIFY(info.tempToolInfos().isEmpty());
     }
 
     void customStripMirrored()

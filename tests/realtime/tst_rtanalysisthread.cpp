@@ -11,6 +11,7 @@
 #include "colorpalette/graytorgb.h"
 #include "colorpalette/paletterenderparam.h"
 #include "colorpalette/palettestrips.h"
+#include "colorpalette/rtalignalgorithmobj.h"
 #include "colorpalette/superresmodelfiles.h"
 #include "realtime/familyatempparams.h"
 #include "tempcalc/atmosphere.h"
@@ -95,6 +96,7 @@ private slots:
     void gearToTempType();
     void smartOutline();
     void smartOutlineBusyAndDestroyed();
+    void outlineReadsPreparedPicture();
     void wrongSizesDropped();
     void continuousRunReadFromGuiThread();
 };
@@ -467,6 +469,45 @@ void TstRtAnalysisThread::smartOutlineBusyAndDestroyed()
     QVERIFY(busyRefused);
     rig->run([&] { rig->worker->delSendPointsForZNMBCompute(QPolygonF()); });
     rig.reset(); // the worker waits for its jobs before the matrix goes
+}
+
+void TstRtAnalysisThread::outlineReadsPreparedPicture()
+{
+    const QSize sensor(160, 120);
+    WorkerRig rig(4, sensor);
+    QByteArray seen;
+    rig.run([&] {
+        rig.worker->setSketchEdge(
+            [&seen](const uchar *picture, int width, int height, const QPolygonF &, QList<QPolygonF> *, QRectF *) {
+                seen = QByteArray(reinterpret_cast<const char *>(picture), width * height);
+            });
+    });
+    const auto outline = [&] {
+        rig.run([&] { rig.worker->delSendPointsForZNMBCompute(QPolygonF({ QPointF(1, 1) })); });
+        QCoreApplication::processEvents();
+    };
+
+    // The balanced picture, not the frame handed on.
+    rig.run([&] { rig.worker->setIsOpenIrEdgeAndTWB(false, true); });
+    rig.sendY8(y8Frame(sensor));
+    QByteArray balanced = rig.lastY8;
+    auto *bytes = reinterpret_cast<uchar *>(balanced.data());
+    RtAlignAlgorithmObj::instance().imageTWB(bytes, sensor.width(), sensor.height(), bytes);
+    outline();
+    QCOMPARE(seen, balanced);
+    QVERIFY(seen != rig.lastY8);
+
+    // Without the balance, the repaired frame as it was coloured and handed on.
+    rig.run([&] { rig.worker->setIsOpenIrEdgeAndTWB(false, false); });
+    rig.sendY8(y8Frame(sensor));
+    outline();
+    QCOMPARE(seen, rig.lastY8);
+
+    // A larger sensor before its first frame: a picture of its size, not the old frame.
+    rig.run([&] { rig.worker->resetForDevice(QSize(640, 512), QString()); });
+    rig.sendY8(y8Frame(sensor)); // the old size, dropped
+    outline();
+    QCOMPARE(seen.size(), 640 * 512);
 }
 
 void TstRtAnalysisThread::wrongSizesDropped()
