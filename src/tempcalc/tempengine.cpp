@@ -136,7 +136,8 @@ template<class Entry> FourEntries fourEntries(const Entry *table, uint64_t count
 // lanes are combined does not change which value is found. With the lens stage on, in[x]
 // becomes the entry's lens-corrected count in the same pass.
 template<bool Lens, class Entry>
-void lookupRow(const Entry *table, uint16_t *in, float *row, int width, float &rowMax, float &rowMin)
+__attribute__((always_inline)) inline void lookupRowKernel(const Entry *table, uint16_t *in, float *row, int width,
+                                                           float &rowMax, float &rowMin)
 {
     float maxTemp = kMaxSearchStart;
     float minTemp = kMinSearchStart;
@@ -185,6 +186,23 @@ void lookupRow(const Entry *table, uint16_t *in, float *row, int width, float &r
     rowMax = maxTemp;
     rowMin = minTemp;
 }
+
+template<bool Lens, class Entry>
+void lookupRow(const Entry *table, uint16_t *in, float *row, int width, float &rowMax, float &rowMin)
+{
+    lookupRowKernel<Lens>(table, in, row, width, rowMax, rowMin);
+}
+
+#if defined(THERMAL_AVX2_KERNELS)
+// The same kernel in the AVX2 encoding: three-operand forms need no register copies, which
+// take a sixth of the baseline loop's instructions.
+template<bool Lens, class Entry>
+__attribute__((target("avx2"))) void lookupRowAvx2(const Entry *table, uint16_t *in, float *row, int width,
+                                                   float &rowMax, float &rowMin)
+{
+    lookupRowKernel<Lens>(table, in, row, width, rowMax, rowMin);
+}
+#endif
 
 // The column-major scan's result from per-row extremes, reading only the rows that hold the
 // winning value: among equal values the smallest column wins, within one column the first row.
@@ -370,6 +388,11 @@ TempEngine::TempEngine()
     , m_lookup(kCountRange)
     , m_rowExtremes(2 * kReservedRows, 0.0f)
 { }
+
+void TempEngine::setSimdLevel(SimdLevel level)
+{
+    m_simdLevel = level == SimdLevel::Avx2 ? hostSimdLevel() : SimdLevel::Baseline;
+}
 
 void TempEngine::setBaseTemp(float baseTemp, float fpaTemp)
 {
@@ -643,13 +666,15 @@ void TempEngine::convertLookup(const PixelChain &chain, uint16_t *raw, int width
     float *rowMin = rowMax + height;
     float *temps = out + kHeaderSize;
     const LookupEntry *table = m_lookup.data();
+    using RowKernel = void (*)(const LookupEntry *, uint16_t *, float *, int, float &, float &);
+    RowKernel convertRow = chain.lensOn() ? lookupRow<true, LookupEntry> : lookupRow<false, LookupEntry>;
+#if defined(THERMAL_AVX2_KERNELS)
+    if (m_simdLevel == SimdLevel::Avx2)
+        convertRow = chain.lensOn() ? lookupRowAvx2<true, LookupEntry> : lookupRowAvx2<false, LookupEntry>;
+#endif
     for (int y = 0; y < height; ++y) {
         const int64_t offset = int64_t(y) * width;
-        uint16_t *in = raw + offset;
-        if (chain.lensOn())
-            lookupRow<true>(table, in, temps + offset, width, rowMax[y], rowMin[y]);
-        else
-            lookupRow<false>(table, in, temps + offset, width, rowMax[y], rowMin[y]);
+        convertRow(table, raw + offset, temps + offset, width, rowMax[y], rowMin[y]);
     }
     writeExtremes(extremesFromRows(temps, width, height, rowMax, rowMin), out);
 }
@@ -662,7 +687,7 @@ void TempEngine::getTemp(uint16_t *raw, int width, int height, float *out, Conve
     const PixelChain chain(*this);
     CountRange range;
     if (path != ConversionPath::Direct) {
-        range = countRangeOf(raw, pixels);
+        range = countRangeOf(raw, pixels, m_simdLevel);
         // A table costs one chain evaluation per count; it pays when the frame has more pixels.
         if (path == ConversionPath::Automatic)
             path = range.high - range.low < pixels ? ConversionPath::Lookup : ConversionPath::Direct;

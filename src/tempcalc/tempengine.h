@@ -9,6 +9,7 @@
 // Degenerate calibration data (equal neighbouring temperatures, zero spans, equal
 // black-body or lens points, emissivity 0) yields infinities or NaN, never an abort.
 
+#include "base/simdlevel.h"
 #include "tempcalc/blackbodycorrection.h"
 #include "tempcalc/countrange.h"
 
@@ -69,6 +70,11 @@ public:
     void getTemp(uint16_t *raw, int width, int height, float *out, ConversionPath path = ConversionPath::Automatic);
     // Curve conversion alone into out[0 .. width x height - 1]; raw is not modified.
     void getTarGrayToTemp(const uint16_t *raw, int width, int height, float *out) const;
+
+    // The widest instructions the lookup path uses, for tests and benchmarks; the host's widest by
+    // default. A level the processor lacks falls back to the baseline. Results are the same.
+    void setSimdLevel(SimdLevel level);
+    SimdLevel simdLevel() const { return m_simdLevel; }
 
     // Read access for the driver and the tests.
     float baseGray() const { return m_baseGray; }
@@ -157,4 +163,5 @@ private:
     std::vector<LookupEntry> m_lookup;
     // Per-row maxima, then minima, of the lookup path's frame.
     std::vector<float> m_rowExtremes;
+    SimdLevel m_simdLevel = hostSimdLevel();
 };

@@ -488,9 +488,9 @@ void TstTempEngine::lookupMatchesDirect()
     QVERIFY(std::isfinite(direct[TempEngine::SlotFinalMean]));
 }
 
-// The lookup path's vector stages and table against the direct path, bit for bit, over the
-// variants of every stage; frame widths leave the row kernel a tail, count ranges leave the
-// table a tail and reach both ends of the count scale.
+// The lookup path's vector stages, table and row kernels against the direct path, bit for bit,
+// over the variants of every stage; frame widths leave the row kernel a tail, count ranges leave
+// the table a tail and reach both ends of the count scale.
 void TstTempEngine::lookupMatchesDirectForEveryStage_data()
 {
     QTest::addColumn<EngineSetup>("setup");
@@ -550,13 +550,24 @@ void TstTempEngine::lookupMatchesDirectForEveryStage()
         c = uint16_t(counts(random));
     raw.front() = uint16_t(lowCount);
     raw.back() = uint16_t(highCount);
-    std::vector<uint16_t> rawLookup = raw;
-    const std::vector<float> direct = convert(engine, raw, width, height, TempEngine::ConversionPath::Direct);
-    const std::vector<float> lookup = convert(engine, rawLookup, width, height, TempEngine::ConversionPath::Lookup);
-    QVERIFY(raw == rawLookup);
-    for (std::size_t i = 0; i < direct.size(); ++i)
-        QVERIFY2(sameBits(direct[i], lookup[i]) || (std::isnan(direct[i]) && std::isnan(lookup[i])),
-                 qPrintable(QStringLiteral("value %1: %2 against %3").arg(i).arg(direct[i]).arg(lookup[i])));
+    std::vector<uint16_t> corrected = raw;
+    const std::vector<float> direct = convert(engine, corrected, width, height, TempEngine::ConversionPath::Direct);
+    // The baseline kernels and the widest this processor runs.
+    for (const SimdLevel level : { SimdLevel::Baseline, hostSimdLevel() }) {
+        engine.setSimdLevel(level);
+        QCOMPARE(engine.simdLevel(), level);
+        std::vector<uint16_t> rawLookup = raw;
+        const std::vector<float> lookup = convert(engine, rawLookup, width, height, TempEngine::ConversionPath::Lookup);
+        QVERIFY(corrected == rawLookup);
+        for (std::size_t i = 0; i < direct.size(); ++i) {
+            if (!sameBits(direct[i], lookup[i]) && !(std::isnan(direct[i]) && std::isnan(lookup[i])))
+                QFAIL(qPrintable(QStringLiteral("level %1, value %2: %3 against %4")
+                                     .arg(int(level))
+                                     .arg(i)
+                                     .arg(double(direct[i]))
+                                     .arg(double(lookup[i]))));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TstTempEngine)
