@@ -14,8 +14,12 @@ enum class SimdLevel { Baseline, Avx2 };
 inline SimdLevel hostSimdLevel()
 {
 #if defined(THERMAL_AVX2_KERNELS)
-    // The compiler's check includes the system's support of the 256-bit registers.
-    static const SimdLevel level = __builtin_cpu_supports("avx2") ? SimdLevel::Avx2 : SimdLevel::Baseline;
+    // The compiler's check includes the system's support of the 256-bit registers. The explicit
+    // initialisation makes the answer right also before the runtime's constructors have run.
+    static const SimdLevel level = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") ? SimdLevel::Avx2 : SimdLevel::Baseline;
+    }();
     return level;
 #else
     return SimdLevel::Baseline;
