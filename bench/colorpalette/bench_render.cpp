@@ -6,6 +6,8 @@
 #include "colorpalette/palettestrips.h"
 #include "colorpalette/yuvconvert.h"
 
+#include "base/simdlevel.h"
+
 #include "common/benchsupport.h"
 
 #include <benchmark/benchmark.h>
@@ -166,11 +168,15 @@ void BM_OpenCvYuvToBgra(benchmark::State &state)
 }
 BENCHMARK(BM_OpenCvYuvToBgra)->Arg(0)->Arg(1)->ArgName("nv12");
 
+// The kernels by the benchmarks' argument: the dispatched one (AVX2 where the processor has it),
+// scalar, and SSE2 alone.
+constexpr YuvKernel kYuvKernels[] = { YuvKernel::Vector, YuvKernel::Scalar, YuvKernel::Sse2 };
+
 // The conversions alone, into one target kept across frames (no new image per frame).
 void BM_YuvToRgb32(benchmark::State &state)
 {
     const bool nv12 = state.range(0) == 1;
-    const YuvKernel kernel = state.range(1) == 0 ? YuvKernel::Vector : YuvKernel::Scalar;
+    const YuvKernel kernel = kYuvKernels[state.range(1)];
     const uchar *luma = videoFrame().data();
     const uchar *chroma = luma + std::size_t(kVideoWidth) * kVideoHeight;
     const int chromaStride = nv12 ? kVideoWidth : kVideoWidth / 2;
@@ -184,7 +190,7 @@ void BM_YuvToRgb32(benchmark::State &state)
     }
     setFrameCounters(state);
 }
-BENCHMARK(BM_YuvToRgb32)->ArgsProduct({ { 0, 1 }, { 0, 1 } })->ArgNames({ "nv12", "scalar" });
+BENCHMARK(BM_YuvToRgb32)->ArgsProduct({ { 0, 1 }, { 0, 1, 2 } })->ArgNames({ "nv12", "kernel" });
 
 void BM_OpenCvYuvToBgraReused(benchmark::State &state)
 {
@@ -208,7 +214,10 @@ int main(int argc, char **argv)
 {
     benchsupport::SummaryReporter reporter;
     benchsupport::runBenchmarks(argc, argv, reporter);
-    std::printf("\nms per frame (ratio below 1: faster than OpenCV)\n");
+    std::printf(
+        "\nms per frame (ratio below 1: faster than OpenCV); YUV kernel 0 is the dispatched one (%s), 1 scalar, "
+        "2 SSE2\n",
+        hostSimdLevel() == SimdLevel::Avx2 ? "AVX2" : "SSE2");
     for (int mode = 0; mode <= 5; ++mode) {
         const std::string ours = "BM_RenderGrayToRgb/mode:" + std::to_string(mode);
         benchsupport::printComparison(reporter, ours, "BM_OpenCvApplyColorMap/threads:1");
@@ -219,8 +228,9 @@ int main(int argc, char **argv)
     benchsupport::printComparison(reporter, "BM_Nv12ToImage", "BM_OpenCvYuvToBgra/nv12:1");
     for (const char *layout : { "0", "1" }) {
         const std::string reference = std::string("BM_OpenCvYuvToBgraReused/nv12:") + layout;
-        benchsupport::printComparison(reporter, std::string("BM_YuvToRgb32/nv12:") + layout + "/scalar:0", reference);
-        benchsupport::printComparison(reporter, std::string("BM_YuvToRgb32/nv12:") + layout + "/scalar:1", reference);
+        for (const char *kernel : { "0", "1", "2" })
+            benchsupport::printComparison(reporter, std::string("BM_YuvToRgb32/nv12:") + layout + "/kernel:" + kernel,
+                                          reference);
     }
     benchmark::Shutdown();
     return 0;

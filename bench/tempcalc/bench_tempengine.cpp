@@ -54,7 +54,8 @@ std::vector<uint16_t> makeFrame(FrameSize size)
     std::vector<uint16_t> raw(std::size_t(size.pixels()));
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) {
-            const float level = 6500.0f + 2500.0f * float(x) / float(size.width) + 900.0f * float(y) / float(size.height);
+            const float level
+                = 6500.0f + 2500.0f * float(x) / float(size.width) + 900.0f * float(y) / float(size.height);
             raw[std::size_t(y) * size.width + x] = uint16_t(level + noise(random));
         }
     }
@@ -98,11 +99,12 @@ std::size_t frameBytes(FrameSize size)
         + std::size_t(TempEngine::kHeaderSize + size.pixels()) * sizeof(float);
 }
 
-void convertFrames(benchmark::State &state, Path path)
+void convertFrames(benchmark::State &state, Path path, SimdLevel level = hostSimdLevel())
 {
     const FrameSize size = kSizes[state.range(0)];
     TempEngine engine;
     configure(engine);
+    engine.setSimdLevel(level);
     const std::vector<uint16_t> frame = makeFrame(size);
     std::vector<uint16_t> raw = frame;
     std::vector<float> out(std::size_t(TempEngine::kHeaderSize + size.pixels()), 0.0f);
@@ -124,6 +126,12 @@ void BM_TempEngineLookup(benchmark::State &state)
     convertFrames(state, Path::Lookup);
 }
 
+// The lookup path with the baseline (SSE2) kernels alone.
+void BM_TempEngineLookupBaseline(benchmark::State &state)
+{
+    convertFrames(state, Path::Lookup, SimdLevel::Baseline);
+}
+
 void BM_FrameMemcpy(benchmark::State &state)
 {
     const FrameSize size = kSizes[state.range(0)];
@@ -135,6 +143,7 @@ void BM_FrameMemcpy(benchmark::State &state)
 
 BENCHMARK(BM_TempEngineDirect)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TempEngineLookup)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TempEngineLookupBaseline)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameMemcpy)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
@@ -143,10 +152,14 @@ int main(int argc, char **argv)
         return 1;
     benchsupport::SummaryReporter reporter;
     benchsupport::runBenchmarks(argc, argv, reporter);
-    std::printf("\nms per frame against the memcpy floor of its input and output bytes\n");
+    std::printf("\nms per frame against the memcpy floor of its input and output bytes; the lookup path with the %s "
+                "kernels, and with the baseline ones\n",
+                hostSimdLevel() == SimdLevel::Avx2 ? "AVX2" : "baseline");
     for (const char *size : { "0", "1" }) {
         const std::string floor = std::string("BM_FrameMemcpy/") + size + "/manual_time";
         benchsupport::printComparison(reporter, std::string("BM_TempEngineLookup/") + size + "/manual_time", floor);
+        benchsupport::printComparison(reporter, std::string("BM_TempEngineLookupBaseline/") + size + "/manual_time",
+                                      floor);
         benchsupport::printComparison(reporter, std::string("BM_TempEngineDirect/") + size + "/manual_time", floor);
     }
     benchmark::Shutdown();

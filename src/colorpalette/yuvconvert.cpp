@@ -1,10 +1,14 @@
 #include "colorpalette/yuvconvert.h"
 
+#include "base/simdlevel.h"
+
 #include <algorithm>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(THERMAL_AVX2_KERNELS)
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -51,7 +55,7 @@ void scalarBlocks(const BlockRow &rows, int chromaStep, int from, int to)
     }
 }
 
-// How the vector kernel reads chroma: planar bytes, NV12 pairs (V right after U), or not at all.
+// How the vector kernels read chroma: planar bytes, NV12 pairs (V right after U), or not at all.
 enum class ChromaLoad { None, Planar, Pairs };
 
 ChromaLoad chromaLoad(const uchar *uPlane, const uchar *vPlane, int chromaStep)
@@ -69,109 +73,116 @@ ChromaLoad chromaLoad(const uchar *uPlane, const uchar *vPlane, int chromaStep)
     return ChromaLoad::None;
 }
 
+// The vector kernels use an exact 16-bit form of the block formula. With C = Y - 16, splitting
+// 298 = 256 + 42, 409 = 256 + 153, -208 = -256 + 48 and 516 = 512 + 4 moves the multiples of 256
+// out of the shift, where they stay whole:
+//   red   = Y + (E - 16)  + ((42 Y + 153 E - 544) >> 8)
+//   green = Y + (-E - 16) + ((42 Y - 100 D + 48 E - 544) >> 8)
+//   blue  = Y + (2 D - 16) + ((42 Y + 4 D - 544) >> 8)
+// (544 = 42 x 16 - 128). Every term and sum lies within -20128 .. 29597, so 16-bit lanes hold
+// them, and the saturating pack to bytes is the clamp to 0 .. 255. The lumas of even and odd
+// columns are split into lanes of their own, so lane b of either holds block b.
+enum Channel { Blue, Green, Red, ChannelCount };
+
 #if defined(__SSE2__)
 
-// The 16-bit pair (low, high) in every 32-bit lane: _mm_madd_epi16 against it gives a * low + b * high
-// for the pairs (a, b) of the other operand.
-__m128i coefficients(int low, int high)
-{
-    return _mm_set1_epi32(int(std::uint32_t(std::uint16_t(high)) << 16 | std::uint16_t(low)));
-}
-
-// The 32-bit red, green and blue terms of four blocks, one per pixel column (eight columns in
-// two registers each), from d = U - 128 and e = V - 128 repeated for both columns of a block.
-struct ChromaTerms {
-    __m128i red[2];
-    __m128i green[2];
-    __m128i blue[2];
+// Per block and channel: the term added outside the shift, and the one added inside.
+struct BlockTerms {
+    __m128i outside[ChannelCount];
+    __m128i inside[ChannelCount];
 };
 
-ChromaTerms chromaTerms(__m128i d, __m128i e)
+// The terms of eight blocks from d = U - 128 and e = V - 128 in 16-bit lanes.
+BlockTerms blockTerms(__m128i d, __m128i e)
 {
-    const __m128i one = _mm_set1_epi16(1);
-    const __m128i rounding = _mm_set1_epi32(128);
-    const __m128i red = coefficients(409, 128);
-    const __m128i green = coefficients(-100, -208);
-    const __m128i blue = coefficients(516, 128);
-    ChromaTerms terms;
-    terms.red[0] = _mm_madd_epi16(_mm_unpacklo_epi16(e, one), red);
-    terms.red[1] = _mm_madd_epi16(_mm_unpackhi_epi16(e, one), red);
-    terms.green[0] = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(d, e), green), rounding);
-    terms.green[1] = _mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(d, e), green), rounding);
-    terms.blue[0] = _mm_madd_epi16(_mm_unpacklo_epi16(d, one), blue);
-    terms.blue[1] = _mm_madd_epi16(_mm_unpackhi_epi16(d, one), blue);
+    const __m128i sixteen = _mm_set1_epi16(16);
+    const __m128i offset = _mm_set1_epi16(544);
+    BlockTerms terms;
+    terms.outside[Blue] = _mm_sub_epi16(_mm_add_epi16(d, d), sixteen);
+    terms.outside[Green] = _mm_sub_epi16(_mm_sub_epi16(_mm_setzero_si128(), e), sixteen);
+    terms.outside[Red] = _mm_sub_epi16(e, sixteen);
+    terms.inside[Blue] = _mm_sub_epi16(_mm_slli_epi16(d, 2), offset);
+    terms.inside[Green] = _mm_sub_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(d, _mm_set1_epi16(-100)), _mm_mullo_epi16(e, _mm_set1_epi16(48))), offset);
+    terms.inside[Red] = _mm_sub_epi16(_mm_mullo_epi16(e, _mm_set1_epi16(153)), offset);
     return terms;
 }
 
-// (c + term) >> 8 of eight pixels, clamped to 0..255 by the two saturating packs, in the low eight bytes.
-__m128i channel(const __m128i (&c)[2], const __m128i (&term)[2])
+// The chroma of blocks block .. block + 7.
+BlockTerms blockTermsOfEight(const BlockRow &rows, ChromaLoad load, int block)
 {
-    const __m128i wide = _mm_packs_epi32(_mm_srai_epi32(_mm_add_epi32(c[0], term[0]), 8),
-                                         _mm_srai_epi32(_mm_add_epi32(c[1], term[1]), 8));
-    return _mm_packus_epi16(wide, wide);
-}
-
-// Eight pixels of one row from eight lumas.
-void storeEight(const uchar *luma, const ChromaTerms &terms, std::uint32_t *target)
-{
-    const __m128i y = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(luma)), _mm_setzero_si128());
-    const __m128i lumaCoefficients = coefficients(298, -298 * 16);
-    const __m128i one = _mm_set1_epi16(1);
-    const __m128i c[2] = { _mm_madd_epi16(_mm_unpacklo_epi16(y, one), lumaCoefficients),
-                           _mm_madd_epi16(_mm_unpackhi_epi16(y, one), lumaCoefficients) };
-    const __m128i blueGreen = _mm_unpacklo_epi8(channel(c, terms.blue), channel(c, terms.green));
-    const __m128i redAlpha = _mm_unpacklo_epi8(channel(c, terms.red), _mm_set1_epi8(char(0xFF)));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(target), _mm_unpacklo_epi16(blueGreen, redAlpha));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(target + 4), _mm_unpackhi_epi16(blueGreen, redAlpha));
-}
-
-// d = U - 128 and e = V - 128 as 16-bit lanes, each repeated for both columns of its block.
-struct Chroma {
-    __m128i d;
-    __m128i e;
-};
-
-// The chroma of blocks block .. block + 3.
-Chroma chromaOfFour(const BlockRow &rows, ChromaLoad load, int block)
-{
-    const __m128i zero = _mm_setzero_si128();
     const __m128i bias = _mm_set1_epi16(128);
     __m128i u;
     __m128i v;
     if (load == ChromaLoad::Planar) {
-        std::int32_t uBytes;
-        std::int32_t vBytes;
-        std::memcpy(&uBytes, rows.u + block, sizeof uBytes);
-        std::memcpy(&vBytes, rows.v + block, sizeof vBytes);
-        u = _mm_unpacklo_epi8(_mm_cvtsi32_si128(uBytes), zero);
-        v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(vBytes), zero);
-        u = _mm_unpacklo_epi16(u, u);
-        v = _mm_unpacklo_epi16(v, v);
+        const __m128i zero = _mm_setzero_si128();
+        u = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(rows.u + block)), zero);
+        v = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(rows.v + block)), zero);
     } else {
-        // U0 V0 U1 V1 U2 V2 U3 V3 as 16-bit lanes.
-        const __m128i pairs
-            = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(rows.u + 2 * block)), zero);
-        u = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pairs, _MM_SHUFFLE(2, 2, 0, 0)), _MM_SHUFFLE(2, 2, 0, 0));
-        v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pairs, _MM_SHUFFLE(3, 3, 1, 1)), _MM_SHUFFLE(3, 3, 1, 1));
+        const __m128i pairs = _mm_loadu_si128(reinterpret_cast<const __m128i *>(rows.u + 2 * block));
+        u = _mm_and_si128(pairs, _mm_set1_epi16(0xFF));
+        v = _mm_srli_epi16(pairs, 8);
     }
-    return { _mm_sub_epi16(u, bias), _mm_sub_epi16(v, bias) };
+    return blockTerms(_mm_sub_epi16(u, bias), _mm_sub_epi16(v, bias));
+}
+
+// The value, hidden from the optimiser: a multiplication by a known constant would become shifts and
+// adds, which compete with the kernel's own shifts and shuffles for the same execution ports.
+inline __m128i opaque(__m128i value)
+{
+#if defined(__GNUC__)
+    __asm__("" : "+x"(value));
+#endif
+    return value;
+}
+
+// Sixteen pixels of one row from sixteen lumas.
+void storeSixteen(const uchar *luma, const BlockTerms &terms, std::uint32_t *target)
+{
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(luma));
+    const __m128i lumas[2] = { _mm_and_si128(y, _mm_set1_epi16(0xFF)), _mm_srli_epi16(y, 8) };
+    const __m128i factor = opaque(_mm_set1_epi16(42));
+    const __m128i scaled[2] = { _mm_mullo_epi16(lumas[0], factor), _mm_mullo_epi16(lumas[1], factor) };
+    // Per channel: the even columns' bytes, then the odd columns'.
+    __m128i bytes[ChannelCount];
+    for (int c = 0; c < ChannelCount; ++c) {
+        __m128i columns[2];
+        for (int parity = 0; parity < 2; ++parity)
+            columns[parity] = _mm_add_epi16(_mm_add_epi16(lumas[parity], terms.outside[c]),
+                                            _mm_srai_epi16(_mm_add_epi16(scaled[parity], terms.inside[c]), 8));
+        bytes[c] = _mm_packus_epi16(columns[0], columns[1]);
+    }
+    const __m128i alpha = _mm_set1_epi8(char(0xFF));
+    const __m128i blueGreen[2]
+        = { _mm_unpacklo_epi8(bytes[Blue], bytes[Green]), _mm_unpackhi_epi8(bytes[Blue], bytes[Green]) };
+    const __m128i redAlpha[2] = { _mm_unpacklo_epi8(bytes[Red], alpha), _mm_unpackhi_epi8(bytes[Red], alpha) };
+    // Columns 0 2 4 6 and 8 10 12 14, then 1 3 5 7 and 9 11 13 15.
+    const __m128i even[2]
+        = { _mm_unpacklo_epi16(blueGreen[0], redAlpha[0]), _mm_unpackhi_epi16(blueGreen[0], redAlpha[0]) };
+    const __m128i odd[2]
+        = { _mm_unpacklo_epi16(blueGreen[1], redAlpha[1]), _mm_unpackhi_epi16(blueGreen[1], redAlpha[1]) };
+    auto *out = reinterpret_cast<__m128i *>(target);
+    _mm_storeu_si128(out, _mm_unpacklo_epi32(even[0], odd[0]));
+    _mm_storeu_si128(out + 1, _mm_unpackhi_epi32(even[0], odd[0]));
+    _mm_storeu_si128(out + 2, _mm_unpacklo_epi32(even[1], odd[1]));
+    _mm_storeu_si128(out + 3, _mm_unpackhi_epi32(even[1], odd[1]));
 }
 
 #endif
 
-// Converts whole groups of four blocks of a row; returns the number of blocks done.
-int vectorBlocks(const BlockRow &rows, ChromaLoad load, int blockColumns)
+// Converts whole groups of eight blocks of a row from block `from` on; returns the first block
+// not done.
+int sse2Blocks(const BlockRow &rows, ChromaLoad load, int from, int blockColumns)
 {
-    int block = 0;
+    int block = from;
 #if defined(__SSE2__)
     if (load == ChromaLoad::None)
-        return 0;
-    for (; block + 4 <= blockColumns; block += 4) {
-        const Chroma chroma = chromaOfFour(rows, load, block);
-        const ChromaTerms terms = chromaTerms(chroma.d, chroma.e);
+        return block;
+    for (; block + 8 <= blockColumns; block += 8) {
+        const BlockTerms terms = blockTermsOfEight(rows, load, block);
         const int x = 2 * block;
-        storeEight(rows.yTop + x, terms, rows.top + x);
-        storeEight(rows.yBottom + x, terms, rows.bottom + x);
+        storeSixteen(rows.yTop + x, terms, rows.top + x);
+        storeSixteen(rows.yBottom + x, terms, rows.bottom + x);
     }
 #else
     Q_UNUSED(rows)
@@ -180,6 +191,101 @@ int vectorBlocks(const BlockRow &rows, ChromaLoad load, int blockColumns)
 #endif
     return block;
 }
+
+#if defined(THERMAL_AVX2_KERNELS)
+
+// The AVX2 kernel: the SSE2 kernel's steps on sixteen blocks at a time.
+struct WideBlockTerms {
+    __m256i outside[ChannelCount];
+    __m256i inside[ChannelCount];
+};
+
+__attribute__((target("avx2"), always_inline)) inline WideBlockTerms wideBlockTermsOfSixteen(const BlockRow &rows,
+                                                                                             ChromaLoad load, int block)
+{
+    __m256i u;
+    __m256i v;
+    if (load == ChromaLoad::Planar) {
+        u = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(rows.u + block)));
+        v = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(rows.v + block)));
+    } else {
+        const __m256i pairs = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(rows.u + 2 * block));
+        u = _mm256_and_si256(pairs, _mm256_set1_epi16(0xFF));
+        v = _mm256_srli_epi16(pairs, 8);
+    }
+    const __m256i bias = _mm256_set1_epi16(128);
+    const __m256i d = _mm256_sub_epi16(u, bias);
+    const __m256i e = _mm256_sub_epi16(v, bias);
+    const __m256i sixteen = _mm256_set1_epi16(16);
+    const __m256i offset = _mm256_set1_epi16(544);
+    WideBlockTerms terms;
+    terms.outside[Blue] = _mm256_sub_epi16(_mm256_add_epi16(d, d), sixteen);
+    terms.outside[Green] = _mm256_sub_epi16(_mm256_sub_epi16(_mm256_setzero_si256(), e), sixteen);
+    terms.outside[Red] = _mm256_sub_epi16(e, sixteen);
+    terms.inside[Blue] = _mm256_sub_epi16(_mm256_slli_epi16(d, 2), offset);
+    terms.inside[Green] = _mm256_sub_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(d, _mm256_set1_epi16(-100)), _mm256_mullo_epi16(e, _mm256_set1_epi16(48))),
+        offset);
+    terms.inside[Red] = _mm256_sub_epi16(_mm256_mullo_epi16(e, _mm256_set1_epi16(153)), offset);
+    return terms;
+}
+
+// Each byte pair (even, odd column) weighted by (even, odd) and summed into 16 bits.
+__attribute__((target("avx2"), always_inline)) inline __m256i weightedPairs(__m256i bytes, int even, int odd)
+{
+    return _mm256_maddubs_epi16(bytes, _mm256_set1_epi16(short(odd << 8 | even)));
+}
+
+__attribute__((target("avx2"), always_inline)) inline void
+storeThirtyTwo(const uchar *luma, const WideBlockTerms &terms, std::uint32_t *target)
+{
+    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(luma));
+    // Lumas and their multiples on the multiplier ports, away from the shifts and shuffles below.
+    const __m256i lumas[2] = { weightedPairs(y, 1, 0), weightedPairs(y, 0, 1) };
+    const __m256i scaled[2] = { weightedPairs(y, 42, 0), weightedPairs(y, 0, 42) };
+    __m256i bytes[ChannelCount];
+    for (int c = 0; c < ChannelCount; ++c) {
+        __m256i columns[2];
+        for (int parity = 0; parity < 2; ++parity)
+            columns[parity] = _mm256_add_epi16(_mm256_add_epi16(lumas[parity], terms.outside[c]),
+                                               _mm256_srai_epi16(_mm256_add_epi16(scaled[parity], terms.inside[c]), 8));
+        bytes[c] = _mm256_packus_epi16(columns[0], columns[1]);
+    }
+    // Each 128-bit half works as the SSE2 kernel on columns 0-15 and 16-31.
+    const __m256i alpha = _mm256_set1_epi8(char(0xFF));
+    const __m256i blueGreen[2]
+        = { _mm256_unpacklo_epi8(bytes[Blue], bytes[Green]), _mm256_unpackhi_epi8(bytes[Blue], bytes[Green]) };
+    const __m256i redAlpha[2] = { _mm256_unpacklo_epi8(bytes[Red], alpha), _mm256_unpackhi_epi8(bytes[Red], alpha) };
+    const __m256i even[2]
+        = { _mm256_unpacklo_epi16(blueGreen[0], redAlpha[0]), _mm256_unpackhi_epi16(blueGreen[0], redAlpha[0]) };
+    const __m256i odd[2]
+        = { _mm256_unpacklo_epi16(blueGreen[1], redAlpha[1]), _mm256_unpackhi_epi16(blueGreen[1], redAlpha[1]) };
+    // Columns 0-3 | 16-19, 4-7 | 20-23, 8-11 | 24-27, 12-15 | 28-31.
+    const __m256i quads[4] = { _mm256_unpacklo_epi32(even[0], odd[0]), _mm256_unpackhi_epi32(even[0], odd[0]),
+                               _mm256_unpacklo_epi32(even[1], odd[1]), _mm256_unpackhi_epi32(even[1], odd[1]) };
+    auto *out = reinterpret_cast<__m256i *>(target);
+    _mm256_storeu_si256(out, _mm256_permute2x128_si256(quads[0], quads[1], 0x20));
+    _mm256_storeu_si256(out + 1, _mm256_permute2x128_si256(quads[2], quads[3], 0x20));
+    _mm256_storeu_si256(out + 2, _mm256_permute2x128_si256(quads[0], quads[1], 0x31));
+    _mm256_storeu_si256(out + 3, _mm256_permute2x128_si256(quads[2], quads[3], 0x31));
+}
+
+// Converts whole groups of sixteen blocks of a row; returns the first block not done.
+__attribute__((target("avx2"))) int avx2Blocks(const BlockRow &rows, ChromaLoad load, int blockColumns)
+{
+    int block = 0;
+    if (load == ChromaLoad::None)
+        return block;
+    for (; block + 16 <= blockColumns; block += 16) {
+        const WideBlockTerms terms = wideBlockTermsOfSixteen(rows, load, block);
+        const int x = 2 * block;
+        storeThirtyTwo(rows.yTop + x, terms, rows.top + x);
+        storeThirtyTwo(rows.yBottom + x, terms, rows.bottom + x);
+    }
+    return block;
+}
+
+#endif
 
 // The frame size in bytes for an even, positive width and height; 0 when there is no such frame.
 std::size_t yuv420Bytes(int width, int height)
@@ -215,7 +321,10 @@ void yuvToRgb32(const uchar *yPlane, int yStride, const uchar *uPlane, int uStri
                 int chromaStep, std::uint32_t *target, int width, int height, YuvKernel kernel)
 {
     const int blockColumns = width / 2;
-    const ChromaLoad load = kernel == YuvKernel::Vector ? chromaLoad(uPlane, vPlane, chromaStep) : ChromaLoad::None;
+    const ChromaLoad load = kernel == YuvKernel::Scalar ? ChromaLoad::None : chromaLoad(uPlane, vPlane, chromaStep);
+#if defined(THERMAL_AVX2_KERNELS)
+    const bool wide = (kernel == YuvKernel::Vector || kernel == YuvKernel::Avx2) && hostSimdLevel() == SimdLevel::Avx2;
+#endif
     for (int row = 0; row + 1 < height; row += 2) {
         BlockRow rows;
         rows.yTop = yPlane + std::ptrdiff_t(row) * yStride;
@@ -224,7 +333,12 @@ void yuvToRgb32(const uchar *yPlane, int yStride, const uchar *uPlane, int uStri
         rows.v = vPlane + std::ptrdiff_t(row / 2) * vStride;
         rows.top = target + std::ptrdiff_t(row) * width;
         rows.bottom = rows.top + width;
-        const int done = vectorBlocks(rows, load, blockColumns);
+        int done = 0;
+#if defined(THERMAL_AVX2_KERNELS)
+        if (wide)
+            done = avx2Blocks(rows, load, blockColumns);
+#endif
+        done = sse2Blocks(rows, load, done, blockColumns);
         scalarBlocks(rows, chromaStep, done, blockColumns);
     }
 }

@@ -8,8 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
-// How yuvToRgb32 computes: both give the same pixels; Vector uses SSE2 where the build has it.
-enum class YuvKernel { Vector, Scalar };
+// How yuvToRgb32 computes; all give the same pixels. Vector is the widest kernel the processor
+// runs (AVX2, else SSE2 where the build has it); Avx2 falls back to SSE2 without AVX2.
+enum class YuvKernel { Vector, Scalar, Sse2, Avx2 };
 
 // Converts a planar (chromaStep 1) or semi-planar (chromaStep 2) 4:2:0 frame into pixels 0xFFRRGGBB,
 // width per target row. Strides are in bytes; one U and one V sample serve each 2 x 2 block.

@@ -4,6 +4,8 @@
 // each a reference temperature and the temperature measured for it, joined by up to three
 // line segments. Single precision; degenerate points give infinite or NaN results.
 
+#include "tempcalc/floatlanes.h"
+
 #include <array>
 
 class BlackBodyCorrection final {
@@ -16,28 +18,27 @@ public:
     static BlackBodyCorrection fromTable(const float *table, int points, int measuredOffset);
 
     bool isOn() const { return m_segments > 0; }
-    float apply(float t) const
+    // For a float or for FloatLanes (floatlanes.h); both give the same bits per value.
+    template<class T> T apply(T t) const
     {
         switch (m_segments) {
         case 1:
-            return t * m_slope[0] + m_offset[0];
+            return segment(t, 0);
         case 2:
-            return t < m_lowSplit ? t * m_slope[0] + m_offset[0] : t * m_slope[1] + m_offset[1];
+            return pick(t < m_lowSplit, segment(t, 0), segment(t, 1));
         case 3:
-            if (t <= m_lowSplit)
-                return t * m_slope[0] + m_offset[0];
-            if (t < m_highSplit)
-                return t * m_slope[1] + m_offset[1];
-            return t * m_slope[2] + m_offset[2];
+            return pick(t <= m_lowSplit, segment(t, 0), pick(t < m_highSplit, segment(t, 1), segment(t, 2)));
         default:
             return t;
         }
     }
 
 private:
+    template<class T> T segment(T t, int index) const { return t * m_slope[index] + m_offset[index]; }
+
     int m_segments = 0;
     std::array<float, 3> m_slope { 1.0f, 1.0f, 1.0f };
     std::array<float, 3> m_offset {};
-    float m_lowSplit = 0.0f;  // measured temperature of point 1
+    float m_lowSplit = 0.0f; // measured temperature of point 1
     float m_highSplit = 0.0f; // measured temperature of point 2
 };

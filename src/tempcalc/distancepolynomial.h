@@ -23,7 +23,11 @@ public:
     }
 
     bool isOn() const { return m_on; }
-    float apply(float t) const { return m_constant + t * (m_d2 + m_d4 * t + m_d5TimesDistance + m_d7TimesDistance2); }
+    // For a float or for FloatLanes (floatlanes.h); both give the same bits per value.
+    template<class T> T apply(T t) const
+    {
+        return m_constant + t * (m_d2 + m_d4 * t + m_d5TimesDistance + m_d7TimesDistance2);
+    }
 
 private:
     bool m_on = false;

@@ -1,13 +1,17 @@
 #include "tempcalc/tempengine.h"
 
 #include "tempcalc/distancepolynomial.h"
+#include "tempcalc/floatlanes.h"
 #include "tempcalc/transmittance.h"
 #include "tempcalc/truncation.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -106,36 +110,60 @@ int firstEqual(const float *values, int count, float value)
     return x;
 }
 
-// One row of the lookup path: row[x] = lookup[in[x]], together with the row's strict maximum
-// and minimum against the search starts (NaN never wins). The order in which lanes are
-// combined does not change which value is found. With a lens table, in[x] becomes
-// lensLookup[in[x]] in the same pass.
-template<bool Lens>
-void lookupRow(const float *lookup, const uint16_t *lensLookup, uint16_t *in, float *row, int width, float &rowMax,
-               float &rowMin)
+#if defined(__SSE2__)
+// The temperatures and lens-corrected counts (less 32768) of four table entries.
+struct FourEntries {
+    __m128 temps;
+    __m128i lensBiased;
+};
+
+// The entries of the four 16-bit counts packed into counts, the first in the low bits.
+template<class Entry> FourEntries fourEntries(const Entry *table, uint64_t counts)
+{
+    static_assert(sizeof(Entry) == 8, "an entry is one 64-bit load");
+    const auto entry = [table](uint64_t count) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(table + (count & 0xFFFF)));
+    };
+    const __m128 first = _mm_castsi128_ps(_mm_unpacklo_epi64(entry(counts), entry(counts >> 16)));
+    const __m128 second = _mm_castsi128_ps(_mm_unpacklo_epi64(entry(counts >> 32), entry(counts >> 48)));
+    return { _mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)),
+             _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1))) };
+}
+#endif
+
+// One row of the lookup path: row[x] = the temperature of in[x]'s entry, together with the row's
+// strict maximum and minimum against the search starts (NaN never wins). The order in which
+// lanes are combined does not change which value is found. With the lens stage on, in[x]
+// becomes the entry's lens-corrected count in the same pass.
+template<bool Lens, class Entry>
+__attribute__((always_inline)) inline void lookupRowKernel(const Entry *table, uint16_t *in, float *row, int width,
+                                                           float &rowMax, float &rowMin)
 {
     float maxTemp = kMaxSearchStart;
     float minTemp = kMinSearchStart;
     int x = 0;
-#if defined(__SSE__)
+#if defined(__SSE2__)
     // Per lane _mm_max_ps(t, m) is t > m ? t : m and _mm_min_ps(t, m) is t < m ? t : m.
     __m128 maxima = _mm_set1_ps(kMaxSearchStart);
     __m128 minima = _mm_set1_ps(kMinSearchStart);
-    for (; x + 4 <= width; x += 4) {
-        const uint16_t c0 = in[x];
-        const uint16_t c1 = in[x + 1];
-        const uint16_t c2 = in[x + 2];
-        const uint16_t c3 = in[x + 3];
-        const __m128 t = _mm_set_ps(lookup[c3], lookup[c2], lookup[c1], lookup[c0]);
+    const __m128i bias = _mm_set1_epi16(std::numeric_limits<int16_t>::min());
+    for (; x + 8 <= width; x += 8) {
+        uint64_t firstCounts;
+        uint64_t secondCounts;
+        std::memcpy(&firstCounts, in + x, sizeof firstCounts);
+        std::memcpy(&secondCounts, in + x + 4, sizeof secondCounts);
+        const FourEntries first = fourEntries(table, firstCounts);
+        const FourEntries second = fourEntries(table, secondCounts);
         if constexpr (Lens) {
-            in[x] = lensLookup[c0];
-            in[x + 1] = lensLookup[c1];
-            in[x + 2] = lensLookup[c2];
-            in[x + 3] = lensLookup[c3];
+            const __m128i corrected = _mm_xor_si128(_mm_packs_epi32(first.lensBiased, second.lensBiased), bias);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(in + x), corrected);
         }
-        _mm_storeu_ps(row + x, t);
-        maxima = _mm_max_ps(t, maxima);
-        minima = _mm_min_ps(t, minima);
+        _mm_storeu_ps(row + x, first.temps);
+        _mm_storeu_ps(row + x + 4, second.temps);
+        maxima = _mm_max_ps(first.temps, maxima);
+        minima = _mm_min_ps(first.temps, minima);
+        maxima = _mm_max_ps(second.temps, maxima);
+        minima = _mm_min_ps(second.temps, minima);
     }
     float lanesMax[4];
     float lanesMin[4];
@@ -147,10 +175,10 @@ void lookupRow(const float *lookup, const uint16_t *lensLookup, uint16_t *in, fl
     }
 #endif
     for (; x < width; ++x) {
-        const uint16_t c = in[x];
-        const float t = lookup[c];
+        const Entry &entry = table[in[x]];
+        const float t = entry.temp;
         if constexpr (Lens)
-            in[x] = lensLookup[c];
+            in[x] = entry.lensCount();
         row[x] = t;
         maxTemp = t > maxTemp ? t : maxTemp;
         minTemp = t < minTemp ? t : minTemp;
@@ -158,6 +186,23 @@ void lookupRow(const float *lookup, const uint16_t *lensLookup, uint16_t *in, fl
     rowMax = maxTemp;
     rowMin = minTemp;
 }
+
+template<bool Lens, class Entry>
+void lookupRow(const Entry *table, uint16_t *in, float *row, int width, float &rowMax, float &rowMin)
+{
+    lookupRowKernel<Lens>(table, in, row, width, rowMax, rowMin);
+}
+
+#if defined(THERMAL_AVX2_KERNELS)
+// The same kernel in the AVX2 encoding: three-operand forms need no register copies, which
+// take a sixth of the baseline loop's instructions.
+template<bool Lens, class Entry>
+__attribute__((target("avx2"))) void lookupRowAvx2(const Entry *table, uint16_t *in, float *row, int width,
+                                                   float &rowMax, float &rowMin)
+{
+    lookupRowKernel<Lens>(table, in, row, width, rowMax, rowMin);
+}
+#endif
 
 // The column-major scan's result from per-row extremes, reading only the rows that hold the
 // winning value: among equal values the smallest column wins, within one column the first row.
@@ -205,27 +250,35 @@ public:
     explicit PixelChain(const TempEngine &engine);
 
     bool lensOn() const { return m_lensOn; }
-    uint16_t lens(uint16_t count) const
+    // The stages below take a float or FloatLanes (floatlanes.h): the same operations in the
+    // same order, so the lanes give the bits of single evaluations.
+    // The lens line of a count, before truncation.
+    template<class T> T lensLine(T count) const
     {
-        const float v = static_cast<float>(count);
-        return truncateToCount(v < m_lensSplit ? v * m_lensK0 + m_lensB0 : v * m_lensK1 + m_lensB1);
+        return pick(count < m_lensSplit, count * m_lensK0 + m_lensB0, count * m_lensK1 + m_lensB1);
     }
+    uint16_t lens(uint16_t count) const { return truncateToCount(lensLine(static_cast<float>(count))); }
+    // Whether every count's lens line lies inside the int range, so that a plain conversion to
+    // int keeps the low 16 bits lens() keeps.
+    bool lensBounded() const { return m_lensBounded; }
     // lens() of every count in place.
     void applyLens(uint16_t *raw, int64_t pixels) const;
-    float curve(uint16_t count) const;
-    float radiometric(float t) const
+    float curve(uint16_t count) const { return curveAt(static_cast<float>(count)); }
+    template<class T> T curveAt(T count) const;
+    template<class T> T radiometric(T t) const
     {
-        const float scaled = static_cast<float>((static_cast<double>(t) + 273.15) * static_cast<double>(m_invTau));
-        const float difference = scaled - m_reflectedTerm - m_atmosphereTerm;
-        return static_cast<float>(static_cast<double>(difference * m_invEmissivity) - 273.15);
+        const T scaled = narrowed((widened(t) + 273.15) * static_cast<double>(m_invTau));
+        const T difference = scaled - m_reflectedTerm - m_atmosphereTerm;
+        return narrowed(widened(difference * m_invEmissivity) - 273.15);
     }
-    float blackBody(float t) const { return m_blackBody.apply(t); }
-    float fpaOffset(float t) const { return t + m_fpaOffset; }
+    template<class T> T blackBody(T t) const { return m_blackBody.apply(t); }
+    template<class T> T fpaOffset(T t) const { return t + m_fpaOffset; }
     bool distanceOn() const { return m_distance.isOn(); }
-    float distance(float t) const { return m_distance.apply(t); }
-    float all(uint16_t count) const
+    template<class T> T distance(T t) const { return m_distance.apply(t); }
+    // Every stage after the lens, from a lens-corrected count.
+    template<class T> T all(T count) const
     {
-        const float t = fpaOffset(blackBody(radiometric(curve(count))));
+        const T t = fpaOffset(blackBody(radiometric(curveAt(count))));
         return distanceOn() ? distance(t) : t;
     }
 
@@ -236,6 +289,7 @@ private:
     float m_lensK1 = 1.0f;
     float m_lensB1 = 0.0f;
     float m_lensSplit = 0.0f;
+    bool m_lensBounded = true;
 
     const float *m_work = nullptr;
     int m_pairs = 0;
@@ -269,6 +323,8 @@ TempEngine::PixelChain::PixelChain(const TempEngine &engine)
         m_lensK1 = twoSegments ? engine.m_lensCoefs[2] : m_lensK0;
         m_lensB1 = twoSegments ? engine.m_lensCoefs[3] : m_lensB0;
         m_lensSplit = twoSegments ? engine.m_lensTable[4] : 0.0f;
+        const auto bounded = [](float k, float b) { return std::fabs(k) * 65535.0f + std::fabs(b) < 2.0e9f; };
+        m_lensBounded = bounded(m_lensK0, m_lensB0) && bounded(m_lensK1, m_lensB1);
     }
 
     // Curve: locate the base temperature once per frame.
@@ -293,37 +349,49 @@ TempEngine::PixelChain::PixelChain(const TempEngine &engine)
     const float e = engine.m_emissivity;
     m_invTau = 1.0f / tau;
     m_invEmissivity = 1.0f / e;
-    m_reflectedTerm =
-        static_cast<float>(static_cast<double>(1.0f - e) * (static_cast<double>(engine.m_reflectedTemp) + 273.15));
+    m_reflectedTerm
+        = static_cast<float>(static_cast<double>(1.0f - e) * (static_cast<double>(engine.m_reflectedTemp) + 273.15));
     m_atmosphereTerm = static_cast<float>(static_cast<double>(m_invTau - 1.0f)
                                           * (static_cast<double>(engine.m_atmosphereTemp) + 273.15));
 }
 
-float TempEngine::PixelChain::curve(uint16_t count) const
+template<class T> T TempEngine::PixelChain::curveAt(T count) const
 {
+    static_assert(!std::is_integral_v<T>, "counts enter the curve as floats");
     if (!m_curveValid)
-        return std::numeric_limits<float>::quiet_NaN();
+        return T(std::numeric_limits<float>::quiet_NaN());
     const float *w = m_work;
     const auto x = [w](int i) { return w[2 * i]; };
     const auto s = [w](int i) { return w[2 * i + 1]; };
-    float c = static_cast<float>(count) - m_baseCount;
+    T c = count - m_baseCount;
     c = c + m_baseShift;
     for (int i = m_baseIndex; i >= 1; --i)
         c = c + s(i);
-    int k = 1;
-    while (c > s(k) && k < m_pairs - 1) {
-        c = c - s(k);
-        ++k;
+    // The segment walk: a value stops at the first segment it does not pass, and the
+    // temperature interpolates between low and high across span.
+    T low = x(0);
+    T high = x(1);
+    T span = s(1);
+    auto walking = c > s(1);
+    for (int k = 1; k < m_pairs - 1 && anyLane(walking); ++k) {
+        c = pick(walking, c - s(k), c);
+        low = pick(walking, T(x(k)), low);
+        high = pick(walking, T(x(k + 1)), high);
+        span = pick(walking, T(s(k + 1)), span);
+        walking = walking & (c > s(k + 1));
     }
-    return x(k - 1) + c / s(k) * (x(k) - x(k - 1));
+    return low + c / span * (high - low);
 }
 
 TempEngine::TempEngine()
     : m_transmittance(transmittanceAtAxis(m_ambientTemp, m_humidity, transmittanceAxis(1.0f)))
-    , m_lookup(kCountRange, 0.0f)
-    , m_lensLookup(kCountRange, 0)
+    , m_lookup(kCountRange)
     , m_rowExtremes(2 * kReservedRows, 0.0f)
+{ }
+
+void TempEngine::setSimdLevel(SimdLevel level)
 {
+    m_simdLevel = level == SimdLevel::Avx2 ? hostSimdLevel() : SimdLevel::Baseline;
 }
 
 void TempEngine::setBaseTemp(float baseTemp, float fpaTemp)
@@ -435,8 +503,7 @@ void TempEngine::setGlobalParameters(float ambient, float humidity, float distan
 }
 
 void TempEngine::setGlobalParameters2(float ambient, float referenceDistance, float humidity, float distance,
-                                      float transmittanceDistance, float emissivity, float reflected,
-                                      float atmosphere)
+                                      float transmittanceDistance, float emissivity, float reflected, float atmosphere)
 {
     m_ambientTemp = ambient;
     m_referenceDistance = referenceDistance;
@@ -488,37 +555,25 @@ void TempEngine::PixelChain::applyLens(uint16_t *raw, int64_t pixels) const
 {
     if (!m_lensOn)
         return;
-    const float k0 = m_lensK0;
-    const float b0 = m_lensB0;
-    const float k1 = m_lensK1;
-    const float b1 = m_lensB1;
-    const float split = m_lensSplit;
-    // With coefficients that keep every count's image inside the int range, the plain
-    // conversion gives the same bits as lens(), and vectorises.
-    const auto bounded = [](float k, float b) { return std::fabs(k) * 65535.0f + std::fabs(b) < 2.0e9f; };
-    if (!bounded(k0, b0) || !bounded(k1, b1)) {
+    if (!m_lensBounded) {
         for (int64_t i = 0; i < pixels; ++i)
             raw[i] = lens(raw[i]);
         return;
     }
-    for (int64_t i = 0; i < pixels; ++i) {
-        const float v = static_cast<float>(raw[i]);
-        const float below = v * k0 + b0;
-        const float above = v * k1 + b1;
-        raw[i] = static_cast<uint16_t>(static_cast<int32_t>(v < split ? below : above));
-    }
+    // The plain conversion vectorises.
+    for (int64_t i = 0; i < pixels; ++i)
+        raw[i] = static_cast<uint16_t>(static_cast<int32_t>(lensLine(static_cast<float>(raw[i]))));
 }
 
-void TempEngine::writeCentreMeans(const PixelChain &chain, const uint16_t *raw, int width, int height,
-                                  float *out) const
+void TempEngine::writeCentreMeans(const PixelChain &chain, const uint16_t *raw, int width, int height, float *out) const
 {
     const int64_t pixels = int64_t(width) * height;
     const int64_t first = (int64_t(width) - 4) / 2 + pixels / 2;
     const bool fits = width >= 4 && first >= 0 && first + 3 * int64_t(width) + 3 < pixels;
     if (!fits) {
         constexpr float nan = std::numeric_limits<float>::quiet_NaN();
-        for (int slot : { SlotRadiometricMean, SlotBlackBodyMean, SlotFpaOffsetMean, SlotDistanceMean,
-                          SlotCountMean, SlotCurveMean, SlotFinalMean })
+        for (int slot : { SlotRadiometricMean, SlotBlackBodyMean, SlotFpaOffsetMean, SlotDistanceMean, SlotCountMean,
+                          SlotCurveMean, SlotFinalMean })
             out[slot] = nan;
         return;
     }
@@ -549,8 +604,7 @@ void TempEngine::writeCentreMeans(const PixelChain &chain, const uint16_t *raw, 
     out[SlotFinalMean] = out[SlotDistanceMean];
 }
 
-void TempEngine::convertDirect(const PixelChain &chain, const uint16_t *raw, int width, int height,
-                               float *temps) const
+void TempEngine::convertDirect(const PixelChain &chain, const uint16_t *raw, int width, int height, float *temps) const
 {
     const int64_t pixels = int64_t(width) * height;
     for (int64_t i = 0; i < pixels; ++i)
@@ -567,30 +621,60 @@ void TempEngine::convertDirect(const PixelChain &chain, const uint16_t *raw, int
     }
 }
 
+void TempEngine::fillLookup(const PixelChain &chain, CountRange range)
+{
+    // Indexed by the count before the lens stage.
+    LookupEntry *table = m_lookup.data();
+    int count = range.low;
+#if defined(__SSE2__)
+    static_assert(sizeof(LookupEntry) == 8 && offsetof(LookupEntry, lensBiased) == 4, "two entries fill 16 bytes");
+    if (chain.lensBounded()) {
+        const __m128i lowBits = _mm_set1_epi32(0xFFFF);
+        const __m128i bias = _mm_set1_epi32(32768);
+        for (; count + kFloatLanes <= range.high + 1; count += kFloatLanes) {
+            const __m128i first = _mm_add_epi32(_mm_set1_epi32(count), _mm_setr_epi32(0, 1, 2, 3));
+            const __m128i second = _mm_add_epi32(first, _mm_set1_epi32(4));
+            const FloatLanes line = chain.lensLine(FloatLanes(_mm_cvtepi32_ps(first), _mm_cvtepi32_ps(second)));
+            const __m128i corrected[2] = { _mm_and_si128(_mm_cvttps_epi32(line.v[0]), lowBits),
+                                           _mm_and_si128(_mm_cvttps_epi32(line.v[1]), lowBits) };
+            const FloatLanes temps
+                = chain.all(FloatLanes(_mm_cvtepi32_ps(corrected[0]), _mm_cvtepi32_ps(corrected[1])));
+            auto *entries = reinterpret_cast<__m128i *>(table + count);
+            for (int half = 0; half < 2; ++half) {
+                const __m128i t = _mm_castps_si128(temps.v[half]);
+                const __m128i biased = _mm_sub_epi32(corrected[half], bias);
+                _mm_storeu_si128(entries + 2 * half, _mm_unpacklo_epi32(t, biased));
+                _mm_storeu_si128(entries + 2 * half + 1, _mm_unpackhi_epi32(t, biased));
+            }
+        }
+    }
+#endif
+    for (; count <= range.high; ++count) {
+        const uint16_t corrected = chain.lens(static_cast<uint16_t>(count));
+        table[count] = LookupEntry(chain.all(static_cast<float>(corrected)), corrected);
+    }
+}
+
 void TempEngine::convertLookup(const PixelChain &chain, uint16_t *raw, int width, int height, CountRange range,
                                float *out)
 {
-    // Both tables are indexed by the count before the lens stage.
-    for (int count = range.low; count <= range.high; ++count) {
-        const uint16_t corrected = chain.lens(static_cast<uint16_t>(count));
-        m_lensLookup[count] = corrected;
-        m_lookup[count] = chain.all(corrected);
-    }
-    const float *lookup = m_lookup.data();
-    const uint16_t *lensLookup = m_lensLookup.data();
+    fillLookup(chain, range);
     // Grows only for a frame taller than any before.
     if (m_rowExtremes.size() < 2 * std::size_t(height))
         m_rowExtremes.resize(2 * std::size_t(height));
     float *rowMax = m_rowExtremes.data();
     float *rowMin = rowMax + height;
     float *temps = out + kHeaderSize;
+    const LookupEntry *table = m_lookup.data();
+    using RowKernel = void (*)(const LookupEntry *, uint16_t *, float *, int, float &, float &);
+    RowKernel convertRow = chain.lensOn() ? lookupRow<true, LookupEntry> : lookupRow<false, LookupEntry>;
+#if defined(THERMAL_AVX2_KERNELS)
+    if (m_simdLevel == SimdLevel::Avx2)
+        convertRow = chain.lensOn() ? lookupRowAvx2<true, LookupEntry> : lookupRowAvx2<false, LookupEntry>;
+#endif
     for (int y = 0; y < height; ++y) {
         const int64_t offset = int64_t(y) * width;
-        uint16_t *in = raw + offset;
-        if (chain.lensOn())
-            lookupRow<true>(lookup, lensLookup, in, temps + offset, width, rowMax[y], rowMin[y]);
-        else
-            lookupRow<false>(lookup, lensLookup, in, temps + offset, width, rowMax[y], rowMin[y]);
+        convertRow(table, raw + offset, temps + offset, width, rowMax[y], rowMin[y]);
     }
     writeExtremes(extremesFromRows(temps, width, height, rowMax, rowMin), out);
 }
@@ -603,7 +687,7 @@ void TempEngine::getTemp(uint16_t *raw, int width, int height, float *out, Conve
     const PixelChain chain(*this);
     CountRange range;
     if (path != ConversionPath::Direct) {
-        range = countRangeOf(raw, pixels);
+        range = countRangeOf(raw, pixels, m_simdLevel);
         // A table costs one chain evaluation per count; it pays when the frame has more pixels.
         if (path == ConversionPath::Automatic)
             path = range.high - range.low < pixels ? ConversionPath::Lookup : ConversionPath::Direct;

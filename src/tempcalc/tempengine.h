@@ -9,6 +9,7 @@
 // Degenerate calibration data (equal neighbouring temperatures, zero spans, equal
 // black-body or lens points, emissivity 0) yields infinities or NaN, never an abort.
 
+#include "base/simdlevel.h"
 #include "tempcalc/blackbodycorrection.h"
 #include "tempcalc/countrange.h"
 
@@ -66,10 +67,14 @@ public:
     // Full conversion: out holds kHeaderSize + width x height floats. The lens stage rewrites
     // raw in place. Nothing is written for a non-positive width or height; the centre means
     // are NaN when the 4 x 4 centre block does not fit the frame.
-    void getTemp(uint16_t *raw, int width, int height, float *out,
-                 ConversionPath path = ConversionPath::Automatic);
+    void getTemp(uint16_t *raw, int width, int height, float *out, ConversionPath path = ConversionPath::Automatic);
     // Curve conversion alone into out[0 .. width x height - 1]; raw is not modified.
     void getTarGrayToTemp(const uint16_t *raw, int width, int height, float *out) const;
+
+    // The widest instructions the lookup path uses, for tests and benchmarks; the host's widest by
+    // default. A level the processor lacks falls back to the baseline. Results are the same.
+    void setSimdLevel(SimdLevel level);
+    SimdLevel simdLevel() const { return m_simdLevel; }
 
     // Read access for the driver and the tests.
     float baseGray() const { return m_baseGray; }
@@ -103,7 +108,22 @@ private:
     void rebuildWorkTable();
     void writeCentreMeans(const PixelChain &chain, const uint16_t *raw, int width, int height, float *out) const;
     void convertDirect(const PixelChain &chain, const uint16_t *raw, int width, int height, float *temps) const;
-    // Converts through per-count tables into out's temperatures, rewrites raw with the
+    // One raw count's entry of the lookup path: its final temperature and its lens-corrected
+    // count, held less 32768 so that the row kernel packs it to 16 bits without saturating.
+    struct LookupEntry {
+        LookupEntry() = default;
+        LookupEntry(float temperature, uint16_t corrected)
+            : temp(temperature)
+            , lensBiased(int32_t(corrected) - 32768)
+        { }
+        uint16_t lensCount() const { return static_cast<uint16_t>(lensBiased + 32768); }
+        float temp = 0.0f;
+        int32_t lensBiased = 0;
+    };
+
+    // The lookup entries of every count in range.
+    void fillLookup(const PixelChain &chain, CountRange range);
+    // Converts through the lookup entries into out's temperatures, rewrites raw with the
     // lens-corrected counts and writes the extremes it found on the way into out's header.
     void convertLookup(const PixelChain &chain, uint16_t *raw, int width, int height, CountRange range, float *out);
 
@@ -139,9 +159,9 @@ private:
     std::array<float, 6> m_lensTable {};
     int m_lensMode = 0;
     std::array<float, 4> m_lensCoefs {};
-    // The lookup path's temperatures and lens-corrected counts, indexed by the raw count.
-    std::vector<float> m_lookup;
-    std::vector<uint16_t> m_lensLookup;
+    // The lookup path's entries, indexed by the raw count.
+    std::vector<LookupEntry> m_lookup;
     // Per-row maxima, then minima, of the lookup path's frame.
     std::vector<float> m_rowExtremes;
+    SimdLevel m_simdLevel = hostSimdLevel();
 };

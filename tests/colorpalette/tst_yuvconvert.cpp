@@ -1,5 +1,7 @@
 #include "colorpalette/yuvconvert.h"
 
+#include "base/simdlevel.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -27,9 +29,50 @@ QImage convert(Layout layout, const std::vector<uchar> &frame, int width, int he
                                   : nv12ToImage(frame.data(), frame.size(), width, height);
 }
 
+// Random planes with padded strides, planar (V a plane of its own) or NV12 pairs (V right after U).
+struct RandomFrame {
+    RandomFrame(int frameWidth, int frameHeight, int step)
+        : width(frameWidth)
+        , height(frameHeight)
+        , chromaStep(step)
+        , yStride(frameWidth + 3)
+        , chromaStride((frameWidth / 2) * step + 5)
+        , luma(std::size_t(yStride) * std::size_t(frameHeight))
+        , chroma(std::size_t(chromaStride) * std::size_t(frameHeight / 2) + 1)
+    {
+        std::mt19937 random(quint32(width * 131 + height * 7 + chromaStep));
+        std::uniform_int_distribution<int> byte(0, 255);
+        for (uchar &b : luma)
+            b = uchar(byte(random));
+        for (uchar &b : chroma)
+            b = uchar(byte(random));
+        vPlane.assign(chroma.rbegin(), chroma.rend());
+    }
+
+    std::vector<std::uint32_t> convert(YuvKernel kernel) const
+    {
+        const uchar *u = chroma.data();
+        const uchar *v = chromaStep == 1 ? vPlane.data() : u + 1;
+        std::vector<std::uint32_t> target(std::size_t(width) * std::size_t(height), 0x12345678u);
+        yuvToRgb32(luma.data(), yStride, u, chromaStride, v, chromaStride, chromaStep, target.data(), width, height,
+                   kernel);
+        return target;
+    }
+
+    int width;
+    int height;
+    int chromaStep;
+    int yStride;
+    int chromaStride;
+    std::vector<uchar> luma;
+    std::vector<uchar> chroma;
+    std::vector<uchar> vPlane;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Layout)
+Q_DECLARE_METATYPE(YuvKernel)
 
 class TestYuvConvert final : public QObject {
     Q_OBJECT
@@ -192,6 +235,78 @@ private slots:
                                         .arg(step)
                                         .arg(differs.first - vector.cbegin())));
             }
+        }
+    }
+
+    // Each explicit kernel against the scalar one on every pixel: widths whose blocks fill the
+    // AVX2 steps, leave SSE2 steps, scalar blocks and an odd column; odd heights.
+    void kernelsMatchScalar_data()
+    {
+        QTest::addColumn<YuvKernel>("kernel");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("chromaStep");
+        for (const YuvKernel kernel : { YuvKernel::Sse2, YuvKernel::Avx2 }) {
+            for (const int step : { 1, 2 }) {
+                for (const QSize &size : { QSize(512, 512), QSize(96, 8), QSize(90, 6), QSize(71, 5), QSize(37, 11),
+                                           QSize(18, 2), QSize(9, 3) })
+                    QTest::addRow("%s, %dx%d, step %d", kernel == YuvKernel::Sse2 ? "sse2" : "avx2", size.width(),
+                                  size.height(), step)
+                        << kernel << size.width() << size.height() << step;
+            }
+        }
+    }
+    void kernelsMatchScalar()
+    {
+        QFETCH(YuvKernel, kernel);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, chromaStep);
+        if (kernel == YuvKernel::Avx2 && hostSimdLevel() != SimdLevel::Avx2)
+            QSKIP("the processor has no AVX2");
+        const RandomFrame frame(width, height, chromaStep);
+        const std::vector<std::uint32_t> converted = frame.convert(kernel);
+        const std::vector<std::uint32_t> scalar = frame.convert(YuvKernel::Scalar);
+        const auto differs = std::mismatch(converted.cbegin(), converted.cend(), scalar.cbegin());
+        if (differs.first != converted.cend())
+            QFAIL(qPrintable(QStringLiteral("pixel %1: %2 against %3")
+                                 .arg(differs.first - converted.cbegin())
+                                 .arg(*differs.first, 0, 16)
+                                 .arg(*differs.second, 0, 16)));
+    }
+
+    // Every combination of luma and chroma through each explicit kernel, as above for Vector.
+    void kernelsExactForEveryValue_data()
+    {
+        QTest::addColumn<YuvKernel>("kernel");
+        QTest::newRow("sse2") << YuvKernel::Sse2;
+        QTest::newRow("avx2") << YuvKernel::Avx2;
+    }
+    void kernelsExactForEveryValue()
+    {
+        QFETCH(YuvKernel, kernel);
+        if (kernel == YuvKernel::Avx2 && hostSimdLevel() != SimdLevel::Avx2)
+            QSKIP("the processor has no AVX2");
+        // Block row r has U = r; its 64 blocks carry the 256 lumas; V runs through all values.
+        constexpr int kWidth = 128;
+        constexpr int kHeight = 512;
+        std::vector<uchar> frame(std::size_t(kWidth) * kHeight * 3 / 2);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x)
+                frame[std::size_t(y) * kWidth + std::size_t(x)] = uchar((y % 2) * 128 + x);
+        }
+        uchar *pairs = frame.data() + std::size_t(kWidth) * kHeight;
+        std::vector<std::uint32_t> converted(std::size_t(kWidth) * kHeight), scalar(converted.size());
+        for (int e = 0; e < 256; ++e) {
+            for (int block = 0; block < kWidth / 2 * (kHeight / 2); ++block) {
+                pairs[2 * block] = uchar(block / (kWidth / 2));
+                pairs[2 * block + 1] = uchar(e);
+            }
+            yuvToRgb32(frame.data(), kWidth, pairs, kWidth, pairs + 1, kWidth, 2, converted.data(), kWidth, kHeight,
+                       kernel);
+            yuvToRgb32(frame.data(), kWidth, pairs, kWidth, pairs + 1, kWidth, 2, scalar.data(), kWidth, kHeight,
+                       YuvKernel::Scalar);
+            QVERIFY2(converted == scalar, qPrintable(QStringLiteral("V %1").arg(e)));
         }
     }
 };

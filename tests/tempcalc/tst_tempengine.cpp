@@ -36,7 +36,42 @@ bool sameBits(float a, float b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// One calibration of the lookup-against-direct comparison.
+struct EngineSetup {
+    int pairs = 7; // of the seven-pair curve below, 2 or more
+    bool zeroSpan = false; // the fourth span 0: infinite and NaN temperatures
+    float baseTemp = 31.0f; // also beyond the curve's ends
+    int blackMode = 4; // 0 switches the stage off
+    int lensCount = 6; // 6: two segments, 4: one line, 0: off
+    bool steepLens = false; // a lens line beyond the int range
+    float distance = 12.0f; // 1 (the reference distance) switches the stage off
+};
+
+void configure(TempEngine &engine, const EngineSetup &setup)
+{
+    float pairs[] = { -20, 0, 0, 900, 20, 1100, 40, 1250, 80, 2600, 150, 5000, 300, 9000 };
+    if (setup.zeroSpan)
+        pairs[7] = 0;
+    engine.setDritoTemp(pairs, setup.pairs);
+    engine.setBaseGrayCorr(8000.0f);
+    engine.setDrifTemp(-12.5f);
+    engine.setFpaCompensationParam(0.3f, 0.2f, 0.5f, -0.7f);
+    engine.setBaseTemp(setup.baseTemp, 28.0f);
+    engine.setOffsetAll(1.05f, 1.0f, 0.97f, true);
+    engine.setSegFlag(2);
+    const float black[8] = { 20, 40, 60, 100, 20.5f, 39, 61, 98 };
+    engine.setBlackTemp(black, setup.blackMode);
+    const float diff[8] = { 0.1f, 0.02f, 1.001f, 0.003f, 0.0001f, -0.0002f, 0.00001f, 0.000002f };
+    engine.setDiffTable(diff);
+    const float lens[6] = { 3550, 4480, 10100, 3500, 4500, 10000 };
+    const float steep[6] = { 0, 1e6f, 0, 0, 1, 0 };
+    engine.setLensGray(setup.steepLens ? steep : lens, setup.lensCount);
+    engine.setGlobalParameters2(28.0f, 1.0f, 60.0f, setup.distance, 12.0f, 0.93f, 22.0f, 27.0f);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(EngineSetup)
 
 class TstTempEngine final : public QObject {
     Q_OBJECT
@@ -64,6 +99,8 @@ private slots:
     void transmittanceDistanceClamps();
     void smallFrameGivesNanMeans();
     void lookupMatchesDirect();
+    void lookupMatchesDirectForEveryStage_data();
+    void lookupMatchesDirectForEveryStage();
 };
 
 void TstTempEngine::defaults()
@@ -202,8 +239,8 @@ void TstTempEngine::radiometricStage()
     std::vector<uint16_t> raw(8 * 8, 1050);
     const std::vector<float> out = convert(engine, raw, 8, 8);
     const double tau = engine.transmittance();
-    const double expected = ((20.0 + 273.15) / tau - 0.2 * (40.0 + 273.15) - (1.0 / tau - 1.0) * (10.0 + 273.15)) / 0.8
-        - 273.15;
+    const double expected
+        = ((20.0 + 273.15) / tau - 0.2 * (40.0 + 273.15) - (1.0 / tau - 1.0) * (10.0 + 273.15)) / 0.8 - 273.15;
     QVERIFY(std::fabs(out[TempEngine::SlotRadiometricMean] - expected) < 1e-3);
     // Linear in kelvin: emissivity 1 and transmittance 1 are neutral.
     engine.setGlobalParameters2(20.0f, 1.0f, 5.0f, 1.0f, 0.001f, 1.0f, 40.0f, 10.0f);
@@ -449,6 +486,88 @@ void TstTempEngine::lookupMatchesDirect()
         QVERIFY2(sameBits(direct[i], lookup[i]) || (std::isnan(direct[i]) && std::isnan(lookup[i])),
                  qPrintable(QString::number(i)));
     QVERIFY(std::isfinite(direct[TempEngine::SlotFinalMean]));
+}
+
+// The lookup path's vector stages, table and row kernels against the direct path, bit for bit,
+// over the variants of every stage; frame widths leave the row kernel a tail, count ranges leave
+// the table a tail and reach both ends of the count scale.
+void TstTempEngine::lookupMatchesDirectForEveryStage_data()
+{
+    QTest::addColumn<EngineSetup>("setup");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("lowCount");
+    QTest::addColumn<int>("highCount");
+
+    const EngineSetup every;
+    QTest::newRow("every stage, 640 x 512") << every << 640 << 512 << 5000 << 12000;
+    QTest::newRow("every stage, odd size") << every << 37 << 9 << 3001 << 14003;
+    QTest::newRow("whole count scale") << every << 251 << 263 << 0 << 65535;
+    QTest::newRow("one count") << every << 16 << 8 << 9000 << 9000;
+    EngineSetup setup = every;
+    setup.pairs = 2;
+    QTest::newRow("two pairs: no segment walk") << setup << 33 << 8 << 0 << 20000;
+    setup = every;
+    setup.zeroSpan = true;
+    QTest::newRow("zero span") << setup << 41 << 13 << 0 << 30000;
+    for (const float base : { -40.0f, 500.0f }) {
+        setup = every;
+        setup.baseTemp = base;
+        QTest::addRow("base temperature %g beyond the curve", double(base)) << setup << 29 << 11 << 0 << 40000;
+    }
+    for (const int mode : { 0, 1, 2, 3 }) {
+        setup = every;
+        setup.blackMode = mode;
+        QTest::addRow("black-body mode %d", mode) << setup << 45 << 10 << 4000 << 16000;
+    }
+    for (const int lens : { 0, 4 }) {
+        setup = every;
+        setup.lensCount = lens;
+        QTest::addRow("lens count %d", lens) << setup << 45 << 10 << 4000 << 16000;
+    }
+    setup = every;
+    setup.steepLens = true;
+    setup.lensCount = 4;
+    QTest::newRow("lens line beyond the int range") << setup << 45 << 10 << 0 << 65535;
+    setup = every;
+    setup.distance = 1.0f;
+    QTest::newRow("distance stage off") << setup << 45 << 10 << 4000 << 16000;
+}
+
+void TstTempEngine::lookupMatchesDirectForEveryStage()
+{
+    QFETCH(EngineSetup, setup);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, lowCount);
+    QFETCH(int, highCount);
+    TempEngine engine;
+    configure(engine, setup);
+    std::mt19937 random(quint32(width * 977 + height + lowCount));
+    std::uniform_int_distribution<int> counts(lowCount, highCount);
+    std::vector<uint16_t> raw(std::size_t(width) * std::size_t(height));
+    for (uint16_t &c : raw)
+        c = uint16_t(counts(random));
+    raw.front() = uint16_t(lowCount);
+    raw.back() = uint16_t(highCount);
+    std::vector<uint16_t> corrected = raw;
+    const std::vector<float> direct = convert(engine, corrected, width, height, TempEngine::ConversionPath::Direct);
+    // The baseline kernels and the widest this processor runs.
+    for (const SimdLevel level : { SimdLevel::Baseline, hostSimdLevel() }) {
+        engine.setSimdLevel(level);
+        QCOMPARE(engine.simdLevel(), level);
+        std::vector<uint16_t> rawLookup = raw;
+        const std::vector<float> lookup = convert(engine, rawLookup, width, height, TempEngine::ConversionPath::Lookup);
+        QVERIFY(corrected == rawLookup);
+        for (std::size_t i = 0; i < direct.size(); ++i) {
+            if (!sameBits(direct[i], lookup[i]) && !(std::isnan(direct[i]) && std::isnan(lookup[i])))
+                QFAIL(qPrintable(QStringLiteral("level %1, value %2: %3 against %4")
+                                     .arg(int(level))
+                                     .arg(i)
+                                     .arg(double(direct[i]))
+                                     .arg(double(lookup[i]))));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TstTempEngine)
