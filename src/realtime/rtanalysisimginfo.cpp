@@ -3,11 +3,6 @@
 #include "base/devicefamily.h"
 #include "base/dewpoint.h"
 
-RtAnalysisImgInfo::~RtAnalysisImgInfo()
-{
-    qDeleteAll(m_tempTools);
-}
-
 void RtAnalysisImgInfo::setDevType(int type, const QSize &sensorSize)
 {
     devType = type;
@@ -53,9 +48,8 @@ void RtAnalysisImgInfo::setEmissivity(double value)
 {
     emissivity = value;
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (SendTempToolInfo *tool : qAsConst(m_tempTools))
-        tool->ems = float(value);
-    m_tempToolListStale = true;
+    for (SendTempToolInfo &tool : m_tempTools)
+        tool.ems = float(value);
 }
 
 void RtAnalysisImgInfo::setTempGear(int gear)
@@ -86,47 +80,36 @@ void RtAnalysisImgInfo::setDevSn(const QString &sn)
 void RtAnalysisImgInfo::setTempTool(const QString &name, const SendTempToolInfo &info)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_tempToolListStale = true;
-    const auto it = m_tempTools.find(name);
-    if (it != m_tempTools.end()) {
-        **it = info;
+    const int index = m_tempToolNames.indexOf(name);
+    if (index >= 0) {
+        m_tempTools[index] = info;
         return;
     }
-    m_tempTools.insert(name, new SendTempToolInfo(info));
+    m_tempTools.append(info);
     m_tempToolNames.append(name);
 }
 
 void RtAnalysisImgInfo::removeTempTool(const QString &name)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_tempToolListStale = true;
-    m_tempToolNames.removeOne(name);
-    delete m_tempTools.take(name);
+    const int index = m_tempToolNames.indexOf(name);
+    if (index < 0)
+        return;
+    m_tempToolNames.removeAt(index);
+    m_tempTools.removeAt(index);
 }
 
 void RtAnalysisImgInfo::clearTempTools()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    qDeleteAll(m_tempTools);
     m_tempTools.clear();
     m_tempToolNames.clear();
-    m_tempToolListStale = true;
 }
 
 QVector<SendTempToolInfo> RtAnalysisImgInfo::tempToolInfos() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_tempToolListStale) {
-        QVector<SendTempToolInfo> infos;
-        infos.reserve(m_tempToolNames.size());
-        for (const QString &name : m_tempToolNames) {
-            const SendTempToolInfo *tool = m_tempTools.value(name, nullptr);
-            infos.append(tool ? *tool : SendTempToolInfo());
-        }
-        m_tempToolList = std::move(infos);
-        m_tempToolListStale = false;
-    }
-    return m_tempToolList;
+    return m_tempTools;
 }
 
 QList<QString> RtAnalysisImgInfo::tempToolNames() const

@@ -26,7 +26,6 @@
 class RtAnalysisImgInfo final {
 public:
     RtAnalysisImgInfo() = default;
-    ~RtAnalysisImgInfo();
     RtAnalysisImgInfo(const RtAnalysisImgInfo &) = delete;
     RtAnalysisImgInfo &operator=(const RtAnalysisImgInfo &) = delete;
 
@@ -93,8 +92,7 @@ public:
     void setTempTool(const QString &name, const SendTempToolInfo &info);
     void removeTempTool(const QString &name);
     void clearTempTools();
-    // One entry per name in creation order; a name without a record gives an empty entry. Built
-    // again only after a change, so a frame's copy shares the list.
+    // One entry per name in creation order; a frame's copy shares the list until the next change.
     QVector<SendTempToolInfo> tempToolInfos() const;
     QList<QString> tempToolNames() const;
     int tempToolCount() const;
@@ -107,9 +105,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     QString m_devSn;
-    QMap<QString, SendTempToolInfo *> m_tempTools; // owned
+    QVector<SendTempToolInfo> m_tempTools; // in creation order, one per name
     QList<QString> m_tempToolNames;
-    mutable QVector<SendTempToolInfo> m_tempToolList; // of the map and names while not stale
-    mutable bool m_tempToolListStale = true;
     QMap<int, QImage> m_customPaletteImgs;
 };
