@@ -70,27 +70,32 @@ inline void clickNav(MainWindow &window, const char *button, MainWindow::Page pa
     QTRY_COMPARE(pages(window)->currentIndex(), int(page));
 }
 
+// The album grid's row of the file; -1 while it is not listed.
+inline int albumRow(MainWindow &window, const QString &path)
+{
+    const QList<LazyFileObjItem *> items = child<LazyFileBrowseListWidget>(&window, "lazyWidget")->items();
+    for (int row = 0; row < items.size(); ++row) {
+        if (items.at(row)->filePath == path)
+            return row;
+    }
+    return -1;
+}
+
 // The album page's grid item of the file, or null.
 inline const LazyFileObjItem *albumItem(MainWindow &window, const QString &path)
 {
-    auto *grid = child<LazyFileBrowseListWidget>(&window, "lazyWidget");
-    for (const LazyFileObjItem *item : grid->items()) {
-        if (item->filePath == path)
-            return item;
-    }
-    return nullptr;
+    const int row = albumRow(window, path);
+    return row < 0 ? nullptr : child<LazyFileBrowseListWidget>(&window, "lazyWidget")->items().at(row);
 }
 
 // The album grid's cell of the file, in the grid's viewport; (-1, -1) while it is not listed.
 inline QPoint albumCell(MainWindow &window, const QString &path)
 {
+    const int row = albumRow(window, path);
+    if (row < 0)
+        return QPoint(-1, -1);
     auto *grid = child<LazyFileBrowseListWidget>(&window, "lazyWidget");
-    const QList<LazyFileObjItem *> items = grid->items();
-    for (int row = 0; row < items.size(); ++row) {
-        if (items.at(row)->filePath == path)
-            return grid->visualRect(grid->model()->index(row, 0)).center();
-    }
-    return QPoint(-1, -1);
+    return grid->visualRect(grid->model()->index(row, 0)).center();
 }
 
 // A double click on the file in the album; waits until the analysis page shows it.

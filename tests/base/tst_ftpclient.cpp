@@ -1,6 +1,7 @@
 #include "base/ftpclient.h"
 
 #include "filetestutil.h"
+#include "support/cameraftpserver.h"
 #include "support/testpeers.h"
 
 #include <QDir>
@@ -75,13 +76,8 @@ private slots:
         writeFile(root + QStringLiteral("/broken/IMG20220101000000.jpg"), "third");
         writeFile(root + QStringLiteral("/evil/IMG20200101000000.jpg"), "inside");
 
-        const QString script = QFINDTESTDATA("ftpserver.py");
-        QVERIFY(!script.isEmpty());
-        m_port = freePort();
-        const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                                 : QStringLiteral("python3");
-        QVERIFY2(m_server.startAndWaitForPort(python, { script, QString::number(m_port), root, kPassword }, m_port),
-                 "the FTP server did not start");
+        QVERIFY2(m_server.start(root, kPassword), "the FTP server did not start");
+        m_port = m_server.port();
     }
 
     void cleanupTestCase() { m_server.stop(); }
@@ -339,7 +335,7 @@ private:
     }
 
     QTemporaryDir m_root;
-    TestPeers::PeerProcess m_server;
+    TestPeers::CameraFtpServer m_server;
     quint16 m_port = 0;
 };
 

@@ -4,7 +4,7 @@
 
 #include "rtworkerrig.h"
 
-#include "../support/testpeers.h"
+#include "../support/cameraftpserver.h"
 
 #include "realtime/familyatempparams.h"
 
@@ -35,14 +35,8 @@ private slots:
         QVERIFY(writeFamilyAPair(apply, 1, 3, 40.0f));
         QFile other(apply + QStringLiteral("/notes.log"));
         QVERIFY(other.open(QIODevice::WriteOnly));
-        m_port = TestPeers::freePort();
-        const QString script = QFINDTESTDATA("../base/ftpserver.py");
-        QVERIFY(!script.isEmpty());
-        const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                                 : QStringLiteral("python3");
-        QVERIFY2(
-            m_server.startAndWaitForPort(python, { script, QString::number(m_port), m_root.path(), kPassword }, m_port),
-            "the FTP server did not start");
+        QVERIFY2(m_server.start(m_root.path(), kPassword), "the FTP server did not start");
+        m_port = m_server.port();
     }
 
     void cleanupTestCase() { m_server.stop(); }
@@ -118,7 +112,7 @@ private slots:
 private:
     QTemporaryDir m_root;
     quint16 m_port = 0;
-    TestPeers::PeerProcess m_server;
+    TestPeers::CameraFtpServer m_server;
 };
 
 QTEST_MAIN(TstFamilyATempParams)

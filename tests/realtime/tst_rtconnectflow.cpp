@@ -28,6 +28,7 @@
 #include "rtemulatorcamera.h"
 #include "rtpresetstore.h"
 #include "rtworkerrig.h"
+#include "support/cameraftpserver.h"
 #include "support/mqttbroker.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/svgbuttons.h"
@@ -432,13 +433,9 @@ private slots:
         const QString apply = cameraRoot.path() + QStringLiteral("/userdata/apply");
         QVERIFY(QDir().mkpath(apply));
         QVERIFY(RtRig::writeFamilyAPair(apply, 0, 1));
-        const quint16 ftpPort = TestPeers::freePort();
-        TestPeers::PeerProcess ftpServer;
-        const QString script = QFINDTESTDATA("../base/ftpserver.py");
-        QVERIFY(!script.isEmpty());
-        QVERIFY(ftpServer.startAndWaitForPort(
-            QStringLiteral("/usr/bin/python3"),
-            { script, QString::number(ftpPort), cameraRoot.path(), QStringLiteral("pw") }, ftpPort));
+        TestPeers::CameraFtpServer ftpServer;
+        QVERIFY(ftpServer.start(cameraRoot.path(), QStringLiteral("pw")));
+        const quint16 ftpPort = ftpServer.port();
         TestPeers::MqttBroker broker;
         QVERIFY(broker.start(QStringLiteral("ir-camera"), QStringLiteral("broker pass")));
         QTemporaryDir dir;

@@ -13,6 +13,7 @@
 #include "graphics/graphicsview.h"
 #include "realtime/familyatempparams.h"
 #include "realtime/rtanalysisthread.h"
+#include "support/cameraftpserver.h"
 #include "support/mqttbroker.h"
 #include "tempcalc/qvokeatempcalculautil.h"
 
@@ -152,14 +153,9 @@ private slots:
         QVERIFY(QDir().mkpath(apply));
         QVERIFY(RtRig::writeFamilyAPair(apply, 0, 3, 35.0f));
         QVERIFY(RtRig::writeFamilyAPair(apply, 0, 1, 42.0f));
-        const quint16 ftpPort = TestPeers::freePort();
-        TestPeers::PeerProcess ftpServer;
-        const QString script = QFINDTESTDATA("../base/ftpserver.py");
-        QVERIFY(!script.isEmpty());
-        QVERIFY2(ftpServer.startAndWaitForPort(QStringLiteral("/usr/bin/python3"),
-                                               { script, QString::number(ftpPort), cameraRoot.path(), kFtpPassword },
-                                               ftpPort),
-                 "the FTP server did not start");
+        TestPeers::CameraFtpServer ftpServer;
+        QVERIFY2(ftpServer.start(cameraRoot.path(), kFtpPassword), "the FTP server did not start");
+        const quint16 ftpPort = ftpServer.port();
         TestPeers::MqttBroker broker;
         QVERIFY(broker.start(kBrokerUser, kBrokerPassword));
         QTemporaryDir dir;

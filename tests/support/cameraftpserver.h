@@ -1,10 +1,11 @@
 #pragma once
 
-// A camera's storage served by pyftpdlib (tests/base/ftpserver.py) on 127.0.0.1 and a free port:
-// user "camera" reads the root at full speed, user "slow" at 64 bytes/s; the options are those of
-// the script ("anonymous", "throttle=N"). Header-only; every wait has a time limit.
+// A folder served by pyftpdlib (tests/base/ftpserver.py) on 127.0.0.1 and a free port, as a camera
+// serves its storage: user "camera" reads the root at full speed, user "slow" at 64 bytes/s; the
+// options are those of the script ("anonymous", "throttle=N"). Header-only; every wait has a time
+// limit.
 
-#include "support/testpeers.h"
+#include "testpeers.h"
 
 #include <QFile>
 
@@ -23,6 +24,7 @@ public:
         return m_process.startAndWaitForPort(python, arguments, m_port);
     }
     quint16 port() const { return m_port; }
+    void stop() { m_process.stop(); }
 
 private:
     quint16 m_port = 0;
