@@ -1,9 +1,9 @@
 #include "base/ftpclient.h"
 
 #include "base/baselog.h"
+#include "base/partfile.h"
 #include "base/safepath.h"
 
-#include <QFile>
 #include <QSet>
 #include <QUrl>
 #include <QVector>
@@ -11,7 +11,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -66,24 +65,14 @@ CURLcode listFolder(CURL *curl, QByteArray &listing)
     return result;
 }
 
-// Write target of one download: the data goes to "<local path>.part", opened when the first
-// block arrives and renamed over the local path only once the transfer succeeded.
-class PartFile final {
+// Write target of one download: the data goes to a part file beside the local path, created when
+// the first block arrives and renamed over the local path only once the transfer succeeded.
+class DownloadTarget final {
 public:
-    PartFile(const QString &localPath, const std::atomic<bool> *cancel)
-        : m_localPath(localPath)
-        , m_file(localPath + QStringLiteral(".part"))
+    DownloadTarget(const QString &localPath, const std::atomic<bool> *cancel)
+        : m_file(localPath)
         , m_cancel(cancel)
     { }
-    ~PartFile()
-    {
-        if (!m_committed) {
-            m_file.close();
-            m_file.remove();
-        }
-    }
-    PartFile(const PartFile &) = delete;
-    PartFile &operator=(const PartFile &) = delete;
 
     // A count other than the block's makes libcurl abandon the transfer.
     size_t write(const char *data, size_t bytes)
@@ -92,55 +81,40 @@ public:
             qCDebug(lcBase) << "my_fwrite" << true;
             return 0;
         }
-        if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly))
             return 0;
         const qint64 written = m_file.write(data, static_cast<qint64>(bytes));
         return written < 0 ? 0 : static_cast<size_t>(written);
     }
 
     // Moves the finished file into place; a transfer without data gives an empty file.
-    bool commit()
-    {
-        if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        const bool flushed = m_file.flush();
-        m_file.close();
-        if (!flushed || m_file.error() != QFileDevice::NoError)
-            return false;
-        // rename() replaces an existing local file in one step.
-        m_committed
-            = std::rename(QFile::encodeName(m_file.fileName()).constData(), QFile::encodeName(m_localPath).constData())
-            == 0;
-        return m_committed;
-    }
+    bool commit() { return (m_file.isOpen() || m_file.open(QIODevice::WriteOnly)) && m_file.commit(); }
 
     static size_t writeCallback(char *data, size_t size, size_t count, void *target)
     {
-        return static_cast<PartFile *>(target)->write(data, size * count);
+        return static_cast<DownloadTarget *>(target)->write(data, size * count);
     }
 
     // libcurl calls this about once a second even while it holds back reading for the speed
     // limit, so a cancel also ends a transfer that receives no block for a while.
     static int progressCallback(void *target, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     {
-        const std::atomic<bool> *cancel = static_cast<PartFile *>(target)->m_cancel;
+        const std::atomic<bool> *cancel = static_cast<DownloadTarget *>(target)->m_cancel;
         return cancel && cancel->load() ? 1 : 0;
     }
 
 private:
-    const QString m_localPath;
-    QFile m_file;
+    PartFile m_file;
     const std::atomic<bool> *const m_cancel;
-    bool m_committed = false;
 };
 
 CURLcode downloadOne(CURL *curl, const QByteArray &fileUrl, const QString &localPath, const std::atomic<bool> *cancel)
 {
-    PartFile part(localPath, cancel);
+    DownloadTarget part(localPath, cancel);
     curl_easy_setopt(curl, CURLOPT_URL, fileUrl.constData());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &PartFile::writeCallback);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DownloadTarget::writeCallback);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &part);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &PartFile::progressCallback);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &DownloadTarget::progressCallback);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &part);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, cancel ? 0L : 1L);
     const CURLcode result = curl_easy_perform(curl);

@@ -44,10 +44,10 @@ QStringList ftpFolderDownloadOrder(const QStringList &entries, const QString &su
 QStringList ftpListSubfolders(const QString &folderUrl, const QString &credentials,
                               const FtpTransferLimits &limits = FtpTransferLimits());
 
-// Downloads the file URL to localPath through localPath + ".part", renamed over localPath on
-// success; a zero-byte remote file gives an empty local file. On failure the local file is left as
-// it was. maxRecvBytesPerSec 0 is unlimited. resultCode is libcurl's code (0 on success, 1 when no
-// transfer handle could be made).
+// Downloads the file URL to localPath through a part file beside it (base/partfile.h), renamed
+// over localPath on success; a zero-byte remote file gives an empty local file. On failure the
+// local file is left as it was and the part file is gone. maxRecvBytesPerSec 0 is unlimited.
+// resultCode is libcurl's code (0 on success, 1 when no transfer handle could be made).
 bool ftpDownloadFile(const QString &fileUrl, const QString &credentials, const QString &localPath,
                      qint64 maxRecvBytesPerSec, int &resultCode, const FtpTransferLimits &limits = FtpTransferLimits());
 // The same download, abandoned (false) as soon as cancel, written by another thread, reads true.

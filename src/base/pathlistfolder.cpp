@@ -1,6 +1,7 @@
 #include "base/pathlistfolder.h"
 
 #include "base/baselog.h"
+#include "base/partfile.h"
 #include "base/storefiles.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -62,13 +62,8 @@ bool writeRun(const QString &filePath, const PathListFormat &format, const QStri
     object.insert(QStringLiteral("databaseName"), format.databaseName);
     object.insert(format.pathsKey, QJsonArray::fromStringList(run));
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    QSaveFile file(filePath);
+    PartFile file(filePath);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
-bool isListFileName(const QString &fileName)
-{
-    return fileName.endsWith(kConfSuffix);
 }
 
 bool exists(const QString &path)
@@ -111,7 +106,7 @@ bool PathListFolder::read(QStringList &paths)
     recover();
     if (!exists(m_folder))
         QDir().mkdir(m_folder);
-    removeSaveFileLeftovers(QDir(m_folder), isListFileName);
+    removePartFileLeftovers(m_folder);
     const QDir dir(m_folder);
     QStringList names = confFileNames(dir);
     std::stable_sort(names.begin(), names.end(), [this](const QString &a, const QString &b) {
@@ -162,7 +157,6 @@ bool PathListFolder::writeInPlace(const QStringList &order, int firstRun, int ru
     const QDir dir(m_folder);
     for (int run = firstRun; run < runCount; ++run) {
         const QString target = dir.filePath(runName(run));
-        removeSaveFileLeftovers(target);
         if (!writeRun(target, m_format, order.mid(run * kMaxPathsPerFile, kMaxPathsPerFile)))
             return false;
     }
@@ -227,7 +221,7 @@ void PathListFolder::recover() const
 void PathListFolder::retireOldFolder() const
 {
     QDir old(m_oldFolder);
-    removeSaveFileLeftovers(old, isListFileName);
+    removePartFileLeftovers(m_oldFolder);
     for (const QString &name : confFileNames(old))
         old.remove(name);
     // Files kept aside and anything else that is not part of the list stay with the list.

@@ -1,6 +1,7 @@
 #include "base/qrcoderecordsjson.h"
 
 #include "base/baselog.h"
+#include "base/partfile.h"
 #include "base/storefiles.h"
 
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 const QString kRecordsKey = QStringLiteral("qrcodeRecords");
@@ -83,8 +83,7 @@ void QrCodeRecordsJson::save(const QString &filePath) const
     QJsonObject root;
     root.insert(kRecordsKey, list);
     const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
-    removeSaveFileLeftovers(filePath);
-    QSaveFile file(filePath);
+    PartFile file(filePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         qCWarning(lcBase) << "QR-code records not saved to" << filePath;
 }

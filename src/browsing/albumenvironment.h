@@ -19,6 +19,8 @@ struct AlbumEnvironment {
     std::function<bool(const QString &address)> ping;
     // Bytes available on the volume of the folder.
     std::function<qint64(const QString &folder)> freeBytes;
+    // Creates target as a copy of source. Never replaces an existing target, and leaves nothing at
+    // target when it fails (QFile::copy).
     std::function<bool(const QString &source, const QString &target)> copyFile;
     std::function<bool(const QString &path)> removeFile;
 

@@ -35,10 +35,14 @@ QStringList copyFilesTask(const QStringList &sources, const QStringList &targets
     for (int i = 0; i < sources.size() && i < targets.size(); ++i) {
         const QString &source = sources.at(i);
         const QString &target = targets.at(i);
-        if (!env.copyFile(source, target) || QFileInfo(target).size() != QFileInfo(source).size()) {
+        // A failed copy wrote nothing at the target, which may be a file that appeared after the plan.
+        if (!env.copyFile(source, target)) {
             qCDebug(lcBrowsing) << "move: copy failed, source kept" << source;
-            if (QFileInfo::exists(target))
-                env.removeFile(target);
+            continue;
+        }
+        if (QFileInfo(target).size() != QFileInfo(source).size()) {
+            qCDebug(lcBrowsing) << "move: copy cut short, source kept" << source;
+            env.removeFile(target);
             continue;
         }
         if (!env.removeFile(source)) {

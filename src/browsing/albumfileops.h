@@ -20,7 +20,8 @@ MovePlan planMove(const QStringList &sources, const QString &targetFolder);
 QString moveShortfallText(qint64 neededBytes, qint64 availableBytes);
 
 // Copies each source to its target; a source is removed only after its copy is complete and has
-// the source's size, and a copy whose source cannot be removed is taken back. Returns the
+// the source's size, and a copy whose source cannot be removed is taken back. Only a copy this
+// call made is ever removed: a file that took a target's name after planMove stays. Returns the
 // sources that were moved. Touches no store: the caller updates the favourites afterwards.
 QStringList copyFilesTask(const QStringList &sources, const QStringList &targets, const AlbumEnvironment &env);
 

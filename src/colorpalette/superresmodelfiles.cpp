@@ -1,5 +1,8 @@
 #include "colorpalette/superresmodelfiles.h"
 
+#include "base/iodevicecopy.h"
+#include "base/partfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,10 +14,10 @@ void copyIfMissing(const QString &source, const QString &target)
 {
     if (QFile::exists(target))
         return;
-    const QString partial = target + QLatin1String(".part");
-    QFile::remove(partial);
-    if (QFile::copy(source, partial) && !QFile::rename(partial, target))
-        QFile::remove(partial);
+    QFile from(source);
+    PartFile to(target);
+    if (from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly) && copyIoDevice(from, to, from.size()))
+        to.commit();
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 #include "device/mtpdevicemanager.h"
 
+#include "base/partfile.h"
 #include "base/safepath.h"
 #include "device/devicelog.h"
 #include "platform/libmtpbackend.h"
 
-#include <QFile>
 #include <QMutexLocker>
 
-#include <cstdio>
 #include <new>
 
 namespace {
@@ -17,46 +16,6 @@ constexpr qint64 kMinChunkBytes = 64 * 1024;
 constexpr qint64 kMaxChunkBytes = 8 * 1024 * 1024;
 
 enum class CopyResult { Done, Failed, Stopped };
-
-// The local side of one copy: "<local path>.part", renamed over the local path by commit and
-// removed when the copy ends any other way.
-class PartFile final {
-public:
-    explicit PartFile(const QString &localPath)
-        : m_localPath(localPath)
-        , m_file(localPath + QStringLiteral(".part"))
-    { }
-    ~PartFile()
-    {
-        if (!m_committed) {
-            m_file.close();
-            m_file.remove();
-        }
-    }
-    PartFile(const PartFile &) = delete;
-    PartFile &operator=(const PartFile &) = delete;
-
-    bool open() { return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate); }
-    bool write(const char *data, qint64 bytes) { return m_file.write(data, bytes) == bytes; }
-
-    bool commit()
-    {
-        const bool flushed = m_file.flush();
-        m_file.close();
-        if (!flushed || m_file.error() != QFileDevice::NoError)
-            return false;
-        // rename() replaces an existing local file in one step.
-        m_committed
-            = std::rename(QFile::encodeName(m_file.fileName()).constData(), QFile::encodeName(m_localPath).constData())
-            == 0;
-        return m_committed;
-    }
-
-private:
-    const QString m_localPath;
-    QFile m_file;
-    bool m_committed = false;
-};
 
 // Reads the stream to its end into the file in chunks of bufferSize bytes; with a flag, stops
 // as soon as it reads true after a chunk, the last and a failed one included.
@@ -75,7 +34,7 @@ CopyResult copyStream(PartFile &destination, MtpObjectStream &source, qint64 buf
         if (!ok)
             qCDebug(lcDevice).nospace() << "Failed to read " << bufferSize << " bytes from the source stream";
         else if (read > 0)
-            ok = destination.write(buffer.get(), read);
+            ok = destination.write(buffer.get(), read) == read;
         if (cancel && cancel->load())
             return CopyResult::Stopped;
         if (!ok)
@@ -259,7 +218,7 @@ bool MTPDeviceManager::copyObjectToFile(const MtpObjectInfo &object, const QStri
         return false;
     }
     PartFile target(localPath);
-    if (!target.open()) {
+    if (!target.open(QIODevice::WriteOnly)) {
         qCDebug(lcDevice) << "Failed to create a file named" << object.name << "to transfer object" << object.id;
         return false;
     }

@@ -6,8 +6,9 @@
 // downloadFileCancellable from its own thread. Callers run one operation at a time; the open
 // device's id and root are guarded, and the backend serialises its own calls.
 //
-// A copy goes to "<local path>.part" and is renamed over the local path only once complete; a
-// failed or cancelled copy removes the part file and leaves an existing local file as it was.
+// A copy goes to a part file beside the local path (base/partfile.h) and is renamed over the local
+// path only once complete; a failed or cancelled copy removes the part file and leaves an existing
+// local file as it was.
 
 #include "device/mtpdeviceinfo.h"
 #include "platform/mtpbackend.h"

@@ -26,7 +26,7 @@ bool holdsModelTag(const QByteArray &tail);
 // Downloaded files of family B types 0, 2, 4 and 6 get the tag of that type written over their
 // last 20 bytes, in place, but only where those bytes already hold a model tag, so a plain MP4
 // keeps its end. The album stamps the finished file right after the download has renamed its
-// ".part" file. False when the type is not stamped, the file holds no tag or cannot be written.
+// part file. False when the type is not stamped, the file holds no tag or cannot be written.
 bool stampDownloadedFile(const QString &path, int devType);
 
 } // namespace ModelTag

@@ -1,6 +1,6 @@
 #include "filemodel/photocontainer.h"
 
-#include "base/storefiles.h"
+#include "base/partfile.h"
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
 
@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 
@@ -42,8 +41,7 @@ QByteArray documentAfterMarker(QIODevice &device)
 
 bool writeRadiometricPhoto(const QString &path, const QImage &picture, const QJsonObject &document, int devType)
 {
-    removeSaveFileLeftovers(path);
-    QSaveFile file(path);
+    PartFile file(path);
     const QByteArray jpeg = ContainerWrite::jpegBytes(picture);
     if (jpeg.isEmpty() || !file.open(QIODevice::WriteOnly))
         return false;
@@ -62,8 +60,7 @@ bool resaveFamilySPhoto(const QString &sourcePath, const QString &targetPath, co
     if (!block.isValid())
         return false;
     const QByteArray jpeg = ContainerWrite::jpegBytes(picture);
-    removeSaveFileLeftovers(targetPath);
-    QSaveFile file(targetPath);
+    PartFile file(targetPath);
     if (jpeg.isEmpty() || !file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray json = ContainerWrite::compactJson(document);

@@ -1,7 +1,7 @@
 #include "filemodel/recordingconversion.h"
 
 #include "base/devicefamily.h"
-#include "base/storefiles.h"
+#include "base/partfile.h"
 #include "base/units.h"
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -80,6 +79,14 @@ bool verifyFamilyBA(const QString &path, RecordingKind kind, const QVector<qint3
         && trailer.video.length == videoLength;
 }
 
+bool verifyFamilyC(const QString &path, qint64 videoLength, qint64 documentLength)
+{
+    QFile file(path);
+    FamilyCTrailer trailer;
+    return file.open(QIODevice::ReadOnly) && walkFamilyCTrailer(file, trailer) && trailer.video.length == videoLength
+        && trailer.document.length == documentLength;
+}
+
 ConversionResult convertFamilyBA(const RecordingConversionInput &input, const QString &target)
 {
     const bool familyB = isFamilyB(input.devType);
@@ -98,8 +105,7 @@ ConversionResult convertFamilyBA(const RecordingConversionInput &input, const QS
     const qint64 lastStored = input.recordLengths.last();
 
     QFile temp(side.tempPath);
-    removeSaveFileLeftovers(target);
-    QSaveFile container(target);
+    PartFile container(target);
     if (!temp.open(QIODevice::ReadOnly) || !container.open(QIODevice::WriteOnly))
         return ConversionResult::CannotWrite;
     const qint64 rawLength = temp.size();
@@ -144,13 +150,12 @@ ConversionResult convertFamilyBA(const RecordingConversionInput &input, const QS
         document.writeJson(object);
         index += ContainerWrite::documentTail(compactJson(object), input.devType);
     }
-    if (!writeAll(container, index) || !container.commit())
+    // Checked before it takes the target's place.
+    if (!writeAll(container, index) || !container.flush()
+        || !verifyFamilyBA(container.fileName(), familyB ? RecordingKind::FamilyB : RecordingKind::FamilyA, lengths,
+                           rawLength, videoLength)
+        || !container.commit())
         return ConversionResult::ShortCopy;
-    if (!verifyFamilyBA(target, familyB ? RecordingKind::FamilyB : RecordingKind::FamilyA, lengths, rawLength,
-                        videoLength)) {
-        QFile::remove(target);
-        return ConversionResult::ShortCopy;
-    }
     removeFiles({ input.mp4Path, side.tempPath, side.configPath });
     return ConversionResult::Success;
 }
@@ -186,22 +191,14 @@ ConversionResult convertFamilyC(const RecordingConversionInput &input, const QSt
     const QByteArray json = compactJson(object);
 
     QFile video(input.mp4Path);
-    removeSaveFileLeftovers(target);
-    QSaveFile container(target);
+    PartFile container(target);
     if (!video.open(QIODevice::ReadOnly) || !container.open(QIODevice::WriteOnly))
         return ConversionResult::CannotWrite;
     const qint64 videoLength = video.size();
     if (!ContainerIo::copyRange(video, 0, videoLength, container)
-        || !writeAll(container, ContainerWrite::documentTail(json, input.devType)) || !container.commit())
+        || !writeAll(container, ContainerWrite::documentTail(json, input.devType)) || !container.flush()
+        || !verifyFamilyC(container.fileName(), videoLength, json.size()) || !container.commit())
         return ConversionResult::ShortCopy;
-    QFile written(target);
-    FamilyCTrailer trailer;
-    if (!written.open(QIODevice::ReadOnly) || !walkFamilyCTrailer(written, trailer)
-        || trailer.video.length != videoLength || trailer.document.length != json.size()) {
-        written.close();
-        QFile::remove(target);
-        return ConversionResult::ShortCopy;
-    }
     removeFiles({ input.mp4Path, recordingSidePath(input.mp4Path, QStringLiteral(".temp")),
                   recordingSidePath(input.mp4Path, QStringLiteral(".config")) });
     return ConversionResult::Success;

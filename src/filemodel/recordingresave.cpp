@@ -1,7 +1,7 @@
 #include "filemodel/recordingresave.h"
 
 #include "base/devicefamily.h"
-#include "base/storefiles.h"
+#include "base/partfile.h"
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
 #include "filemodel/fileprobe.h"
@@ -9,7 +9,6 @@
 #include "filemodel/recordingtrailer.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -43,7 +42,7 @@ bool writeBlocks(QFile &source, const RecordingTrailer &trailer, const QByteArra
         && copyRange(source, video.offset, video.length, target) && writeAll(target, i64BE(video.length));
 }
 
-bool resaveFamilyBA(const RecordingResaveInput &input, QFile &source, QSaveFile &target)
+bool resaveFamilyBA(const RecordingResaveInput &input, QFile &source, PartFile &target)
 {
     const bool familyB = isFamilyB(input.devType);
     RecordingTrailer trailer;
@@ -80,7 +79,7 @@ bool resaveFamilyBA(const RecordingResaveInput &input, QFile &source, QSaveFile 
     return writeAll(target, index);
 }
 
-bool resaveFamilyC(const RecordingResaveInput &input, QFile &source, QSaveFile &target)
+bool resaveFamilyC(const RecordingResaveInput &input, QFile &source, PartFile &target)
 {
     FamilyCTrailer trailer;
     if (!walkFamilyCTrailer(source, trailer) || !copyRange(source, 0, trailer.video.length, target))
@@ -93,8 +92,7 @@ bool resaveFamilyC(const RecordingResaveInput &input, QFile &source, QSaveFile &
 bool resaveRecording(const RecordingResaveInput &input)
 {
     QFile source(input.sourcePath);
-    removeSaveFileLeftovers(input.targetPath);
-    QSaveFile target(input.targetPath);
+    PartFile target(input.targetPath);
     if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
         return false;
     bool written = false;

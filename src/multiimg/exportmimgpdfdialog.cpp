@@ -1,5 +1,6 @@
 #include "exportmimgpdfdialog.h"
 
+#include "base/partfile.h"
 #include "base/systemsettings.h"
 #include "multiimg/mimgpdfgraphicsview.h"
 #include "pdf/pdfreportprinter.h"
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpacerItem>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 namespace {
@@ -173,12 +173,11 @@ bool ExportMimgPdfDialog::exportTo(const QString &chosen)
     const QString failure = tr("Pdf文件被占用导出失败");
 
     // The pages go to a temporary file beside the target, which replaces the target only when complete.
-    QTemporaryFile part(QFileInfo(path).absolutePath() + QStringLiteral("/.mimgreport-XXXXXX.part"));
-    if (!part.open()) {
+    PartFile part(path);
+    if (!part.create()) {
         emit showTip(failure);
         return false;
     }
-    part.close();
 
     QPrinter printer(QPrinter::HighResolution);
     QPainter painter;
@@ -191,11 +190,10 @@ bool ExportMimgPdfDialog::exportTo(const QString &chosen)
             printer.newPage();
         m_pages.at(i)->renderPage(&painter);
     }
-    if (!painter.end() || !renameOverFile(part.fileName(), path)) {
+    if (!painter.end() || !part.commit()) {
         emit showTip(failure);
         return false;
     }
-    part.setAutoRemove(false);
     emit showTipAndView(tr("导出成功"), path, isAdd);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "pdf/pdfreportexport.h"
 
+#include "base/partfile.h"
 #include "base/systemsettings.h"
 #include "pdf/imagepdfoptwidget.h"
 #include "pdf/pdfreportprinter.h"
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent>
@@ -24,17 +24,6 @@ namespace {
 
 constexpr int kMaxComponentLength = 100;
 constexpr float kTableTextSize = 9;
-
-// A closed, empty file beside the target that the export writes first; not open when the folder
-// cannot take a file.
-bool openPartBeside(QTemporaryFile &part, const QString &target)
-{
-    part.setFileTemplate(QFileInfo(target).absolutePath() + QStringLiteral("/.report-XXXXXX.part"));
-    if (!part.open())
-        return false;
-    part.close();
-    return true;
-}
 
 // The pictures of the documents in the order the blocks write them: a logo table's logo, an image
 // table's pictures.
@@ -168,15 +157,15 @@ PdfReportExporter::PdfReportExporter(QWidget *boxParent)
     : QObject(boxParent)
     , m_boxParent(boxParent)
     , m_templatePath(QCoreApplication::applicationDirPath() + QStringLiteral("/template/template.docx"))
-    , m_replace(renameOverFile)
+    , m_replace([](PartFile &part) { return part.commit(); })
 { }
 
 bool PdfReportExporter::exportPdf(const QList<const ImagePdfOptWidget *> &documents, const QString &target)
 {
     const bool existedBefore = QFileInfo::exists(target);
     const QString busy = tr("Pdf文件被占用导出失败");
-    QTemporaryFile part;
-    if (!openPartBeside(part, target)) {
+    PartFile part(target);
+    if (!part.create()) {
         emit showTip(busy);
         return false;
     }
@@ -196,11 +185,10 @@ bool PdfReportExporter::exportPdf(const QList<const ImagePdfOptWidget *> &docume
         emit showTip(tr("导出失败"));
         return false;
     }
-    if (!m_replace(part.fileName(), target)) {
+    if (!m_replace(part)) {
         emit showTip(busy);
         return false;
     }
-    part.setAutoRemove(false);
     emit showTipAndView(tr("导出成功"), target, !existedBefore);
     return true;
 }
@@ -216,8 +204,8 @@ bool PdfReportExporter::exportWord(const QList<PdfWordDocument> &documents, cons
         emit showTip(failed);
         return false;
     }
-    QTemporaryFile part;
-    if (!openPartBeside(part, target)) {
+    PartFile part(target);
+    if (!part.create()) {
         emit showTip(tr("Word文件被占用导出失败"));
         return false;
     }
@@ -238,11 +226,10 @@ bool PdfReportExporter::exportWord(const QList<PdfWordDocument> &documents, cons
         emit showTip(failed);
         return false;
     }
-    if (!m_replace(partPath, target)) {
+    if (!m_replace(part)) {
         emit showTip(tr("Word文件被占用导出失败"));
         return false;
     }
-    part.setAutoRemove(false);
     QTimer::singleShot(kWordTipDelayMs, this, [this, target] { emit showTipAndView(tr("导出成功"), target, false); });
     return true;
 }

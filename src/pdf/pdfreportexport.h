@@ -14,6 +14,7 @@
 #include <functional>
 
 class ImagePdfOptWidget;
+class PartFile;
 class QDate;
 class QWidget;
 class QXmlStreamWriter;
@@ -44,8 +45,8 @@ bool writeWordPackage(const QString &folder, const QList<PdfWordDocument> &docum
 class PdfReportExporter final : public QObject {
     Q_OBJECT
 public:
-    // Renames a complete file over the target; false leaves both as they were.
-    using ReplaceFile = std::function<bool(const QString &from, const QString &to)>;
+    // Moves the complete part file over its target; false leaves the target as it was.
+    using ReplaceFile = std::function<bool(PartFile &part)>;
 
     // The wait box of the Word export covers boxParent.
     explicit PdfReportExporter(QWidget *boxParent);

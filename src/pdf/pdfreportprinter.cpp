@@ -1,10 +1,7 @@
 #include "pdf/pdfreportprinter.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPrinter>
-
-#include <cstdio>
 
 namespace {
 
@@ -28,9 +25,4 @@ bool beginReportPdf(QPrinter &printer, QPainter &painter, const QString &path)
     painter.setFont(font);
     painter.setRenderHint(QPainter::Antialiasing, true);
     return true;
-}
-
-bool renameOverFile(const QString &from, const QString &to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }

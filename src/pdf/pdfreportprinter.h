@@ -1,6 +1,6 @@
 #pragma once
 
-// The PDF printer every report prints through, and the final step of writing a report file.
+// The PDF printer every report prints through.
 
 class QPainter;
 class QPrinter;
@@ -9,6 +9,3 @@ class QString;
 // Starts A4 pages at 100 dpi, full page without margins, as a PDF file at path, with the report's
 // painter font (14 px) and antialiasing. False when the painter cannot begin.
 bool beginReportPdf(QPrinter &printer, QPainter &painter, const QString &path);
-
-// Renames a complete file over the target in one step; false leaves both as they were.
-bool renameOverFile(const QString &from, const QString &to);

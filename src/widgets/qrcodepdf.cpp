@@ -1,16 +1,11 @@
 #include "widgets/qrcodepdf.h"
 
+#include "base/partfile.h"
 #include "widgets/qrcodewidget.h"
 #include "widgets/widgetslog.h"
 
-#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryFile>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -58,26 +53,18 @@ bool printQrCodePdf(const QrCodeWidget &code, const QString &filePath, QTextOpti
 {
     if (code.text().isEmpty())
         return false;
-    const QFileInfo target(filePath);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                             + QStringLiteral(".XXXXXX.pdf"));
-    if (!temporary.open()) {
-        qCWarning(lcWidgets) << "QR-code PDF: cannot create a temporary file beside" << filePath
-                             << temporary.errorString();
+    PartFile part(filePath);
+    if (!part.create()) {
+        qCWarning(lcWidgets) << "QR-code PDF: cannot create a temporary file beside" << filePath << part.errorString();
         return false;
     }
-    temporary.close();
-    if (!paintPage(code, temporary.fileName(), wrapMode)) {
+    if (!paintPage(code, part.fileName(), wrapMode)) {
         qCWarning(lcWidgets) << "QR-code PDF: printing failed for" << filePath;
         return false;
     }
-    temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                             | QFileDevice::ReadOther);
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(filePath).constData())
-        != 0) {
-        qCWarning(lcWidgets) << "QR-code PDF: cannot replace" << filePath << std::strerror(errno);
+    if (!part.commit()) {
+        qCWarning(lcWidgets) << "QR-code PDF: cannot replace" << filePath;
         return false;
     }
-    temporary.setAutoRemove(false);
     return true;
 }

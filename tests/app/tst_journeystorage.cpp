@@ -12,6 +12,7 @@
 
 #include "base/devicefamily.h"
 #include "base/ftpaccountdb.h"
+#include "base/partfile.h"
 #include "browsing/browsingpage.h"
 #include "browsing/categorysidebar.h"
 #include "browsing/downdialog.h"
@@ -199,10 +200,17 @@ void TestJourneyStorage::listCancelAndDownload()
 
     // The large video: cancelled in the download dialog while its part file grows.
     const QString largePath = QDir(album).filePath(kLargeVideo + QStringLiteral(".mp4"));
-    const QString partPath = largePath + QStringLiteral(".part");
+    const auto partBytes = [&album] {
+        qint64 bytes = 0;
+        for (const QFileInfo &entry : QDir(album).entryInfoList(QDir::Files | QDir::Hidden)) {
+            if (isPartFileName(entry.fileName()))
+                bytes += entry.size();
+        }
+        return bytes;
+    };
     answers.then([&](QWidget *modal) {
         auto *dialog = qobject_cast<DownDialog *>(modal);
-        if (!dialog || QFileInfo(partPath).size() <= 0)
+        if (!dialog || partBytes() <= 0)
             return false;
         QTest::mouseClick(Journey::child<QWidget>(dialog, "closeBtn"), Qt::LeftButton);
         return true;
@@ -212,9 +220,8 @@ void TestJourneyStorage::listCancelAndDownload()
         return;
     QVERIFY(answers.waitDone(60000));
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 30000);
-    QVERIFY(!QFileInfo::exists(partPath));
     QVERIFY(!QFileInfo::exists(largePath));
-    QCOMPARE(QDir(album).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(album).entryList(QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(grid()->items().at(rowOf(kLargeVideo + QStringLiteral(".mp4")))->needsDownload);
 
     // The photos and the recording, downloaded whole.

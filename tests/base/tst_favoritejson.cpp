@@ -250,23 +250,31 @@ private slots:
         QVERIFY(QFile::exists(folder + QStringLiteral("/favorite8.txt")));
     }
 
-    // Leftovers of interrupted saves ("TARGET.XXXXXX") go at the next load; other names stay.
-    void removesLeftoversOfInterruptedSaves()
+    // The part files of killed saves go at the next load, and with the next save; files that only
+    // look like leftovers stay, byte for byte.
+    void removesOnlyItsOwnLeftovers()
     {
         QTemporaryDir root;
-        const QString path = makeFiles(root, 1).constFirst();
+        const QStringList paths = makeFiles(root, 2);
         const QString folder = root.filePath(QStringLiteral("favConfig"));
-        writeFile(folder + QStringLiteral("/favorite0.conf"), favoriteFileText({ path }));
-        writeFile(folder + QStringLiteral("/favorite0.conf.aBc9Yz"), "partial");
-        writeFile(folder + QStringLiteral("/favorite7.conf.QwErTy"), "partial");
-        writeFile(folder + QStringLiteral("/favorite0.conf.aBc9Y"), "other");
-        writeFile(folder + QStringLiteral("/notes.txt.aBc9Yz"), "other");
+        writeFile(folder + QStringLiteral("/favorite0.conf"), favoriteFileText({ paths.at(0) }));
+        const QStringList siblings { QStringLiteral("favorite0.conf.backup"), QStringLiteral("favorite0.conf.edited"),
+                                     QStringLiteral("favorite0.conf.notes1"), QStringLiteral("favorite0.conf.bak") };
+        for (const QString &name : siblings)
+            writeFile(folder + QLatin1Char('/') + name, name.toUtf8());
+        writeFile(folder + QStringLiteral("/.thermal-aBc9Yz.part"), "partial");
         FavoriteJson store;
         store.load(folder);
-        QCOMPARE(store.files(), QStringList { path });
-        QCOMPARE(QDir(folder).entryList(QDir::Files),
-                 QStringList({ QStringLiteral("favorite0.conf"), QStringLiteral("favorite0.conf.aBc9Y"),
-                               QStringLiteral("notes.txt.aBc9Yz") }));
+        QCOMPARE(store.files(), QStringList { paths.at(0) });
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/.thermal-aBc9Yz.part")));
+        writeFile(folder + QStringLiteral("/.thermal-dEf9Yz.part"), "partial");
+        store.add(paths.at(1));
+        QStringList expected = siblings;
+        expected << QStringLiteral("favorite0.conf");
+        expected.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        for (const QString &name : siblings)
+            QCOMPARE(readFile(folder + QLatin1Char('/') + name), name.toUtf8());
     }
 
     // A crash during a rewrite leaves the folder and a ".new" or ".old" sibling; the next load

@@ -202,16 +202,19 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), 0);
     }
 
+    // The user's own "<name>.part" is no file of the download's either.
     void failureKeepsTheExistingFile()
     {
         QTemporaryDir local;
         const QString path = local.filePath(QStringLiteral("kept.jpg"));
         writeFile(path, "mine");
+        writeFile(path + QStringLiteral(".part"), "my part");
         int code = 0;
         QVERIFY(!ftpDownloadFile(url("/missing.jpg"), kCredentials, path, 0, code));
         QCOMPARE(code, int(CURLE_REMOTE_FILE_NOT_FOUND));
         QCOMPARE(readFile(path), QByteArray("mine"));
-        QCOMPARE(fileNames(local.path()), QStringList { QStringLiteral("kept.jpg") });
+        QCOMPARE(readFile(path + QStringLiteral(".part")), QByteArray("my part"));
+        QCOMPARE(fileNames(local.path()), QStringList({ QStringLiteral("kept.jpg"), QStringLiteral("kept.jpg.part") }));
     }
 
     void cancelStopsTheDownload()
@@ -219,6 +222,7 @@ private slots:
         QTemporaryDir local;
         const QString path = local.filePath(QStringLiteral("big.bin"));
         writeFile(path, "mine");
+        writeFile(path + QStringLiteral(".part"), "my part");
         std::atomic<bool> cancel { false };
         bool result = true;
         QElapsedTimer timer;
@@ -231,7 +235,8 @@ private slots:
         QVERIFY(!result);
         QVERIFY(timer.elapsed() < 6000);
         QCOMPARE(readFile(path), QByteArray("mine"));
-        QCOMPARE(fileNames(local.path()), QStringList { QStringLiteral("big.bin") });
+        QCOMPARE(readFile(path + QStringLiteral(".part")), QByteArray("my part"));
+        QCOMPARE(fileNames(local.path()), QStringList({ QStringLiteral("big.bin"), QStringLiteral("big.bin.part") }));
     }
 
     void twoDownloadsOnTwoThreads()

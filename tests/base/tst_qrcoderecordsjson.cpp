@@ -72,18 +72,25 @@ private slots:
         QVERIFY(QFileInfo(unreadable).isSymLink());
     }
 
-    // The leftover of an interrupted save goes with the next save; other names stay.
-    void saveRemovesLeftovers()
+    // The part file of a killed save goes with the next save; files beside it stay, byte for byte.
+    void saveRemovesOnlyItsOwnLeftovers()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("qrRecord.conf"));
-        writeFile(path + QStringLiteral(".XyZabc"), "partial");
-        writeFile(path + QStringLiteral(".bak"), "keep");
+        const QStringList siblings { QStringLiteral("qrRecord.conf.backup"), QStringLiteral("qrRecord.conf.edited"),
+                                     QStringLiteral("qrRecord.conf.notes1"), QStringLiteral("qrRecord.conf.bak") };
+        for (const QString &name : siblings)
+            writeFile(dir.filePath(name), name.toUtf8());
+        writeFile(dir.filePath(QStringLiteral(".thermal-XyZab1.part")), "partial");
         QrCodeRecordsJson records;
         records.load(path);
         records.save(path);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
-                 QStringList({ QStringLiteral("qrRecord.conf"), QStringLiteral("qrRecord.conf.bak") }));
+        QStringList expected = siblings;
+        expected << QStringLiteral("qrRecord.conf");
+        expected.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        for (const QString &name : siblings)
+            QCOMPARE(readFile(dir.filePath(name)), name.toUtf8());
     }
 
     // Same date-time twice: the later object wins; a missing or numeric qrCode gives an empty text;

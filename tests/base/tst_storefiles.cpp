@@ -11,47 +11,6 @@
 class TestStoreFiles final : public QObject {
     Q_OBJECT
 private slots:
-    // Only regular files named TARGET + "." + six letters or digits are leftovers of TARGET.
-    void removesOnlyLeftoversOfTheTarget_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("removed");
-        QTest::newRow("leftover") << "photo.jpg.AbC123" << true;
-        QTest::newRow("leftover of letters") << "photo.jpg.qwErty" << true;
-        QTest::newRow("five characters") << "photo.jpg.AbC12" << false;
-        QTest::newRow("seven characters") << "photo.jpg.AbC1234" << false;
-        QTest::newRow("other character") << "photo.jpg.Ab_123" << false;
-        QTest::newRow("other target") << "photo2.jpg.AbC123" << false;
-        QTest::newRow("shorter target") << "photo.AbC123" << false;
-        QTest::newRow("kept aside") << "photo.jpg.damaged-20240101-000000" << false;
-    }
-    void removesOnlyLeftoversOfTheTarget()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, removed);
-        QTemporaryDir dir;
-        const QString target = dir.filePath(QStringLiteral("photo.jpg"));
-        writeFile(target, "photo");
-        writeFile(dir.filePath(name), "partial");
-        removeSaveFileLeftovers(target);
-        QCOMPARE(!QFile::exists(dir.filePath(name)), removed);
-        QCOMPARE(readFile(target), QByteArray("photo"));
-    }
-
-    void leavesFoldersAndLinksAlone()
-    {
-        QTemporaryDir dir;
-        const QString target = dir.filePath(QStringLiteral("photo.jpg"));
-        const QString outside = dir.filePath(QStringLiteral("outside"));
-        writeFile(outside, "keep");
-        QVERIFY(QDir().mkdir(target + QStringLiteral(".FoLdEr")));
-        QVERIFY(QFile::link(outside, target + QStringLiteral(".LiNk12")));
-        removeSaveFileLeftovers(target);
-        QVERIFY(QFileInfo(target + QStringLiteral(".FoLdEr")).isDir());
-        QVERIFY(QFileInfo(target + QStringLiteral(".LiNk12")).isSymLink());
-        QCOMPARE(readFile(outside), QByteArray("keep"));
-    }
-
     // Two damaged files of one name within the same second get two names.
     void keepsDamagedFilesAsideUnderNewNames()
     {

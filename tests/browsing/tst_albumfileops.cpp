@@ -19,6 +19,7 @@ class TestAlbumFileOps : public QObject {
     Q_OBJECT
 private slots:
     void moveSkipsExistingTargets();
+    void targetAppearingAfterPlanSurvives();
     void shortfallText_data();
     void shortfallText();
     void failedCopyKeepsSource();
@@ -51,6 +52,23 @@ void TestAlbumFileOps::moveSkipsExistingTargets()
     QFile kept(root + "/site/b.jpg");
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("kept"));
+}
+
+// A capture or a download takes the target's name between the plan and the copy.
+void TestAlbumFileOps::targetAppearingAfterPlanSurvives()
+{
+    QTemporaryDir dir;
+    write(dir.filePath("a.jpg"), "moved photo");
+    QVERIFY(QDir(dir.path()).mkdir("site"));
+    const MovePlan plan = planMove({ dir.filePath("a.jpg") }, dir.filePath("site"));
+    QCOMPARE(plan.targets, QStringList { dir.filePath("site/a.jpg") });
+    write(dir.filePath("site/a.jpg"), "new capture");
+    QVERIFY(copyFilesTask(plan.sources, plan.targets, AlbumEnvironment::system()).isEmpty());
+    QFile source(dir.filePath("a.jpg"));
+    QFile target(dir.filePath("site/a.jpg"));
+    QVERIFY(source.open(QIODevice::ReadOnly) && target.open(QIODevice::ReadOnly));
+    QCOMPARE(source.readAll(), QByteArray("moved photo"));
+    QCOMPARE(target.readAll(), QByteArray("new capture"));
 }
 
 void TestAlbumFileOps::shortfallText_data()

@@ -281,9 +281,12 @@ void TestMtpDeviceManager::failedCopyLeavesTheOldFile()
     QTemporaryDir target;
     const QString local = target.filePath(QStringLiteral("c.jpg"));
     writeFile(local, "old");
+    // The user's own "<name>.part" is no file of the copy's.
+    writeFile(local + QStringLiteral(".part"), "my part");
     QVERIFY(!camera.manager->downloadFile(QStringLiteral("/A/B/c.jpg"), local));
-    QCOMPARE(entriesOf(target.path()), QStringList { QStringLiteral("c.jpg") });
+    QCOMPARE(entriesOf(target.path()), QStringList({ QStringLiteral("c.jpg"), QStringLiteral("c.jpg.part") }));
     QCOMPARE(readFile(local), QByteArray("old"));
+    QCOMPARE(readFile(local + QStringLiteral(".part")), QByteArray("my part"));
 }
 
 void TestMtpDeviceManager::cancelStopsAfterAnyChunk_data()

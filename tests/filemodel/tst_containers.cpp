@@ -63,8 +63,8 @@ private slots:
     void resaveKeepsLayout();
     void familyCResave();
     void failedResaveKeepsOldFile();
-    void savesRemoveLeftoversOfTheirTarget_data();
-    void savesRemoveLeftoversOfTheirTarget();
+    void savesKeepSiblingsAndRemoveOwnLeftovers_data();
+    void savesKeepSiblingsAndRemoveOwnLeftovers();
 
 private:
     Recording makeRecording(const QString &name, int devType, int frames);
@@ -440,7 +440,7 @@ void TestContainers::failedResaveKeepsOldFile()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("broken.ktr") });
 }
 
-void TestContainers::savesRemoveLeftoversOfTheirTarget_data()
+void TestContainers::savesKeepSiblingsAndRemoveOwnLeftovers_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("photo") << "photo";
@@ -449,12 +449,13 @@ void TestContainers::savesRemoveLeftoversOfTheirTarget_data()
     QTest::newRow("recording resave") << "resave";
 }
 
-// An interrupted save leaves "TARGET.XXXXXX" behind, as large as the file; the next save of the
-// target removes it and leaves names of any other shape alone.
-void TestContainers::savesRemoveLeftoversOfTheirTarget()
+// Files beside the target that only look like save leftovers are the user's and stay, byte for
+// byte; the part file a killed save left behind goes with the next save into the folder.
+void TestContainers::savesKeepSiblingsAndRemoveOwnLeftovers()
 {
     QFETCH(QString, kind);
     QString target;
+    QString source;
     Recording r;
     if (kind == QLatin1String("photo")) {
         target = m_dir->filePath(QStringLiteral("photo.jpg"));
@@ -462,13 +463,20 @@ void TestContainers::savesRemoveLeftoversOfTheirTarget()
         r = makeRecording(QStringLiteral("left"), kind.endsWith(QLatin1Char('B')) ? kFamilyB : kFamilyC, 3);
         target = recordingSidePath(r.mp4, QStringLiteral(".ktr"));
     } else {
-        target = convertedFamilyB(QStringLiteral("resaved"));
-        QVERIFY(!target.isEmpty());
+        source = convertedFamilyB(QStringLiteral("resaved"));
+        QVERIFY(!source.isEmpty());
+        // A folder this run has not written yet, as after a restart.
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("later")));
+        target = m_dir->filePath(QStringLiteral("later/resaved.ktr"));
+        QVERIFY(QFile::copy(source, target));
     }
-    const QString leftover = target + QStringLiteral(".Xy12ab");
-    const QString other = target + QStringLiteral(".Xy12a");
+    const QStringList siblings { target + QStringLiteral(".backup"), target + QStringLiteral(".edited"),
+                                 target + QStringLiteral(".notes1"), target + QStringLiteral(".bak"),
+                                 target + QStringLiteral(".Xy12ab") };
+    for (const QString &sibling : siblings)
+        QVERIFY(writeFile(sibling, sibling.toUtf8()));
+    const QString leftover = QFileInfo(target).dir().filePath(QStringLiteral(".thermal-Xy12ab.part"));
     QVERIFY(writeFile(leftover, QByteArray(100000, '\x55')));
-    QVERIFY(writeFile(other, "other"));
 
     if (kind == QLatin1String("photo")) {
         QVERIFY(writeRadiometricPhoto(target, testPicture(8, 8), {}, kFamilyB));
@@ -482,8 +490,9 @@ void TestContainers::savesRemoveLeftoversOfTheirTarget()
         input.preview = testPicture(8, 8);
         QVERIFY(resaveRecording(input));
     }
+    for (const QString &sibling : siblings)
+        QCOMPARE(readFile(sibling), sibling.toUtf8());
     QVERIFY(!QFile::exists(leftover));
-    QCOMPARE(readFile(other), QByteArray("other"));
     QVERIFY(QFile::exists(target));
 }
 

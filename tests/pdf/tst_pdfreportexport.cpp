@@ -38,6 +38,18 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The permissions a file made at path gets; the file is removed again.
+QFileDevice::Permissions newFilePermissions(const QString &path)
+{
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly))
+        return {};
+    probe.close();
+    const QFileDevice::Permissions permissions = QFileInfo(path).permissions();
+    probe.remove();
+    return permissions;
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -242,6 +254,7 @@ private slots:
         QCOMPARE(QDir(m_out->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
+    // A new report has the mode of any new file under the umask; one written over keeps its mode.
     void existingTargetAsks()
     {
         QSignalSpy done(m_page.get(), &PdfEditWidget::showTipAndView);
@@ -249,7 +262,11 @@ private slots:
         m_page->exportPdf();
         QCOMPARE(done.count(), 1);
         const QString target = done.takeFirst().at(1).toString();
+        QCOMPARE(QFileInfo(target).permissions(), newFilePermissions(m_out->filePath(QStringLiteral("probe"))));
         writeFile(target, "old report");
+        const QFileDevice::Permissions kept = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+            | QFileDevice::WriteUser | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(target, kept));
 
         m_page->exportPdf(); // cancelled
         QCOMPARE(m_dialogs.saveQuestions.size(), 1);
@@ -263,6 +280,7 @@ private slots:
         QCOMPARE(done.count(), 1);
         QVERIFY(!done.takeFirst().at(2).toBool());
         QVERIFY(readAll(target).startsWith("%PDF"));
+        QCOMPARE(QFileInfo(target).permissions(), kept);
 
         m_dialogs.savePath = m_out->filePath(QStringLiteral("other")); // the suffix is added
         m_page->exportPdf();
@@ -301,7 +319,7 @@ private slots:
         const QString target = done.takeFirst().at(1).toString();
         const QByteArray old = readAll(target);
         m_dialogs.savePath = target;
-        m_page->exporter()->setReplaceFile([](const QString &, const QString &) { return false; });
+        m_page->exporter()->setReplaceFile([](PartFile &) { return false; });
         m_page->exportPdf();
         QCOMPARE(tip.count(), 1);
         QCOMPARE(tip.takeFirst().at(0).toString(), kPdfBusy);
@@ -422,7 +440,7 @@ private slots:
                                                               QDate::currentDate(), QStringLiteral(".docx"));
         writeFile(target, "old document");
         m_dialogs.savePath = target;
-        m_page->exporter()->setReplaceFile([](const QString &, const QString &) { return false; });
+        m_page->exporter()->setReplaceFile([](PartFile &) { return false; });
         m_page->exportWord();
         QCOMPARE(tip.count(), 1);
         QCOMPARE(tip.first().at(0).toString(), QStringLiteral("Word文件被占用导出失败"));

@@ -7,36 +7,66 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <unzip.h>
+#include "pdf/word/zipwriter.h"
+
+#include <QBuffer>
 
 #include <ctime>
 
 namespace {
 
+quint64 readLe(const QByteArray &bytes, qint64 at, int size)
+{
+    quint64 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | quint8(bytes.at(int(at + i)));
+    return value;
+}
+
+// A central directory record as it stands in the archive's bytes.
 struct CentralEntry {
     QString name;
-    uLong dosDate = 0;
-    uLong flag = 0;
-    uLong method = 0;
-    uLong extraBytes = 0;
-    tm_unz date {};
+    quint16 versionNeeded = 0;
+    quint16 flag = 0;
+    quint16 method = 0;
+    quint16 dosTime = 0;
+    quint16 dosDate = 0;
+    quint64 compressedSize = 0;
+    quint64 size = 0;
+    QByteArray extra;
+    quint16 internal = 0;
+    quint32 external = 0;
 };
 
+// Walks the central directory from the end record of an archive without comment.
 QVector<CentralEntry> centralEntries(const QString &archivePath)
 {
+    const QByteArray bytes = readBytes(archivePath);
     QVector<CentralEntry> entries;
-    unzFile archive = unzOpen64(QFile::encodeName(archivePath).constData());
-    if (!archive)
+    const qint64 end = bytes.size() - 22;
+    if (end < 0 || readLe(bytes, end, 4) != 0x06054b50)
         return entries;
-    for (int status = unzGoToFirstFile(archive); status == UNZ_OK; status = unzGoToNextFile(archive)) {
-        unz_file_info64 info {};
-        char name[512] = {};
-        if (unzGetCurrentFileInfo64(archive, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
-            break;
-        entries.append({ QFile::decodeName(name), info.dosDate, info.flag, info.compression_method,
-                         info.size_file_extra, info.tmu_date });
+    const quint64 count = readLe(bytes, end + 10, 2);
+    qint64 at = qint64(readLe(bytes, end + 16, 4));
+    for (quint64 i = 0; i < count && at + 46 <= end && readLe(bytes, at, 4) == 0x02014b50; ++i) {
+        CentralEntry entry;
+        entry.versionNeeded = quint16(readLe(bytes, at + 6, 2));
+        entry.flag = quint16(readLe(bytes, at + 8, 2));
+        entry.method = quint16(readLe(bytes, at + 10, 2));
+        entry.dosTime = quint16(readLe(bytes, at + 12, 2));
+        entry.dosDate = quint16(readLe(bytes, at + 14, 2));
+        entry.compressedSize = readLe(bytes, at + 20, 4);
+        entry.size = readLe(bytes, at + 24, 4);
+        const int nameBytes = int(readLe(bytes, at + 28, 2));
+        const int extraBytes = int(readLe(bytes, at + 30, 2));
+        const int commentBytes = int(readLe(bytes, at + 32, 2));
+        entry.internal = quint16(readLe(bytes, at + 36, 2));
+        entry.external = quint32(readLe(bytes, at + 38, 4));
+        entry.name = QFile::decodeName(bytes.mid(int(at + 46), nameBytes));
+        entry.extra = bytes.mid(int(at + 46 + nameBytes), extraBytes);
+        entries.append(entry);
+        at += 46 + nameBytes + extraBytes + commentBytes;
     }
-    unzClose(archive);
     return entries;
 }
 
@@ -59,6 +89,8 @@ private slots:
     void unpackNames();
     void unpackEmptiesDestinationWithoutFollowingLinks();
     void unpackCrcMismatch();
+    void unpackZip64Sizes();
+    void packZip64Entry();
     void unpackCodes_data();
     void unpackCodes();
     void packTemplateRoundTrip();
@@ -167,20 +199,67 @@ void TestDocxZip::unpackCrcMismatch()
 {
     QTemporaryDir root;
     const QString archivePath = root.filePath(QStringLiteral("in.zip"));
-    QVERIFY(writeZip(archivePath, { { "first.xml", "1" } }));
-    // Append a stored entry whose recorded CRC does not match its data.
-    zipFile archive = zipOpen64(QFile::encodeName(archivePath).constData(), APPEND_STATUS_ADDINZIP);
-    QVERIFY(archive);
-    const QByteArray data = "hello";
-    QCOMPARE(zipOpenNewFileInZip2(archive, "bad.xml", nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0, 1), ZIP_OK);
-    QCOMPARE(zipWriteInFileInZip(archive, data.constData(), unsigned(data.size())), ZIP_OK);
-    QCOMPARE(zipCloseFileInZipRaw(archive, uLong(data.size()), 0x12345678), ZIP_OK);
-    QCOMPARE(zipClose(archive, nullptr), ZIP_OK);
+    // The second entry's recorded CRC does not match its data.
+    QVERIFY(writeBytes(archivePath,
+                       ziptest::rawZip({ { "first.xml", "1" }, { "bad.xml", "hello", false, true },
+                                         { "later.xml", "2" } })));
 
     int code = -1;
     QVERIFY(!unzipToFolder(archivePath, root.filePath(QStringLiteral("dest")), code));
     QCOMPARE(code, ZipCode::EntryFailed);
     QCOMPARE(folderContents(root.filePath(QStringLiteral("dest"))), (FolderFiles { { "first.xml", "1" } }));
+}
+
+// Sizes of 0xFFFFFFFF in both headers stand for the zip64 fields that follow the name.
+void TestDocxZip::unpackZip64Sizes()
+{
+    QTemporaryDir root;
+    const QString archive = root.filePath(QStringLiteral("in.zip"));
+    QVERIFY(writeBytes(archive, ziptest::rawZip({ { "word/big.xml", "zip64 sizes", true }, { "small.xml", "plain" } })));
+    int code = -1;
+    QVERIFY(unzipToFolder(archive, root.filePath(QStringLiteral("dest")), code));
+    QCOMPARE(code, ZipCode::Ok);
+    const FolderFiles expected { { "word/", {} }, { "word/big.xml", "zip64 sizes" }, { "small.xml", "plain" } };
+    QCOMPARE(folderContents(root.filePath(QStringLiteral("dest"))), expected);
+}
+
+// The writer's zip64 form, as packing a file of 4 GiB or more takes it, on a small entry.
+void TestDocxZip::packZip64Entry()
+{
+    QTemporaryDir root;
+    const QString archive = root.filePath(QStringLiteral("out.zip"));
+    const QByteArray data = QByteArray("zip64 entry data ").repeated(1000);
+    {
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        ZipWriter writer(file);
+        QVERIFY(writer.openEntry("big.bin", 0x6000, 0x5821, true));
+        QVERIFY(writer.writeEntryData(data.constData(), data.size()));
+        QVERIFY(writer.openEntry("next.txt", 0x6000, 0x5821, false));
+        QVERIFY(writer.writeEntryData("next", 4));
+        QVERIFY(writer.finish());
+    }
+    const QVector<CentralEntry> entries = centralEntries(archive);
+    QCOMPARE(entries.size(), 2);
+    const CentralEntry &big = entries.first();
+    QCOMPARE(big.versionNeeded, quint16(45));
+    QCOMPARE(big.size, quint64(0xFFFFFFFFu));
+    QCOMPARE(big.compressedSize, quint64(0xFFFFFFFFu));
+    QCOMPARE(big.extra.size(), 20);
+    QCOMPARE(readLe(big.extra, 0, 2), quint64(1));
+    QCOMPARE(readLe(big.extra, 2, 2), quint64(16));
+    QCOMPARE(readLe(big.extra, 4, 8), quint64(data.size()));
+    QVERIFY(readLe(big.extra, 12, 8) < quint64(data.size()));
+    QCOMPARE(entries.last().extra, QByteArray());
+
+    int code = -1;
+    QVERIFY(unzipToFolder(archive, root.filePath(QStringLiteral("back")), code));
+    const FolderFiles expected { { "big.bin", data }, { "next.txt", "next" } };
+    QCOMPARE(folderContents(root.filePath(QStringLiteral("back"))), expected);
+    if (!m_missingTools.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("missing ") + m_missingTools));
+    QString error;
+    QVERIFY2(docxcheck::zipIntact(archive, error), qPrintable(error));
 }
 
 void TestDocxZip::unpackCodes_data()
@@ -283,11 +362,13 @@ void TestDocxZip::packOrderFoldersAndFlags()
     QStringList names;
     for (const CentralEntry &entry : entries) {
         names << entry.name;
-        QVERIFY2(!(entry.flag & (1u << 11)), qPrintable(entry.name));
-        QCOMPARE(entry.method, uLong(Z_DEFLATED));
-        QCOMPARE(entry.extraBytes, uLong(0));
+        QCOMPARE(entry.flag, quint16(0)); // no UTF-8 flag, no data descriptor
+        QCOMPARE(entry.method, quint16(Z_DEFLATED));
+        QCOMPARE(entry.extra, QByteArray());
+        QCOMPARE(entry.internal, quint16(0)); // text entries too
+        QCOMPARE(entry.external, quint32(0));
         if (entry.name.endsWith(QLatin1Char('/')))
-            QCOMPARE(entry.dosDate, uLong(0));
+            QCOMPARE(entry.dosDate | entry.dosTime, 0);
         else
             QVERIFY(entry.dosDate != 0);
     }
@@ -331,8 +412,11 @@ void TestDocxZip::packEmptyOrMissingSource()
     int code = -1;
     QVERIFY(zipFolder(archive, source, code));
     QCOMPARE(code, ZipCode::Ok);
-    QVERIFY(QFileInfo(archive).isFile());
-    QVERIFY(entryNames(archive).isEmpty());
+    // The end record alone, which unpacks again into an empty folder.
+    QCOMPARE(readBytes(archive), QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+    QVERIFY(unzipToFolder(archive, root.filePath(QStringLiteral("back")), code));
+    QCOMPARE(code, ZipCode::Ok);
+    QCOMPARE(folderContents(root.filePath(QStringLiteral("back"))), FolderFiles());
     if (!m_missingTools.isEmpty())
         QSKIP(qPrintable(QStringLiteral("missing ") + m_missingTools));
     QString error;
@@ -365,8 +449,8 @@ void TestDocxZip::entryDatesAreLocalTime()
     QVERIFY(zipFolder(archive, root.filePath(QStringLiteral("src")), code));
     const QVector<CentralEntry> entries = centralEntries(archive);
     QCOMPARE(entries.size(), 1);
-    QCOMPARE(int(entries.first().date.tm_hour), localHour);
-    QCOMPARE(int(entries.first().date.tm_min), modified.time().minute());
+    QCOMPARE(entries.first().dosTime >> 11, localHour);
+    QCOMPARE((entries.first().dosTime >> 5) & 0x3F, modified.time().minute());
 
     QVERIFY(unzipToFolder(archive, root.filePath(QStringLiteral("back")), code));
     QCOMPARE(QFileInfo(root.filePath(QStringLiteral("back/a.xml"))).lastModified().toUTC(), modified);

@@ -1,26 +1,27 @@
 #include "pdf/word/docxzip.h"
 
+#include "base/partfile.h"
 #include "pdf/word/pdfwordlog.h"
+#include "pdf/word/zipwriter.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
-#include <unzip.h>
 #include <zip.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <memory>
 #include <new>
 
 namespace {
 
 constexpr int kCopyBufferBytes = 0x4000;
-constexpr uLong kMaxEntryNameBytes = 255;
-constexpr ZPOS64_T kZip64Threshold = 0xFFFFFFFFu;
-constexpr int kMemoryLevel = 8;
+constexpr int kMaxEntryNameBytes = 255;
+constexpr qint64 kZip64Threshold = 0xFFFFFFFFu;
+constexpr int kFirstDosYear = 1980;
+constexpr int kLastDosYear = 2107;
 
 using CopyBuffer = std::unique_ptr<char[]>;
 
@@ -85,10 +86,16 @@ bool makeFolderLevels(const QString &root, const QString &path)
     return true;
 }
 
-QDateTime entryLocalTime(const tm_unz &date)
+using ArchivePtr = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+using EntryPtr = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
+
+// The entry's DOS date and time, read as local time; invalid when the entry has none.
+QDateTime entryLocalTime(zip_t *archive, zip_uint64_t index)
 {
-    return QDateTime(QDate(int(date.tm_year), int(date.tm_mon) + 1, int(date.tm_mday)),
-                     QTime(int(date.tm_hour), int(date.tm_min), int(date.tm_sec)), Qt::LocalTime);
+    zip_stat_t stat {};
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_MTIME))
+        return {};
+    return QDateTime::fromSecsSinceEpoch(qint64(stat.mtime));
 }
 
 // Creates the file exclusively at path; something already there is removed first (a link as the
@@ -103,28 +110,25 @@ bool createExclusively(QFile &file)
     return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }
 
-// Copies the open entry's data into the file and checks its CRC. Ends the entry in every case.
-bool copyEntryData(unzFile archive, QFile &file, char *buffer)
+// Copies the entry's data into the file; the read that reaches the end checks the CRC.
+bool copyEntryData(zip_file_t *entry, QFile &file, char *buffer)
 {
     for (;;) {
-        const int read = unzReadCurrentFile(archive, buffer, kCopyBufferBytes);
+        const zip_int64_t read = zip_fread(entry, buffer, kCopyBufferBytes);
         if (read < 0) {
-            qCWarning(lcPdfWord, "error %d with zipfile in unzReadCurrentFile", read);
-            unzCloseCurrentFile(archive);
+            const int error = zip_error_code_zip(zip_file_get_error(entry));
+            if (error == ZIP_ER_CRC)
+                qCWarning(lcPdfWord, "error %d with zipfile in unzCloseCurrentFile", error);
+            else
+                qCWarning(lcPdfWord, "error %d with zipfile in unzReadCurrentFile", error);
             return false;
         }
         if (read == 0)
             break;
         if (file.write(buffer, read) != read) {
             qCWarning(lcPdfWord, "error in writing extracted file");
-            unzCloseCurrentFile(archive);
             return false;
         }
-    }
-    const int status = unzCloseCurrentFile(archive);
-    if (status != UNZ_OK) {
-        qCWarning(lcPdfWord, "error %d with zipfile in unzCloseCurrentFile", status);
-        return false;
     }
     if (!file.flush()) {
         qCWarning(lcPdfWord, "error in writing extracted file");
@@ -133,20 +137,20 @@ bool copyEntryData(unzFile archive, QFile &file, char *buffer)
     return true;
 }
 
-EntryResult extractCurrentEntry(unzFile archive, const QString &root, char *buffer)
+EntryResult extractEntry(zip_t *archive, zip_uint64_t index, const QString &root, char *buffer)
 {
-    unz_file_info64 info {};
-    char rawName[kMaxEntryNameBytes + 1] = {};
-    const int status = unzGetCurrentFileInfo64(archive, &info, rawName, sizeof rawName, nullptr, 0, nullptr, 0);
-    if (status != UNZ_OK) {
-        qCWarning(lcPdfWord, "error %d with zipfile in unzGetCurrentFileInfo", status);
+    const char *rawName = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
+    if (!rawName) {
+        qCWarning(lcPdfWord, "error %d with zipfile in unzGetCurrentFileInfo",
+                  zip_error_code_zip(zip_get_error(archive)));
         return EntryResult::Failed;
     }
-    if (info.size_filename > kMaxEntryNameBytes) {
-        qCWarning(lcPdfWord) << "Refused an entry name of" << info.size_filename << "bytes";
+    const QByteArray raw(rawName);
+    if (raw.size() > kMaxEntryNameBytes) {
+        qCWarning(lcPdfWord) << "Refused an entry name of" << raw.size() << "bytes";
         return EntryResult::Skipped;
     }
-    const QString entryName = QFile::decodeName(QByteArray(rawName, int(info.size_filename)));
+    const QString entryName = QFile::decodeName(raw);
     const bool isFolder = entryName.endsWith(QLatin1Char('/')) || entryName.endsWith(QLatin1Char('\\'));
     const QString name = entryOutputName(entryName);
     if (isFolder && name.isEmpty())
@@ -159,23 +163,22 @@ EntryResult extractCurrentEntry(unzFile archive, const QString &root, char *buff
     if (isFolder)
         return makeFolderLevels(root, path) ? EntryResult::Extracted : EntryResult::Skipped;
 
-    const int openStatus = unzOpenCurrentFilePassword(archive, nullptr);
-    if (openStatus != UNZ_OK) {
-        qCWarning(lcPdfWord, "error %d with zipfile in unzOpenCurrentFilePassword", openStatus);
-        unzCloseCurrentFile(archive);
+    const EntryPtr entry(zip_fopen_index(archive, index, 0), &zip_fclose);
+    if (!entry) {
+        qCWarning(lcPdfWord, "error %d with zipfile in unzOpenCurrentFilePassword",
+                  zip_error_code_zip(zip_get_error(archive)));
         return EntryResult::Failed;
     }
     QFile file(path);
     if (!makeFolderLevels(root, QFileInfo(path).path()) || !createExclusively(file)) {
         qCWarning(lcPdfWord, "error opening %s", localName(path).constData());
-        unzCloseCurrentFile(archive);
         return EntryResult::Skipped;
     }
-    if (!copyEntryData(archive, file, buffer)) {
+    if (!copyEntryData(entry.get(), file, buffer)) {
         file.remove();
         return EntryResult::Failed;
     }
-    const QDateTime modified = entryLocalTime(info.tmu_date);
+    const QDateTime modified = entryLocalTime(archive, index);
     if (modified.isValid())
         file.setFileTime(modified, QFileDevice::FileModificationTime);
     file.close();
@@ -195,32 +198,28 @@ bool prepareDestination(const QString &root)
     return !info.exists() && QDir().mkdir(root);
 }
 
-bool openEntry(zipFile archive, const QString &entryName, const zip_fileinfo *info, int zip64)
+// The MS-DOS date and time fields of a local time; years outside what they hold are clamped.
+void dosDateTime(const QDateTime &modified, quint16 &dosTime, quint16 &dosDate)
 {
-    return zipOpenNewFileInZip3_64(archive, localName(entryName).constData(), info, nullptr, 0, nullptr, 0, nullptr,
-                                   Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY,
-                                   nullptr, 0, zip64)
-        == ZIP_OK;
-}
-
-zip_fileinfo entryInfo(const QDateTime &modified)
-{
-    zip_fileinfo info {};
+    dosTime = 0;
+    dosDate = 0;
     const QDateTime local = modified.toLocalTime();
     if (!local.isValid())
-        return info;
-    info.tmz_date.tm_sec = uInt(local.time().second());
-    info.tmz_date.tm_min = uInt(local.time().minute());
-    info.tmz_date.tm_hour = uInt(local.time().hour());
-    info.tmz_date.tm_mday = uInt(local.date().day());
-    info.tmz_date.tm_mon = uInt(local.date().month() - 1);
-    info.tmz_date.tm_year = uInt(local.date().year());
-    return info;
+        return;
+    const QDate date = local.date();
+    const QTime time = local.time();
+    if (date.year() < kFirstDosYear) {
+        dosDate = (1 << 5) | 1;
+        return;
+    }
+    const int year = std::min(date.year(), kLastDosYear) - kFirstDosYear;
+    dosDate = quint16((year << 9) | (date.month() << 5) | date.day());
+    dosTime = quint16((time.hour() << 11) | (time.minute() << 5) | (time.second() / 2));
 }
 
 // Adds base/relativeFolder/fileName as the entry relativeFolder + fileName. False when the file
 // cannot be read or its entry cannot be written.
-bool addFileToZip(zipFile archive, char *buffer, const QString &base, const QString &relativeFolder,
+bool addFileToZip(ZipWriter &archive, char *buffer, const QString &base, const QString &relativeFolder,
                   const QString &fileName)
 {
     const QString path = base + QLatin1Char('/') + relativeFolder + fileName;
@@ -233,8 +232,10 @@ bool addFileToZip(zipFile archive, char *buffer, const QString &base, const QStr
         qCWarning(lcPdfWord) << "Cannot read" << path;
         return false;
     }
-    const zip_fileinfo zipInfo = entryInfo(info.lastModified());
-    if (!openEntry(archive, entryName, &zipInfo, ZPOS64_T(info.size()) >= kZip64Threshold ? 1 : 0))
+    quint16 dosTime = 0;
+    quint16 dosDate = 0;
+    dosDateTime(info.lastModified(), dosTime, dosDate);
+    if (!archive.openEntry(localName(entryName), dosTime, dosDate, info.size() >= kZip64Threshold))
         return false;
     for (;;) {
         const qint64 read = file.read(buffer, kCopyBufferBytes);
@@ -244,12 +245,12 @@ bool addFileToZip(zipFile archive, char *buffer, const QString &base, const QStr
         }
         if (read == 0)
             break;
-        if (zipWriteInFileInZip(archive, buffer, unsigned(read)) != ZIP_OK) {
+        if (!archive.writeEntryData(buffer, read)) {
             qCWarning(lcPdfWord) << "Cannot write" << entryName << "into the archive";
             return false;
         }
     }
-    if (zipCloseFileInZip(archive) != ZIP_OK) {
+    if (!archive.closeEntry()) {
         qCWarning(lcPdfWord, "error in closing %s in the zipfile", localName(entryName).constData());
         return false;
     }
@@ -258,14 +259,13 @@ bool addFileToZip(zipFile archive, char *buffer, const QString &base, const QStr
 
 // Adds the folder base/relativeFolder/name (name empty or ending in "/") depth first: its own
 // entry when name is not empty, then its files and subfolders sorted by name ignoring case.
-bool addFolderToZip(zipFile archive, char *buffer, const QString &base, const QString &relativeFolder,
+bool addFolderToZip(ZipWriter &archive, char *buffer, const QString &base, const QString &relativeFolder,
                     const QString &name)
 {
     const QString path = base + QLatin1Char('/') + relativeFolder + name;
     if (!QFileInfo(path).isDir())
         return true;
-    if (!name.isEmpty()
-        && (!openEntry(archive, relativeFolder + name, nullptr, 0) || zipCloseFileInZip(archive) != ZIP_OK))
+    if (!name.isEmpty() && (!archive.openEntry(localName(relativeFolder + name), 0, 0, false) || !archive.closeEntry()))
         return false;
     const QFileInfoList items
         = QDir(path).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
@@ -281,7 +281,7 @@ bool addFolderToZip(zipFile archive, char *buffer, const QString &base, const QS
 }
 
 // Packs the source into the open archive; false when something could not be read or written.
-bool addSource(zipFile archive, char *buffer, const QFileInfo &source, ZipRootFolder rootFolder)
+bool addSource(ZipWriter &archive, char *buffer, const QFileInfo &source, ZipRootFolder rootFolder)
 {
     if (source.isDir()) {
         if (rootFolder == ZipRootFolder::Omit)
@@ -312,78 +312,47 @@ bool unzipToFolder(const QString &archivePath, const QString &destination, int &
         code = ZipCode::MissingOrUncreatable;
         return false;
     }
-    unzFile archive = unzOpen64(localName(archiveInfo.absoluteFilePath()).constData());
+    int openError = ZIP_ER_OK;
+    const ArchivePtr archive(zip_open(localName(archiveInfo.absoluteFilePath()).constData(), ZIP_RDONLY, &openError),
+                             &zip_discard);
     if (!archive) {
+        qCDebug(lcPdfWord) << "not a zip archive:" << archivePath << "error" << openError;
         code = ZipCode::NotAZipOrCloseFailed;
         return false;
     }
     const QString root = QDir::cleanPath(QDir(destination).absolutePath());
     const CopyBuffer buffer = allocateCopyBuffer();
     if (!buffer || !prepareDestination(root)) {
-        unzClose(archive);
         code = ZipCode::EntryFailed;
         return false;
     }
-
-    unz_global_info64 global {};
-    const int status = unzGetGlobalInfo64(archive, &global);
-    if (status != UNZ_OK)
-        qCWarning(lcPdfWord, "error %d with zipfile in unzGetGlobalInfo ", status);
-    for (ZPOS64_T i = 0; i < global.number_entry; ++i) {
-        const EntryResult result = extractCurrentEntry(archive, root, buffer.get());
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const EntryResult result = extractEntry(archive.get(), zip_uint64_t(i), root, buffer.get());
         if (result != EntryResult::Extracted)
             code = ZipCode::EntryFailed;
         if (result == EntryResult::Failed)
             break;
-        if (i + 1 < global.number_entry) {
-            const int next = unzGoToNextFile(archive);
-            if (next != UNZ_OK) {
-                qCWarning(lcPdfWord, "error %d with zipfile in unzGoToNextFile", next);
-                code = ZipCode::EntryFailed;
-                break;
-            }
-        }
     }
-    unzClose(archive);
     return code == ZipCode::Ok;
 }
 
 bool zipFolder(const QString &archivePath, const QString &sourcePath, int &code, ZipRootFolder rootFolder)
 {
     code = ZipCode::Ok;
-    const QString target = QFileInfo(archivePath).absoluteFilePath();
-    QString temporaryPath;
-    {
-        QTemporaryFile temporary(target + QLatin1String(".XXXXXX"));
-        temporary.setAutoRemove(false);
-        if (!temporary.open()) {
-            code = ZipCode::MissingOrUncreatable;
-            return false;
-        }
-        temporaryPath = temporary.fileName();
-    }
-    zipFile archive = zipOpen64(localName(temporaryPath).constData(), APPEND_STATUS_CREATE);
-    const CopyBuffer buffer = archive ? allocateCopyBuffer() : CopyBuffer();
-    if (!archive || !buffer) {
-        if (archive)
-            zipClose(archive, nullptr);
-        QFile::remove(temporaryPath);
+    PartFile part(QFileInfo(archivePath).absoluteFilePath());
+    const CopyBuffer buffer = allocateCopyBuffer();
+    if (!buffer || !part.open(QIODevice::WriteOnly)) {
         code = ZipCode::MissingOrUncreatable;
         return false;
     }
+    ZipWriter archive(part);
     if (!addSource(archive, buffer.get(), QFileInfo(sourcePath), rootFolder))
         code = ZipCode::EntryFailed;
-    if (zipClose(archive, nullptr) != ZIP_OK && code == ZipCode::Ok)
+    if (!archive.finish() && code == ZipCode::Ok)
         code = ZipCode::NotAZipOrCloseFailed;
-    if (code == ZipCode::Ok) {
-        QFile::setPermissions(temporaryPath,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                  | QFileDevice::ReadOther);
-        if (std::rename(localName(temporaryPath).constData(), localName(target).constData()) != 0)
-            code = ZipCode::NotAZipOrCloseFailed;
-    }
-    if (code != ZipCode::Ok)
-        QFile::remove(temporaryPath);
+    if (code == ZipCode::Ok && !part.commit())
+        code = ZipCode::NotAZipOrCloseFailed;
     return code == ZipCode::Ok;
 }
 

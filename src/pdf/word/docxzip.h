@@ -1,7 +1,8 @@
 #pragma once
 
-// Folder zip and unzip over minizip: the Word template is unpacked into a folder, and the written
-// folder is packed again into the document. Paths given to minizip and entry names are 8-bit text
+// Folder zip and unzip: the Word template is unpacked into a folder (read with libzip, which takes
+// empty and zip64 archives), and the written folder is packed again into the document (our own
+// writer, zipwriter.h, which sets every field of an entry). Paths and entry names are 8-bit text
 // in the local encoding (QFile::encodeName), without the UTF-8 flag. No function keeps state or
 // changes the process's current directory, so they may run on any thread.
 
@@ -36,8 +37,9 @@ bool unzipToFolder(const QString &archivePath, const QString &destination, int &
 
 // Packs a folder (depth first, case-insensitive name order per folder, hidden names included,
 // links left out) or a single file into a new archive at archivePath. The archive is written to a
-// temporary file beside the target and renamed over it only after a good close, so a failed pack
-// leaves an earlier file at archivePath as it was. A missing source gives an empty archive.
+// part file beside the target (base/partfile.h) and renamed over it only after a good close, so a
+// failed pack leaves an earlier file at archivePath as it was. A missing source or an empty folder
+// gives an empty archive (the end record alone).
 // Returns true exactly when the code is ZipCode::Ok.
 bool zipFolder(const QString &archivePath, const QString &sourcePath, int &code,
                ZipRootFolder rootFolder = ZipRootFolder::Omit);
