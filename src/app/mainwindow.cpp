@@ -6,6 +6,7 @@
 #include "app/mainwindowrules.h"
 #include "app/navwidget.h"
 #include "base/cameradetection.h"
+#include "base/damagedfilenotices.h"
 #include "base/favoritejson.h"
 #include "base/markjson.h"
 #include "base/qrcoderecordsjson.h"
@@ -22,6 +23,7 @@
 #include "platform/usbhotplugsource.h"
 #include "realtime/rtanalysiswidget.h"
 #include "setting/settingwidget.h"
+#include "widgets/dialogstyle.h"
 #include "widgets/fontsizemanager.h"
 #include "widgets/labels.h"
 #include "widgets/tipwidget.h"
@@ -30,7 +32,10 @@
 #include <QAbstractSocket>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPolygonF>
 #include <QPushButton>
@@ -83,6 +88,8 @@ MainWindow::MainWindow(QWidget *parent)
     initAppResources();
     ensureWidgetResources();
     setObjectName(QStringLiteral("MainWindow"));
+    connect(&DamagedFileNotices::instance(), &DamagedFileNotices::fileKeptAside, this, &MainWindow::tellDamagedFiles,
+            Qt::QueuedConnection);
     SystemSettings::instance().loadSettings();
     changeLanguage();
 
@@ -464,6 +471,35 @@ void MainWindow::delayedStart()
     SystemSettings &settings = SystemSettings::instance();
     QrCodeRecordsJson::instance().load(settings.qrRecordFile());
     removeLeftoverVoiceNotes(settings.appTempDir());
+}
+
+void MainWindow::tellDamagedFiles()
+{
+    const QList<DamagedFileNotices::Notice> notices = DamagedFileNotices::instance().takeAll();
+    if (notices.isEmpty())
+        return;
+    QStringList lines;
+    for (const DamagedFileNotices::Notice &notice : notices)
+        lines << QStringLiteral("%1\n    → %2")
+                     .arg(QDir::toNativeSeparators(notice.path), QFileInfo(notice.asidePath).fileName());
+    // Files set aside while the box is open join it.
+    if (m_damagedFilesBox) {
+        m_damagedFilesBox->setText(m_damagedFilesBox->text() + QStringLiteral("\n\n")
+                                   + lines.join(QStringLiteral("\n\n")));
+        return;
+    }
+    lines.prepend(tr("这些文件无法读取，已改名保留，程序已重新建立空白文件："));
+    m_damagedFilesBox = new QMessageBox(QMessageBox::Warning, tr("文件已损坏"), lines.join(QStringLiteral("\n\n")),
+                                        QMessageBox::Ok, this);
+    m_damagedFilesBox->setObjectName(QStringLiteral("damagedFilesBox"));
+    m_damagedFilesBox->setAttribute(Qt::WA_DeleteOnClose);
+    m_damagedFilesBox->setStyleSheet(
+        QStringLiteral("QMessageBox{background-color: rgb(37, 40, 43);} QLabel{color: white;}"));
+    QAbstractButton *ok = m_damagedFilesBox->button(QMessageBox::Ok);
+    ok->setStyleSheet(dialogButtonStyle());
+    ok->setIcon(QIcon());
+    ok->setMinimumSize(100, 30);
+    m_damagedFilesBox->open();
 }
 
 bool MainWindow::event(QEvent *event)
