@@ -20,6 +20,7 @@
 #include "multiimg/multiimgstatisticwidget.h"
 #include "pdf/pdfeditwidget.h"
 #include "platform/networklinkmonitor.h"
+#include "platform/suspendmonitor.h"
 #include "platform/usbhotplugsource.h"
 #include "realtime/rtanalysiswidget.h"
 #include "setting/settingwidget.h"
@@ -217,6 +218,8 @@ void MainWindow::watchDevices()
     connect(network, &NetworkLinkMonitor::configurationChanged, m_deviceNotices,
             &DeviceNotices::networkConfigurationChanged);
     connect(m_deviceNotices, &DeviceNotices::deviceGone, this, &MainWindow::disconnectDevSignals);
+    auto *suspend = LogindSuspendMonitor::onSystemBus(this);
+    connect(suspend, &SuspendNoticeSource::aboutToSuspend, framelessHelper(), &QFramelessHelper::showMinimized);
 }
 
 // Display changes: a screen added or removed, or a screen's logical DPI changed.

@@ -22,8 +22,8 @@ class TipWidget;
 
 // The program's only top-level window: the title bar (logo, navigation, network-camera login, window
 // buttons), the stack of the six pages, the routes between them, the toast, the translation, DPI
-// follow-up and the notices that a camera went away or a damaged file was kept aside. A shell: the
-// pages do the work. GUI thread only.
+// follow-up, the notices that a camera went away or a damaged file was kept aside, and minimising
+// when the system suspends. A shell: the pages do the work. GUI thread only.
 class MainWindow final : public QFramelessMainWindow {
     Q_OBJECT
 public:
