@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "analysis/mediaanalyiswidget.h"
+#include "app/applog.h"
 #include "app/devicenotices.h"
 #include "app/dpiscaling.h"
 #include "app/mainwindowrules.h"
@@ -465,7 +466,9 @@ void MainWindow::changeLanguage()
     QCoreApplication::removeTranslator(m_translator);
     const QString path
         = translationFilePath(QCoreApplication::applicationDirPath(), SystemSettings::instance().language());
-    if (m_translator->load(path))
+    const bool loaded = m_translator->load(path);
+    qCDebug(lcApp) << "translation" << path << (loaded ? "loaded" : "not found");
+    if (loaded)
         QCoreApplication::installTranslator(m_translator);
 }
 
