@@ -1,7 +1,7 @@
 # Every outside dependency is found here once; targets link the imported names.
 find_package(Qt5 5.15 REQUIRED COMPONENTS
     Core Gui Widgets Network Sql Svg PrintSupport Multimedia Charts DataVisualization
-    OpenGL Concurrent Test LinguistTools)
+    OpenGL Concurrent DBus Test LinguistTools)
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 

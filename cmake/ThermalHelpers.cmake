@@ -107,7 +107,9 @@ set(THERMAL_TEST_ENV
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp"
-    "THERMAL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    "THERMAL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+    # No test reaches the machine's system bus; the tests of suspend notices start a bus of their own.
+    "DBUS_SYSTEM_BUS_ADDRESS=unix:path=${CMAKE_BINARY_DIR}/test-tmp/no-system-bus")
 
 # thermal_add_test(<name> [XVFB [SCREEN WxHxD]] SOURCES ... LIBS ...): one QtTest executable registered in CTest.
 # XVFB runs it on a private X server (xvfb-run -a, 24-bit screen, 1280x1024 unless SCREEN says otherwise)

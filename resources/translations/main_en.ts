@@ -1504,6 +1504,14 @@
         <source>MainWindow</source>
         <translation>MainWindow</translation>
     </message>
+    <message>
+        <source>这些文件无法读取，已改名保留，程序已重新建立空白文件：</source>
+        <translation>These files could not be read. Each was kept under a new name, and the program started a new, empty one in its place:</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>Damaged files</translation>
+    </message>
 </context>
 <context>
     <name>MarkToolWidget</name>

@@ -1,11 +1,13 @@
 #include "app/mainwindow.h"
 
 #include "analysis/mediaanalyiswidget.h"
+#include "app/applog.h"
 #include "app/devicenotices.h"
 #include "app/dpiscaling.h"
 #include "app/mainwindowrules.h"
 #include "app/navwidget.h"
 #include "base/cameradetection.h"
+#include "base/damagedfilenotices.h"
 #include "base/favoritejson.h"
 #include "base/markjson.h"
 #include "base/qrcoderecordsjson.h"
@@ -19,9 +21,11 @@
 #include "multiimg/multiimgstatisticwidget.h"
 #include "pdf/pdfeditwidget.h"
 #include "platform/networklinkmonitor.h"
+#include "platform/suspendmonitor.h"
 #include "platform/usbhotplugsource.h"
 #include "realtime/rtanalysiswidget.h"
 #include "setting/settingwidget.h"
+#include "widgets/dialogstyle.h"
 #include "widgets/fontsizemanager.h"
 #include "widgets/labels.h"
 #include "widgets/tipwidget.h"
@@ -30,7 +34,10 @@
 #include <QAbstractSocket>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPolygonF>
 #include <QPushButton>
@@ -83,6 +90,8 @@ MainWindow::MainWindow(QWidget *parent)
     initAppResources();
     ensureWidgetResources();
     setObjectName(QStringLiteral("MainWindow"));
+    connect(&DamagedFileNotices::instance(), &DamagedFileNotices::fileKeptAside, this, &MainWindow::tellDamagedFiles,
+            Qt::QueuedConnection);
     SystemSettings::instance().loadSettings();
     changeLanguage();
 
@@ -210,6 +219,8 @@ void MainWindow::watchDevices()
     connect(network, &NetworkLinkMonitor::configurationChanged, m_deviceNotices,
             &DeviceNotices::networkConfigurationChanged);
     connect(m_deviceNotices, &DeviceNotices::deviceGone, this, &MainWindow::disconnectDevSignals);
+    auto *suspend = LogindSuspendMonitor::onSystemBus(this);
+    connect(suspend, &SuspendNoticeSource::aboutToSuspend, framelessHelper(), &QFramelessHelper::showMinimized);
 }
 
 // Display changes: a screen added or removed, or a screen's logical DPI changed.
@@ -455,7 +466,9 @@ void MainWindow::changeLanguage()
     QCoreApplication::removeTranslator(m_translator);
     const QString path
         = translationFilePath(QCoreApplication::applicationDirPath(), SystemSettings::instance().language());
-    if (m_translator->load(path))
+    const bool loaded = m_translator->load(path);
+    qCDebug(lcApp) << "translation" << path << (loaded ? "loaded" : "not found");
+    if (loaded)
         QCoreApplication::installTranslator(m_translator);
 }
 
@@ -464,6 +477,35 @@ void MainWindow::delayedStart()
     SystemSettings &settings = SystemSettings::instance();
     QrCodeRecordsJson::instance().load(settings.qrRecordFile());
     removeLeftoverVoiceNotes(settings.appTempDir());
+}
+
+void MainWindow::tellDamagedFiles()
+{
+    const QList<DamagedFileNotices::Notice> notices = DamagedFileNotices::instance().takeAll();
+    if (notices.isEmpty())
+        return;
+    QStringList lines;
+    for (const DamagedFileNotices::Notice &notice : notices)
+        lines << QStringLiteral("%1\n    → %2")
+                     .arg(QDir::toNativeSeparators(notice.path), QFileInfo(notice.asidePath).fileName());
+    // Files set aside while the box is open join it.
+    if (m_damagedFilesBox) {
+        m_damagedFilesBox->setText(m_damagedFilesBox->text() + QStringLiteral("\n\n")
+                                   + lines.join(QStringLiteral("\n\n")));
+        return;
+    }
+    lines.prepend(tr("这些文件无法读取，已改名保留，程序已重新建立空白文件："));
+    m_damagedFilesBox = new QMessageBox(QMessageBox::Warning, tr("文件已损坏"), lines.join(QStringLiteral("\n\n")),
+                                        QMessageBox::Ok, this);
+    m_damagedFilesBox->setObjectName(QStringLiteral("damagedFilesBox"));
+    m_damagedFilesBox->setAttribute(Qt::WA_DeleteOnClose);
+    m_damagedFilesBox->setStyleSheet(
+        QStringLiteral("QMessageBox{background-color: rgb(37, 40, 43);} QLabel{color: white;}"));
+    QAbstractButton *ok = m_damagedFilesBox->button(QMessageBox::Ok);
+    ok->setStyleSheet(dialogButtonStyle());
+    ok->setIcon(QIcon());
+    ok->setMinimumSize(100, 30);
+    m_damagedFilesBox->open();
 }
 
 bool MainWindow::event(QEvent *event)

@@ -2,6 +2,8 @@
 
 #include "app/framelessmainwindow.h"
 
+#include <QPointer>
+
 class BrowsingPage;
 class DeviceNotices;
 class MediaAnalyisWidget;
@@ -9,6 +11,7 @@ class MultiImgStatisticWidget;
 class NavWidget;
 class NetWorkWidget;
 class PdfEditWidget;
+class QMessageBox;
 class QPushButton;
 class QStackedWidget;
 class QTranslator;
@@ -19,7 +22,8 @@ class TipWidget;
 
 // The program's only top-level window: the title bar (logo, navigation, network-camera login, window
 // buttons), the stack of the six pages, the routes between them, the toast, the translation, DPI
-// follow-up and the notices that a camera went away. A shell: the pages do the work. GUI thread only.
+// follow-up, the notices that a camera went away or a damaged file was kept aside, and minimising
+// when the system suspends. A shell: the pages do the work. GUI thread only.
 class MainWindow final : public QFramelessMainWindow {
     Q_OBJECT
 public:
@@ -74,6 +78,8 @@ private:
     void refreshPage(int id);
     void checkDpiChange();
     void delayedStart();
+    // Tells the user once of the damaged files kept aside so far.
+    void tellDamagedFiles();
     void retranslate();
 
     QWidget *m_titleWidget = nullptr;
@@ -93,5 +99,6 @@ private:
     TipWidget *m_tipWidget = nullptr;
     DeviceNotices *m_deviceNotices = nullptr;
     QTranslator *m_translator = nullptr;
+    QPointer<QMessageBox> m_damagedFilesBox;
     float m_dpiScale = 1.0f;
 };

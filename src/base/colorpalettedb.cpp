@@ -5,8 +5,7 @@
 ColorPaletteDb::ColorPaletteDb(const QString &databasePath)
     : SqliteStore(databasePath, QStringLiteral("colorpalette"), QStringLiteral("ColorPalette"),
                   QStringLiteral("CREATE TABLE IF NOT EXISTS ColorPalette (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                 "colorIndex INTEGER NOT NULL, colorPaletteData TEXT NOT NULL)"),
-                  DamagedDatabase::KeepAsideAndStartFresh)
+                                 "colorIndex INTEGER NOT NULL, colorPaletteData TEXT NOT NULL)"))
 { }
 
 ColorPaletteDb &ColorPaletteDb::instance()

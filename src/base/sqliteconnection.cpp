@@ -59,12 +59,10 @@ SqliteStore::TableState SqliteStore::prepareTable(const QString &connectionName,
 }
 
 SqliteStore::TableState SqliteStore::openTable(const QString &connectionName, const QString &databasePath,
-                                               const QString &table, const QString &createStatement,
-                                               DamagedDatabase onDamage)
+                                               const QString &table, const QString &createStatement)
 {
     const TableState state = prepareTable(connectionName, databasePath, table, createStatement);
-    if (state != TableState::Unavailable || onDamage != DamagedDatabase::KeepAsideAndStartFresh
-        || !QFileInfo::exists(databasePath))
+    if (state != TableState::Unavailable || !QFileInfo::exists(databasePath))
         return state;
     if (keepDamagedFileAside(databasePath).isEmpty())
         return state;
@@ -77,12 +75,12 @@ SqliteStore::TableState SqliteStore::openTable(const QString &connectionName, co
 }
 
 SqliteStore::SqliteStore(const QString &databasePath, const QString &connectionName, const QString &tableName,
-                         const QString &createStatement, DamagedDatabase onDamage)
+                         const QString &createStatement)
     : m_databasePath(databasePath)
     , m_connectionName(connectionName)
     , m_tableName(tableName)
     , m_createStatement(createStatement)
-    , m_tableState(openTable(connectionName, databasePath, tableName, createStatement, onDamage))
+    , m_tableState(openTable(connectionName, databasePath, tableName, createStatement))
 { }
 
 QSqlQuery SqliteStore::prepare(const SqliteConnection &connection, const QString &statement) const

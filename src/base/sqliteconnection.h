@@ -38,7 +38,9 @@ private:
 };
 
 // Base of the stores that keep one table in one SQLite file. Whether the table exists or was
-// created is decided once, at construction; a store that is not ready does nothing later.
+// created is decided once, at construction; a store that is not ready does nothing later. An
+// existing file that does not open or whose table cannot be prepared is kept aside
+// (keepDamagedFileAside) and a fresh database started in its place.
 // Safe to use from any thread: every operation opens its own connection.
 class SqliteStore {
 public:
@@ -46,14 +48,11 @@ public:
 
 protected:
     enum class TableState { Unavailable, Existing, Created };
-    // What construction does with an existing file that does not open or whose table cannot be
-    // prepared: leave the store off for the run, or keep the file aside and start a fresh one.
-    enum class DamagedDatabase { LeaveStoreOff, KeepAsideAndStartFresh };
 
     // Opens the database (creating the file when missing) and runs the creation statement when
     // the table is missing.
     SqliteStore(const QString &databasePath, const QString &connectionName, const QString &tableName,
-                const QString &createStatement, DamagedDatabase onDamage = DamagedDatabase::LeaveStoreOff);
+                const QString &createStatement);
     ~SqliteStore() = default;
     SqliteStore(const SqliteStore &) = delete;
     SqliteStore &operator=(const SqliteStore &) = delete;
@@ -79,7 +78,7 @@ private:
     static TableState prepareTable(const QString &connectionName, const QString &databasePath, const QString &table,
                                    const QString &createStatement);
     static TableState openTable(const QString &connectionName, const QString &databasePath, const QString &table,
-                                const QString &createStatement, DamagedDatabase onDamage);
+                                const QString &createStatement);
 
     const QString m_databasePath;
     const QString m_connectionName;

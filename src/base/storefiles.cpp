@@ -1,6 +1,7 @@
 #include "base/storefiles.h"
 
 #include "base/baselog.h"
+#include "base/damagedfilenotices.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -24,6 +25,7 @@ QString keepDamagedFileAside(const QString &path)
         if (!QDir().rename(path, aside))
             break;
         qCWarning(lcBase) << "damaged file" << path << "kept aside as" << aside;
+        DamagedFileNotices::instance().add(path, aside);
         return aside;
     }
     qCWarning(lcBase) << "damaged file" << path << "could not be kept aside";

@@ -9,10 +9,13 @@
 #include "pdf/pdfeditwidget.h"
 #include "realtime/rtanalysiswidget.h"
 #include "setting/settingwidget.h"
+#include "support/privatedbus.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/labels.h"
 #include "widgets/tipwidget.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -48,12 +51,15 @@ private slots:
     void hitTest_data();
     void hitTest();
     void maximiseToggleFollowsTheState();
+    void suspendMinimisesTheWindow();
     void delayedStartRemovesLeftoverVoiceNotes();
     void closeSavesTheStores();
 
 private:
     QPoint windowPoint(const QString &where) const;
 
+    // The system bus of the windows: a private one, on which a peer owns logind's name.
+    TestPeers::PrivateDBus m_systemBus;
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -89,6 +95,10 @@ AutoWidthBtn *loginButton(MainWindow &window)
 void TestMainWindow::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_systemBus.start());
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_systemBus.address().toUtf8());
+    QDBusConnection logind = QDBusConnection::connectToBus(m_systemBus.address(), QStringLiteral("logind"));
+    QVERIFY(logind.registerService(QStringLiteral("org.freedesktop.login1")));
 }
 
 void TestMainWindow::init()
@@ -425,6 +435,17 @@ void TestMainWindow::maximiseToggleFollowsTheState()
     QCOMPARE(changed.count(), 2);
     QCOMPARE(changed.at(1).at(0).toBool(), false);
     QCOMPARE(iconImage(button->icon()), iconImage(QIcon(QStringLiteral(":/base/ic_app_max.svg"))));
+}
+
+void TestMainWindow::suspendMinimisesTheWindow()
+{
+    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
+                                                     QStringLiteral("org.freedesktop.login1.Manager"),
+                                                     QStringLiteral("PrepareForSleep"));
+    signal << true;
+    QVERIFY(!m_window->isMinimized());
+    QVERIFY(QDBusConnection(QStringLiteral("logind")).send(signal));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isMinimized(), 10000);
 }
 
 void TestMainWindow::delayedStartRemovesLeftoverVoiceNotes()

@@ -1,12 +1,18 @@
 #include "app/mainwindow.h"
+#include "base/damagedfilenotices.h"
 #include "base/favoritejson.h"
+#include "base/ftpaccountdb.h"
 #include "base/markjson.h"
+#include "base/qrcodealbumdbhelper.h"
 #include "base/qrcoderecordsjson.h"
 #include "base/systemsettings.h"
+#include "base/toolpresetdb.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -35,6 +41,28 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
     return files;
 }
 
+// The box that tells of the damaged files kept aside: it names each file once, is closed with its
+// button, and no other box follows.
+void checkToldOnce(QWidget &window, const QStringList &paths)
+{
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = window.findChild<QMessageBox *>(QStringLiteral("damagedFilesBox"))), 5000);
+    QCOMPARE(window.findChildren<QMessageBox *>().size(), 1);
+    for (const QString &path : paths) {
+        // Files set aside after the box opened join it.
+        QTRY_VERIFY(box->text().contains(path));
+        QCOMPARE(box->text().count(path), 1);
+        const QStringList aside = QFileInfo(path).absoluteDir().entryList(
+            { QFileInfo(path).fileName() + QStringLiteral(".damaged-*") }, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(box->text().contains(aside.first()));
+    }
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(window.findChildren<QMessageBox *>().isEmpty());
+    QTest::qWait(100);
+    QVERIFY(window.findChildren<QMessageBox *>().isEmpty());
+}
+
 } // namespace
 
 // The real main window over a data folder that already holds the user's lists.
@@ -45,6 +73,8 @@ private slots:
     void init();
     void cleanup();
 
+    // First: the preset store is opened by the first window of the process.
+    void damagedDatabasesAreKeptAsideAndTold();
     void damagedListsAreKeptAside();
     void startAndCloseKeepEveryFile_data();
     void startAndCloseKeepEveryFile();
@@ -109,6 +139,7 @@ void TestMainWindowStores::damagedListsAreKeptAside()
     QCOMPARE(FavoriteJson::instance().count(), 0);
     QCOMPARE(MarkJson::instance().files(), QStringList { picture });
     QVERIFY(QrCodeRecordsJson::instance().records().isEmpty());
+    checkToldOnce(*m_window, { favorites, settings.qrRecordFile() });
     QVERIFY(m_window->close());
 
     // Each damaged file lies beside its old place with its bytes; nothing else is gone or changed.
@@ -124,6 +155,42 @@ void TestMainWindowStores::damagedListsAreKeptAside()
         QCOMPARE(aside.size(), 1);
         QCOMPARE(after.value(QDir(m_data).relativeFilePath(QFileInfo(path).absoluteDir().filePath(aside.first()))),
                  it.value());
+    }
+}
+
+// The stores open their databases on first use (the preset store while the window is built, the
+// others when a page first needs them); each damaged one is kept aside with its bytes and a fresh
+// one takes what is saved next.
+void TestMainWindowStores::damagedDatabasesAreKeptAsideAndTold()
+{
+    QStringList paths;
+    for (const char *name : { "ftp.db", "perset.db", "qrcodeAlbum.db" }) {
+        paths << m_data + QLatin1Char('/') + QLatin1String(name);
+        writeFile(paths.last(), QByteArray("not a database ").repeated(100));
+    }
+    start(true);
+    FtpAccount account;
+    account.ftpName = QStringLiteral("admin");
+    FtpAccountDb::instance().save(13, account);
+    ToolPresetRecord tool;
+    tool.toolRect = QPolygonF(QVector<QPointF> { QPointF(1, 2), QPointF(3, 4) });
+    ToolPresetDb::instance().replacePresets(13, 1, { tool });
+    QrcodeAlbumDBHelper::instance().insert(QStringLiteral("1"), QStringLiteral("/f.jpg"));
+    checkToldOnce(*m_window, paths);
+
+    FtpAccount stored;
+    FtpAccountDb::instance().account(13, stored);
+    QCOMPARE(stored.ftpName, QStringLiteral("admin"));
+    QList<ToolPresetRecord> presets;
+    ToolPresetDb::instance().presets(13, 1, presets);
+    QCOMPARE(presets.size(), 1);
+    QVERIFY(QrcodeAlbumDBHelper::instance().isReady());
+    for (const QString &path : paths) {
+        const QStringList aside = QFileInfo(path).absoluteDir().entryList(
+            { QFileInfo(path).fileName() + QStringLiteral(".damaged-*") }, QDir::Files);
+        QFile kept(QFileInfo(path).absoluteDir().filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("not a database ").repeated(100));
     }
 }
 

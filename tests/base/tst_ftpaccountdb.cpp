@@ -1,6 +1,7 @@
 #include "base/ftpaccountdb.h"
 #include "platform/secretstore.h"
 
+#include "filetestutil.h"
 #include "sqlitecheck.h"
 
 #include <QFile>
@@ -107,6 +108,21 @@ private slots:
         FtpAccount again;
         store.account(13, again);
         QCOMPARE(again.ftpPwd, QStringLiteral("plain-old"));
+    }
+
+    // A file that does not open as a database is kept aside with its bytes; the fresh database
+    // keeps the next login.
+    void damagedDatabaseIsKeptAside()
+    {
+        const QByteArray damaged = writeDamagedDatabase(m_path);
+        FtpAccountDb store(m_path, *m_secrets);
+        QVERIFY(store.isReady());
+        store.save(13, makeAccount(QStringLiteral("admin"), QStringLiteral("pw"), false));
+        FtpAccount account;
+        FtpAccountDb(m_path, *m_secrets).account(13, account);
+        QCOMPARE(account.ftpName, QStringLiteral("admin"));
+        QCOMPARE(account.ftpPwd, QStringLiteral("pw"));
+        QCOMPARE(keptAsideBytes(m_path), QList<QByteArray> { damaged });
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "base/qrcodealbumdbhelper.h"
 
+#include "filetestutil.h"
 #include "sqlitecheck.h"
 
 #include <QTemporaryDir>
@@ -47,12 +48,32 @@ private slots:
         QCOMPARE(rows(path, QStringLiteral("SELECT albumId, filePath FROM QrcodeAlbum")).size(), 1);
     }
 
+    // A file that does not open as a database is kept aside with its bytes; the fresh database
+    // takes the next row.
+    void damagedDatabaseIsKeptAside()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("qrcodeAlbum.db"));
+        const QByteArray damaged = writeDamagedDatabase(path);
+        QrcodeAlbumDBHelper store(path);
+        QVERIFY(store.isReady());
+        store.insert(QStringLiteral("1"), QStringLiteral("/f.jpg"));
+        QCOMPARE(rows(path, QStringLiteral("SELECT albumId, filePath FROM QrcodeAlbum")),
+                 QList<QStringList>({ { QStringLiteral("1"), QStringLiteral("/f.jpg") } }));
+        QCOMPARE(keptAsideBytes(path), QList<QByteArray> { damaged });
+    }
+
+    // No database can be made where a file stands in place of the folder.
     void storeThatCannotOpenIgnoresInserts()
     {
         QTemporaryDir dir;
-        QrcodeAlbumDBHelper store(dir.path()); // a folder is no database file
+        writeFile(dir.filePath(QStringLiteral("AppData")), "a file");
+        const QString path = dir.filePath(QStringLiteral("AppData/qrcodeAlbum.db"));
+        QrcodeAlbumDBHelper store(path);
         QVERIFY(!store.isReady());
         store.insert(QStringLiteral("1"), QStringLiteral("/f.jpg"));
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("AppData"))), QByteArray("a file"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "base/toolpresetdb.h"
 
+#include "filetestutil.h"
 #include "sqlitecheck.h"
 
 #include <QTemporaryDir>
@@ -183,6 +184,23 @@ private slots:
         QList<ToolPresetRecord> loaded;
         store.presets(13, 1, loaded);
         QCOMPARE(indexes(loaded), QList<int>({ 1, 2 }));
+    }
+
+    // A file that does not open as a database is kept aside with its bytes; the fresh database has
+    // the current version and keeps the next preset.
+    void damagedDatabaseIsKeptAside()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("perset.db"));
+        const QByteArray damaged = writeDamagedDatabase(path);
+        ToolPresetDb store(path);
+        QVERIFY(store.isReady());
+        store.replacePresets(13, 1, { tool(2, 1, kRect) });
+        QList<ToolPresetRecord> loaded;
+        ToolPresetDb(path).presets(13, 1, loaded);
+        QCOMPARE(indexes(loaded), QList<int> { 1 });
+        QCOMPARE(sqliteRows(path, QStringLiteral("PRAGMA user_version")).value(0).value(0).toInt(), 1);
+        QCOMPARE(keptAsideBytes(path), QList<QByteArray> { damaged });
     }
 
     void upgradesVersionZeroTable()

@@ -39,6 +39,36 @@ bool near(QRgb a, QRgb b)
     return qAbs(qRed(a) - qRed(b)) <= 3 && qAbs(qGreen(a) - qGreen(b)) <= 3 && qAbs(qBlue(a) - qBlue(b)) <= 3;
 }
 
+// A different colour in every pixel, so that a shifted, scaled or mirrored drawing shows.
+QImage everyPixelItsOwn(int w, int h, int seed)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb((x * 4 + seed) % 256, (y * 5 + seed) % 256, (x * y + seed) % 256));
+    }
+    return image;
+}
+
+// The first pixel where the widget's framebuffer differs from the picture, or an empty text.
+QString firstDifference(TexCoordGLWidget &widget, const QImage &expected)
+{
+    const QImage shot = widget.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    if (shot.size() != expected.size())
+        return QStringLiteral("drawn at %1 x %2").arg(shot.width()).arg(shot.height());
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (!near(shot.pixel(x, y), expected.pixel(x, y)))
+                return QStringLiteral("pixel %1, %2: %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shot.pixel(x, y), 8, 16)
+                    .arg(expected.pixel(x, y), 8, 16);
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestTexCoordGLWidget final : public QObject {
@@ -46,6 +76,7 @@ class TestTexCoordGLWidget final : public QObject {
 private slots:
     void keepsPicturesBeforeTheContext();
     void drawsThePictureAndItsTurns();
+    void readsBackThePictureItDraws();
     void shadersLinkInACoreContext();
 };
 
@@ -97,6 +128,35 @@ void TestTexCoordGLWidget::drawsThePictureAndItsTurns()
     p = probe(widget);
     const QRgb clear = qRgb(26, 26, 51);
     QVERIFY(near(p.topLeft, clear) && near(p.bottomRight, clear));
+}
+
+// Pictures given once the context exists are drawn at once, pixel for pixel at the widget's own
+// size, and come back from currentImage as given, whatever the orientation.
+void TestTexCoordGLWidget::readsBackThePictureItDraws()
+{
+    TexCoordGLWidget widget;
+    widget.resize(64, 48);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    widget.grabFramebuffer();
+    if (!widget.context() || !widget.context()->isValid() || !widget.hasTexture())
+        QSKIP("no OpenGL context");
+    if (widget.grabFramebuffer().size() != QSize(64, 48))
+        QSKIP("the window is not drawn at its own size");
+
+    const QImage first = everyPixelItsOwn(64, 48, 0);
+    widget.setImg(first);
+    QCOMPARE(firstDifference(widget, first), QString());
+    QCOMPARE(widget.currentImage(), first);
+
+    const QImage second = everyPixelItsOwn(64, 48, 101);
+    widget.setImg(second);
+    QCOMPARE(firstDifference(widget, second), QString());
+    const QTransform mirror(-1, 0, 0, 1, 0, 0);
+    widget.transformUpdate(mirror);
+    QCOMPARE(firstDifference(widget, second.transformed(mirror)), QString());
+    QCOMPARE(widget.currentImage(), second);
+    QCOMPARE(widget.currentImage().format(), second.format());
 }
 
 void TestTexCoordGLWidget::shadersLinkInACoreContext()
