@@ -187,6 +187,17 @@ QSize sensorSizeOfPixelCount(qint64 pixelCount)
     return found;
 }
 
+QSize sceneSizeOfSensor(int devType, const QSize &sensor)
+{
+    const QSize display = displaySize(devType);
+    if (!display.isEmpty())
+        return display;
+    if (sensor.isEmpty())
+        return QSize();
+    constexpr int kSceneWidth = 640;
+    return QSize(kSceneWidth, int(qint64(sensor.height()) * kSceneWidth / sensor.width()));
+}
+
 QString irSizeText(int devType)
 {
     const QSize size = irSize(devType);

@@ -36,6 +36,10 @@ QRectF displayRect(int devType);
 // (160 x 120, 256 x 192, 384 x 288, 640 x 480, 640 x 512); invalid when none or more than one has
 // that count. For cameras that state no size of their own (family A).
 QSize sensorSizeOfPixelCount(qint64 pixelCount);
+// The scene an image of that sensor is shown in: the registry's display size; for a camera without a
+// row the sensor scaled to 640 pixels wide, so that marks and labels have the size they have on the
+// registry's sensors. Empty for an empty sensor.
+QSize sceneSizeOfSensor(int devType, const QSize &sensor);
 // Sensor size as "640x512", larger side first; empty without a row.
 QString irSizeText(int devType);
 // Analysis width of a photo whose document carries none.

@@ -101,6 +101,25 @@ private slots:
         QCOMPARE(sensorSizeOfPixelCount(pixels), sensor);
     }
 
+    void sceneOfSensor_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QSize>("sensor");
+        QTest::addColumn<QSize>("scene");
+        QTest::newRow("A 160x120") << 16 << QSize(160, 120) << QSize(640, 480);
+        QTest::newRow("A 256x192") << 17 << QSize(256, 192) << QSize(640, 480);
+        QTest::newRow("A 640x512") << 16 << QSize(640, 512) << QSize(640, 512);
+        QTest::newRow("A unknown") << 16 << QSize() << QSize();
+        QTest::newRow("registry display") << 19 << QSize(90, 120) << QSize(240, 320);
+    }
+    void sceneOfSensor()
+    {
+        QFETCH(int, type);
+        QFETCH(QSize, sensor);
+        QFETCH(QSize, scene);
+        QCOMPARE(sceneSizeOfSensor(type, sensor), scene);
+    }
+
     void rowLookups_data()
     {
         QTest::addColumn<int>("type");
