@@ -13,7 +13,7 @@ NoPictureCause waitedCause(int devType, const RtPictureTally &tally, bool forPho
             return isFamilyB(devType) && !forPhoto ? NoPictureCause::None : NoPictureCause::NoFrames;
     }
     if (isFamilyA(devType) && !tally.paramsLoaded)
-        return NoPictureCause::ParamFiles;
+        return NoPictureCause::None; // still loading; its worker tells when the pair fails (ParamFiles)
     if ((isFamilyB(devType) || isFamilyC(devType)) && !tally.calibrationTaken)
         return NoPictureCause::Calibration;
     if (tally.previewsShown == 0)

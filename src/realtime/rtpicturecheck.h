@@ -31,7 +31,8 @@ struct RtPictureTally {
 
 // The cause to tell once the connection had time to show its picture; None while nothing is
 // missing. A family B camera that sends no frame at all is left to its stream's own no-data tip
-// unless forPhoto (a photo that cannot be taken says why).
+// unless forPhoto (a photo that cannot be taken says why); a family A camera whose parameter pair
+// has not loaded yet is left to its worker, which tells when the pair fails.
 NoPictureCause waitedCause(int devType, const RtPictureTally &tally, bool forPhoto = false);
 
 // The user's text of a cause (translation context "RtPictureCheck"); detail fills the parameter

@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("C: no temperatures") << 13 << previewOnly << false << NoPictureCause::NoTemperature;
         QTest::newRow("B: no calibration") << 4 << uncalibrated << false << NoPictureCause::Calibration;
         QTest::newRow("A: calibration is not its") << 16 << uncalibrated << false << NoPictureCause::None;
-        QTest::newRow("A: no parameter pair") << 16 << noPair << false << NoPictureCause::ParamFiles;
+        QTest::newRow("A: pair still loading, its worker tells") << 16 << noPair << false << NoPictureCause::None;
         QTest::newRow("C: the pair is not its") << 13 << noPair << false << NoPictureCause::None;
     }
 
