@@ -299,7 +299,8 @@ void TestJourneyFamilyA::liveToAnalysis()
     DrawWidget *overlay = canvas->drawWidget();
     QTest::mouseClick(Journey::child<QWidget>(form.toolOptWidget, "rectTool"), Qt::LeftButton);
     QTRY_VERIFY(overlay->isVisible());
-    const QRect toolArea = hotSpot.adjusted(-4, -3, 4, 3);
+    // A spot's size of background around it keeps the labels of its minimum and maximum apart.
+    const QRect toolArea = hotSpot.adjusted(-hotSpot.width(), -hotSpot.height(), hotSpot.width(), hotSpot.height());
     Journey::drag(overlay, { overlayPoint(toolArea.topLeft()), overlayPoint(toolArea.center()),
                              overlayPoint(toolArea.bottomRight()) });
     QTRY_COMPARE_WITH_TIMEOUT(view->imgInfo()->tempToolCount(), 1, 10000);
