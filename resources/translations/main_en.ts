@@ -2854,6 +2854,10 @@
         <source>正在拍照或录制, 无法修改相册关联</source>
         <translation>A photo or recording is in progress; the album link cannot be changed</translation>
     </message>
+    <message>
+        <source>拍照失败：%1</source>
+        <translation>Photo failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>RtMeasuringToolChartWidget</name>
@@ -2896,6 +2900,45 @@
     <message>
         <source>文件占用，请重新导出</source>
         <translation>The file is in use; export again</translation>
+    </message>
+</context>
+<context>
+    <name>RtPictureCheck</name>
+    <message>
+        <source>无法识别相机的画面尺寸</source>
+        <translation>The camera&apos;s picture size is not recognised</translation>
+    </message>
+    <message>
+        <source>相机的画面尺寸已改变，请重新连接</source>
+        <translation>The camera&apos;s picture size has changed; please reconnect</translation>
+    </message>
+    <message>
+        <source>相机的画面与传感器尺寸不符</source>
+        <translation>The camera&apos;s picture does not match the sensor size</translation>
+    </message>
+    <message>
+        <source>缺少温度参数文件：%1</source>
+        <translation>Temperature parameter files missing: %1</translation>
+    </message>
+    <message>
+        <source>缺少温度参数文件</source>
+        <translation>Temperature parameter files missing</translation>
+    </message>
+    <message>
+        <source>未收到相机的温度标定数据</source>
+        <translation>No temperature calibration received from the camera</translation>
+    </message>
+    <message>
+        <source>未收到相机的图像数据</source>
+        <translation>No image data received from the camera</translation>
+    </message>
+    <message>
+        <source>未收到相机的预览图像</source>
+        <translation>No preview image received from the camera</translation>
+    </message>
+    <message>
+        <source>未收到相机的温度数据</source>
+        <translation>No temperature data received from the camera</translation>
     </message>
 </context>
 <context>

@@ -464,7 +464,7 @@ QImage AnalysisWidget::scaledIrImage() const
 {
     if (m_irImage.isNull())
         return m_irImage;
-    return m_irImage.scaled(irSize(devType()), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+    return m_irImage.scaled(m_imgInfo.snapshot().sensorSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB888);
 }
 
@@ -475,7 +475,7 @@ QImage AnalysisWidget::composeImage(const QImage &infrared, const QImage &visibl
     input.imageMode = info.imageMode();
     input.infrared = infrared;
     input.visible = visible;
-    input.sensorSize = irSize(info.devType());
+    input.sensorSize = info.sensorSize();
     input.mixTrans = info.mixTrans();
     input.pipTrans = info.pipTrans();
     input.pipBlendRect = m_pipBlendRect;
@@ -603,7 +603,7 @@ void AnalysisWidget::delFitScreen()
     QSize view = size();
     if (info.imageMode() == 5)
         view.setWidth(view.width() / 2);
-    const double k = fitScaleFactor(displaySize(info.devType()), view);
+    const double k = fitScaleFactor(info.displaySize(), view);
     if (k > 0.0)
         m_graphicsView->setScale(k, k);
     const double kv = fitScaleFactor(m_vImage.size(), view);

@@ -158,7 +158,7 @@ PhotoLoadResult PhotoLoader::load(const QString &path)
     const int devType = readTypeTag(file);
     if (devType < 0)
         return {};
-    return loadAs(file, devType, irSize(devType));
+    return loadAs(file, devType, fileSensorSize(path, devType));
 }
 
 PhotoLoadResult PhotoLoader::loadAs(QIODevice &device, int devType, const QSize &frameSize)

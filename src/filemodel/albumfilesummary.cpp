@@ -110,7 +110,8 @@ QImage customStrip(const ColorPaletteUnit &palette)
 
 QImage renderGray(const QByteArray &gray, int devType, const QImage &strip, bool flip)
 {
-    const QSize size = irSize(devType);
+    // A camera without a registry row (family A): the size its picture's pixel count has.
+    const QSize size = irSize(devType).isEmpty() ? sensorSizeOfPixelCount(gray.size()) : irSize(devType);
     PaletteRenderParam param;
     param.isothermMode = 0;
     param.flipPalette = flip;

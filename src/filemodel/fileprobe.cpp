@@ -108,6 +108,34 @@ int fileDeviceType(const QString &path)
     return readTypeTag(file);
 }
 
+QSize fileSensorSize(const QString &path, int devType)
+{
+    const QSize registered = irSize(devType);
+    if (!registered.isEmpty() || !isFamilyA(devType))
+        return registered.isEmpty() ? QSize() : registered;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QSize();
+    if (path.endsWith(QLatin1String(".ktr"), Qt::CaseInsensitive)) {
+        RecordingTrailer trailer;
+        if (!walkRecordingTrailer(file, RecordingKind::FamilyA, recordingLayout(file), trailer))
+            return QSize();
+        const qint64 frames = trailer.recordLengths.size();
+        const qint64 bytes = trailer.rawFrames.length;
+        if (frames <= 0 || bytes <= 0 || bytes % (2 * frames) != 0)
+            return QSize();
+        return sensorSizeOfPixelCount(bytes / (2 * frames));
+    }
+    const QJsonDocument document = photoDocument(file);
+    if (!document.isObject())
+        return QSize();
+    const QByteArray raw
+        = QByteArray::fromBase64(document.object().value(QLatin1String("irTempData")).toString().toLatin1());
+    if (raw.isEmpty() || raw.size() % 2 != 0)
+        return QSize();
+    return sensorSizeOfPixelCount(raw.size() / 2);
+}
+
 QJsonDocument readJsonAfterJpeg(QFile &file)
 {
     const QJsonDocument document = photoDocument(file);

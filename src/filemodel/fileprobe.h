@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QJsonDocument>
+#include <QSize>
 #include <QtGlobal>
 
 class QByteArray;
@@ -23,6 +24,12 @@ int readTypeTag(QIODevice &device);
 bool isRadiometricFile(const QString &path);
 // readTypeTag of the file; -1 when it does not open.
 int fileDeviceType(const QString &path);
+
+// Sensor size of a radiometric file of that device type: the registry's; for a camera without a
+// row (family A) the size whose pixel count the file's first raw frame holds (a photo's raw
+// temperature data, a recording's raw frame block over its frame count; sensorSizeOfPixelCount);
+// invalid when neither gives one.
+QSize fileSensorSize(const QString &path, int devType);
 
 // The document of a family B, C or A photo (found through its length field, the first FF D9 as
 // the fall-back); null when it does not parse. Closes the file.

@@ -117,6 +117,9 @@ public slots:
     // The device reset queued by the view: sensor size (at most 1280 × 1024, else 0 × 0, which
     // drops every frame), shields and freeze released, the parameter folder.
     void resetForDevice(const QSize &sensorSize, const QString &irPropertiesDir);
+    // The sensor size alone (the view learnt it from the connection's first frame); the
+    // shields, freeze and parameters stay.
+    void setSensorSize(const QSize &sensorSize);
 
 signals:
     // In the shown format, or RGB888 while the image mode blends it with the visible picture (2 to 4).
@@ -136,6 +139,8 @@ signals:
     void toShowFps(int y8Fps, int tempFps);
     void toStopRevVimg();
     void captureSnapshotReady(const RtCaptureSnapshot &snapshot);
+    // The family A parameter pair (its two file names) did not load; the previous pair stays.
+    void tempParamsNotLoaded(const QString &fileNames);
 
 private:
     void prepareY8Frame();

@@ -111,10 +111,7 @@ QImage RtAnalysisView::composePhotoPicture(const QMap<int, ColorPaletteUnit> &cu
         } else {
             base = m_irView->grabBgImage();
         }
-        QSize shownSize = displaySize(devType);
-        if (shownSize.isEmpty())
-            shownSize = m_sensorSize(devType); // types without a registry row
-        base = base.scaled(shownSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        base = base.scaled(imageDisplaySize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     }
     QImage picture = base.transformed(m_irView->orientationTransform(), Qt::FastTransformation)
                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -7,7 +7,8 @@ User "camera" reads ROOT at full speed; user "slow" reads it at 64 bytes/s.
 The listing of a folder named "evil" also names "../x.jpg"; one named "hostile" also names
 "../x.jpg" and "a\r\nDELE b.jpg".
 OPTIONS is a comma-separated list: "anonymous" lets anonymous logins read ROOT too;
-"throttle=N" limits every data transfer to N bytes/s.
+"throttle=N" limits every data transfer to N bytes/s; "user=NAME" adds user NAME with PASSWORD;
+"host=ADDRESS" listens on that loopback address instead of 127.0.0.1.
 """
 
 import logging
@@ -48,16 +49,23 @@ def main():
     authorizer.add_user("slow", password, root, perm="elr")
     if "anonymous" in options:
         authorizer.add_anonymous(root, perm="elr")
+    host = "127.0.0.1"
     for option in options:
         if option.startswith("throttle="):
             PerUserDTPHandler.throttle = int(option.split("=", 1)[1])
+        elif option.startswith("user="):
+            authorizer.add_user(option.split("=", 1)[1], password, root, perm="elr")
+        elif option.startswith("host="):
+            host = option.split("=", 1)[1]
+            if not host.startswith("127."):
+                sys.exit("ftpserver.py: host must be a loopback address")
     handler = FTPHandler
     handler.authorizer = authorizer
     handler.abstracted_fs = CameraFS
     handler.dtp_handler = PerUserDTPHandler
     handler.banner = "test camera"
     handler.auth_failed_timeout = 0.1
-    server = FTPServer(("127.0.0.1", port), handler)
+    server = FTPServer((host, port), handler)
     server.serve_forever()
 
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// A real mosquitto broker for the tests on 127.0.0.1 and a free port: anonymous clients are
-// refused, one user is admitted through a password file made with mosquitto_passwd, and the
-// $SYS topics are published every second. Header-only; every wait has a time limit.
+// A real mosquitto broker for the tests on 127.0.0.1 and a free port (startAt: a loopback address
+// and port of the caller's, as a camera's fixed 3601): anonymous clients are refused, one user is
+// admitted through a password file made with mosquitto_passwd, and the $SYS topics are published
+// every second. Header-only; every wait has a time limit.
 
 #include "support/testpeers.h"
 
@@ -23,18 +24,25 @@ public:
 
     bool start(const QString &user, const QString &password)
     {
+        return startAt(QHostAddress(QHostAddress::LocalHost), freePort(), user, password);
+    }
+
+    bool startAt(const QHostAddress &host, quint16 port, const QString &user, const QString &password)
+    {
+        if (!host.isLoopback())
+            return false;
         const QString passwordFile = m_dir.filePath(QStringLiteral("passwd"));
         QProcess passwd;
         passwd.start(program(QStringLiteral("mosquitto_passwd")),
                      { QStringLiteral("-b"), QStringLiteral("-c"), passwordFile, user, password });
         if (!passwd.waitForFinished(10000) || passwd.exitCode() != 0)
             return false;
-        m_port = freePort();
+        m_port = port;
         QFile config(m_dir.filePath(QStringLiteral("mosquitto.conf")));
         if (!config.open(QIODevice::WriteOnly))
             return false;
-        QByteArray text = "listener " + QByteArray::number(m_port)
-            + " 127.0.0.1\n"
+        QByteArray text = "listener " + QByteArray::number(m_port) + " " + host.toString().toLatin1()
+            + "\n"
               "allow_anonymous false\n"
               "password_file "
             + passwordFile.toUtf8()
@@ -47,7 +55,7 @@ public:
         config.write(text);
         config.close();
         return m_process.startAndWaitForPort(program(QStringLiteral("mosquitto")),
-                                             { QStringLiteral("-c"), config.fileName() }, m_port);
+                                             { QStringLiteral("-c"), config.fileName() }, m_port, 10000, host);
     }
 
     quint16 port() const { return m_port; }

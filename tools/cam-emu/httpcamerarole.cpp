@@ -1,6 +1,7 @@
 #include "httpcamerarole.h"
 
 #include "commandlog.h"
+#include "loopbackhost.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@ const QString kRoleName = QStringLiteral("http-camera");
 enum class Fault { None, Delay, Status500, Drop, Split, Chunked };
 
 struct HttpOptions {
+    QHostAddress host { QHostAddress::LocalHost };
     quint16 port = 0;
     QString logPath;
     // user name -> password
@@ -53,7 +55,9 @@ bool parseOptions(const QCoreApplication &app, HttpOptions &options, QString &er
     parser.setApplicationDescription(QStringLiteral("HTTP interface of the camera emulator"));
     parser.addHelpOption();
     parser.addOption({ QStringLiteral("role"), QStringLiteral("http-camera"), QStringLiteral("role") });
-    parser.addOption({ QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1 (0: any)"), QStringLiteral("n"),
+    parser.addOption({ QStringLiteral("host"), QStringLiteral("Loopback address (127.0.0.1)"),
+                       QStringLiteral("address") });
+    parser.addOption({ QStringLiteral("port"), QStringLiteral("Port (0: any)"), QStringLiteral("n"),
                        QStringLiteral("0") });
     parser.addOption({ QStringLiteral("log"), QStringLiteral("Request log file"), QStringLiteral("path") });
     parser.addOption({ QStringLiteral("user"), QStringLiteral("A user of the login table"),
@@ -74,6 +78,8 @@ bool parseOptions(const QCoreApplication &app, HttpOptions &options, QString &er
         return false;
     }
     options.port = quint16(port);
+    if (!parseLoopbackHost(parser.value(QStringLiteral("host")), options.host, error))
+        return false;
     options.logPath = parser.value(QStringLiteral("log"));
     for (const QString &user : parser.values(QStringLiteral("user"))) {
         const int colon = user.indexOf(QLatin1Char(':'));
@@ -148,7 +154,7 @@ public:
         connect(&m_server, &QTcpServer::newConnection, this, &HttpCameraServer::accept);
     }
 
-    bool listen() { return m_server.listen(QHostAddress::LocalHost, m_options.port); }
+    bool listen() { return m_server.listen(m_options.host, m_options.port); }
     quint16 port() const { return m_server.serverPort(); }
 
 private:
@@ -276,7 +282,7 @@ int HttpCameraRole::run(const QCoreApplication &app)
     }
     HttpCameraServer server(std::move(options));
     if (!server.listen()) {
-        std::fprintf(stderr, "cam-emu: cannot listen for HTTP on 127.0.0.1\n");
+        std::fprintf(stderr, "cam-emu: cannot listen for HTTP on loopback\n");
         return 1;
     }
     std::printf("port %s %u\n", qPrintable(kRoleName), unsigned(server.port()));
