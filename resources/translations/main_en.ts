@@ -243,6 +243,10 @@
         <source>屏蔽框数量已到上限</source>
         <translation>The maximum number of shields is reached</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWidget</name>
@@ -955,6 +959,10 @@
     <message>
         <source>导出</source>
         <translation>Export</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
     </message>
 </context>
 <context>
@@ -1671,6 +1679,10 @@
         <source>更多</source>
         <translation>More</translation>
     </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
+    </message>
 </context>
 <context>
     <name>MediaAnalysisForm</name>
@@ -1985,6 +1997,10 @@
     <message>
         <source>文件占用，请关闭后重新导出</source>
         <translation>The file is in use; close it and export again</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>
@@ -2510,6 +2526,15 @@
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>广角镜头</source>
@@ -2580,6 +2605,10 @@
     <message>
         <source>导出二维码</source>
         <translation>Export QR code</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
     </message>
 </context>
 <context>
@@ -2907,6 +2936,10 @@
     <message>
         <source>无测温分析无法保存预设</source>
         <translation>No measurement tools; the preset cannot be saved</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>

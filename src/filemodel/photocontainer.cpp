@@ -1,6 +1,7 @@
 #include "filemodel/photocontainer.h"
 
 #include "base/storefiles.h"
+#include "base/writeguard.h"
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
 
@@ -8,7 +9,6 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 
@@ -43,7 +43,7 @@ QByteArray documentAfterMarker(QIODevice &device)
 bool writeRadiometricPhoto(const QString &path, const QImage &picture, const QJsonObject &document, int devType)
 {
     removeSaveFileLeftovers(path);
-    QSaveFile file(path);
+    GuardedSaveFile file(path);
     const QByteArray jpeg = ContainerWrite::jpegBytes(picture);
     if (jpeg.isEmpty() || !file.open(QIODevice::WriteOnly))
         return false;
@@ -63,7 +63,7 @@ bool resaveFamilySPhoto(const QString &sourcePath, const QString &targetPath, co
         return false;
     const QByteArray jpeg = ContainerWrite::jpegBytes(picture);
     removeSaveFileLeftovers(targetPath);
-    QSaveFile file(targetPath);
+    GuardedSaveFile file(targetPath);
     if (jpeg.isEmpty() || !file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray json = ContainerWrite::compactJson(document);

@@ -2,6 +2,7 @@
 
 #include "base/devicefamily.h"
 #include "base/storefiles.h"
+#include "base/writeguard.h"
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
 #include "filemodel/fileprobe.h"
@@ -94,7 +95,7 @@ bool resaveRecording(const RecordingResaveInput &input)
 {
     QFile source(input.sourcePath);
     removeSaveFileLeftovers(input.targetPath);
-    QSaveFile target(input.targetPath);
+    GuardedSaveFile target(input.targetPath);
     if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
         return false;
     bool written = false;

@@ -1,6 +1,7 @@
 #include "pdf/pdfreportexport.h"
 
 #include "base/systemsettings.h"
+#include "base/writeguard.h"
 #include "pdf/imagepdfoptwidget.h"
 #include "pdf/pdfreportprinter.h"
 #include "pdf/word/docxpackage.h"
@@ -30,7 +31,7 @@ constexpr float kTableTextSize = 9;
 bool openPartBeside(QTemporaryFile &part, const QString &target)
 {
     part.setFileTemplate(QFileInfo(target).absolutePath() + QStringLiteral("/.report-XXXXXX.part"));
-    if (!part.open())
+    if (WriteGuard::refuses(target) || !part.open())
         return false;
     part.close();
     return true;

@@ -1,5 +1,6 @@
 #include "widgets/qrcodepdf.h"
 
+#include "base/writeguard.h"
 #include "widgets/qrcodewidget.h"
 #include "widgets/widgetslog.h"
 
@@ -61,7 +62,7 @@ bool printQrCodePdf(const QrCodeWidget &code, const QString &filePath, QTextOpti
     const QFileInfo target(filePath);
     QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
                              + QStringLiteral(".XXXXXX.pdf"));
-    if (!temporary.open()) {
+    if (WriteGuard::refuses(filePath) || !temporary.open()) {
         qCWarning(lcWidgets) << "QR-code PDF: cannot create a temporary file beside" << filePath
                              << temporary.errorString();
         return false;

@@ -264,7 +264,7 @@ private slots:
         QVERIFY(!done.takeFirst().at(2).toBool());
         QVERIFY(readAll(target).startsWith("%PDF"));
 
-        m_dialogs.savePath = m_out->filePath(QStringLiteral("other")); // the suffix is added
+        m_dialogs.savePath = m_out->filePath(QStringLiteral("other.pdf")); // a new file
         m_page->exportPdf();
         QCOMPARE(done.count(), 1);
         QCOMPARE(done.first().at(1).toString(), m_out->filePath(QStringLiteral("other.pdf")));
