@@ -203,6 +203,8 @@ private:
 void TestJourneyRecording::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Qt's own file dialog, also where the platform would offer one of its own.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QVERIFY(m_dir.isValid());
     // Read once here, so that the main window's load keeps the folders the journey sets.
     SystemSettings::instance().loadSettings();

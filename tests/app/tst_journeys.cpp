@@ -187,6 +187,8 @@ private:
 void TestJourneys::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Qt's own file dialog, also where the platform would offer one of its own.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QVERIFY(m_dir.isValid());
     // Read once here, so that the main window's load keeps the folders the journeys set.
     SystemSettings::instance().loadSettings();
@@ -234,15 +236,13 @@ void TestJourneys::sendToReport(const QString &photo)
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY(resultRow(QStringLiteral("R1")) && std::isfinite(resultRow(QStringLiteral("R1"))->avg));
+    // The photo was not changed since it was opened: no question whether to save it comes first.
     Journey::ModalAnswers answers;
     answers.then([](QWidget *modal) {
-        auto *question = qobject_cast<TwoChoiceDialog *>(modal);
-        if (!question)
+        if (qobject_cast<TwoChoiceDialog *>(modal)) {
+            QTest::qFail("asked to save an unchanged photo", __FILE__, __LINE__);
             return false;
-        QTest::mouseClick(question->noButton(), Qt::LeftButton);
-        return true;
-    });
-    answers.then([](QWidget *modal) {
+        }
         auto *dialog = qobject_cast<PdfTemplateSelectDialog *>(modal);
         if (!dialog)
             return false;

@@ -59,7 +59,8 @@ ModalSteps::Step enterName(const QString &typed, QString *proposed = nullptr)
             edit->selectAll();
             QTest::keyClicks(edit, typed);
         }
-        QTest::keyClick(edit, Qt::Key_Return);
+        // Given once the step returned: the replace question runs a loop of its own.
+        QTimer::singleShot(0, edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); });
     };
 }
 
