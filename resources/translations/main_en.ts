@@ -1998,10 +1998,6 @@
         <source>文件占用，请关闭后重新导出</source>
         <translation>The file is in use; close it and export again</translation>
     </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Save failed</translation>
-    </message>
 </context>
 <context>
     <name>NavWidget</name>

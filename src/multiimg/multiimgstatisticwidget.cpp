@@ -382,20 +382,19 @@ void MultiImgStatisticWidget::saveFileClicked()
         return;
     }
     if (!m_form->fileNameValue->text().isEmpty()) {
-        emit showTip(saveConfigFile(m_configPath) ? tr("保存成功") : tr("保存失败"));
+        if (saveConfigFile(m_configPath))
+            emit showTip(tr("保存成功"));
         return;
     }
     const QString path
         = m_dialogs->saveFileName(this, tr("保存"), SystemSettings::instance().mImgDir(), configFileFilter());
     if (path.isEmpty())
         return;
-    if (!saveConfigFile(path)) {
-        emit showTip(tr("保存失败"));
-        return;
-    }
+    const bool saved = saveConfigFile(path);
     m_form->fileNameValue->setText(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
     m_configPath = path;
-    emit showTip(tr("保存成功"));
+    if (saved)
+        emit showTip(tr("保存成功"));
 }
 
 // The current file stays the current one.
@@ -407,9 +406,8 @@ void MultiImgStatisticWidget::toSaveFileClicked()
     }
     const QString path
         = m_dialogs->saveFileName(this, tr("另存为"), SystemSettings::instance().albumDir(), configFileFilter());
-    if (path.isEmpty())
-        return;
-    emit showTip(saveConfigFile(path) ? tr("保存成功") : tr("保存失败"));
+    if (!path.isEmpty() && saveConfigFile(path))
+        emit showTip(tr("保存成功"));
 }
 
 void MultiImgStatisticWidget::readFileClicked()

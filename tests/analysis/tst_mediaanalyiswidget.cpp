@@ -701,12 +701,15 @@ void TestMediaAnalyisWidget::refusedFolderFailsEverySave()
     auto page = makePage();
     const QString refused = m_dir.filePath(QStringLiteral("refused"));
     QVERIFY(QDir().mkpath(refused));
+    const QString jpg = photo(QStringLiteral("refused/kept.jpg"));
+    const QString ktr = recording(QStringLiteral("refusedsource.ktr"));
+    const QString csv = refused + QStringLiteral("/stats.csv");
+    QVERIFY(!jpg.isEmpty() && !ktr.isEmpty() && Fixtures::writeFile(csv, QByteArray("old")));
+    const QByteArray original = Fixtures::readFile(jpg);
     WriteGuard::setFolderRefusal([refused](const QString &folder) { return folder == refused; });
     const auto cleanup = qScopeGuard([] { WriteGuard::setFolderRefusal(nullptr); });
     QSignalSpy tips(page.get(), &MediaAnalyisWidget::showTip);
 
-    const QString jpg = photo(QStringLiteral("refused/kept.jpg"));
-    const QByteArray original = Fixtures::readFile(jpg);
     page->delAnalysis(jpg);
     m_user.saveAnswer = jpg; // in place
     page->delSave();
@@ -717,15 +720,13 @@ void TestMediaAnalyisWidget::refusedFolderFailsEverySave()
     page->delSave();
     QCOMPARE(tips.last().at(0).toString(), QStringLiteral("保存失败"));
 
-    page->delAnalysis(recording(QStringLiteral("refusedsource.ktr")));
+    page->delAnalysis(ktr);
     m_user.saveAnswer = refused + QStringLiteral("/copy.ktr");
     tips.clear();
     page->delSave();
     QTRY_COMPARE(tips.count(), 1);
     QCOMPARE(tips.last().at(0).toString(), QStringLiteral("保存失败"));
 
-    const QString csv = refused + QStringLiteral("/stats.csv");
-    QVERIFY(Fixtures::writeFile(csv, QByteArray("old")));
     m_user.saveAnswer = csv;
     page->handleExportChartExcel({ QStringLiteral("G") });
     QCOMPARE(m_user.exportState, QStringLiteral("导出失败"));

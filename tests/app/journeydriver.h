@@ -114,10 +114,16 @@ inline ModalAnswers::Step saveDialogAnswer(const QString &typed, SaveDialogSeen 
         auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
         if (!name || !name->isVisible())
             return false;
+        // The user's keys go to the field of the window in front; the dialog keeps the field's text only
+        // while the field has the focus.
+        if (!name->hasFocus()) {
+            QApplication::setActiveWindow(dialog);
+            name->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
         if (seen)
             *seen = { dialog->windowTitle(), dialog->directory().absolutePath(), name->text(), dialog->nameFilters() };
         if (!typed.isEmpty()) {
-            name->setFocus();
             name->selectAll();
             QTest::keyClicks(name, typed);
         }

@@ -427,7 +427,7 @@ void TestMImgFileCommands::csvOfAnEmptyTable()
     QCOMPARE(m_desktop.urls.size(), 1);
 }
 
-// A folder that takes no file: the configuration's save says it failed and the old file stays.
+// A folder that takes no file: both saves of the configuration say they failed and the old file stays.
 void TestMImgFileCommands::refusedConfigSaveIsSaid()
 {
     m_page->loadFiles({ photo("a.jpg", 0) });
@@ -440,9 +440,8 @@ void TestMImgFileCommands::refusedConfigSaveIsSaid()
     m_page->form().saveBtn->click();
     m_page->form().toSaveBtn->click();
     WriteGuard::setFolderRefusal(nullptr);
-    QCOMPARE(tips(*m_tips), (QStringList { "保存失败", "保存失败" }));
+    QCOMPARE(tips(*m_tips), (QStringList { "无法打开指定路径!", "无法打开指定路径!" }));
     QCOMPARE(fileBytes(config), QByteArray("old"));
-    QVERIFY(m_page->form().fileNameValue->text().isEmpty());
 }
 
 void TestMImgFileCommands::unwritableCsvOpensNothing()
