@@ -243,6 +243,10 @@
         <source>屏蔽框数量已到上限</source>
         <translation>The maximum number of shields is reached</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWidget</name>
@@ -955,6 +959,10 @@
     <message>
         <source>导出</source>
         <translation>Export</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1686,10 @@
     <message>
         <source>更多</source>
         <translation>More</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2530,15 @@
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>广角镜头</source>
@@ -2588,6 +2609,10 @@
     <message>
         <source>导出二维码</source>
         <translation>Export QR code</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
     </message>
 </context>
 <context>
@@ -2958,6 +2983,10 @@
     <message>
         <source>无测温分析无法保存预设</source>
         <translation>No measurement tools; the preset cannot be saved</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "analysis/imageviewparts.h"
 #include "analysis/ktrloader.h"
 #include "analysis/ktrsavetask.h"
+#include "analysis/photoeditstate.h"
 #include "analysis/photosaver.h"
 #include "analysis/transparencywidget.h"
 #include "base/devicefamily.h"
@@ -130,6 +131,7 @@ void AnalysisWidget::connectParts()
     connect(this, &AnalysisWidget::viodplay, m_player, &KtrPlayer::paly);
     connect(this, &AnalysisWidget::videopause, m_player, &KtrPlayer::pause);
     connect(m_toolActions, &AnalysisToolActions::sendTip, this, &AnalysisWidget::sendTip);
+    connect(m_graphicsView, &GraphicsView::sendTip, this, &AnalysisWidget::sendTip);
     connect(m_toolActions, &AnalysisToolActions::clearTemperatureToolCheckState, this,
             &AnalysisWidget::clearTemperatureToolCheckState);
 }
@@ -199,8 +201,12 @@ bool AnalysisWidget::openImageFile(const QString &path, const QStringList &diffT
     const QString open = filePath();
     if (isRecordingPath(open))
         m_player->stop();
-    if (!open.isEmpty() && isPhotoPath(open) && askToSave(tr("是否保存")))
-        saveImageFile(open, diffToolNames, customPalettes, remarkText);
+    if (!open.isEmpty() && isPhotoPath(open) && hasUnsavedChanges(diffToolNames, customPalettes, remarkText)
+        && askToSave(tr("是否保存")) && !saveImageFile(open, diffToolNames, customPalettes, remarkText)) {
+        // The analysis stays open, so that it is not lost with the failed save.
+        emit showTip(tr("保存失败"));
+        return false;
+    }
     if (path == open)
         return false;
 
@@ -378,9 +384,10 @@ bool AnalysisWidget::saveImageFile(const QString &path, const QStringList &diffT
     if (!saver.save(path, input))
         return false;
     const QString open = input.info.filePath();
-    if (path == open)
+    if (path == open) {
+        m_savedEditState = photoEditState(input);
         emit toUpdateImgThumbnail(open, saver.picture().copy());
-    else if (!existed)
+    } else if (!existed)
         emit toAddModifyDir(path.left(path.lastIndexOf(QLatin1Char('/'))), 0);
     return true;
 }
@@ -389,10 +396,38 @@ void AnalysisWidget::confirmSaveChanges(const QString &remarkText, const QMap<in
                                         const QStringList &diffToolNames)
 {
     const QString open = filePath();
-    if (open.isEmpty() || !isPhotoPath(open))
+    if (open.isEmpty() || !isPhotoPath(open) || !hasUnsavedChanges(diffToolNames, customPalettes, remarkText))
         return;
-    if (askToSave(tr("是否保存")))
-        saveImageFile(open, diffToolNames, customPalettes, remarkText);
+    if (askToSave(tr("是否保存")) && !saveImageFile(open, diffToolNames, customPalettes, remarkText))
+        emit showTip(tr("保存失败"));
+}
+
+QByteArray AnalysisWidget::editState(const QStringList &diffToolNames,
+                                     const QMap<int, ColorPaletteUnit> &customPalettes, const QString &remarkText) const
+{
+    PhotoSaveInput input;
+    input.info = m_imgInfo.snapshot();
+    input.pipBlendRect = m_pipBlendRect;
+    input.diffToolNames = diffToolNames;
+    input.customPalettes = customPalettes;
+    input.remarkText = remarkText;
+    m_graphicsView->collectTempToolInfos(input.tools);
+    m_graphicsView->collectDoodles(input.doodles);
+    input.orientation = m_graphicsView->orientationTransform();
+    return photoEditState(input);
+}
+
+void AnalysisWidget::markPhotoSaved(const QStringList &diffToolNames, const QMap<int, ColorPaletteUnit> &customPalettes,
+                                    const QString &remarkText)
+{
+    m_savedEditState = editState(diffToolNames, customPalettes, remarkText);
+}
+
+bool AnalysisWidget::hasUnsavedChanges(const QStringList &diffToolNames,
+                                       const QMap<int, ColorPaletteUnit> &customPalettes,
+                                       const QString &remarkText) const
+{
+    return editState(diffToolNames, customPalettes, remarkText) != m_savedEditState;
 }
 
 // Accessors -------------------------------------------------------------------------------------

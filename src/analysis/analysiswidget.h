@@ -47,7 +47,8 @@ public:
     explicit AnalysisWidget(QWidget *parent = nullptr);
     ~AnalysisWidget() override;
 
-    // Asks "是否保存" for an open photo first; false when the path is the open one or the load fails.
+    // Asks "是否保存" for an open photo that was changed first; false when the path is the open one, the
+    // photo could not be saved or the load fails.
     bool openImageFile(const QString &path, const QStringList &diffToolNames,
                        const QMap<int, ColorPaletteUnit> &customPalettes, const QString &remarkText);
     // The saved tools, shields, outlines, doodles, marks and smart-meter readings of the open file.
@@ -56,8 +57,15 @@ public:
     // Writes the open file as an analysed photo to path; false when nothing was replaced.
     bool saveImageFile(const QString &path, const QStringList &diffToolNames,
                        const QMap<int, ColorPaletteUnit> &customPalettes, const QString &remarkText);
+    // Asks "是否保存" when the open photo was changed since it was opened or saved, and saves it in place.
     void confirmSaveChanges(const QString &remarkText, const QMap<int, ColorPaletteUnit> &customPalettes,
                             const QStringList &diffToolNames);
+    // The open photo as the page shows it now counts as saved: called once the page has applied a photo
+    // it opened. Saving in place marks it too.
+    void markPhotoSaved(const QStringList &diffToolNames, const QMap<int, ColorPaletteUnit> &customPalettes,
+                        const QString &remarkText);
+    bool hasUnsavedChanges(const QStringList &diffToolNames, const QMap<int, ColorPaletteUnit> &customPalettes,
+                           const QString &remarkText) const;
     // Opens a radiometric recording and starts playing it; scale goes to the family B record reader.
     bool openKtrFile(const QString &path, const float *scale);
     // Saves the open recording under path with the current analysis, behind a wait box.
@@ -180,6 +188,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QByteArray editState(const QStringList &diffToolNames, const QMap<int, ColorPaletteUnit> &customPalettes,
+                         const QString &remarkText) const;
     void connectParts();
     void connectWorker();
     // Infrared panel shown, visible panel hidden.
@@ -215,4 +225,6 @@ private:
     int m_tempUnit = 0;
     SaveTempAdjustParam m_adjustParam;
     ChoiceProvider m_choice;
+    // The edit state of the open photo when it was opened or last saved in place.
+    QByteArray m_savedEditState;
 };

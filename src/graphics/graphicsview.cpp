@@ -18,11 +18,11 @@
 #include "graphics/toolrecords.h"
 #include "widgets/dialogstyle.h"
 #include "widgets/materialscrollbar.h"
+#include "widgets/savefiledialog.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QEvent>
-#include <QFileDialog>
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QMouseEvent>
@@ -1036,7 +1036,7 @@ QString GraphicsView::askSaveFileName()
 {
     if (m_saveFileName)
         return m_saveFileName(this);
-    return QFileDialog::getSaveFileName(this, tr("导出"), QStringLiteral("."), QStringLiteral("(*.CSV)"));
+    return SaveFileDialog::getSaveFileName(this, tr("导出"), QStringLiteral("."), QStringLiteral("(*.CSV)"));
 }
 
 void GraphicsView::exportTempToolCsv()
@@ -1092,6 +1092,8 @@ void GraphicsView::exportTempToolCsv()
     const QString path = askSaveFileName();
     if (path.isEmpty())
         return;
-    if (!tempcsvexport::saveWhole(path, write))
+    if (!tempcsvexport::saveWhole(path, write)) {
         qCWarning(lcGraphics) << "GraphicsView::exportTempToolCsv: cannot write" << path;
+        emit sendTip(tr("导出失败"));
+    }
 }

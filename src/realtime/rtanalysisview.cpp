@@ -87,6 +87,7 @@ void RtAnalysisView::connectParts()
         connect(this, &RtAnalysisView::sendDisplayImg, m_irView, &GraphicsView::setBgImg);
     }
     connect(m_irView, &GraphicsView::pipRectPosChanged, this, &RtAnalysisView::pipGeoUpdate);
+    connect(m_irView, &GraphicsView::sendTip, this, &RtAnalysisView::sendTip);
     connect(m_irView, &GraphicsView::createToolSuccessFlag, this, &RtAnalysisView::delCreateToolSuccess);
     connect(m_irView, &GraphicsView::sendMousePos, this, &RtAnalysisView::delSendMousePos);
     connect(m_visView, &VImgGraphicsView::sendMousePos, this, &RtAnalysisView::delSendMousePos);
