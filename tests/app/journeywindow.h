@@ -21,6 +21,9 @@
 #include "browsing/lazyfileobjmodel.h"
 #include "graphics/drawwidget.h"
 #include "graphics/graphicsview.h"
+#include "widgets/autowidthbtn.h"
+#include "widgets/pdftemplateselectdialog.h"
+#include "widgets/twochoicedialog.h"
 
 #include <QStackedWidget>
 
@@ -134,6 +137,31 @@ inline const TempListItem *resultRow(TemperatureMeasuringInfo *results, const QS
 inline const TempListItem *resultRow(MainWindow &window, const QString &name)
 {
     return resultRow(child<TemperatureMeasuringInfo>(mediaPage(window), "tempToolInfo"), name);
+}
+
+// The analysis page's report button: the photo is not saved first, the report takes the first
+// template; waits until the report page is shown.
+inline void sendToReport(MainWindow &window)
+{
+    ModalAnswers answers;
+    answers.then([](QWidget *modal) {
+        auto *question = qobject_cast<TwoChoiceDialog *>(modal);
+        if (!question)
+            return false;
+        QTest::mouseClick(question->noButton(), Qt::LeftButton);
+        return true;
+    });
+    answers.then([](QWidget *modal) {
+        auto *dialog = qobject_cast<PdfTemplateSelectDialog *>(modal);
+        if (!dialog)
+            return false;
+        QTest::mouseClick(dialog->templateButton(0), Qt::LeftButton);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        return true;
+    });
+    QTest::mouseClick(child<QWidget>(mediaPage(window), "pdfBtn"), Qt::LeftButton);
+    QVERIFY(answers.waitDone());
+    QTRY_COMPARE(pages(window)->currentIndex(), int(MainWindow::ReportPage));
 }
 
 } // namespace Journey
