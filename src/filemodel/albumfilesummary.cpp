@@ -2,6 +2,7 @@
 
 #include "base/colorpaletteunit.h"
 #include "base/devicefamily.h"
+#include "base/dewpoint.h"
 #include "base/units.h"
 #include "colorpalette/graytorgb.h"
 #include "colorpalette/paletterenderparam.h"
@@ -127,7 +128,7 @@ template<typename Record> void setMeasurement(const Record &record, AlbumFileSum
     summary.ambientTemp = record.tempEnv();
     summary.humidity = record.hum();
     summary.distance = record.distance();
-    summary.dewPointTemp = record.tempDew();
+    summary.dewPointTemp = dewPoint(record.tempEnv(), record.hum());
     summary.atmosphericTemp = record.tempAir();
     summary.transmittance = float(record.airTrans());
 }
@@ -221,7 +222,7 @@ void setTempParameters(const ImgTempParameterJson &params, AlbumFileSummary &sum
     summary.ambientTemp = float(params.ambientTemp());
     summary.humidity = float(params.humidity());
     summary.distance = float(params.targetDistance());
-    summary.dewPointTemp = float(params.dewPointTemp());
+    summary.dewPointTemp = dewPoint(float(params.ambientTemp()), float(params.humidity()));
     summary.atmosphericTemp = float(params.airTemp());
     summary.transmittance = 1.0f;
 }

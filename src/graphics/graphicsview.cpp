@@ -890,7 +890,8 @@ void GraphicsView::delAllTempsReady(const QVector<SendTempToolResult> &allToolIn
         const TempToolAllInfo info = showToolResult(
             *entry, ToolResult { r.minPos, r.maxPos, r.max, r.min, r.avg, r.tempDatas, r.timestamp }, context);
         emit updateComplexTempToolDatas(info, r.timestamp);
-        if (emsApplies && isMeasuringKind(r.toolType))
+        // Every tool of the batch was computed with that emissivity, outlines included.
+        if (emsApplies)
             entry->ems = m_emissivity;
     }
     if (m_selectedToolName.isEmpty() || isShieldName(m_selectedToolName))

@@ -94,32 +94,6 @@ private:
     bool m_busy = false;
 };
 
-// Chooses the path in a file dialog and accepts it once the step returned.
-inline ModalAnswers::Step fileDialogAnswer(const QString &path)
-{
-    return [path](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog)
-            return false;
-        dialog->selectFile(path);
-        // Accepting may ask whether to replace the file in a box of its own, which a later step answers.
-        QTimer::singleShot(0, dialog, [dialog] { QMetaObject::invokeMethod(dialog, "accept"); });
-        return true;
-    };
-}
-
-// Clicks the message box's button of that role (the overwrite question of a file dialog).
-inline ModalAnswers::Step messageBoxAnswer(QMessageBox::StandardButton button)
-{
-    return [button](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box || !box->button(button))
-            return false;
-        QTest::mouseClick(box->button(button), Qt::LeftButton);
-        return true;
-    };
-}
-
 inline QImage screenshot(QWidget *window, const QString &name);
 
 // What a save dialog showed when the user answered it.

@@ -44,8 +44,6 @@
 #include "pdf/pdfpageoutput.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/exportdialogs.h"
-#include "widgets/pdftemplateselectdialog.h"
-#include "widgets/twochoicedialog.h"
 
 #include <QButtonGroup>
 #include <QDesktopServices>
@@ -116,19 +114,7 @@ constexpr int kPhotoType = 4;
 
 SaveImgJson hotAreaDocument()
 {
-    SaveImgJson json = PhotoFixtures::familyBCDocument(kPhotoType, 3, 0, true);
-    const QSize size = irSize(kPhotoType);
-    QByteArray raw;
-    raw.reserve(size.width() * size.height() * 2);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const quint16 counts = kHotArea.contains(x, y) ? 12000 : 8000;
-            raw.append(char(counts & 0xFF));
-            raw.append(char(counts >> 8));
-        }
-    }
-    json.saveImageRef().setTempData(PhotoFixtures::base64(raw));
-    return json;
+    return PhotoFixtures::hotAreaDocument(kPhotoType, kHotArea);
 }
 
 // The PDF's text in its physical layout.
@@ -239,23 +225,10 @@ void TestJourneys::sendToReport(const QString &photo)
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY(resultRow(QStringLiteral("R1")) && std::isfinite(resultRow(QStringLiteral("R1"))->avg));
-    // The photo was not changed since it was opened: no question whether to save it comes first.
-    Journey::ModalAnswers answers;
-    answers.then([](QWidget *modal) {
-        if (qobject_cast<TwoChoiceDialog *>(modal)) {
-            QTest::qFail("asked to save an unchanged photo", __FILE__, __LINE__);
-            return false;
-        }
-        auto *dialog = qobject_cast<PdfTemplateSelectDialog *>(modal);
-        if (!dialog)
-            return false;
-        QTest::mouseClick(dialog->templateButton(0), Qt::LeftButton);
-        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-        return true;
-    });
-    QTest::mouseClick(Journey::child<QWidget>(mediaPage(), "pdfBtn"), Qt::LeftButton);
-    QVERIFY(answers.waitDone());
-    QTRY_COMPARE(Journey::pages(*m_window)->currentIndex(), int(MainWindow::ReportPage));
+    // The photo was not changed since it was saved: no question whether to save it comes first.
+    Journey::sendToReport(*m_window);
+    if (QTest::currentTestFailed())
+        return;
     auto *report = Journey::child<PdfEditWidget>(m_window.get(), "pdfEditPage");
     QTRY_VERIFY(report->currentDocument() && !report->isWaiting());
 }

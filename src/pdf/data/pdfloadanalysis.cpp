@@ -1,6 +1,7 @@
 // Analysis-document layout of family A and camera-block layout of family S.
 
 #include "base/devicefamily.h"
+#include "base/dewpoint.h"
 #include "base/units.h"
 #include "colorpalette/paletterenderparam.h"
 #include "colorpalette/palettestrips.h"
@@ -146,7 +147,7 @@ void loadAnalysisDocument(LoadState &state, const QJsonObject &document)
     source.setDistance(t.targetDistance());
     source.setAmbientTemp(t.ambientTemp());
     source.setAirTemp(t.airTemp());
-    source.setDewPointTemp(t.dewPointTemp());
+    source.setDewPointTemp(dewPoint(float(t.ambientTemp()), float(t.humidity())));
     source.setTransmittance(t.airTransmit());
     loadCommonTexts(state, json);
 

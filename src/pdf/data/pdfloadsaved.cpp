@@ -1,6 +1,7 @@
 // Saved-image layout of families B and C.
 
 #include "base/devicefamily.h"
+#include "base/dewpoint.h"
 #include "colorpalette/imgalgorithmobj.h"
 #include "colorpalette/paletterenderparam.h"
 #include "colorpalette/palettestrips.h"
@@ -251,7 +252,7 @@ void loadSavedImage(LoadState &state, const QJsonObject &document)
     source.setDistance(p.distance());
     source.setAmbientTemp(p.tempEnv());
     source.setAirTemp(p.tempAir());
-    source.setDewPointTemp(p.tempDew());
+    source.setDewPointTemp(dewPoint(p.tempEnv(), p.hum()));
     source.setTransmittance(p.airTrans());
     source.setMeters(image.smartMeterData());
     source.setMixTransparency(p.mixTrans());
