@@ -7,11 +7,13 @@ class LoaddingWidget;
 class QEventLoop;
 
 // Transparent overlay over a parent with a busy indicator in its middle (offset by dx, dy). It takes the
-// pointer input of the parent's other children while shown. Deletes itself on close.
+// pointer input of the parent's other children while shown. Deletes itself on close. Showing and hiding
+// it repaints nothing of the parent but the indicator.
 class WaitingBox final : public QWidget {
     Q_OBJECT
 public:
     WaitingBox(QWidget *parent, int dx, int dy);
+    ~WaitingBox() override;
 
     void hideBox();
     // Processes events, up to 100 ms per round, until msec have elapsed. Always true.
@@ -19,8 +21,13 @@ public:
 
     LoaddingWidget *indicator() const { return m_indicator; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     LoaddingWidget *m_indicator = nullptr;
+    bool m_indicatorShown = true;
 };
 
 // The same overlay running its own nested event loop until a cancel slot ends it, optionally carrying
@@ -30,6 +37,7 @@ class EWaitingBox final : public QWidget {
     Q_OBJECT
 public:
     EWaitingBox(QWidget *parent, int dx, int dy);
+    ~EWaitingBox() override;
 
     int exec();
     // Invalid when the box ended through cancelExec.
@@ -38,6 +46,10 @@ public:
 public slots:
     void cancelExec();
     void cancelExecBoolResult(bool flag);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     LoaddingWidget *m_indicator = nullptr;
