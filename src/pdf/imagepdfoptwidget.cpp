@@ -376,7 +376,11 @@ void ImagePdfOptWidget::loadImageData()
 {
     if (loadObserver())
         loadObserver()();
+    // The document is held only until it is loaded: the data source keeps what the pages show.
+    if (m_sourceDocument.isNull())
+        readFileDocument(m_sourceFile, m_sourceDocument, m_deviceType);
     ::loadImageData(m_source, m_sourceFile, m_sourceDocument);
+    m_sourceDocument = LeanJsonDocument();
 }
 
 void ImagePdfOptWidget::delToChangeDataSouce()
