@@ -66,15 +66,16 @@ private:
         if (!quote)
             return false;
         const int end = int(static_cast<const char *>(quote) - m_data);
+        // One pass the compiler vectorises: bytes outside 0x20..0x7e, and backslashes.
         unsigned char bad = 0;
-        bool escaped = false;
+        unsigned char escaped = 0;
         for (int i = start; i < end; ++i) {
             const auto c = static_cast<unsigned char>(m_data[i]);
-            bad |= static_cast<unsigned char>((c < 0x20) | (c > 0x7e));
-            escaped |= c == '\\';
+            bad |= static_cast<unsigned char>(static_cast<unsigned char>(c - 0x20) > 0x5e);
+            escaped |= static_cast<unsigned char>(c == '\\');
         }
-        plain = bad == 0 && !escaped;
-        if (!escaped) {
+        plain = bad == 0 && escaped == 0;
+        if (escaped == 0) {
             m_pos = end + 1;
             return true;
         }
