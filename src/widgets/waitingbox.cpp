@@ -33,7 +33,7 @@ LoaddingWidget *coverParent(QWidget *box, QWidget *parent, int dx, int dy)
 void showIndicator(QWidget *box, LoaddingWidget *indicator, bool wanted)
 {
     box->raise();
-    if (!wanted)
+    if (!wanted || !indicator)
         return;
     indicator->raise();
     indicator->show();
@@ -41,7 +41,7 @@ void showIndicator(QWidget *box, LoaddingWidget *indicator, bool wanted)
 
 void dropIndicator(QWidget *box, LoaddingWidget *indicator)
 {
-    if (indicator->parentWidget() != box)
+    if (indicator && indicator->parentWidget() != box)
         delete indicator;
 }
 
@@ -60,7 +60,8 @@ WaitingBox::~WaitingBox()
 void WaitingBox::hideBox()
 {
     m_indicatorShown = false;
-    m_indicator->hide();
+    if (m_indicator)
+        m_indicator->hide();
 }
 
 bool WaitingBox::waitFor(int msec)
@@ -82,7 +83,8 @@ void WaitingBox::showEvent(QShowEvent *event)
 
 void WaitingBox::hideEvent(QHideEvent *event)
 {
-    m_indicator->hide();
+    if (m_indicator)
+        m_indicator->hide();
     QWidget::hideEvent(event);
 }
 
@@ -124,6 +126,7 @@ void EWaitingBox::showEvent(QShowEvent *event)
 
 void EWaitingBox::hideEvent(QHideEvent *event)
 {
-    m_indicator->hide();
+    if (m_indicator)
+        m_indicator->hide();
     QWidget::hideEvent(event);
 }

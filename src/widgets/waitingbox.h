@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
-class LoaddingWidget;
+#include "widgets/loaddingwidget.h"
 class QEventLoop;
 
 // Transparent overlay over a parent with a busy indicator in its middle (offset by dx, dy). It takes the
@@ -26,7 +27,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    LoaddingWidget *m_indicator = nullptr;
+    // The parent may delete the indicator before the box (a box closed later, or reordered by raise).
+    QPointer<LoaddingWidget> m_indicator;
     bool m_indicatorShown = true;
 };
 
@@ -52,7 +54,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    LoaddingWidget *m_indicator = nullptr;
+    QPointer<LoaddingWidget> m_indicator;
     QEventLoop *m_loop = nullptr;
     QVariant m_result;
 };
