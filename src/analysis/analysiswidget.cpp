@@ -69,7 +69,6 @@ AnalysisWidget::AnalysisWidget(QWidget *parent)
     qRegisterMetaType<SaveTempAdjustParam>("SaveTempAdjustParam");
     m_ui->setupUi(this);
     const int side = int(float(QFontMetrics(font()).height()) / 20.0f * 30.0f);
-    const bool gpu = SystemSettings::instance().isSupportGpu();
 
     m_vexoAdjustBtn = new SvgPushButton(this);
     m_vexoAdjustBtn->setIconName(QStringLiteral(":/analysis/ic_adjust"), 10);
@@ -81,8 +80,7 @@ AnalysisWidget::AnalysisWidget(QWidget *parent)
     m_frameCopySlot = std::make_unique<WorkerFrameCopy>();
     m_worker = new AnalysisThread(&m_imgInfo);
     m_worker->moveToThread(&m_workerThread);
-    const ImageViewParts parts = buildImageViewParts(this, *m_ui, gpu);
-    m_glWidget = parts.glWidget;
+    const ImageViewParts parts = buildImageViewParts(this, *m_ui);
     m_graphicsView = parts.irView;
     m_vImgView = parts.visView;
     m_player = new KtrPlayer(this);
@@ -111,13 +109,8 @@ void AnalysisWidget::connectParts()
     connect(m_exitFullScreenBtn, &QPushButton::clicked, this, &AnalysisWidget::exitFullScreenSignal);
     connect(m_worker, &AnalysisThread::updateIrImage, this, &AnalysisWidget::setImageDisplay);
     connect(m_vexoAdjustBtn, &QPushButton::clicked, this, &AnalysisWidget::vexoAdjustClicked);
-    if (m_glWidget) {
-        connect(this, &AnalysisWidget::sendDisplayImg, m_glWidget, &TexCoordGLWidget::setImg);
-        connect(m_graphicsView, &GraphicsView::toChangeBgPos, m_glWidget, &TexCoordGLWidget::toChangeBgPos);
-        connect(m_graphicsView, &GraphicsView::transformUpdate, m_glWidget, &TexCoordGLWidget::transformUpdate);
-    } else {
-        connect(this, &AnalysisWidget::sendDisplayImg, m_graphicsView, &GraphicsView::setBgImg);
-    }
+    // The canvas shows the picture until the OpenGL widget takes it over (attachGlWidget).
+    m_displayOnCanvas = connect(this, &AnalysisWidget::sendDisplayImg, m_graphicsView, &GraphicsView::setBgImg);
     connect(this, &AnalysisWidget::sendDisplayImg, this, &AnalysisWidget::saveDisplayImg);
     connect(m_player, &KtrPlayer::sendY8data, m_worker, &AnalysisThread::delSendIrY8Data);
     connect(m_player, &KtrPlayer::sendIrTempY16Data, m_worker, &AnalysisThread::delSendIrTempY16Data);
@@ -811,6 +804,30 @@ void AnalysisWidget::delToSaveRealFPA(float realFPATemp)
 }
 
 // Events ----------------------------------------------------------------------------------------
+
+void AnalysisWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_glChecked) {
+        m_glChecked = true;
+        attachGlWidget();
+    }
+}
+
+void AnalysisWidget::attachGlWidget()
+{
+    m_glWidget = addGlWidget(*m_ui);
+    if (!m_glWidget)
+        return;
+    disconnect(m_displayOnCanvas);
+    m_graphicsView->setBgImg(QImage());
+    connect(this, &AnalysisWidget::sendDisplayImg, m_glWidget, &TexCoordGLWidget::setImg);
+    connect(m_graphicsView, &GraphicsView::toChangeBgPos, m_glWidget, &TexCoordGLWidget::toChangeBgPos);
+    connect(m_graphicsView, &GraphicsView::transformUpdate, m_glWidget, &TexCoordGLWidget::transformUpdate);
+    m_glWidget->transformUpdate(m_graphicsView->orientationTransform());
+    if (!m_displayImage.isNull())
+        m_glWidget->setImg(m_displayImage);
+}
 
 void AnalysisWidget::resizeEvent(QResizeEvent *event)
 {

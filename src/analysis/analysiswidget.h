@@ -186,12 +186,15 @@ signals:
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QByteArray editState(const QStringList &diffToolNames, const QMap<int, ColorPaletteUnit> &customPalettes,
                          const QString &remarkText) const;
     void connectParts();
     void connectWorker();
+    // The OpenGL widget takes the picture over from the canvas, when OpenGL is supported.
+    void attachGlWidget();
     // Infrared panel shown, visible panel hidden.
     void showInfraredPanelOnly();
     void showTransparencyFor(int imageMode, int mixTrans, int pipTrans);
@@ -210,7 +213,10 @@ private:
     std::unique_ptr<WorkerFrameCopy> m_frameCopySlot;
     GraphicsView *m_graphicsView = nullptr;
     VImgGraphicsView *m_vImgView = nullptr;
-    TexCoordGLWidget *m_glWidget = nullptr; // null without OpenGL support
+    // Added at the first show; null before and without OpenGL support.
+    TexCoordGLWidget *m_glWidget = nullptr;
+    bool m_glChecked = false;
+    QMetaObject::Connection m_displayOnCanvas;
     QPushButton *m_exitFullScreenBtn = nullptr;
     TransparencyWidget *m_transparencyWidget = nullptr;
     KtrPlayer *m_player = nullptr;

@@ -1,8 +1,9 @@
 #include "analysis/imageviewparts.h"
 
-#include "analysis/analysiswidgetform.h"
 #include "analysis/analysisviewrules.h"
+#include "analysis/analysiswidgetform.h"
 #include "analysis/transparencywidget.h"
+#include "base/systemsettings.h"
 #include "graphics/graphicsview.h"
 #include "graphics/texcoordglwidget.h"
 #include "graphics/vimggraphicsview.h"
@@ -11,11 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ImageViewParts buildImageViewParts(QWidget *owner, AnalysisWidgetForm &form, bool gpu)
+ImageViewParts buildImageViewParts(QWidget *owner, AnalysisWidgetForm &form)
 {
     ImageViewParts parts;
-    if (gpu)
-        parts.glWidget = new TexCoordGLWidget(form.irImgWidget);
     const QString viewStyle = QStringLiteral("QGraphicsView{border:none;background-color:transparent;}");
     parts.irView = new GraphicsView(owner);
     form.mainLayout->addWidget(parts.irView);
@@ -35,6 +34,16 @@ ImageViewParts buildImageViewParts(QWidget *owner, AnalysisWidgetForm &form, boo
     parts.transparencyWidget = new TransparencyWidget(owner);
     parts.transparencyWidget->hide();
     return parts;
+}
+
+TexCoordGLWidget *addGlWidget(AnalysisWidgetForm &form)
+{
+    if (!SystemSettings::instance().isSupportGpu())
+        return nullptr;
+    auto *widget = new TexCoordGLWidget(form.irImgWidget);
+    widget->lower();
+    widget->show();
+    return widget;
 }
 
 void applyTransformType(GraphicsView *irView, VImgGraphicsView *visView, int type)

@@ -7,6 +7,7 @@
 #include "colorpalette/palettestrips.h"
 #include "colorpalette/superresolutionobj.h"
 #include "colorpalette/yuvconvert.h"
+#include "filemodel/photocontainer.h"
 #include "filemodel/records/saveimgjson.h"
 #include "pdf/data/pdfdatalog.h"
 #include "pdf/data/pdfdatasource.h"
@@ -78,9 +79,9 @@ void buildTools(LoadState &state, const SaveImgData &image, float globalEms)
 }
 
 // Step 8: temperatures and statistics from the raw frame, the last 2 x n bytes of tempData.
-void loadTemperatures(LoadState &state, const SaveImgData &image, const SaveParamSetting &p, TempCalibParams &block)
+void loadTemperatures(LoadState &state, const QByteArray &tempText, const SaveParamSetting &p, TempCalibParams &block)
 {
-    const QByteArray data = decodeBase64(image.tempData());
+    const QByteArray data = decodeBase64(tempText);
     if (data.isEmpty())
         return;
     const int n = state.pixels;
@@ -152,10 +153,10 @@ void setSeekTemps(PaletteRenderParam &param, const SaveParamSetting &p, double f
 }
 
 // Steps 9 to 15: the gray picture rendered with the photo's palette.
-void renderThermal(LoadState &state, const SaveImgData &image, const SaveParamSetting &p, double gearLow,
-                   double gearHigh)
+void renderThermal(LoadState &state, const SaveImgData &image, const QByteArray &grayText, const SaveParamSetting &p,
+                   double gearLow, double gearHigh)
 {
-    const QByteArray decoded = decodeBase64(image.thermalImageData());
+    const QByteArray decoded = decodeBase64(grayText);
     if (decoded.isEmpty())
         return;
     const int n = state.pixels;
@@ -219,9 +220,9 @@ void renderThermal(LoadState &state, const SaveImgData &image, const SaveParamSe
     renderGray(source, doubled, state.width * 2, state.height * 2, p.brightNess(), p.contrast(), param, strip);
 }
 
-void loadVisible(LoadState &state, const SaveImgData &image)
+void loadVisible(LoadState &state, const QByteArray &visibleText)
 {
-    const QByteArray yuv = decodeBase64(image.cameraImageData());
+    const QByteArray yuv = decodeBase64(visibleText);
     if (yuv.isEmpty())
         return;
     const QSize size = visibleSize(state.devType);
@@ -236,11 +237,11 @@ void loadVisible(LoadState &state, const SaveImgData &image)
 
 } // namespace
 
-void loadSavedImage(LoadState &state, const QJsonObject &document)
+void loadSavedImage(LoadState &state, const LeanJsonDocument &document)
 {
     const int type = state.devType;
     SaveImgJson json;
-    json.readJson(document, type);
+    json.readJson(document.object(), type);
     const SaveImgData image = json.saveImage();
     const SaveParamSetting p = image.parameterSetting();
     PdfDataSource &source = state.source;
@@ -297,9 +298,9 @@ void loadSavedImage(LoadState &state, const QJsonObject &document)
     source.setDoodles(image.graffitis());
     source.setDiffNames(image.diffData());
 
-    loadTemperatures(state, image, p, block);
-    renderThermal(state, image, p, gearLow, gearHigh);
-    loadVisible(state, image);
+    loadTemperatures(state, document.text(savedImageText(QLatin1String("tempData"))), p, block);
+    renderThermal(state, image, document.text(savedImageText(QLatin1String("thermalImageData"))), p, gearLow, gearHigh);
+    loadVisible(state, document.text(savedImageText(QLatin1String("cameraImageData"))));
 }
 
 } // namespace pdfload
