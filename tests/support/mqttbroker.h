@@ -46,8 +46,16 @@ public:
             text += "user root\n";
         config.write(text);
         config.close();
+        return restart();
+    }
+
+    // Stops the broker; restart() brings it back on the same port with the same users.
+    void stop() { m_process.stop(); }
+    bool restart()
+    {
         return m_process.startAndWaitForPort(program(QStringLiteral("mosquitto")),
-                                             { QStringLiteral("-c"), config.fileName() }, m_port);
+                                             { QStringLiteral("-c"), m_dir.filePath(QStringLiteral("mosquitto.conf")) },
+                                             m_port);
     }
 
     quint16 port() const { return m_port; }
