@@ -159,6 +159,9 @@ void DocSettingWidget::Form::retranslateUi(QWidget *page)
     folders[MultiImageFolder].nameLabel->setText(DocSettingWidget::tr("默认多图统计配置文件路径"));
     for (const FolderRow &folder : folders)
         folder.button->setBtnText(DocSettingWidget::tr("修改"));
+    // The caption stays only until the logo picture replaces it.
+    if (!logoBtn->text().isEmpty())
+        logoBtn->setText(DocSettingWidget::tr("上传Logo"));
 }
 
 DocSettingWidget::DocSettingWidget(QWidget *parent)
