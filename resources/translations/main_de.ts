@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>请输入自定义色板名称</source>
-        <translation>Namen der eigenen Palette eingeben</translation>
+        <translation>Palettenname</translation>
     </message>
     <message>
         <source>删除</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Mittelwert</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>测温对比</source>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Mittelwert</translation>
+        <translation>Mittel</translation>
     </message>
 </context>
 <context>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Mittelwert</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>全图</source>
@@ -1479,7 +1479,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Mittelwert</translation>
+        <translation>Mittel</translation>
     </message>
 </context>
 <context>
@@ -1602,7 +1602,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Mittelwert</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>全图</source>
@@ -1821,7 +1821,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Mittelwert</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>显示内容</source>
@@ -2084,7 +2084,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Mittelwert</translation>
+        <translation>Mittel</translation>
     </message>
 </context>
 <context>
@@ -2265,7 +2265,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Mittelwert</translation>
+        <translation>Mittel</translation>
     </message>
 </context>
 <context>
@@ -2366,7 +2366,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Mittelwert</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>全图</source>
@@ -2714,7 +2714,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Mittelwert</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>全图</source>
@@ -2776,7 +2776,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Mittelwert</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>确定</source>
@@ -3032,7 +3032,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Mittelwert</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>测温分析</source>
@@ -3113,7 +3113,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Mittelwert</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>确定</source>

@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>请输入自定义色板名称</source>
-        <translation>Zadejte název vlastní palety</translation>
+        <translation>Název palety</translation>
     </message>
     <message>
         <source>删除</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>铁红</source>
-        <translation>Železná červená</translation>
+        <translation>Železo</translation>
     </message>
     <message>
         <source>彩虹</source>
@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Celý snímek</translation>
+        <translation>Celý obraz</translation>
     </message>
 </context>
 <context>
@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Celý snímek</translation>
+        <translation>Celý obraz</translation>
     </message>
 </context>
 <context>
@@ -1606,7 +1606,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Celý snímek</translation>
+        <translation>Celý obraz</translation>
     </message>
     <message>
         <source>无折线图!</source>
@@ -2061,7 +2061,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Celý snímek</translation>
+        <translation>Celý obraz</translation>
     </message>
 </context>
 <context>
@@ -2370,7 +2370,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Celý snímek</translation>
+        <translation>Celý obraz</translation>
     </message>
 </context>
 <context>
@@ -2718,7 +2718,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Celý snímek</translation>
+        <translation>Celý obraz</translation>
     </message>
     <message>
         <source>无折线图!</source>
@@ -2788,7 +2788,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Celý snímek</translation>
+        <translation>Celý obraz</translation>
     </message>
 </context>
 <context>
@@ -3040,7 +3040,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Celý snímek</translation>
+        <translation>Celý obraz</translation>
     </message>
 </context>
 <context>
@@ -3125,7 +3125,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Celý snímek</translation>
+        <translation>Celý obraz</translation>
     </message>
 </context>
 <context>

@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>请输入自定义色板名称</source>
-        <translation>Saisissez le nom de la palette personnalisée</translation>
+        <translation>Nom de la palette</translation>
     </message>
     <message>
         <source>删除</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Moyenne</translation>
+        <translation>Moy.</translation>
     </message>
     <message>
         <source>测温对比</source>
@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Image entière</translation>
+        <translation>Image</translation>
     </message>
 </context>
 <context>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Moyenne</translation>
+        <translation>Moy.</translation>
     </message>
 </context>
 <context>
@@ -779,11 +779,11 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Moyenne</translation>
+        <translation>Moy.</translation>
     </message>
     <message>
         <source>全图</source>
-        <translation>Image entière</translation>
+        <translation>Image</translation>
     </message>
 </context>
 <context>
@@ -1007,7 +1007,7 @@
     </message>
     <message>
         <source>全局测温参数</source>
-        <translation>Paramètres de mesure globaux</translation>
+        <translation>Paramètres globaux</translation>
     </message>
     <message>
         <source>Form</source>
@@ -1479,7 +1479,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Moyenne</translation>
+        <translation>Moy.</translation>
     </message>
 </context>
 <context>
@@ -1602,11 +1602,11 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Moyenne</translation>
+        <translation>Moy.</translation>
     </message>
     <message>
         <source>全图</source>
-        <translation>Image entière</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>无折线图!</source>
@@ -1821,7 +1821,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Moyenne</translation>
+        <translation>Moy.</translation>
     </message>
     <message>
         <source>显示内容</source>
@@ -2061,7 +2061,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Image entière</translation>
+        <translation>Image</translation>
     </message>
 </context>
 <context>
@@ -2084,7 +2084,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Moyenne</translation>
+        <translation>Moy.</translation>
     </message>
 </context>
 <context>
@@ -2265,7 +2265,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Moyenne</translation>
+        <translation>Moy.</translation>
     </message>
 </context>
 <context>
@@ -2366,11 +2366,11 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Moyenne</translation>
+        <translation>Moy.</translation>
     </message>
     <message>
         <source>全图</source>
-        <translation>Image entière</translation>
+        <translation>Image</translation>
     </message>
 </context>
 <context>
@@ -2714,11 +2714,11 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Moyenne</translation>
+        <translation>Moy.</translation>
     </message>
     <message>
         <source>全图</source>
-        <translation>Image entière</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>无折线图!</source>
@@ -2776,7 +2776,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Moyenne</translation>
+        <translation>Moy.</translation>
     </message>
     <message>
         <source>确定</source>
@@ -2788,7 +2788,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Image entière</translation>
+        <translation>Image</translation>
     </message>
 </context>
 <context>
@@ -3013,7 +3013,7 @@
     </message>
     <message>
         <source>区间报警</source>
-        <translation>Alarme d&apos;intervalle</translation>
+        <translation>Intervalle</translation>
     </message>
 </context>
 <context>
@@ -3032,7 +3032,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Moyenne</translation>
+        <translation>Moy.</translation>
     </message>
     <message>
         <source>测温分析</source>
@@ -3040,7 +3040,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Image entière</translation>
+        <translation>Image</translation>
     </message>
 </context>
 <context>
@@ -3113,7 +3113,7 @@
     </message>
     <message>
         <source>平均值</source>
-        <translation>Moyenne</translation>
+        <translation>Moy.</translation>
     </message>
     <message>
         <source>确定</source>
@@ -3125,7 +3125,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Image entière</translation>
+        <translation>Image</translation>
     </message>
 </context>
 <context>

@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>请输入自定义色板名称</source>
-        <translation>Inserisci il nome della tavolozza personalizzata</translation>
+        <translation>Nome tavolozza</translation>
     </message>
     <message>
         <source>删除</source>
@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Immagine intera</translation>
+        <translation>Immagine</translation>
     </message>
 </context>
 <context>
@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Immagine intera</translation>
+        <translation>Immagine</translation>
     </message>
 </context>
 <context>
@@ -1606,7 +1606,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Immagine intera</translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>无折线图!</source>
@@ -2061,7 +2061,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Immagine intera</translation>
+        <translation>Immagine</translation>
     </message>
 </context>
 <context>
@@ -2370,7 +2370,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Immagine intera</translation>
+        <translation>Immagine</translation>
     </message>
 </context>
 <context>
@@ -2718,7 +2718,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Immagine intera</translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>无折线图!</source>
@@ -2788,7 +2788,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Immagine intera</translation>
+        <translation>Immagine</translation>
     </message>
 </context>
 <context>
@@ -3013,7 +3013,7 @@
     </message>
     <message>
         <source>区间报警</source>
-        <translation>Allarme intervallo</translation>
+        <translation>Intervallo</translation>
     </message>
 </context>
 <context>
@@ -3040,7 +3040,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Immagine intera</translation>
+        <translation>Immagine</translation>
     </message>
 </context>
 <context>
@@ -3125,7 +3125,7 @@
     </message>
     <message>
         <source>全图</source>
-        <translation>Immagine intera</translation>
+        <translation>Immagine</translation>
     </message>
 </context>
 <context>

@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>请输入自定义色板名称</source>
-        <translation>Wpisz nazwę własnej palety</translation>
+        <translation>Nazwa palety</translation>
     </message>
     <message>
         <source>删除</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>铁红</source>
-        <translation>Czerwień żelaza</translation>
+        <translation>Żelazo</translation>
     </message>
     <message>
         <source>彩虹</source>
@@ -2806,7 +2806,7 @@
     <name>SettingWidget</name>
     <message>
         <source>拍摄模式</source>
-        <translation>Tryb wykonywania</translation>
+        <translation>Tryb rejestracji</translation>
     </message>
     <message>
         <source>全图标记</source>
@@ -3013,7 +3013,7 @@
     </message>
     <message>
         <source>区间报警</source>
-        <translation>Alarm przedziału</translation>
+        <translation>Przedział</translation>
     </message>
 </context>
 <context>

@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>请输入自定义色板名称</source>
-        <translation>Ange namnet på den egna paletten</translation>
+        <translation>Palettnamn</translation>
     </message>
     <message>
         <source>删除</source>
