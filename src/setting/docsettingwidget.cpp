@@ -331,6 +331,9 @@ void DocSettingWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_form->retranslateUi(this);
+        // The built-in report title is shown in the current language.
+        if (m_settingsLoaded)
+            m_form->reportName.edit->setText(SystemSettings::instance().reportTitle());
         return;
     }
     QWidget::changeEvent(event);

@@ -160,8 +160,8 @@ void noteModel(QVector<ShownText> &found, const QAbstractItemView *view)
     }
 }
 
-// Every text the widget and its children show or tell: titles, captions, tool tips, place-holders,
-// combo entries, tab and table headers and items, actions.
+// Every text the widget and its children show or tell: titles, captions, tool tips, fields and their
+// place-holders, combo entries, tab and table headers and items, actions.
 QVector<ShownText> shownTexts(QWidget *root)
 {
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
@@ -177,8 +177,10 @@ QVector<ShownText> shownTexts(QWidget *root)
             note(found, w, "text", button->text());
         if (auto *button = qobject_cast<AutoWidthBtn *>(w))
             note(found, w, "caption", button->btnText());
-        if (auto *edit = qobject_cast<QLineEdit *>(w))
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             note(found, w, "place-holder", edit->placeholderText());
+            note(found, w, "field", edit->text());
+        }
         if (auto *group = qobject_cast<QGroupBox *>(w))
             note(found, w, "title", group->title());
         if (auto *combo = qobject_cast<QComboBox *>(w)) {
@@ -356,6 +358,12 @@ QStringList TestTranslation::pageFaults(const QString &qmFile)
     for (int page = pages->count() - 1; page >= 0; --page) {
         m_window->switchPage(page);
         QTest::qWait(50);
+        if (page == MainWindow::SettingsPage) {
+            // Each settings page loads its values when it is first shown.
+            for (const char *nav : { "photoModelBtn", "markSettingBtn", "imgSettingBtn", "docSettingBtn",
+                                     "devSettingBtn", "qrcodeSettingBtn", "manualBtn" })
+                QTest::mouseClick(pages->widget(page)->findChild<QWidget *>(QLatin1String(nav)), Qt::LeftButton);
+        }
         for (const QString &text : faults(pages->widget(page), qmFile))
             found.append(pages->widget(page)->objectName() + QLatin1String(": ") + text);
     }
