@@ -1273,11 +1273,11 @@
     </message>
     <message>
         <source>向上等温</source>
-        <translation>Isotherme über</translation>
+        <translation>Isotherme oberhalb</translation>
     </message>
     <message>
         <source>向下等温</source>
-        <translation>Isotherme unter</translation>
+        <translation>Isotherme unterhalb</translation>
     </message>
     <message>
         <source>区间等温</source>

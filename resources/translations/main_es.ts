@@ -1380,11 +1380,11 @@
     </message>
     <message>
         <source>请输入报告人</source>
-        <translation>Introduzca quién lo elabora</translation>
+        <translation>Introduzca el autor</translation>
     </message>
     <message>
         <source>请输入审核人员</source>
-        <translation>Introduzca quién lo revisa</translation>
+        <translation>Introduzca el revisor</translation>
     </message>
     <message>
         <source>请输入日期</source>
