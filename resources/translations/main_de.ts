@@ -243,6 +243,10 @@
         <source>无测温分析无法保存预设</source>
         <translation>Keine Messwerkzeuge; die Vorgabe kann nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWidget</name>
@@ -956,6 +960,10 @@
         <source>导出</source>
         <translation>Exportieren</translation>
     </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>HeaderWidget</name>
@@ -1504,6 +1512,14 @@
         <source>MainWindow</source>
         <translation>Thermal camera companion</translation>
     </message>
+    <message>
+        <source>这些文件无法读取，已改名保留，程序已重新建立空白文件：</source>
+        <translation>Diese Dateien konnten nicht gelesen werden. Jede wurde unter neuem Namen aufbewahrt, und das Programm hat an ihrer Stelle eine neue, leere angelegt:</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>Beschädigte Dateien</translation>
+    </message>
 </context>
 <context>
     <name>MarkToolWidget</name>
@@ -1670,6 +1686,10 @@
     <message>
         <source>更多</source>
         <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -2432,6 +2452,15 @@
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>广角镜头</source>
@@ -2502,6 +2531,10 @@
     <message>
         <source>导出二维码</source>
         <translation>QR-Code exportieren</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -2697,6 +2730,10 @@
         <source>正在拍照或录制, 无法修改相册关联</source>
         <translation>Foto oder Aufnahme läuft; der Aufnahmeordner kann nicht geändert werden</translation>
     </message>
+    <message>
+        <source>拍照失败：%1</source>
+        <translation>Foto fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>RtMeasuringToolChartWidget</name>
@@ -2742,6 +2779,45 @@
     </message>
 </context>
 <context>
+    <name>RtPictureCheck</name>
+    <message>
+        <source>无法识别相机的画面尺寸</source>
+        <translation>Die Bildgröße der Kamera wird nicht erkannt</translation>
+    </message>
+    <message>
+        <source>相机的画面尺寸已改变，请重新连接</source>
+        <translation>Die Bildgröße der Kamera hat sich geändert; bitte neu verbinden</translation>
+    </message>
+    <message>
+        <source>相机的画面与传感器尺寸不符</source>
+        <translation>Das Kamerabild passt nicht zur Sensorgröße</translation>
+    </message>
+    <message>
+        <source>缺少温度参数文件：%1</source>
+        <translation>Temperaturparameterdateien fehlen: %1</translation>
+    </message>
+    <message>
+        <source>缺少温度参数文件</source>
+        <translation>Temperaturparameterdateien fehlen</translation>
+    </message>
+    <message>
+        <source>未收到相机的温度标定数据</source>
+        <translation>Keine Temperaturkalibrierung von der Kamera empfangen</translation>
+    </message>
+    <message>
+        <source>未收到相机的图像数据</source>
+        <translation>Keine Bilddaten von der Kamera empfangen</translation>
+    </message>
+    <message>
+        <source>未收到相机的预览图像</source>
+        <translation>Kein Vorschaubild von der Kamera empfangen</translation>
+    </message>
+    <message>
+        <source>未收到相机的温度数据</source>
+        <translation>Keine Temperaturdaten von der Kamera empfangen</translation>
+    </message>
+</context>
+<context>
     <name>RtToolActions</name>
     <message>
         <source>屏蔽框数量已到上限</source>
@@ -2758,6 +2834,10 @@
     <message>
         <source>无测温分析无法保存预设</source>
         <translation>Keine Messwerkzeuge; die Vorgabe kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,10 @@
         <source>无测温分析无法保存预设</source>
         <translation>No hay herramientas de medición; no se puede guardar el preajuste</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWidget</name>
@@ -956,6 +960,10 @@
         <source>导出</source>
         <translation>Exportar</translation>
     </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Error al exportar</translation>
+    </message>
 </context>
 <context>
     <name>HeaderWidget</name>
@@ -1504,6 +1512,14 @@
         <source>MainWindow</source>
         <translation>Thermal camera companion</translation>
     </message>
+    <message>
+        <source>这些文件无法读取，已改名保留，程序已重新建立空白文件：</source>
+        <translation>Estos archivos no se pudieron leer. Cada uno se ha guardado con un nombre nuevo y el programa ha creado uno nuevo, vacío, en su lugar:</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>Archivos dañados</translation>
+    </message>
 </context>
 <context>
     <name>MarkToolWidget</name>
@@ -1670,6 +1686,10 @@
     <message>
         <source>更多</source>
         <translation>Más</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Error al exportar</translation>
     </message>
 </context>
 <context>
@@ -2432,6 +2452,15 @@
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>广角镜头</source>
@@ -2502,6 +2531,10 @@
     <message>
         <source>导出二维码</source>
         <translation>Exportar código QR</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Error al exportar</translation>
     </message>
 </context>
 <context>
@@ -2697,6 +2730,10 @@
         <source>正在拍照或录制, 无法修改相册关联</source>
         <translation>Hay una foto o grabación en curso; no se puede cambiar la carpeta de captura</translation>
     </message>
+    <message>
+        <source>拍照失败：%1</source>
+        <translation>Error en la foto: %1</translation>
+    </message>
 </context>
 <context>
     <name>RtMeasuringToolChartWidget</name>
@@ -2742,6 +2779,45 @@
     </message>
 </context>
 <context>
+    <name>RtPictureCheck</name>
+    <message>
+        <source>无法识别相机的画面尺寸</source>
+        <translation>No se reconoce el tamaño de imagen de la cámara</translation>
+    </message>
+    <message>
+        <source>相机的画面尺寸已改变，请重新连接</source>
+        <translation>El tamaño de imagen de la cámara ha cambiado; vuelva a conectar</translation>
+    </message>
+    <message>
+        <source>相机的画面与传感器尺寸不符</source>
+        <translation>La imagen de la cámara no coincide con el tamaño del sensor</translation>
+    </message>
+    <message>
+        <source>缺少温度参数文件：%1</source>
+        <translation>Faltan archivos de parámetros de temperatura: %1</translation>
+    </message>
+    <message>
+        <source>缺少温度参数文件</source>
+        <translation>Faltan archivos de parámetros de temperatura</translation>
+    </message>
+    <message>
+        <source>未收到相机的温度标定数据</source>
+        <translation>No se ha recibido la calibración de temperatura de la cámara</translation>
+    </message>
+    <message>
+        <source>未收到相机的图像数据</source>
+        <translation>No se han recibido datos de imagen de la cámara</translation>
+    </message>
+    <message>
+        <source>未收到相机的预览图像</source>
+        <translation>No se ha recibido la imagen de vista previa de la cámara</translation>
+    </message>
+    <message>
+        <source>未收到相机的温度数据</source>
+        <translation>No se han recibido datos de temperatura de la cámara</translation>
+    </message>
+</context>
+<context>
     <name>RtToolActions</name>
     <message>
         <source>屏蔽框数量已到上限</source>
@@ -2758,6 +2834,10 @@
     <message>
         <source>无测温分析无法保存预设</source>
         <translation>No hay herramientas de medición; no se puede guardar el preajuste</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
     </message>
 </context>
 <context>

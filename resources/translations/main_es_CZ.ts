@@ -243,6 +243,10 @@
         <source>无测温分析无法保存预设</source>
         <translation>Žádné měřicí nástroje; předvolbu nelze uložit</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Uložení se nezdařilo</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWidget</name>
@@ -956,6 +960,10 @@
         <source>导出</source>
         <translation>Exportovat</translation>
     </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export se nezdařil</translation>
+    </message>
 </context>
 <context>
     <name>HeaderWidget</name>
@@ -1504,6 +1512,14 @@
         <source>MainWindow</source>
         <translation>Thermal camera companion</translation>
     </message>
+    <message>
+        <source>这些文件无法读取，已改名保留，程序已重新建立空白文件：</source>
+        <translation>Tyto soubory nelze přečíst. Každý byl uchován pod novým názvem a program na jeho místě vytvořil nový, prázdný soubor:</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>Poškozené soubory</translation>
+    </message>
 </context>
 <context>
     <name>MarkToolWidget</name>
@@ -1670,6 +1686,10 @@
     <message>
         <source>更多</source>
         <translation>Více</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export se nezdařil</translation>
     </message>
 </context>
 <context>
@@ -2432,6 +2452,15 @@
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 již existuje.
+Chcete jej nahradit?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>广角镜头</source>
@@ -2502,6 +2531,10 @@
     <message>
         <source>导出二维码</source>
         <translation>Exportovat QR kód</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export se nezdařil</translation>
     </message>
 </context>
 <context>
@@ -2697,6 +2730,10 @@
         <source>正在拍照或录制, 无法修改相册关联</source>
         <translation>Probíhá fotografování nebo nahrávání; složku snímků nelze změnit</translation>
     </message>
+    <message>
+        <source>拍照失败：%1</source>
+        <translation>Snímek se nezdařil: %1</translation>
+    </message>
 </context>
 <context>
     <name>RtMeasuringToolChartWidget</name>
@@ -2742,6 +2779,45 @@
     </message>
 </context>
 <context>
+    <name>RtPictureCheck</name>
+    <message>
+        <source>无法识别相机的画面尺寸</source>
+        <translation>Velikost obrazu kamery nebyla rozpoznána</translation>
+    </message>
+    <message>
+        <source>相机的画面尺寸已改变，请重新连接</source>
+        <translation>Velikost obrazu kamery se změnila; připojte se znovu</translation>
+    </message>
+    <message>
+        <source>相机的画面与传感器尺寸不符</source>
+        <translation>Obraz kamery neodpovídá velikosti snímače</translation>
+    </message>
+    <message>
+        <source>缺少温度参数文件：%1</source>
+        <translation>Chybí soubory teplotních parametrů: %1</translation>
+    </message>
+    <message>
+        <source>缺少温度参数文件</source>
+        <translation>Chybí soubory teplotních parametrů</translation>
+    </message>
+    <message>
+        <source>未收到相机的温度标定数据</source>
+        <translation>Z kamery nepřišla teplotní kalibrace</translation>
+    </message>
+    <message>
+        <source>未收到相机的图像数据</source>
+        <translation>Z kamery nepřišla obrazová data</translation>
+    </message>
+    <message>
+        <source>未收到相机的预览图像</source>
+        <translation>Z kamery nepřišel náhled</translation>
+    </message>
+    <message>
+        <source>未收到相机的温度数据</source>
+        <translation>Z kamery nepřišla teplotní data</translation>
+    </message>
+</context>
+<context>
     <name>RtToolActions</name>
     <message>
         <source>屏蔽框数量已到上限</source>
@@ -2758,6 +2834,10 @@
     <message>
         <source>无测温分析无法保存预设</source>
         <translation>Žádné měřicí nástroje; předvolbu nelze uložit</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Uložení se nezdařilo</translation>
     </message>
 </context>
 <context>

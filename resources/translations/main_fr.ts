@@ -243,6 +243,10 @@
         <source>无测温分析无法保存预设</source>
         <translation>Aucun outil de mesure ; impossible d&apos;enregistrer le préréglage</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWidget</name>
@@ -956,6 +960,10 @@
         <source>导出</source>
         <translation>Exporter</translation>
     </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Échec de l&apos;export</translation>
+    </message>
 </context>
 <context>
     <name>HeaderWidget</name>
@@ -1504,6 +1512,14 @@
         <source>MainWindow</source>
         <translation>Thermal camera companion</translation>
     </message>
+    <message>
+        <source>这些文件无法读取，已改名保留，程序已重新建立空白文件：</source>
+        <translation>Ces fichiers sont illisibles. Chacun a été conservé sous un nouveau nom et le programme en a créé un nouveau, vide, à sa place :</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>Fichiers endommagés</translation>
+    </message>
 </context>
 <context>
     <name>MarkToolWidget</name>
@@ -1670,6 +1686,10 @@
     <message>
         <source>更多</source>
         <translation>Plus</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Échec de l&apos;export</translation>
     </message>
 </context>
 <context>
@@ -2432,6 +2452,15 @@
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>广角镜头</source>
@@ -2502,6 +2531,10 @@
     <message>
         <source>导出二维码</source>
         <translation>Exporter le code QR</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Échec de l&apos;export</translation>
     </message>
 </context>
 <context>
@@ -2697,6 +2730,10 @@
         <source>正在拍照或录制, 无法修改相册关联</source>
         <translation>Photo ou enregistrement en cours ; impossible de changer le dossier de capture</translation>
     </message>
+    <message>
+        <source>拍照失败：%1</source>
+        <translation>Échec de la photo : %1</translation>
+    </message>
 </context>
 <context>
     <name>RtMeasuringToolChartWidget</name>
@@ -2742,6 +2779,45 @@
     </message>
 </context>
 <context>
+    <name>RtPictureCheck</name>
+    <message>
+        <source>无法识别相机的画面尺寸</source>
+        <translation>La taille d&apos;image de la caméra n&apos;est pas reconnue</translation>
+    </message>
+    <message>
+        <source>相机的画面尺寸已改变，请重新连接</source>
+        <translation>La taille d&apos;image de la caméra a changé ; veuillez vous reconnecter</translation>
+    </message>
+    <message>
+        <source>相机的画面与传感器尺寸不符</source>
+        <translation>L&apos;image de la caméra ne correspond pas à la taille du capteur</translation>
+    </message>
+    <message>
+        <source>缺少温度参数文件：%1</source>
+        <translation>Fichiers de paramètres de température manquants : %1</translation>
+    </message>
+    <message>
+        <source>缺少温度参数文件</source>
+        <translation>Fichiers de paramètres de température manquants</translation>
+    </message>
+    <message>
+        <source>未收到相机的温度标定数据</source>
+        <translation>Aucun étalonnage de température reçu de la caméra</translation>
+    </message>
+    <message>
+        <source>未收到相机的图像数据</source>
+        <translation>Aucune donnée d&apos;image reçue de la caméra</translation>
+    </message>
+    <message>
+        <source>未收到相机的预览图像</source>
+        <translation>Aucune image d&apos;aperçu reçue de la caméra</translation>
+    </message>
+    <message>
+        <source>未收到相机的温度数据</source>
+        <translation>Aucune donnée de température reçue de la caméra</translation>
+    </message>
+</context>
+<context>
     <name>RtToolActions</name>
     <message>
         <source>屏蔽框数量已到上限</source>
@@ -2758,6 +2834,10 @@
     <message>
         <source>无测温分析无法保存预设</source>
         <translation>Aucun outil de mesure ; impossible d&apos;enregistrer le préréglage</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
