@@ -129,9 +129,15 @@ function(thermal_add_test name)
     if(ARG_XVFB)
         find_program(XVFB_RUN_EXECUTABLE xvfb-run REQUIRED)
         list(TRANSFORM env REPLACE "^QT_QPA_PLATFORM=.*$" "QT_QPA_PLATFORM=xcb")
-        # Mesa's driver is unloaded before the leak check: the slow unwinder keeps the frames of the
-        # suppressed libraries that called it in the allocation stacks.
-        list(TRANSFORM env REPLACE "^ASAN_OPTIONS=(.*)$" "ASAN_OPTIONS=\\1:fast_unwind_on_malloc=0")
+        if(THERMAL_SANITIZE)
+            # Mesa's driver stays loaded until the leak check, so that its own leaks are told by its
+            # name (the toolkit unloads it when the display closes). Unwinding every allocation in
+            # full instead was slow past the time limits under llvmpipe's shader compiler, and could
+            # wait for good on the unwind tables it registers.
+            find_file(THERMAL_MESA_DRIVER swrast_dri.so PATHS /usr/lib/x86_64-linux-gnu/dri REQUIRED)
+            list(TRANSFORM env REPLACE "^ASAN_OPTIONS=(.*)$" "ASAN_OPTIONS=\\1:verify_asan_link_order=0")
+            list(APPEND env "LD_PRELOAD=${THERMAL_MESA_DRIVER}")
+        endif()
         if(NOT ARG_SCREEN)
             set(ARG_SCREEN 1280x1024x24)
         endif()

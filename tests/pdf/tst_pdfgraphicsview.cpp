@@ -445,9 +445,8 @@ private slots:
         QCOMPARE(view->selectedItemName(), meter->itemName());
         view->addComponent(DeleteCode);
         QCOMPARE(view->items().size(), 2);
-        QTest::qWait(30);
+        QTRY_COMPARE(geometries(view).last().topLeft(), QPointF(41, 124));
         QCOMPARE(view->selectedItemName(), QString());
-        QCOMPARE(geometries(view).last().topLeft(), QPointF(41, 124));
         QCOMPARE(view->mainTitleText(), QStringLiteral("电气设备红外检查分析报告"));
     }
 };

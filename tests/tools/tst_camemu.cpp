@@ -190,7 +190,7 @@ void TestCamEmu::familyAOnAnAddressOfItsOwn()
                            own));
     emulator.socket.write(binaryCommand(5, 25) + binaryCommand(6, 0));
     const QByteArray y8 = emulator.read(4 + 8 + 12);
-    QCOMPARE(y8.mid(12, 4).toHex(), QByteArray("\x00\xFF\x02\x03", 4).toHex());
+    QCOMPARE(y8.mid(16, 4).toHex(), QByteArray("\x00\xFF\x02\x03", 4).toHex());
     QTcpSocket elsewhere;
     elsewhere.connectToHost(QHostAddress::LocalHost, emulator.port());
     QVERIFY(!elsewhere.waitForConnected(1000));
