@@ -166,6 +166,27 @@ int readFileJson(const QString &path, QJsonObject &object, int devType)
     return devType;
 }
 
+int readFileDocument(const QString &path, LeanJsonDocument &document, int devType)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    if (devType == -1)
+        devType = readTypeTag(file);
+    if (isFamilyB(devType) || isFamilyC(devType) || isFamilyA(devType)) {
+        if (!photoLeanDocument(file, document))
+            return -1;
+    } else if (isAnyFamilyS(devType)) {
+        quint32 length = 0;
+        if (!ContainerIo::readU32LEAt(file, file.size() - 8, length))
+            return -1;
+        const QByteArray bytes = familySDocumentBytes(file);
+        if (!bytes.isEmpty())
+            document.parse(bytes, photoBulkPaths());
+    }
+    return devType;
+}
+
 QImage decodeJpeg(const QByteArray &bytes)
 {
     QBuffer buffer;

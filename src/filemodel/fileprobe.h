@@ -14,6 +14,7 @@ class QByteArray;
 class QFile;
 class QIODevice;
 class QJsonObject;
+class LeanJsonDocument;
 class QString;
 
 enum class RecordingLayout;
@@ -37,6 +38,9 @@ QJsonDocument readJsonAfterJpeg(QFile &file);
 // The file's device type (devType when not -1, else its tag), or -1 on failure; fills object
 // with the document of a photo of families B, C, A or S when there is one.
 int readFileJson(const QString &path, QJsonObject &object, int devType);
+
+// readFileJson read lean: the document with the photo's Base64 texts set aside (photoBulkPaths).
+int readFileDocument(const QString &path, LeanJsonDocument &document, int devType);
 
 // JPEG bytes to an image; null when they do not decode.
 QImage decodeJpeg(const QByteArray &bytes);

@@ -206,7 +206,7 @@ void RtAnalysisThread::renderY8Frame()
                                                               : colorPaletteImage(cache, paletteId);
         // The blended modes take RGB888; otherwise the canvas takes the picture without a conversion.
         const int mode = m_info->imgModel;
-        const QImage::Format format = mode >= 2 && mode <= 4 ? QImage::Format_RGB888 : m_shownFormat;
+        const QImage::Format format = mode >= 2 && mode <= 4 ? QImage::Format_RGB888 : m_shownFormat.load();
         image = renderGrayToRgb(m_grayBuffer.data(), bytes, m_pictureWidth, m_pictureHeight, m_renderParam, strip,
                                 whiteHotPaletteImage(cache), format);
     }

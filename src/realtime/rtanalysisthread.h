@@ -67,7 +67,8 @@ public:
 
     // Before the worker's thread starts: the format of the coloured picture while it is shown as it
     // is (RGB888 or RGB32, the canvas's own; RGB888 at first).
-    void setShownFormat(QImage::Format format) { m_shownFormat = format; }
+    // Any thread; frames made after the call take it.
+    void setShownFormat(QImage::Format format) { m_shownFormat.store(format); }
 
     // Any thread.
     bool isY8Busy() const { return m_isY8Busy.load(); }
@@ -183,7 +184,7 @@ private:
     // Sample lists of published results, reused once the GUI thread holds them no longer.
     ToolSampleRecycler m_sampleRecycler;
     PaletteRenderParam m_renderParam;
-    QImage::Format m_shownFormat = QImage::Format_RGB888;
+    std::atomic<QImage::Format> m_shownFormat { QImage::Format_RGB888 };
     std::atomic<bool> m_isY8Busy { false };
     std::atomic<bool> m_isY16Busy { false };
     int m_lensType = 0;

@@ -37,8 +37,8 @@ RtAnalysisView::RtAnalysisView(QWidget *parent, ToolPresetDb *presets)
     m_worker = new RtAnalysisThread(&m_imgInfo);
     m_worker->moveToThread(&m_workerThread);
     createParts(presets ? presets : &ToolPresetDb::instance());
-    // The image view keeps its picture as RGB32; the GPU view scales what it gets.
-    m_worker->setShownFormat(m_glWidget ? QImage::Format_RGB888 : QImage::Format_RGB32);
+    // The image view keeps its picture as RGB32; the GPU view scales what it gets (attachGlWidget).
+    m_worker->setShownFormat(QImage::Format_RGB32);
     connectParts();
     connectWorker();
     m_workerThread.start(QThread::InheritPriority);
@@ -56,10 +56,32 @@ RtAnalysisView::~RtAnalysisView()
     delete m_ui;
 }
 
+void RtAnalysisView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_glChecked) {
+        m_glChecked = true;
+        attachGlWidget();
+    }
+}
+
+void RtAnalysisView::attachGlWidget()
+{
+    m_glWidget = addGlWidget(*m_ui);
+    if (!m_glWidget)
+        return;
+    disconnect(m_displayOnCanvas);
+    m_irView->setBgImg(QImage());
+    m_worker->setShownFormat(QImage::Format_RGB888);
+    connect(this, &RtAnalysisView::sendDisplayImg, m_glWidget, &TexCoordGLWidget::setImg);
+    connect(m_irView, &GraphicsView::toChangeBgPos, m_glWidget, &TexCoordGLWidget::toChangeBgPos);
+    connect(m_irView, &GraphicsView::transformUpdate, m_glWidget, &TexCoordGLWidget::transformUpdate);
+    m_glWidget->transformUpdate(m_irView->orientationTransform());
+}
+
 void RtAnalysisView::createParts(ToolPresetDb *presets)
 {
-    const ImageViewParts parts = buildImageViewParts(this, *m_ui, SystemSettings::instance().isSupportGpu());
-    m_glWidget = parts.glWidget;
+    const ImageViewParts parts = buildImageViewParts(this, *m_ui);
     m_irView = parts.irView;
     m_visView = parts.visView;
     m_photoLabel = new ShowPhotoLabel(this);
@@ -79,14 +101,10 @@ void RtAnalysisView::connectParts()
     connect(m_toolActions, &RtToolActions::sendTip, this, &RtAnalysisView::sendTip);
     connect(m_toolActions, &RtToolActions::clearTemperatureToolCheckState, this,
             &RtAnalysisView::clearTemperatureToolCheckState);
-    if (m_glWidget) {
-        connect(this, &RtAnalysisView::sendDisplayImg, m_glWidget, &TexCoordGLWidget::setImg);
-        connect(m_irView, &GraphicsView::toChangeBgPos, m_glWidget, &TexCoordGLWidget::toChangeBgPos);
-        connect(m_irView, &GraphicsView::transformUpdate, m_glWidget, &TexCoordGLWidget::transformUpdate);
-    } else {
-        connect(this, &RtAnalysisView::sendDisplayImg, m_irView, &GraphicsView::setBgImg);
-    }
+    // The canvas shows the picture until the OpenGL widget takes it over (attachGlWidget).
+    m_displayOnCanvas = connect(this, &RtAnalysisView::sendDisplayImg, m_irView, &GraphicsView::setBgImg);
     connect(m_irView, &GraphicsView::pipRectPosChanged, this, &RtAnalysisView::pipGeoUpdate);
+    connect(m_irView, &GraphicsView::sendTip, this, &RtAnalysisView::sendTip);
     connect(m_irView, &GraphicsView::createToolSuccessFlag, this, &RtAnalysisView::delCreateToolSuccess);
     connect(m_irView, &GraphicsView::sendMousePos, this, &RtAnalysisView::delSendMousePos);
     connect(m_visView, &VImgGraphicsView::sendMousePos, this, &RtAnalysisView::delSendMousePos);

@@ -236,7 +236,12 @@ signals:
     // The sensor size taken from the connection's first frame, queued to the worker before that frame.
     void sensorSizeForWorker(const QSize &sensorSize);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // The OpenGL widget takes the picture over from the canvas, when OpenGL is supported.
+    void attachGlWidget();
     void createParts(ToolPresetDb *presets);
     void connectParts();
     void connectWorker();
@@ -255,14 +260,18 @@ private:
     // The image mode's composition settings of recorded frames.
     RtComposeInput composeSettings() const;
     RtRecordState recordState(const SaveKtrFileData &data, const QMap<int, ColorPaletteUnit> &customPalettes) const;
-    QImage composePhotoPicture(const QMap<int, ColorPaletteUnit> &customPalettes, const QDateTime &time, QRect *shownRect);
+    QImage composePhotoPicture(const QMap<int, ColorPaletteUnit> &customPalettes, const QDateTime &time,
+                               QRect *shownRect);
     // Emits the range signals of the record's current gear.
     void emitRealTempRange();
 
     AnalysisWidgetForm *m_ui = nullptr;
     RtAnalysisThread *m_worker = nullptr;
     WorkerThread m_workerThread;
+    // Added at the first show; null before and without OpenGL support.
     TexCoordGLWidget *m_glWidget = nullptr;
+    bool m_glChecked = false;
+    QMetaObject::Connection m_displayOnCanvas;
     GraphicsView *m_irView = nullptr;
     VImgGraphicsView *m_visView = nullptr;
     ShowPhotoLabel *m_photoLabel = nullptr;

@@ -305,6 +305,9 @@ void RtAnalysisWidget::applyStartState()
     f.rtIrSetting->updateIrParams(0.95, 25, 25, 50.0, 1.0, 25.0, 1.0);
     f.chartWidget->hide();
     f.imgModelWidget->hide();
+    // The panels start in Celsius and metres; the page starts in the units of the settings.
+    applyTemperatureUnit(m_tempUnit);
+    f.rtIrSetting->setDistanceUnit(m_distanceUnit);
 }
 
 void RtAnalysisWidget::enableLiveControls(bool on)

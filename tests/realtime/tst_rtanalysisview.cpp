@@ -10,6 +10,7 @@
 
 #include "../analysis/analysisworkerrig.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -363,6 +364,23 @@ private slots:
         QCOMPARE(view.irView()->tempToolCount(), 0);
         view.temperatureToolOpt(8, false);
         QCOMPARE(view.irView()->tempToolCount(), 1);
+        QCOMPARE(int(view.imgInfo()->toolOptId), -1);
+    }
+
+    // A store that cannot keep anything (its database cannot be made) is not reported as saved.
+    void presetSaveFailureIsSaid()
+    {
+        const QString blocker = m_dir.filePath(QStringLiteral("not-a-folder"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        ToolPresetDb store(blocker + QStringLiteral("/perset.db"));
+        RtAnalysisView view(nullptr, &store);
+        view.setDevice(4, QString());
+        QSignalSpy tips(&view, &RtAnalysisView::sendTip);
+        QVERIFY(view.irView()->createTempTool(2, QPolygonF(QRectF(10, 10, 50, 50)), 0.95f, -1));
+        view.temperatureToolOpt(8, true);
+        QCOMPARE(tips.last().at(0).toString(), QStringLiteral("保存失败"));
         QCOMPARE(int(view.imgInfo()->toolOptId), -1);
     }
 
