@@ -54,9 +54,6 @@ public:
     // The connected device type; -1 while none is.
     int connectedDevType() const;
 
-    // Enable step: the live controls on or off, the per-tool panels hidden.
-    void enableLiveControls(bool on);
-
 signals:
     void temperatureToolOpt(int optId, bool isOpenExtend);
     void customColorPaletteImgChange(int colorPaletteId, const QImage &img);
@@ -103,6 +100,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Enable step: the live controls on or off, the per-tool panels hidden.
+    void enableLiveControls(bool on);
     void applyStartState();
     void connectLinks();
     void connectView();
