@@ -12,7 +12,7 @@ class RoundedCornerLabel;
 
 // Property panel of the report header (mode 0: logo, company 1, reporter 2) and footer (mode 2: reviewer 0,
 // date 1). Text edits leave as stringAttrChanged(code, text), a new logo as imageAttrChanged(0, logo); the
-// setters emit nothing. GUI thread.
+// setters emit no signal. GUI thread.
 class LogoAttrWidget final : public QWidget {
     Q_OBJECT
 public:

@@ -175,7 +175,7 @@ void MqttLink::onConnect(mosquitto *, void *self, int result)
             if (!link->m_loopRunning)
                 return;
             link->m_connected = true;
-            emit link->connected();
+            emit link->connected(); // the link's own signal, from its C callback
         },
         Qt::QueuedConnection);
 }
@@ -191,7 +191,7 @@ void MqttLink::onDisconnect(mosquitto *, void *self, int result)
             if (!link->m_connected)
                 return;
             link->m_connected = false;
-            emit link->disconnected();
+            emit link->disconnected(); // the link's own signal, from its C callback
         },
         Qt::QueuedConnection);
 }
@@ -209,7 +209,7 @@ void MqttLink::onMessage(mosquitto *, void *self, const mosquitto_message *messa
         link,
         [link, payload, topic] {
             if (link->m_loopRunning)
-                emit link->messageReceived(payload, topic);
+                emit link->messageReceived(payload, topic); // the link's own signal, from its C callback
         },
         Qt::QueuedConnection);
 }

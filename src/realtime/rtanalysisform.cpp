@@ -385,11 +385,3 @@ void RtAnalysisForm::retranslateUi(QWidget *page)
     moreTransformMenuBtn->setToolTip(tr("更多"));
     vexoAutoAdjustBtn->setToolTip(tr("快门"));
 }
-
-void RtAnalysisForm::refreshProjectionToolTip()
-{
-    if (!projectModeBtn->isEnabled())
-        projectModeBtn->setToolTip(QString());
-    else
-        projectModeBtn->setToolTip(projectModeBtn->isChecked() ? tr("退出投屏模式") : tr("进入投屏模式"));
-}

@@ -134,8 +134,6 @@ public:
     // presets: the live view's tool presets, ToolPresetDb::instance() when null.
     void setupUi(QWidget *page, ToolPresetDb *presets);
     void retranslateUi(QWidget *page);
-    // "退出投屏模式" while checked, "进入投屏模式" while not, empty while disabled.
-    void refreshProjectionToolTip();
 
 private:
     QWidget *buildLeftPane(QWidget *parent);

@@ -12,6 +12,7 @@
 #include "analysis/temperaturealarmsetting.h"
 #include "analysis/temperaturemeasuringinfo.h"
 #include "analysis/temperaturetooloptwidget.h"
+#include "analysis/templistitem.h"
 #include "analysis/temptoolirparamsetting.h"
 #include "analysis/transformoptwidget.h"
 #include "base/systemsettings.h"
@@ -30,7 +31,7 @@
 #include "realtime/rtconnectflow.h"
 #include "realtime/rtdevicecontrols.h"
 #include "realtime/rtmeasuringtoolchartwidget.h"
-#include "realtime/rtpagelayout.h"
+#include "realtime/rtpagetext.h"
 #include "realtime/rttoolchartselectwidget.h"
 #include "realtime/rttoollistpanel.h"
 #include "widgets/autowidthbtn.h"
@@ -60,6 +61,144 @@ void giveMaterialScrollBars(QScrollArea *area)
 
 } // namespace
 
+RtPageLayoutParts RtPageLayoutParts::fromForm(const RtAnalysisForm &form)
+{
+    RtPageLayoutParts parts;
+    parts.mainWidget = form.mainWidget;
+    parts.splitter = form.splitter;
+    parts.leftWidget = form.leftWidget;
+    parts.leftTitle = form.leftTitle;
+    parts.rightTitle = form.rightTitle;
+    parts.connectDevBtn = form.connectDevBtn;
+    parts.projectModeBtn = form.projectModeBtn;
+    parts.headerWidget = form.headerWidget;
+    parts.leftExpandBtn = form.leftExpandBtn;
+    parts.rightExpandBtn = form.rightExpandBtn;
+    parts.optWidget = form.optWidget;
+    parts.showWidget = form.showWidget;
+    parts.leftOptBar = form.leftOptBar;
+    parts.stackedWidget = form.stackedWidget;
+    parts.view = form.rtAnalysisView;
+    parts.bottomOptBar = form.bottomOptBar;
+    parts.frozenBtn = form.frozenBtn;
+    parts.photoBtn = form.photoBtn;
+    parts.videoBtn = form.videoBtn;
+    parts.superOnBtn = form.superOnBtn;
+    parts.fitScreenBtn = form.fitScreenBtn;
+    parts.fullscreenBtn = form.fullscreenBtn;
+    parts.mouseTrackBtn = form.mouseTrackBtn;
+    parts.separators = form.separators;
+    parts.toolOptWidget = form.toolOptWidget;
+    parts.isothermModelWidget = form.isothermModelWidget;
+    parts.otherOptWidget = form.otherOptWidget;
+    parts.transformOptWidget = form.transformOptWidget;
+    parts.isoMenuBtn = form.isoMenuBtn;
+    parts.moreTransformMenuBtn = form.moreTransformMenuBtn;
+    parts.colorPaletteBtn = form.colorPaletteBtn;
+    parts.vexoAutoAdjustBtn = form.vexoAutoAdjustBtn;
+    parts.focusAdjustBtn = form.focusAdjustBtn;
+    parts.markToolWidget = form.markToolWidget;
+    parts.leftBarSeparator = form.leftBarSeparator;
+    parts.imgModelWidget = form.imgModelWidget;
+    parts.imageAdjustSetting = form.imageAdjustSetting;
+    return parts;
+}
+
+RtConnectFlowParts RtConnectFlowParts::fromForm(const RtAnalysisForm &form)
+{
+    RtConnectFlowParts parts;
+    parts.page = form.page;
+    parts.connectBtn = form.connectBtn;
+    parts.connectDevName = form.connectDevName;
+    parts.connectDevBtn = form.connectDevBtn;
+    parts.projectModeBtn = form.projectModeBtn;
+    parts.stackedWidget = form.stackedWidget;
+    parts.view = form.rtAnalysisView;
+    parts.markToolWidget = form.markToolWidget;
+    parts.toolOptWidget = form.toolOptWidget;
+    parts.rtColorBar = form.rtColorBar;
+    parts.isothermModelWidget = form.isothermModelWidget;
+    parts.isoMenuBtn = form.isoMenuBtn;
+    parts.colorPaletteBtn = form.colorPaletteBtn;
+    parts.imgModelWidget = form.imgModelWidget;
+    parts.focusAdjustBtn = form.focusAdjustBtn;
+    parts.vexoAutoAdjustBtn = form.vexoAutoAdjustBtn;
+    parts.superOnBtn = form.superOnBtn;
+    parts.superOnName = form.superOnName;
+    parts.rtIrSetting = form.rtIrSetting;
+    parts.rtTempRangeSetting = form.rtTempRangeSetting;
+    return parts;
+}
+
+RtDeviceControlsParts RtDeviceControlsParts::fromForm(const RtAnalysisForm &form, std::function<int()> connectedDevType)
+{
+    RtDeviceControlsParts parts;
+    parts.page = form.page;
+    parts.view = form.rtAnalysisView;
+    parts.projectModeBtn = form.projectModeBtn;
+    parts.fitScreenBtn = form.fitScreenBtn;
+    parts.fullscreenBtn = form.fullscreenBtn;
+    parts.toolOptWidget = form.toolOptWidget;
+    parts.focusAdjustBtn = form.focusAdjustBtn;
+    parts.vexoAutoAdjustBtn = form.vexoAutoAdjustBtn;
+    parts.imgModelWidget = form.imgModelWidget;
+    parts.rtColorBar = form.rtColorBar;
+    parts.colorPaletteBtn = form.colorPaletteBtn;
+    parts.isothermModelWidget = form.isothermModelWidget;
+    parts.isoMenuBtn = form.isoMenuBtn;
+    parts.connectedDevType = std::move(connectedDevType);
+    return parts;
+}
+
+RtToolListParts RtToolListParts::fromForm(const RtAnalysisForm &form, std::function<int()> connectedDevType)
+{
+    RtToolListParts parts;
+    parts.page = form.page;
+    parts.leftWidget = form.leftWidget;
+    parts.optWidget = form.optWidget;
+    parts.showWidget = form.showWidget;
+    parts.bottomOptBar = form.bottomOptBar;
+    parts.view = form.rtAnalysisView;
+    parts.rtTempToolInfo = form.rtTempToolInfo;
+    parts.diffToolInfo = form.diffToolInfo;
+    parts.rtGTempMarkInfo = form.rtGTempMarkInfo;
+    parts.rtColorBar = form.rtColorBar;
+    parts.rtToolIrSetting = form.rtToolIrSetting;
+    parts.rtToolAlertSetting = form.rtToolAlertSetting;
+    parts.toolOptWidget = form.toolOptWidget;
+    parts.otherOptWidget = form.otherOptWidget;
+    parts.imageAdjustSetting = form.imageAdjustSetting;
+    parts.colorPaletteBtn = form.colorPaletteBtn;
+    parts.chartWidget = form.chartWidget;
+    parts.toolChartSelectWidget = form.toolChartSelectWidget;
+    parts.frozenBtn = form.frozenBtn;
+    parts.projectModeBtn = form.projectModeBtn;
+    parts.connectedDevType = std::move(connectedDevType);
+    return parts;
+}
+
+RtCaptureParts RtCaptureParts::fromForm(const RtAnalysisForm &form, RtToolListPanel *toolList,
+                                        std::function<int()> connectedDevType)
+{
+    RtCaptureParts parts;
+    parts.page = form.page;
+    parts.optWidget = form.optWidget;
+    parts.view = form.rtAnalysisView;
+    parts.frozenBtn = form.frozenBtn;
+    parts.photoBtn = form.photoBtn;
+    parts.videoBtn = form.videoBtn;
+    parts.imgModelWidget = form.imgModelWidget;
+    parts.fitScreenBtn = form.fitScreenBtn;
+    parts.fullscreenBtn = form.fullscreenBtn;
+    parts.focusAdjustBtn = form.focusAdjustBtn;
+    parts.vexoAutoAdjustBtn = form.vexoAutoAdjustBtn;
+    parts.colorPaletteBtn = form.colorPaletteBtn;
+    parts.timingPhotoWidget = form.timingPhotoWidget;
+    parts.toolList = toolList;
+    parts.connectedDevType = std::move(connectedDevType);
+    return parts;
+}
+
 RtAnalysisWidget::RtAnalysisWidget(QWidget *parent, ToolPresetDb *presets)
     : QWidget(parent)
     , m_ui(std::make_unique<RtAnalysisForm>())
@@ -68,25 +207,20 @@ RtAnalysisWidget::RtAnalysisWidget(QWidget *parent, ToolPresetDb *presets)
     setObjectName(QStringLiteral("rtAnalysisPage"));
     m_ui->setupUi(this, presets);
     RtAnalysisForm &f = *m_ui;
-    const int fontHeight = fontMetrics().height();
-    m_state.fontHeight = fontHeight;
-    m_state.scaleFactor = fontHeight / 20.0;
-    m_state.spacing = int(m_state.scaleFactor * 9);
-    m_state.controlSize = fontHeight + 10;
-    m_state.separatorHeight = int(m_state.scaleFactor * 20);
     const SystemSettings &settings = SystemSettings::instance();
-    m_state.tempUnit = tempUnitFromSymbol(settings.tempUnit());
-    m_state.distanceUnit = distanceUnitFromName(settings.distanceUnit());
+    m_tempUnit = tempUnitFromSymbol(settings.tempUnit());
+    m_distanceUnit = distanceUnitFromName(settings.distanceUnit());
 
-    m_layout = std::make_unique<RtPageLayout>(f, m_state);
+    m_layout = std::make_unique<RtPageLayout>(RtPageLayoutParts::fromForm(f));
     f.optWidget->installEventFilter(this);
     f.connectBtn->setExtraWidth(70);
     f.connectBtn->setExtraHeight(12);
-    m_layout->applyMetrics();
+    m_layout->applyMetrics(RtPageMetrics::ofFontHeight(fontMetrics().height()));
+    const double scale = m_layout->metrics().scaleFactor;
 
     giveMaterialScrollBars(f.leftScrollArea);
     giveMaterialScrollBars(f.rightScrollArea);
-    f.rtColorBar->setDpiScale(m_state.scaleFactor);
+    f.rtColorBar->setDpiScale(scale);
     f.rtColorBar->setFixedWidth(f.rtColorBar->scaleWidth());
     f.rtGTempMarkInfo->adjustLabelSizes();
     f.rtIrSetting->adjustLabelSizes();
@@ -97,21 +231,31 @@ RtAnalysisWidget::RtAnalysisWidget(QWidget *parent, ToolPresetDb *presets)
     f.superOnBtn->hide();
     f.superOnName->hide();
     f.projectModeBtn->setEnabled(false);
-    f.refreshProjectionToolTip();
+    refreshProjectionToolTip(*f.projectModeBtn);
 
     m_tcpClient = new TcpClient(this);
     m_irStream = new RtspClient2(0, this);
     m_visibleStream = new RtspClient(this);
     f.connectDevName->setText(tr("连接设备"));
     f.connectDevName->setDevType(-1);
-    m_connectFlow = new RtConnectFlow(*this, *m_layout);
-    m_deviceControls = new RtDeviceControls(*this);
+    const auto devType = [this] { return connectedDevType(); };
+    m_connectFlow = new RtConnectFlow(RtConnectFlowParts::fromForm(f), m_seams, *m_tcpClient, *m_irStream,
+                                      *m_visibleStream, this);
+    m_connectFlow->setTemperatureUnit(m_tempUnit);
+    m_deviceControls = new RtDeviceControls(RtDeviceControlsParts::fromForm(f, devType), *m_tcpClient, this);
+    m_toolList = std::make_unique<RtToolListPanel>(RtToolListParts::fromForm(f, devType), RtToolListSeams::standard());
+    m_capture = std::make_unique<RtCapturePanel>(RtCaptureParts::fromForm(f, m_toolList.get(), devType),
+                                                 RtCaptureSeams::standard());
+    m_toolList->setTemperatureUnit(m_tempUnit);
+    m_toolList->setScaleFactor(scale);
     f.rtAnalysisView->worker()->setParamSource([this] { return m_seams.familyAParamSource(); });
 
     connectLinks();
     connectView();
     connectPanels();
-    connectToolListAndCapture();
+    connectFlowAndDeviceControls();
+    connectToolList();
+    connectCapture();
     connectHeader();
     connectFormControls();
     f.rtAnalysisView->installEventFilter(this);
@@ -139,6 +283,15 @@ void RtAnalysisWidget::setSeams(RtPageSeams seams)
     m_seams = std::move(seams);
 }
 
+RtPageState RtAnalysisWidget::state() const
+{
+    RtPageState state;
+    static_cast<RtPageMetrics &>(state) = m_layout->metrics();
+    state.tempUnit = m_tempUnit;
+    state.distanceUnit = m_distanceUnit;
+    return state;
+}
+
 int RtAnalysisWidget::connectedDevType() const
 {
     return m_ui->connectDevName->devType();
@@ -152,11 +305,9 @@ void RtAnalysisWidget::applyStartState()
     f.rtIrSetting->updateIrParams(0.95, 25, 25, 50.0, 1.0, 25.0, 1.0);
     f.chartWidget->hide();
     f.imgModelWidget->hide();
-    m_state.rangeMin = -2000.0;
-    m_state.rangeMax = 10000.0;
     // The panels start in Celsius and metres; the page starts in the units of the settings.
-    applyTemperatureUnit(m_state.tempUnit);
-    f.rtIrSetting->setDistanceUnit(m_state.distanceUnit);
+    applyTemperatureUnit(m_tempUnit);
+    f.rtIrSetting->setDistanceUnit(m_distanceUnit);
 }
 
 void RtAnalysisWidget::enableLiveControls(bool on)
@@ -252,18 +403,58 @@ void RtAnalysisWidget::connectPanels()
     connect(f.chartWidget, &RtMeasuringToolChartWidget::showTip, this, &RtAnalysisWidget::showTip);
 }
 
-void RtAnalysisWidget::connectToolListAndCapture()
+void RtAnalysisWidget::connectFlowAndDeviceControls()
+{
+    RtConnectFlow *flow = m_connectFlow;
+    connect(flow, &RtConnectFlow::tipRequested, this, &RtAnalysisWidget::showTip);
+    connect(flow, &RtConnectFlow::ipLoginRequested, this, &RtAnalysisWidget::requestIpLogin);
+    connect(flow, &RtConnectFlow::lensAndTempGearRequested, this, &RtAnalysisWidget::requestLenAndTempGear);
+    connect(flow, &RtConnectFlow::irEdgeAndTwbRequested, this, &RtAnalysisWidget::setIsOpenIrEdgeAndTWB);
+    connect(flow, &RtConnectFlow::customPaletteStripChanged, this, &RtAnalysisWidget::customColorPaletteImgChange);
+    connect(flow, &RtConnectFlow::fullScreenExitRequested, this, &RtAnalysisWidget::delExitFullScreenSignal);
+    connect(flow, &RtConnectFlow::captureStopRequested, this, &RtAnalysisWidget::stopCaptureRequested);
+    connect(flow, &RtConnectFlow::focusResetRequested, m_deviceControls, &RtDeviceControls::leaveFocus);
+    connect(flow, &RtConnectFlow::toolsClearRequested, this, &RtAnalysisWidget::clearToolListRequested);
+    connect(flow, &RtConnectFlow::liveControlsEnableRequested, this, &RtAnalysisWidget::enableLiveControls);
+    connect(flow, &RtConnectFlow::floatingButtonsPlaceRequested, this, &RtAnalysisWidget::updateFloatingWidgetsPos);
+
+    RtDeviceControls *controls = m_deviceControls;
+    connect(controls, &RtDeviceControls::captureStopRequested, this, &RtAnalysisWidget::stopCaptureRequested);
+    connect(controls, &RtDeviceControls::freezeRequested, this, &RtAnalysisWidget::enableFreezeFlag);
+    connect(controls, &RtDeviceControls::liveControlsEnableRequested, this, &RtAnalysisWidget::enableLiveControls);
+    connect(controls, &RtDeviceControls::vexoAutoAdjustFlagChanged, this, &RtAnalysisWidget::setVexoAutoAdjustFlag);
+    connect(controls, &RtDeviceControls::tempGearRequested, this, &RtAnalysisWidget::setTempGearToDev);
+}
+
+void RtAnalysisWidget::connectToolList()
 {
     RtAnalysisForm &f = *m_ui;
-    const auto devType = [this] { return connectedDevType(); };
-    m_toolList = std::make_unique<RtToolListPanel>(RtToolListParts::fromForm(f, devType), RtToolListSeams::standard());
-    m_capture = std::make_unique<RtCapturePanel>(RtCaptureParts::fromForm(f, m_toolList.get(), devType),
-                                                 RtCaptureSeams::standard());
-    m_toolList->setTemperatureUnit(m_state.tempUnit);
-    m_toolList->setScaleFactor(m_state.scaleFactor);
-    m_toolList->connectForm(f);
-    m_capture->connectForm(f);
     RtToolListPanel *list = m_toolList.get();
+    RtAnalysisView *view = f.rtAnalysisView;
+    connect(view, &RtAnalysisView::updateToolInfoWidget, list, &RtToolListPanel::updateToolInfoWidget);
+    connect(view, &RtAnalysisView::sendGlobalTemps, list, &RtToolListPanel::delSendGlobalTemps);
+    connect(view, &RtAnalysisView::sendIsoMaxMinTemp, list, &RtToolListPanel::delSendIsoMaxMinTemp);
+    connect(view, &RtAnalysisView::sendDiffToolNames, list, &RtToolListPanel::delDiffToolNames);
+    connect(view, &RtAnalysisView::currentSelectTempTool, list, &RtToolListPanel::currentSelectTempTool);
+    connect(view, &RtAnalysisView::currentSelectTempAlertInfo, list, &RtToolListPanel::currentSelectTempAlertInfo);
+    connect(view, &RtAnalysisView::deleteTemperatureToolSuccess, list, &RtToolListPanel::deleteTemperatureToolSuccess);
+    connect(view, &RtAnalysisView::clearToolSignal, list, &RtToolListPanel::delClearToolSignal);
+    connect(view, &RtAnalysisView::toChangeRealTempRange, list, &RtToolListPanel::delToChangeRealTempRange);
+    connect(view, &RtAnalysisView::toChangeTempRange, list, &RtToolListPanel::delToChangeTempRange);
+    connect(f.toolOptWidget, &TemperatureToolOptWidget::temperatureToolOpt, list,
+            &RtToolListPanel::delTemperatureToolOpt);
+    connect(f.otherOptWidget, &OtherOptWidget::changeOtherOptBtnCheckState, list,
+            &RtToolListPanel::delChangeOtherOptBtnCheckState);
+    connect(f.colorPaletteBtn, &ColorPaletteShowBtn::requsetEditCustomColorPalette, list,
+            &RtToolListPanel::delRequsetEditCustomColorPalette);
+    connect(f.rtTempToolInfo, &TemperatureMeasuringInfo::temperatureInfoSortTypeChanged, list,
+            &RtToolListPanel::temperatureInfoSortTypeChanged);
+    connect(f.rtTempToolInfo, &TemperatureMeasuringInfo::itemClicked, list, &RtToolListPanel::toolListItemClicked);
+    connect(f.chartWidget, &RtMeasuringToolChartWidget::openChartSelectWidget, list,
+            &RtToolListPanel::openChartSelectWidget);
+    connect(f.toolChartSelectWidget, &RtToolChartSelectWidget::selectToolNamesChanged, list,
+            &RtToolListPanel::selectToolNamesChanged);
+
     connect(list, &RtToolListPanel::temperatureToolOpt, this, &RtAnalysisWidget::temperatureToolOpt);
     connect(list, &RtToolListPanel::colorScaleSeekValueChanged, this, &RtAnalysisWidget::colorScaleSeekValueChanged);
     connect(list, &RtToolListPanel::toUpdateTempToolNum, this, &RtAnalysisWidget::toUpdateTempToolNum);
@@ -274,7 +465,21 @@ void RtAnalysisWidget::connectToolListAndCapture()
         list->delClearToolSignal();
         list->delSendGlobalTemps(nan, nan, nan, nan);
     });
+}
+
+void RtAnalysisWidget::connectCapture()
+{
+    RtAnalysisForm &f = *m_ui;
     RtCapturePanel *capture = m_capture.get();
+    connect(f.frozenBtn, &QAbstractButton::clicked, capture, &RtCapturePanel::frozenClicked);
+    connect(f.photoBtn, &QAbstractButton::clicked, capture, &RtCapturePanel::delPhotoClicked);
+    connect(f.videoBtn, &QAbstractButton::clicked, capture, &RtCapturePanel::delVideoClicked);
+    CurAlbumCategoryWidget *category = f.albumCategoryWidget;
+    connect(category, &CurAlbumCategoryWidget::toChangeAlbumCategory, capture, [capture, category] {
+        if (capture->mayChangeAlbumCategory())
+            category->delChangeAlbumCategory();
+    });
+
     connect(capture, &RtCapturePanel::showTip, this, &RtAnalysisWidget::showTip);
     connect(capture, &RtCapturePanel::showTipAndView, this, &RtAnalysisWidget::showTipAndView);
     connect(capture, &RtCapturePanel::enableFreezeFlag, this, &RtAnalysisWidget::enableFreezeFlag);
@@ -417,15 +622,10 @@ void RtAnalysisWidget::dpiToChangedUI(float targetDpi, int fontSize)
         widget->setFont(pageFont);
     f.connectBtn->setBtnFont(pageFont);
     f.toolChartSelectWidget->setNewFont(pageFont);
-    m_state.scaleFactor = targetDpi;
     m_toolList->setScaleFactor(targetDpi);
-    m_state.spacing = int(targetDpi * 9);
-    m_state.controlSize = int(targetDpi * 20 + 10);
-    m_state.separatorHeight = int(targetDpi * 20);
-    m_state.fontHeight = int(targetDpi * 20);
     f.rtColorBar->setDpiScale(targetDpi);
     f.rtColorBar->setFixedWidth(f.rtColorBar->scaleWidth());
-    m_layout->applyMetrics();
+    m_layout->applyMetrics(RtPageMetrics::ofDpiScale(targetDpi));
     f.rtGTempMarkInfo->setNewFont(pageFont);
     f.rtTempToolInfo->setNewFont(pageFont);
     f.diffToolInfo->setNewFont(pageFont);
@@ -447,11 +647,11 @@ void RtAnalysisWidget::refreshFromSettings()
     RtAnalysisForm &f = *m_ui;
     SystemSettings &settings = SystemSettings::instance();
     const int unit = tempUnitFromSymbol(settings.tempUnit());
-    if (unit != m_state.tempUnit)
+    if (unit != m_tempUnit)
         applyTemperatureUnit(unit);
     const int distance = distanceUnitFromName(settings.distanceUnit());
-    if (distance != m_state.distanceUnit) {
-        m_state.distanceUnit = distance;
+    if (distance != m_distanceUnit) {
+        m_distanceUnit = distance;
         f.rtIrSetting->setDistanceUnit(distance);
     }
     const bool timedPhoto = settings.pModel() != 0;
@@ -474,7 +674,8 @@ void RtAnalysisWidget::refreshFromSettings()
 void RtAnalysisWidget::applyTemperatureUnit(int unit)
 {
     RtAnalysisForm &f = *m_ui;
-    m_state.tempUnit = unit;
+    m_tempUnit = unit;
+    m_connectFlow->setTemperatureUnit(unit);
     m_toolList->setTemperatureUnit(unit);
     f.toolChartSelectWidget->resetSelection();
     f.chartWidget->clearAll();
@@ -501,10 +702,10 @@ void RtAnalysisWidget::retranslate()
 {
     RtAnalysisForm &f = *m_ui;
     f.retranslateUi(this);
-    f.focusAdjustBtn->setToolTip(m_state.focusOn ? tr("退出电动调焦") : tr("开启电动调焦"));
+    f.focusAdjustBtn->setToolTip(m_deviceControls->isFocusOn() ? tr("退出电动调焦") : tr("开启电动调焦"));
     if (connectedDevType() == -1)
         f.connectDevName->setText(tr("连接设备"));
-    f.refreshProjectionToolTip();
+    refreshProjectionToolTip(*f.projectModeBtn);
 }
 
 void RtAnalysisWidget::resizeEvent(QResizeEvent *event)

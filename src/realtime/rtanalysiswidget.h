@@ -1,14 +1,17 @@
 #pragma once
 
 // The live page: a connected camera's live image, tools and capture. Page 1 of the main window; GUI
-// thread. It builds the form, owns the three device links and hands work to its panels: the connect
-// flow (RtConnectFlow), the device controls (RtDeviceControls) and the layout (RtPageLayout).
+// thread. It builds the form, owns the three device links and the seams, and hands work to its
+// panels: the connect flow (RtConnectFlow), the device controls (RtDeviceControls), the layout
+// (RtPageLayout), the tool list (RtToolListPanel) and the captures (RtCapturePanel). Each panel gets
+// the widgets it drives and the links it uses; the page connects their signals to its own.
 //
-// The capture and tool-list panels hook into the page through stopCaptureRequested (the capture stop
-// step, with its flag) and clearToolListRequested (all tools cleared, whole-image values not-a-number).
+// The connect flow and the device controls reach the capture panel through stopCaptureRequested (the
+// capture stop step, with its flag), the connect flow the tool list through clearToolListRequested
+// (all tools cleared, whole-image values not-a-number).
 
+#include "realtime/rtpagelayout.h"
 #include "realtime/rtpageseams.h"
-#include "realtime/rtpagestate.h"
 
 #include <QImage>
 #include <QWidget>
@@ -18,13 +21,18 @@
 class RtCapturePanel;
 class RtConnectFlow;
 class RtDeviceControls;
-class RtPageLayout;
 class RtspClient;
 class RtspClient2;
 class RtToolListPanel;
 class TcpClient;
 class ToolPresetDb;
 struct RtAnalysisForm;
+
+// The page's sizes and units, as a copy.
+struct RtPageState : RtPageMetrics {
+    int tempUnit = 0;
+    int distanceUnit = 0;
+};
 
 class RtAnalysisWidget final : public QWidget {
     Q_OBJECT
@@ -35,22 +43,16 @@ public:
 
     // Replaces the outside answers; call while no camera is connected.
     void setSeams(RtPageSeams seams);
-    const RtPageSeams &seams() const { return m_seams; }
 
     RtAnalysisForm &form() { return *m_ui; }
-    RtPageState &state() { return m_state; }
+    RtPageState state() const;
     TcpClient *tcpClient() const { return m_tcpClient; }
     RtspClient2 *irStreamClient() const { return m_irStream; }
     RtspClient *visibleStreamClient() const { return m_visibleStream; }
     RtConnectFlow *connectFlow() const { return m_connectFlow; }
-    RtDeviceControls *deviceControls() const { return m_deviceControls; }
-    RtToolListPanel *toolList() const { return m_toolList.get(); }
     RtCapturePanel *capture() const { return m_capture.get(); }
     // The connected device type; -1 while none is.
     int connectedDevType() const;
-
-    // Enable step: the live controls on or off, the per-tool panels hidden.
-    void enableLiveControls(bool on);
 
 signals:
     void temperatureToolOpt(int optId, bool isOpenExtend);
@@ -98,18 +100,23 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Enable step: the live controls on or off, the per-tool panels hidden.
+    void enableLiveControls(bool on);
     void applyStartState();
     void connectLinks();
     void connectView();
     void connectPanels();
-    void connectToolListAndCapture();
+    void connectFlowAndDeviceControls();
+    void connectToolList();
+    void connectCapture();
     void connectHeader();
     void connectFormControls();
     void retranslate();
     void applyTemperatureUnit(int unit);
 
     std::unique_ptr<RtAnalysisForm> m_ui;
-    RtPageState m_state;
+    int m_tempUnit = 0;
+    int m_distanceUnit = 0;
     RtPageSeams m_seams;
     TcpClient *m_tcpClient = nullptr;
     RtspClient2 *m_irStream = nullptr;

@@ -4,11 +4,9 @@
 #include "analysis/mediaanalysisrules.h"
 #include "base/devicefamily.h"
 #include "base/systemsettings.h"
-#include "browsing/capturecategorypicker.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "media/recordingname.h"
 #include "media/videorecordwidget.h"
-#include "realtime/rtanalysisform.h"
 #include "realtime/rtanalysisview.h"
 #include "realtime/rtcapturerules.h"
 #include "realtime/rtrecordconvert.h"
@@ -60,28 +58,6 @@ RtCaptureSeams RtCaptureSeams::standard()
     return seams;
 }
 
-RtCaptureParts RtCaptureParts::fromForm(const RtAnalysisForm &form, RtToolListPanel *toolList,
-                                        std::function<int()> connectedDevType)
-{
-    RtCaptureParts parts;
-    parts.page = form.page;
-    parts.optWidget = form.optWidget;
-    parts.view = form.rtAnalysisView;
-    parts.frozenBtn = form.frozenBtn;
-    parts.photoBtn = form.photoBtn;
-    parts.videoBtn = form.videoBtn;
-    parts.imgModelWidget = form.imgModelWidget;
-    parts.fitScreenBtn = form.fitScreenBtn;
-    parts.fullscreenBtn = form.fullscreenBtn;
-    parts.focusAdjustBtn = form.focusAdjustBtn;
-    parts.vexoAutoAdjustBtn = form.vexoAutoAdjustBtn;
-    parts.colorPaletteBtn = form.colorPaletteBtn;
-    parts.timingPhotoWidget = form.timingPhotoWidget;
-    parts.toolList = toolList;
-    parts.connectedDevType = std::move(connectedDevType);
-    return parts;
-}
-
 RtCapturePanel::RtCapturePanel(const RtCaptureParts &parts, RtCaptureSeams seams, QObject *parent)
     : QObject(parent)
     , m_ui(parts)
@@ -94,18 +70,6 @@ RtCapturePanel::RtCapturePanel(const RtCaptureParts &parts, RtCaptureSeams seams
 }
 
 RtCapturePanel::~RtCapturePanel() = default;
-
-void RtCapturePanel::connectForm(const RtAnalysisForm &form)
-{
-    connect(form.frozenBtn, &QAbstractButton::clicked, this, &RtCapturePanel::frozenClicked);
-    connect(form.photoBtn, &QAbstractButton::clicked, this, &RtCapturePanel::delPhotoClicked);
-    connect(form.videoBtn, &QAbstractButton::clicked, this, &RtCapturePanel::delVideoClicked);
-    CurAlbumCategoryWidget *category = form.albumCategoryWidget;
-    connect(category, &CurAlbumCategoryWidget::toChangeAlbumCategory, this, [this, category] {
-        if (mayChangeAlbumCategory())
-            category->delChangeAlbumCategory();
-    });
-}
 
 SystemSettings &RtCapturePanel::settings() const
 {

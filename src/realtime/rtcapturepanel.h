@@ -90,8 +90,6 @@ public:
     RtCapturePanel(const RtCaptureParts &parts, RtCaptureSeams seams, QObject *parent = nullptr);
     ~RtCapturePanel() override;
 
-    // Binds the capture buttons and the album category picker of the form to the panel.
-    void connectForm(const RtAnalysisForm &form);
     VideoRecordWidget *recorder() const { return m_recorder; }
     bool isConverting() const { return m_converting; }
 

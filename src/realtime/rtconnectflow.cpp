@@ -18,20 +18,17 @@
 #include "device/rtspclient2.h"
 #include "device/tcpclient.h"
 #include "realtime/realtimelog.h"
-#include "realtime/rtanalysisform.h"
 #include "realtime/rtanalysisview.h"
-#include "realtime/rtanalysiswidget.h"
-#include "realtime/rtpagelayout.h"
-#include "widgets/autowidthbtn.h"
-#include "widgets/svgbuttons.h"
+#include "realtime/rtpageseams.h"
+#include "realtime/rtpagetext.h"
 #include "widgets/switches.h"
 #include "widgets/waitingbox.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
 #include <QLinearGradient>
 #include <QPointer>
 #include <QStackedWidget>
@@ -50,7 +47,7 @@ constexpr int kDefaultPalette = 3;
 
 QString noDataText()
 {
-    return RtAnalysisWidget::tr("请确认设备处于主界面亮屏状态");
+    return RtPageText::tr("请确认设备处于主界面亮屏状态");
 }
 
 void waitWithEvents(QWidget *parent, int ms)
@@ -71,27 +68,29 @@ QImage paletteImage(const ColorPaletteUnit &unit)
 
 } // namespace
 
-RtConnectFlow::RtConnectFlow(RtAnalysisWidget &page, RtPageLayout &layout)
-    : QObject(&page)
-    , page(page)
-    , ui(page.form())
-    , state(page.state())
-    , layout(layout)
+RtConnectFlow::RtConnectFlow(const RtConnectFlowParts &parts, const RtPageSeams &seams, TcpClient &control,
+                             RtspClient2 &irStream, RtspClient &visibleStream, QObject *parent)
+    : QObject(parent)
+    , m_ui(parts)
+    , m_seams(seams)
+    , m_control(control)
+    , m_irStream(irStream)
+    , m_visibleStream(visibleStream)
     , m_pictureWatch(new QTimer(this))
 {
     m_pictureWatch->setSingleShot(true);
     m_pictureWatch->setInterval(kPictureWaitMs);
-    connect(m_pictureWatch, &QTimer::timeout, this, [this] { ui.rtAnalysisView->checkPicture(); });
+    connect(m_pictureWatch, &QTimer::timeout, this, [this] { m_ui.view->checkPicture(); });
 }
 
 void RtConnectFlow::connectClicked()
 {
     if (m_connecting)
         return;
-    ui.connectBtn->setEnabled(false);
-    QTimer::singleShot(kButtonLockMs, ui.connectBtn, [button = ui.connectBtn] { button->setEnabled(true); });
+    m_ui.connectBtn->setEnabled(false);
+    QTimer::singleShot(kButtonLockMs, m_ui.connectBtn, [button = m_ui.connectBtn] { button->setEnabled(true); });
     m_connecting = true;
-    const QPointer<RtAnalysisWidget> alive(&page);
+    const QPointer<QWidget> alive(m_ui.page);
     const Detection detection = detectDevice();
     if (!alive)
         return;
@@ -102,7 +101,7 @@ void RtConnectFlow::connectClicked()
 
 RtConnectFlow::Detection RtConnectFlow::detectDevice()
 {
-    const RtPageSeams &seams = page.seams();
+    const RtPageSeams &seams = m_seams;
     Detection found;
     found.devType = seams.usbDeviceType(false);
     if (found.devType != -1) {
@@ -125,7 +124,7 @@ RtConnectFlow::Detection RtConnectFlow::detectDevice()
         : QVector<int> { 4, 6, 5, 7, 13, 14, 15 };
     found.devType = seams.routeMatch().devType;
     if (found.devType == -1)
-        found.devType = seams.chooseDevType(&page, choices);
+        found.devType = seams.chooseDevType(m_ui.page, choices);
     return found;
 }
 
@@ -133,34 +132,34 @@ bool RtConnectFlow::connectDevice(const Detection &detection)
 {
     const int devType = detection.devType;
     const quint64 epoch = m_epoch;
-    const QPointer<RtAnalysisWidget> alive(&page);
+    const QPointer<QWidget> alive(m_ui.page);
     const QString address = deviceIp(devType, detection.onUsb);
     qCDebug(lcRealtime) << "ip" << address << detection.bySecondIdentity;
 
-    RtDeviceEndpoint endpoint = page.seams().endpoint(devType, address);
+    RtDeviceEndpoint endpoint = m_seams.endpoint(devType, address);
     QString paramDir;
     if (isFamilyB(devType) || isFamilyC(devType)) {
-        if (!page.seams().ping(endpoint.host)) {
-            fail(detection.onUsb ? RtAnalysisWidget::tr("请连接%1的热点").arg(deviceDisplayName(devType))
-                                 : RtAnalysisWidget::tr("连接失败"));
+        if (!m_seams.ping(endpoint.host)) {
+            fail(detection.onUsb ? RtPageText::tr("请连接%1的热点").arg(deviceDisplayName(devType))
+                                 : RtPageText::tr("连接失败"));
             return false;
         }
-        ui.rtAnalysisView->setIsEnableFpsCount(false);
+        m_ui.view->setIsEnableFpsCount(false);
     } else if (isFamilyA(devType)) {
         if (!prepareFamilyA(devType, paramDir))
             return false;
         if (!alive || !stillValid(epoch))
             return false;
-        endpoint = page.seams().endpoint(devType, SystemSettings::instance().loginIp());
+        endpoint = m_seams.endpoint(devType, SystemSettings::instance().loginIp());
     }
 
-    ui.rtAnalysisView->setDevice(devType, paramDir);
+    m_ui.view->setDevice(devType, paramDir);
     // After the device reset, so the worker loads the parameter pair for this camera.
     if (isFamilyA(devType))
         applyFamilyALensAndGear(devType, paramDir);
-    if (!page.tcpClient()->connectToDevice(devType, endpoint.host, endpoint.controlPort)) {
-        page.tcpClient()->disconnectDevice();
-        fail(RtAnalysisWidget::tr("连接失败"));
+    if (!m_control.connectToDevice(devType, endpoint.host, endpoint.controlPort)) {
+        m_control.disconnectDevice();
+        fail(RtPageText::tr("连接失败"));
         return false;
     }
     resetStep();
@@ -181,17 +180,16 @@ bool RtConnectFlow::prepareFamilyA(int devType, QString &paramDir)
 {
     const SystemSettings &settings = SystemSettings::instance();
     if (!settings.isLoggedIn() || settings.loginMode() == 0 || settings.loginDevType() != devType) {
-        QTimer::singleShot(kLoginRequestDelayMs, &page,
-                           [page = &page, devType] { emit page->requestIpLogin(devType); });
+        QTimer::singleShot(kLoginRequestDelayMs, this, [this, devType] { emit ipLoginRequested(devType); });
         return false;
     }
-    emit page.requestLenAndTempGear();
+    emit lensAndTempGearRequested();
     paramDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(paramDir);
-    const FamilyAParamSource source = page.seams().familyAParamSource();
+    const FamilyAParamSource source = m_seams.familyAParamSource();
 
-    const QPointer<RtAnalysisWidget> alive(&page);
-    auto *box = new EWaitingBox(&page, 0, 0);
+    const QPointer<QWidget> alive(m_ui.page);
+    auto *box = new EWaitingBox(m_ui.page, 0, 0);
     QFutureWatcher<int> watcher;
     connect(&watcher, &QFutureWatcher<int>::finished, box, &EWaitingBox::cancelExec);
     watcher.setFuture(QtConcurrent::run([source, paramDir] {
@@ -211,28 +209,28 @@ bool RtConnectFlow::prepareFamilyA(int devType, QString &paramDir)
     const int result = watcher.result();
     if (result != 0) {
         qCDebug(lcRealtime) << "parameter download failed with code" << result;
-        fail(RtAnalysisWidget::tr("连接失败"));
+        fail(RtPageText::tr("连接失败"));
         return false;
     }
-    ui.rtTempRangeSetting->updateLensType(devType, settings.lensType());
-    ui.rtTempRangeSetting->updateTempType(devType, settings.tempGear() - 1);
+    m_ui.rtTempRangeSetting->updateLensType(devType, settings.lensType());
+    m_ui.rtTempRangeSetting->updateTempType(devType, settings.tempGear() - 1);
     return true;
 }
 
 void RtConnectFlow::applyFamilyALensAndGear(int devType, const QString &paramDir)
 {
     const SystemSettings &settings = SystemSettings::instance();
-    RtAnalysisView *view = ui.rtAnalysisView;
+    RtAnalysisView *view = m_ui.view;
     view->emitSetLensAndTempGearManual(devType, settings.lensType(), settings.tempGear(), paramDir);
     view->emitLensCompensation(settings.lensCompensation());
 }
 
 bool RtConnectFlow::openStreams(int devType, const RtDeviceEndpoint &endpoint)
 {
-    TcpClient *tcp = page.tcpClient();
-    RtspClient2 *ir = page.irStreamClient();
-    RtspClient *visible = page.visibleStreamClient();
-    const QPointer<RtAnalysisWidget> alive(&page);
+    TcpClient *tcp = &m_control;
+    RtspClient2 *ir = &m_irStream;
+    RtspClient *visible = &m_visibleStream;
+    const QPointer<QWidget> alive(m_ui.page);
     const quint64 epoch = m_epoch;
     if (isFamilyB(devType)) {
         const bool irOpen = ir->connectToServer(endpoint.host, quint16(endpoint.irPort), endpoint.irUrl);
@@ -241,10 +239,10 @@ bool RtConnectFlow::openStreams(int devType, const RtDeviceEndpoint &endpoint)
         if (!irOpen || !stillValid(epoch)) {
             ir->disconnectFromServer();
             tcp->disconnectDevice();
-            fail(RtAnalysisWidget::tr("连接失败"));
+            fail(RtPageText::tr("连接失败"));
             return false;
         }
-        auto *box = new EWaitingBox(&page, 0, 0);
+        auto *box = new EWaitingBox(m_ui.page, 0, 0);
         connect(visible, &RtspClient::sendConnectFlag, box, &EWaitingBox::cancelExec);
         connect(this, &RtConnectFlow::interrupted, box, &EWaitingBox::cancelExec);
         visible->startStream(endpoint.visibleUrl);
@@ -262,12 +260,12 @@ bool RtConnectFlow::openStreams(int devType, const RtDeviceEndpoint &endpoint)
         return true;
     }
     if (isFamilyC(devType)) {
-        waitWithEvents(&page, kFamilyCSettleMs);
+        waitWithEvents(m_ui.page, kFamilyCSettleMs);
         if (!alive)
             return false;
         if (!tcp->isSocketAlive() || !stillValid(epoch)) {
             tcp->disconnectDevice();
-            fail(RtAnalysisWidget::tr("连接失败"));
+            fail(RtPageText::tr("连接失败"));
             return false;
         }
         const bool irOpen = ir->connectToServer(endpoint.host, quint16(endpoint.irPort), endpoint.irUrl);
@@ -277,14 +275,14 @@ bool RtConnectFlow::openStreams(int devType, const RtDeviceEndpoint &endpoint)
             qCDebug(lcRealtime) << endpoint.irUrl << "filed";
             ir->disconnectFromServer();
             tcp->disconnectDevice();
-            fail(RtAnalysisWidget::tr("连接失败"));
+            fail(RtPageText::tr("连接失败"));
             return false;
         }
         if (!visible->startStream(endpoint.visibleUrl)) {
             qCDebug(lcRealtime) << endpoint.visibleUrl << "filed";
             ir->disconnectFromServer();
             tcp->disconnectDevice();
-            fail(RtAnalysisWidget::tr("连接失败"));
+            fail(RtPageText::tr("连接失败"));
             return false;
         }
         return true;
@@ -293,7 +291,7 @@ bool RtConnectFlow::openStreams(int devType, const RtDeviceEndpoint &endpoint)
         const SystemSettings &settings = SystemSettings::instance();
         const QString user = devType == 16 ? settings.qvoKeALoginUserName() : settings.qvoKfALoginUserName();
         if (user == QLatin1String("root"))
-            ui.rtAnalysisView->setIsEnableFpsCount(true);
+            m_ui.view->setIsEnableFpsCount(true);
     }
     return true;
 }
@@ -301,31 +299,29 @@ bool RtConnectFlow::openStreams(int devType, const RtDeviceEndpoint &endpoint)
 void RtConnectFlow::resetStep()
 {
     m_pictureWatch->stop();
-    state.noDataCount = 0;
-    if (ui.fullscreenBtn->isChecked() || layout.isFullScreen())
-        layout.setFullScreen(false);
-    emit page.stopCaptureRequested(false);
-    ui.connectDevName->setText(RtAnalysisWidget::tr("连接设备"));
-    ui.connectDevName->setDevType(-1);
-    ui.projectModeBtn->setChecked(false);
-    ui.projectModeBtn->setEnabled(false);
-    ui.refreshProjectionToolTip();
-    ui.focusAdjustBtn->setChecked(false);
-    state.focusOn = false;
+    m_noDataCount = 0;
+    emit fullScreenExitRequested();
+    emit captureStopRequested(false);
+    m_ui.connectDevName->setText(RtPageText::tr("连接设备"));
+    m_ui.connectDevName->setDevType(-1);
+    m_ui.projectModeBtn->setChecked(false);
+    m_ui.projectModeBtn->setEnabled(false);
+    refreshProjectionToolTip(*m_ui.projectModeBtn);
+    emit focusResetRequested();
 
-    ui.rtAnalysisView->imgModelChange(0);
-    ui.markToolWidget->setMarkStates(false, false, false, false);
-    ui.toolOptWidget->clearTemperatureToolCheckState();
-    ui.rtColorBar->resetSeekHandles();
-    ui.isothermModelWidget->clearModeCheck();
-    ui.isoMenuBtn->clearModeCheck();
-    ui.imgModelWidget->clearModeCheck();
-    if (!ui.toolOptWidget->isEnabled())
-        ui.toolOptWidget->setEnabled(true);
-    emit page.clearToolListRequested();
-    ui.superOnBtn->hide();
-    ui.superOnName->hide();
-    ui.rtAnalysisView->setIsEnableFpsCount(false);
+    m_ui.view->imgModelChange(0);
+    m_ui.markToolWidget->setMarkStates(false, false, false, false);
+    m_ui.toolOptWidget->clearTemperatureToolCheckState();
+    m_ui.rtColorBar->resetSeekHandles();
+    m_ui.isothermModelWidget->clearModeCheck();
+    m_ui.isoMenuBtn->clearModeCheck();
+    m_ui.imgModelWidget->clearModeCheck();
+    if (!m_ui.toolOptWidget->isEnabled())
+        m_ui.toolOptWidget->setEnabled(true);
+    emit toolsClearRequested();
+    m_ui.superOnBtn->hide();
+    m_ui.superOnName->hide();
+    m_ui.view->setIsEnableFpsCount(false);
 }
 
 void RtConnectFlow::applyFamilyControls(int devType)
@@ -333,55 +329,55 @@ void RtConnectFlow::applyFamilyControls(int devType)
     const bool b = isFamilyB(devType);
     const bool c = isFamilyC(devType);
     const bool a = isFamilyA(devType);
-    ui.superOnBtn->setToggleChecked(false);
-    ui.superOnBtn->setVisible(b || c);
-    ui.superOnName->setVisible(b || c);
+    m_ui.superOnBtn->setToggleChecked(false);
+    m_ui.superOnBtn->setVisible(b || c);
+    m_ui.superOnName->setVisible(b || c);
     if (b || c)
-        ui.imgModelWidget->setModeChecked(0);
-    ui.imgModelWidget->setVisible(b || c);
-    ui.imgModelWidget->setDualChannelVisible(!c);
-    ui.focusAdjustBtn->setVisible(b);
-    ui.vexoAutoAdjustBtn->setVisible(b || c);
-    ui.toolOptWidget->setSmartOutlineEnabled(!a);
-    ui.projectModeBtn->setEnabled(b || c);
-    ui.refreshProjectionToolTip();
-    ui.projectModeBtn->setVisible(c);
+        m_ui.imgModelWidget->setModeChecked(0);
+    m_ui.imgModelWidget->setVisible(b || c);
+    m_ui.imgModelWidget->setDualChannelVisible(!c);
+    m_ui.focusAdjustBtn->setVisible(b);
+    m_ui.vexoAutoAdjustBtn->setVisible(b || c);
+    m_ui.toolOptWidget->setSmartOutlineEnabled(!a);
+    m_ui.projectModeBtn->setEnabled(b || c);
+    refreshProjectionToolTip(*m_ui.projectModeBtn);
+    m_ui.projectModeBtn->setVisible(c);
 
-    const RtAnalysisImgInfo &info = *ui.rtAnalysisView->imgInfo();
-    ui.rtIrSetting->updateIrParams(info.emissivity.load(), info.reflectTemp.load(), info.ambientTemp.load(),
-                                   info.humidity.load(), info.distance.load(), info.atmosphereTemp.load(),
-                                   info.airTrans.load());
+    const RtAnalysisImgInfo &info = *m_ui.view->imgInfo();
+    m_ui.rtIrSetting->updateIrParams(info.emissivity.load(), info.reflectTemp.load(), info.ambientTemp.load(),
+                                     info.humidity.load(), info.distance.load(), info.atmosphereTemp.load(),
+                                     info.airTrans.load());
 }
 
 void RtConnectFlow::finishConnection(int devType)
 {
-    ui.rtIrSetting->setDeviceRows(devType);
-    ui.rtTempRangeSetting->setUnitAndDevice(devType, state.tempUnit);
+    m_ui.rtIrSetting->setDeviceRows(devType);
+    m_ui.rtTempRangeSetting->setUnitAndDevice(devType, m_tempUnit);
     reloadCustomPalettes();
-    ui.stackedWidget->setCurrentIndex(0);
-    ui.markToolWidget->setMarkStates(true, true, true, true);
-    ui.isoMenuBtn->column()->setModeChecked(0);
-    ui.isoMenuBtn->setIsothermModelBtnChecked(0);
-    ui.isothermModelWidget->setIsothermModelBtnChecked(0);
-    ui.rtColorBar->changeIsothermMode(0);
-    ui.colorPaletteBtn->setCheckedId(kDefaultPalette);
-    ui.rtColorBar->delColorPaletteIdChanged(kDefaultPalette);
-    page.enableLiveControls(true);
-    layout.updateFloatingWidgetsPos();
-    ui.connectDevName->setText(deviceDisplayName(devType));
-    ui.connectDevName->setDevType(devType);
-    ui.connectDevBtn->setEnabled(true);
+    m_ui.stackedWidget->setCurrentIndex(0);
+    m_ui.markToolWidget->setMarkStates(true, true, true, true);
+    m_ui.isoMenuBtn->column()->setModeChecked(0);
+    m_ui.isoMenuBtn->setIsothermModelBtnChecked(0);
+    m_ui.isothermModelWidget->setIsothermModelBtnChecked(0);
+    m_ui.rtColorBar->changeIsothermMode(0);
+    m_ui.colorPaletteBtn->setCheckedId(kDefaultPalette);
+    m_ui.rtColorBar->delColorPaletteIdChanged(kDefaultPalette);
+    emit liveControlsEnableRequested(true);
+    emit floatingButtonsPlaceRequested();
+    m_ui.connectDevName->setText(deviceDisplayName(devType));
+    m_ui.connectDevName->setDevType(devType);
+    m_ui.connectDevBtn->setEnabled(true);
     m_pictureWatch->start();
     if (isFamilyB(devType)) {
         const SystemSettings &settings = SystemSettings::instance();
-        emit page.setIsOpenIrEdgeAndTWB(settings.irEdge(), settings.twb());
-        emit page.showTip(RtAnalysisWidget::tr("连接成功，请将设备返回主界面"));
+        emit irEdgeAndTwbRequested(settings.irEdge(), settings.twb());
+        emit tipRequested(RtPageText::tr("连接成功，请将设备返回主界面"));
     }
 }
 
 void RtConnectFlow::reloadCustomPalettes()
 {
-    ui.colorPaletteBtn->clearCustomColorPalettes();
+    m_ui.colorPaletteBtn->clearCustomColorPalettes();
     QMap<int, QString> stored;
     ColorPaletteDb::instance().loadAll(stored);
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
@@ -391,51 +387,51 @@ void RtConnectFlow::reloadCustomPalettes()
         ColorPaletteUnit unit;
         unit.readJson(document.object());
         unit.setColorIndex(it.key());
-        ui.colorPaletteBtn->setCustomColorName(
-            it.key(), unit.colorName().isEmpty() ? RtAnalysisWidget::tr("自定义") : unit.colorName());
-        ui.colorPaletteBtn->setCustomColorPalette(it.key(), unit);
+        m_ui.colorPaletteBtn->setCustomColorName(
+            it.key(), unit.colorName().isEmpty() ? RtPageText::tr("自定义") : unit.colorName());
+        m_ui.colorPaletteBtn->setCustomColorPalette(it.key(), unit);
         const QImage image = paletteImage(unit);
-        ui.rtColorBar->setColorPaletteImage(it.key(), image);
-        emit page.customColorPaletteImgChange(it.key(), image.copy(0, 0, kStripWidth, image.height()));
+        m_ui.rtColorBar->setColorPaletteImage(it.key(), image);
+        emit customPaletteStripChanged(it.key(), image.copy(0, 0, kStripWidth, image.height()));
     }
 }
 
 void RtConnectFlow::connectOrDisconnect()
 {
-    const int devType = ui.connectDevName->devType();
+    const int devType = m_ui.connectDevName->devType();
     if (devType == -1) {
         connectClicked();
         return;
     }
-    const QPointer<RtAnalysisWidget> alive(&page);
-    const int answer = page.seams().confirm(RtAnalysisWidget::tr("是否断开") + ui.connectDevName->text());
-    if (!alive || answer <= 0 || ui.connectDevName->devType() != devType)
+    const QPointer<QWidget> alive(m_ui.page);
+    const int answer = m_seams.confirm(RtPageText::tr("是否断开") + m_ui.connectDevName->text());
+    if (!alive || answer <= 0 || m_ui.connectDevName->devType() != devType)
         return;
     if (isFamilyC(devType)) {
-        page.irStreamClient()->disconnectFromServer();
-        page.visibleStreamClient()->stopStream();
-        waitWithEvents(&page, kFamilyCDisconnectMs);
+        m_irStream.disconnectFromServer();
+        m_visibleStream.stopStream();
+        waitWithEvents(m_ui.page, kFamilyCDisconnectMs);
         if (!alive)
             return;
     }
-    page.tcpClient()->disconnectDevice();
+    m_control.disconnectDevice();
 }
 
 void RtConnectFlow::disconnectByLogout()
 {
     interrupt();
-    page.tcpClient()->disconnectDevice();
+    m_control.disconnectDevice();
 }
 
 void RtConnectFlow::linkDropped()
 {
     interrupt();
-    const int devType = ui.connectDevName->devType();
-    if (devType == -1 || ui.stackedWidget->currentIndex() != 0)
+    const int devType = m_ui.connectDevName->devType();
+    if (devType == -1 || m_ui.stackedWidget->currentIndex() != 0)
         return;
     if (isFamilyB(devType) || isFamilyC(devType)) {
-        page.irStreamClient()->disconnectFromServer();
-        page.visibleStreamClient()->stopStream();
+        m_irStream.disconnectFromServer();
+        m_visibleStream.stopStream();
     }
     toUnconnected();
 }
@@ -445,40 +441,40 @@ void RtConnectFlow::deviceRemoved(int devType)
     if (devType == 23)
         return;
     interrupt();
-    if (ui.connectDevName->devType() == -1 || ui.stackedWidget->currentIndex() != 0)
+    if (m_ui.connectDevName->devType() == -1 || m_ui.stackedWidget->currentIndex() != 0)
         return;
     // The streams go too: a session left open would refuse the next connect.
-    page.irStreamClient()->disconnectFromServer();
-    page.visibleStreamClient()->stopStream();
-    page.tcpClient()->disconnectDevice();
-    if (ui.connectDevName->devType() != -1)
+    m_irStream.disconnectFromServer();
+    m_visibleStream.stopStream();
+    m_control.disconnectDevice();
+    if (m_ui.connectDevName->devType() != -1)
         toUnconnected();
 }
 
 void RtConnectFlow::closeStreamsRequested()
 {
-    const int devType = ui.connectDevName->devType();
-    if (devType == -1 || ui.stackedWidget->currentIndex() != 0 || !(isFamilyB(devType) || isFamilyC(devType)))
+    const int devType = m_ui.connectDevName->devType();
+    if (devType == -1 || m_ui.stackedWidget->currentIndex() != 0 || !(isFamilyB(devType) || isFamilyC(devType)))
         return;
-    page.irStreamClient()->disconnectFromServer();
-    page.visibleStreamClient()->stopStream();
+    m_irStream.disconnectFromServer();
+    m_visibleStream.stopStream();
 }
 
 void RtConnectFlow::noDataReported()
 {
-    if (!isFamilyB(ui.connectDevName->devType()))
+    if (!isFamilyB(m_ui.connectDevName->devType()))
         return;
-    ++state.noDataCount;
-    if (state.noDataCount > 2) {
-        page.irStreamClient()->disconnectFromServer();
-        page.visibleStreamClient()->stopStream();
-        if (ui.stackedWidget->currentIndex() == 0) {
-            page.tcpClient()->disconnectDevice();
-            if (ui.connectDevName->devType() != -1)
+    ++m_noDataCount;
+    if (m_noDataCount > 2) {
+        m_irStream.disconnectFromServer();
+        m_visibleStream.stopStream();
+        if (m_ui.stackedWidget->currentIndex() == 0) {
+            m_control.disconnectDevice();
+            if (m_ui.connectDevName->devType() != -1)
                 toUnconnected();
         }
     }
-    emit page.showTip(noDataText());
+    emit tipRequested(noDataText());
 }
 
 void RtConnectFlow::interrupt()
@@ -490,18 +486,18 @@ void RtConnectFlow::interrupt()
 void RtConnectFlow::toUnconnected()
 {
     resetStep();
-    page.enableLiveControls(false);
-    ui.stackedWidget->setCurrentIndex(1);
+    emit liveControlsEnableRequested(false);
+    m_ui.stackedWidget->setCurrentIndex(1);
 }
 
 void RtConnectFlow::closeAllLinks()
 {
-    page.irStreamClient()->disconnectFromServer();
-    page.visibleStreamClient()->stopStream();
-    page.tcpClient()->disconnectDevice();
+    m_irStream.disconnectFromServer();
+    m_visibleStream.stopStream();
+    m_control.disconnectDevice();
 }
 
 void RtConnectFlow::fail(const QString &message)
 {
-    emit page.showTip(message);
+    emit tipRequested(message);
 }

@@ -1,20 +1,16 @@
 #include "realtime/rtdevicecontrols.h"
 
 #include "analysis/imgmodelwidget.h"
-#include "analysis/isothermmodelwidget.h"
-#include "analysis/temperaturetooloptwidget.h"
 #include "base/devicefamily.h"
 #include "base/units.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
-#include "device/connectdevbtn.h"
 #include "device/tcpclient.h"
-#include "realtime/rtanalysisform.h"
 #include "realtime/rtanalysisview.h"
-#include "realtime/rtanalysiswidget.h"
-#include "widgets/svgbuttons.h"
+#include "realtime/rtpagetext.h"
 #include "widgets/waitingbox.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QTimer>
 
@@ -54,92 +50,96 @@ int familyATempGearOfRange(int rangeType)
     return rangeType == 4 ? 100 : rangeType + 1;
 }
 
-RtDeviceControls::RtDeviceControls(RtAnalysisWidget &page)
-    : QObject(&page)
-    , page(page)
-    , ui(page.form())
-    , state(page.state())
+RtDeviceControls::RtDeviceControls(const RtDeviceControlsParts &parts, TcpClient &control, QObject *parent)
+    : QObject(parent)
+    , m_ui(parts)
+    , m_control(control)
 { }
 
 void RtDeviceControls::projectModeSwitch(bool on)
 {
-    emit page.stopCaptureRequested(true);
-    if (!isFamilyC(page.connectedDevType()))
+    emit captureStopRequested(true);
+    if (!isFamilyC(m_ui.connectedDevType()))
         return;
-    emit page.enableFreezeFlag(on, on);
-    ui.rtAnalysisView->setFullScreenMode(on);
-    page.enableLiveControls(!on);
-    ui.fitScreenBtn->setEnabled(true);
-    ui.fullscreenBtn->setEnabled(true);
-    page.tcpClient()->setProjectionMode(on);
-    const QPointer<RtAnalysisWidget> alive(&page);
-    waitWithEvents(&page, kProjectionWaitMs);
+    emit freezeRequested(on, on);
+    m_ui.view->setFullScreenMode(on);
+    emit liveControlsEnableRequested(!on);
+    m_ui.fitScreenBtn->setEnabled(true);
+    m_ui.fullscreenBtn->setEnabled(true);
+    m_control.setProjectionMode(on);
+    const QPointer<QWidget> alive(m_ui.page);
+    waitWithEvents(m_ui.page, kProjectionWaitMs);
     if (alive)
-        ui.refreshProjectionToolTip();
+        refreshProjectionToolTip(*m_ui.projectModeBtn);
 }
 
 void RtDeviceControls::focusAdjust(bool on)
 {
-    ui.toolOptWidget->setEnabled(!on);
-    ui.focusAdjustBtn->setToolTip(on ? RtAnalysisWidget::tr("退出电动调焦") : RtAnalysisWidget::tr("开启电动调焦"));
-    state.focusOn = on;
-    ui.rtAnalysisView->delFocusAdjust(on);
+    m_ui.toolOptWidget->setEnabled(!on);
+    m_ui.focusAdjustBtn->setToolTip(on ? RtPageText::tr("退出电动调焦") : RtPageText::tr("开启电动调焦"));
+    m_focusOn = on;
+    m_ui.view->delFocusAdjust(on);
+}
+
+void RtDeviceControls::leaveFocus()
+{
+    m_ui.focusAdjustBtn->setChecked(false);
+    m_focusOn = false;
 }
 
 void RtDeviceControls::vexoAdjust(bool checked)
 {
     if (!checked)
         return;
-    emit page.setVexoAutoAdjustFlag(true);
+    emit vexoAutoAdjustFlagChanged(true);
     QTimer::singleShot(kVexoPulseMs, this, [this] {
-        ui.vexoAutoAdjustBtn->setChecked(false);
-        emit page.setVexoAutoAdjustFlag(false);
+        m_ui.vexoAutoAdjustBtn->setChecked(false);
+        emit vexoAutoAdjustFlagChanged(false);
     });
 }
 
 void RtDeviceControls::imageModeChosen(int mode)
 {
-    ui.vexoAutoAdjustBtn->setEnabled(mode == kBlendMode);
-    if (isFamilyB(page.connectedDevType()))
-        page.tcpClient()->sendTextCommand(TextCommandId::SetImageMode, QString::number(mode));
+    m_ui.vexoAutoAdjustBtn->setEnabled(mode == kBlendMode);
+    if (isFamilyB(m_ui.connectedDevType()))
+        m_control.sendTextCommand(TextCommandId::SetImageMode, QString::number(mode));
 }
 
 void RtDeviceControls::paletteChosen(int paletteId)
 {
     setIsothermControlsForPalette(paletteId);
-    if (isFamilyB(page.connectedDevType()))
-        page.tcpClient()->sendTextCommand(TextCommandId::SetPaletteInfo,
-                                          QString::number(familyBCameraPaletteIndex(paletteId)));
+    if (isFamilyB(m_ui.connectedDevType()))
+        m_control.sendTextCommand(TextCommandId::SetPaletteInfo, QString::number(familyBCameraPaletteIndex(paletteId)));
 }
 
 void RtDeviceControls::cameraChangedUi(int cmdType, int value)
 {
     if (cmdType != 0) {
-        ui.imgModelWidget->setModeChecked(value);
-        ui.rtAnalysisView->imgModelChange(value);
+        m_ui.imgModelWidget->setModeChecked(value);
+        m_ui.view->imgModelChange(value);
         return;
     }
     setIsothermControlsForPalette(value);
-    ui.rtColorBar->delColorPaletteIdChanged(value);
-    ui.rtAnalysisView->delColorPaletteIdChanged(value);
-    ui.colorPaletteBtn->setCheckedId(value);
+    m_ui.rtColorBar->delColorPaletteIdChanged(value);
+    m_ui.view->delColorPaletteIdChanged(value);
+    m_ui.colorPaletteBtn->setCheckedId(value);
 }
 
 void RtDeviceControls::setIsothermControlsForPalette(int paletteId)
 {
     const bool enabled = !isAlarmPalette(paletteId);
-    ui.isothermModelWidget->setEnabled(enabled);
-    ui.isoMenuBtn->setEnabled(enabled);
+    m_ui.isothermModelWidget->setEnabled(enabled);
+    m_ui.isoMenuBtn->setEnabled(enabled);
 }
 
 void RtDeviceControls::temperatureRangeChanged(int rangeType)
 {
-    const int devType = page.connectedDevType();
+    const int devType = m_ui.connectedDevType();
     if (isFamilyA(devType))
-        emit page.setTempGearToDev(familyATempGearOfRange(rangeType));
+        emit tempGearRequested(familyATempGearOfRange(rangeType));
     else if (isFamilyB(devType) || isFamilyC(devType))
-        page.tcpClient()->setTempGear(rangeType);
+        m_control.setTempGear(rangeType);
     else
         return;
-    waitWithEvents(&page, kRangeWaitMs);
+    waitWithEvents(m_ui.page, kRangeWaitMs);
 }

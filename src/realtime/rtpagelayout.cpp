@@ -8,13 +8,11 @@
 #include "analysis/temperaturetooloptwidget.h"
 #include "analysis/transformoptwidget.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
-#include "realtime/rtanalysisform.h"
 #include "realtime/rtanalysisview.h"
-#include "realtime/rtpagestate.h"
 #include "widgets/svgbuttons.h"
 #include "widgets/switches.h"
 
-#include <QHBoxLayout>
+#include <QAbstractButton>
 #include <QSplitter>
 #include <QStackedWidget>
 
@@ -42,26 +40,48 @@ int bottomOf(const QWidget *widget)
 
 } // namespace
 
-RtPageLayout::RtPageLayout(RtAnalysisForm &ui, RtPageState &state)
-    : ui(ui)
-    , state(state)
+RtPageMetrics RtPageMetrics::ofFontHeight(int fontHeight)
+{
+    RtPageMetrics metrics;
+    metrics.fontHeight = fontHeight;
+    metrics.scaleFactor = fontHeight / 20.0;
+    metrics.spacing = int(metrics.scaleFactor * 9);
+    metrics.controlSize = fontHeight + 10;
+    metrics.separatorHeight = int(metrics.scaleFactor * 20);
+    return metrics;
+}
+
+RtPageMetrics RtPageMetrics::ofDpiScale(float targetDpi)
+{
+    RtPageMetrics metrics;
+    metrics.scaleFactor = targetDpi;
+    metrics.spacing = int(targetDpi * 9);
+    metrics.controlSize = int(targetDpi * 20 + 10);
+    metrics.separatorHeight = int(targetDpi * 20);
+    metrics.fontHeight = int(targetDpi * 20);
+    return metrics;
+}
+
+RtPageLayout::RtPageLayout(const RtPageLayoutParts &parts)
+    : m_ui(parts)
 { }
 
-void RtPageLayout::applyMetrics()
+void RtPageLayout::applyMetrics(const RtPageMetrics &metrics)
 {
-    const int d = state.controlSize;
-    const int barHeight = state.fontHeight + 16;
-    for (QWidget *bar : { ui.headerWidget, ui.leftTitle, ui.rightTitle, ui.bottomOptBar })
+    m_metrics = metrics;
+    const int d = m_metrics.controlSize;
+    const int barHeight = m_metrics.fontHeight + 16;
+    for (QWidget *bar : { m_ui.headerWidget, m_ui.leftTitle, m_ui.rightTitle, m_ui.bottomOptBar })
         bar->setFixedHeight(barHeight);
     for (QWidget *button :
-         std::initializer_list<QWidget *> { ui.leftExpandBtn, ui.rightExpandBtn, ui.frozenBtn, ui.photoBtn, ui.videoBtn,
-                                            ui.fitScreenBtn, ui.fullscreenBtn, ui.projectModeBtn })
+         std::initializer_list<QWidget *> { m_ui.leftExpandBtn, m_ui.rightExpandBtn, m_ui.frozenBtn, m_ui.photoBtn,
+                                            m_ui.videoBtn, m_ui.fitScreenBtn, m_ui.fullscreenBtn, m_ui.projectModeBtn })
         button->setFixedSize(d, d);
-    const int iconSide = int(state.scaleFactor * 22);
-    ui.connectDevBtn->setFixedSize(std::max(50, iconSide), iconSide);
-    ui.connectDevBtn->setIconSize(QSize(iconSide, iconSide));
-    const int toggleHeight = state.fontHeight + 10;
-    ui.superOnBtn->setFixedSize(int(toggleHeight * 1.7), toggleHeight);
+    const int iconSide = int(m_metrics.scaleFactor * 22);
+    m_ui.connectDevBtn->setFixedSize(std::max(50, iconSide), iconSide);
+    m_ui.connectDevBtn->setIconSize(QSize(iconSide, iconSide));
+    const int toggleHeight = m_metrics.fontHeight + 10;
+    m_ui.superOnBtn->setFixedSize(int(toggleHeight * 1.7), toggleHeight);
     const bool folded = isFolded();
     placeHeader();
     if (folded)
@@ -71,65 +91,65 @@ void RtPageLayout::applyMetrics()
 
 void RtPageLayout::placeHeader()
 {
-    const int d = state.controlSize;
-    const int e = state.separatorHeight;
-    const int separatorY = (state.fontHeight - e + 16) / 2;
-    ui.mouseTrackBtn->setGeometry(state.spacing, 3, d, d);
-    ui.separators[0]->setGeometry(rightOf(ui.mouseTrackBtn) + state.spacing, separatorY, 1, e);
+    const int d = m_metrics.controlSize;
+    const int e = m_metrics.separatorHeight;
+    const int separatorY = (m_metrics.fontHeight - e + 16) / 2;
+    m_ui.mouseTrackBtn->setGeometry(m_metrics.spacing, 3, d, d);
+    m_ui.separators[0]->setGeometry(rightOf(m_ui.mouseTrackBtn) + m_metrics.spacing, separatorY, 1, e);
 
-    ui.toolOptWidget->setButtonSize(d);
-    ui.isothermModelWidget->setButtonSize(d);
-    ui.otherOptWidget->setButtonSize(d);
-    ui.transformOptWidget->setButtonSize(d);
-    const QVector<QPair<QWidget *, int>> bars { { ui.toolOptWidget, ui.toolOptWidget->buttonsWidth() },
-                                                { ui.isothermModelWidget, ui.isothermModelWidget->buttonsWidth() },
-                                                { ui.otherOptWidget, ui.otherOptWidget->buttonsWidth() },
-                                                { ui.transformOptWidget, ui.transformOptWidget->buttonsWidth() } };
-    QWidget *previous = ui.separators[0];
+    m_ui.toolOptWidget->setButtonSize(d);
+    m_ui.isothermModelWidget->setButtonSize(d);
+    m_ui.otherOptWidget->setButtonSize(d);
+    m_ui.transformOptWidget->setButtonSize(d);
+    const QVector<QPair<QWidget *, int>> bars { { m_ui.toolOptWidget, m_ui.toolOptWidget->buttonsWidth() },
+                                                { m_ui.isothermModelWidget, m_ui.isothermModelWidget->buttonsWidth() },
+                                                { m_ui.otherOptWidget, m_ui.otherOptWidget->buttonsWidth() },
+                                                { m_ui.transformOptWidget, m_ui.transformOptWidget->buttonsWidth() } };
+    QWidget *previous = m_ui.separators[0];
     for (int i = 0; i < bars.size(); ++i) {
         QWidget *bar = bars.at(i).first;
         bar->setGeometry(rightOf(previous), 3, bars.at(i).second, d);
         bar->show();
-        if (i + 1 < ui.separators.size()) {
-            ui.separators[i + 1]->setGeometry(rightOf(bar), separatorY, 1, e);
-            ui.separators[i + 1]->show();
-            previous = ui.separators[i + 1];
+        if (i + 1 < m_ui.separators.size()) {
+            m_ui.separators[i + 1]->setGeometry(rightOf(bar), separatorY, 1, e);
+            m_ui.separators[i + 1]->show();
+            previous = m_ui.separators[i + 1];
         }
     }
-    ui.isoMenuBtn->setButtonSize(d);
-    ui.moreTransformMenuBtn->setButtonSize(d);
-    ui.isoMenuBtn->setGeometry(rightOf(ui.transformOptWidget), 3, d, d);
-    ui.moreTransformMenuBtn->setGeometry(rightOf(ui.isoMenuBtn) + state.spacing, 3, d, d);
-    ui.isoMenuBtn->hide();
-    ui.moreTransformMenuBtn->hide();
+    m_ui.isoMenuBtn->setButtonSize(d);
+    m_ui.moreTransformMenuBtn->setButtonSize(d);
+    m_ui.isoMenuBtn->setGeometry(rightOf(m_ui.transformOptWidget), 3, d, d);
+    m_ui.moreTransformMenuBtn->setGeometry(rightOf(m_ui.isoMenuBtn) + m_metrics.spacing, 3, d, d);
+    m_ui.isoMenuBtn->hide();
+    m_ui.moreTransformMenuBtn->hide();
 
-    const QSize popup = ui.colorPaletteBtn->popupSize();
-    ui.colorPaletteBtn->setGeometry(ui.optWidget->width() - popup.width() - kPaletteMargin,
-                                    (d - popup.height() + 6) / 2, popup.width(), popup.height());
-    const int floatingStep = state.fontHeight + 19;
-    ui.vexoAutoAdjustBtn->setGeometry(ui.colorPaletteBtn->x() - floatingStep, 3, d, d);
-    ui.focusAdjustBtn->setGeometry(ui.vexoAutoAdjustBtn->x() - floatingStep, 3, d, d);
+    const QSize popup = m_ui.colorPaletteBtn->popupSize();
+    m_ui.colorPaletteBtn->setGeometry(m_ui.optWidget->width() - popup.width() - kPaletteMargin,
+                                      (d - popup.height() + 6) / 2, popup.width(), popup.height());
+    const int floatingStep = m_metrics.fontHeight + 19;
+    m_ui.vexoAutoAdjustBtn->setGeometry(m_ui.colorPaletteBtn->x() - floatingStep, 3, d, d);
+    m_ui.focusAdjustBtn->setGeometry(m_ui.vexoAutoAdjustBtn->x() - floatingStep, 3, d, d);
 }
 
 void RtPageLayout::placeLeftBar()
 {
-    const int d = state.controlSize;
-    ui.leftOptBar->setFixedWidth(d + 10);
-    ui.markToolWidget->setButtonSize(d);
-    ui.markToolWidget->setGeometry(QRect(QPoint(5, 0), ui.markToolWidget->sizeForButtons()));
-    ui.leftBarSeparator->setGeometry(5, bottomOf(ui.markToolWidget), d, 1);
-    ui.imgModelWidget->setButtonSize(d);
-    ui.imgModelWidget->setGeometry(
-        QRect(QPoint(5, bottomOf(ui.leftBarSeparator)), ui.imgModelWidget->sizeForButtons()));
+    const int d = m_metrics.controlSize;
+    m_ui.leftOptBar->setFixedWidth(d + 10);
+    m_ui.markToolWidget->setButtonSize(d);
+    m_ui.markToolWidget->setGeometry(QRect(QPoint(5, 0), m_ui.markToolWidget->sizeForButtons()));
+    m_ui.leftBarSeparator->setGeometry(5, bottomOf(m_ui.markToolWidget), d, 1);
+    m_ui.imgModelWidget->setButtonSize(d);
+    m_ui.imgModelWidget->setGeometry(
+        QRect(QPoint(5, bottomOf(m_ui.leftBarSeparator)), m_ui.imgModelWidget->sizeForButtons()));
 }
 
 void RtPageLayout::updateFloatingWidgetsPos()
 {
-    ui.colorPaletteBtn->move(ui.optWidget->width() - ui.colorPaletteBtn->width() - kPaletteMargin,
-                             ui.colorPaletteBtn->y());
-    QWidget *neighbour = ui.colorPaletteBtn;
+    m_ui.colorPaletteBtn->move(m_ui.optWidget->width() - m_ui.colorPaletteBtn->width() - kPaletteMargin,
+                               m_ui.colorPaletteBtn->y());
+    QWidget *neighbour = m_ui.colorPaletteBtn;
     for (QWidget *button :
-         { static_cast<QWidget *>(ui.vexoAutoAdjustBtn), static_cast<QWidget *>(ui.focusAdjustBtn) }) {
+         { static_cast<QWidget *>(m_ui.vexoAutoAdjustBtn), static_cast<QWidget *>(m_ui.focusAdjustBtn) }) {
         if (button->isHidden())
             continue;
         button->move(neighbour->x() - button->width() - kFloatingGap, button->y());
@@ -139,85 +159,85 @@ void RtPageLayout::updateFloatingWidgetsPos()
 
 bool RtPageLayout::isFolded() const
 {
-    return !ui.isoMenuBtn->isHidden();
+    return !m_ui.isoMenuBtn->isHidden();
 }
 
 void RtPageLayout::optWidgetResized()
 {
     updateFloatingWidgetsPos();
-    int leftmost = ui.colorPaletteBtn->x();
+    int leftmost = m_ui.colorPaletteBtn->x();
     for (QWidget *button :
-         { static_cast<QWidget *>(ui.vexoAutoAdjustBtn), static_cast<QWidget *>(ui.focusAdjustBtn) }) {
+         { static_cast<QWidget *>(m_ui.vexoAutoAdjustBtn), static_cast<QWidget *>(m_ui.focusAdjustBtn) }) {
         if (!button->isHidden())
             leftmost = std::min(leftmost, button->x());
     }
-    const bool narrow = leftmost < rightOf(ui.transformOptWidget) + kFoldGap;
+    const bool narrow = leftmost < rightOf(m_ui.transformOptWidget) + kFoldGap;
     if (narrow && !isFolded())
         fold();
     else if (!narrow && isFolded())
         unfold();
-    if (ui.imageAdjustSetting->isVisible()) {
-        const QWidget *bar = ui.otherOptWidget;
-        const int collapsedOffset = ui.leftWidget->width() == 0 ? 38 : 0;
-        ui.imageAdjustSetting->moveDialog(ui.leftWidget->width() + bar->x() + bar->width() + collapsedOffset - 30,
-                                          bar->y() + bar->height() + 4);
+    if (m_ui.imageAdjustSetting->isVisible()) {
+        const QWidget *bar = m_ui.otherOptWidget;
+        const int collapsedOffset = m_ui.leftWidget->width() == 0 ? 38 : 0;
+        m_ui.imageAdjustSetting->moveDialog(m_ui.leftWidget->width() + bar->x() + bar->width() + collapsedOffset - 30,
+                                            bar->y() + bar->height() + 4);
     }
 }
 
 void RtPageLayout::fold()
 {
-    ui.separators[2]->hide();
-    ui.isothermModelWidget->hide();
-    ui.transformOptWidget->hide();
-    ui.otherOptWidget->move(rightOf(ui.separators[1]), ui.otherOptWidget->y());
-    ui.separators[3]->move(rightOf(ui.otherOptWidget), ui.separators[3]->y());
-    ui.isoMenuBtn->move(rightOf(ui.separators[3]) + state.spacing, ui.isoMenuBtn->y());
-    ui.moreTransformMenuBtn->move(rightOf(ui.isoMenuBtn) + state.spacing, ui.moreTransformMenuBtn->y());
-    ui.isoMenuBtn->show();
-    ui.moreTransformMenuBtn->show();
+    m_ui.separators[2]->hide();
+    m_ui.isothermModelWidget->hide();
+    m_ui.transformOptWidget->hide();
+    m_ui.otherOptWidget->move(rightOf(m_ui.separators[1]), m_ui.otherOptWidget->y());
+    m_ui.separators[3]->move(rightOf(m_ui.otherOptWidget), m_ui.separators[3]->y());
+    m_ui.isoMenuBtn->move(rightOf(m_ui.separators[3]) + m_metrics.spacing, m_ui.isoMenuBtn->y());
+    m_ui.moreTransformMenuBtn->move(rightOf(m_ui.isoMenuBtn) + m_metrics.spacing, m_ui.moreTransformMenuBtn->y());
+    m_ui.isoMenuBtn->show();
+    m_ui.moreTransformMenuBtn->show();
 }
 
 void RtPageLayout::unfold()
 {
-    ui.isoMenuBtn->hide();
-    ui.moreTransformMenuBtn->hide();
-    ui.isothermModelWidget->show();
-    ui.separators[2]->show();
-    ui.otherOptWidget->move(rightOf(ui.separators[2]), ui.otherOptWidget->y());
-    ui.separators[3]->move(rightOf(ui.otherOptWidget), ui.separators[3]->y());
-    ui.transformOptWidget->move(rightOf(ui.separators[3]), ui.transformOptWidget->y());
-    ui.transformOptWidget->show();
+    m_ui.isoMenuBtn->hide();
+    m_ui.moreTransformMenuBtn->hide();
+    m_ui.isothermModelWidget->show();
+    m_ui.separators[2]->show();
+    m_ui.otherOptWidget->move(rightOf(m_ui.separators[2]), m_ui.otherOptWidget->y());
+    m_ui.separators[3]->move(rightOf(m_ui.otherOptWidget), m_ui.separators[3]->y());
+    m_ui.transformOptWidget->move(rightOf(m_ui.separators[3]), m_ui.transformOptWidget->y());
+    m_ui.transformOptWidget->show();
 }
 
 void RtPageLayout::pageResized(int pageWidth)
 {
-    const QList<int> sizes = ui.splitter->sizes();
+    const QList<int> sizes = m_ui.splitter->sizes();
     int left = sizes.value(0);
     int right = sizes.value(2);
-    const int paneWidth = int(state.scaleFactor * 300);
-    if (state.scaleFactor * 600 + 700 > pageWidth) {
+    const int paneWidth = int(m_metrics.scaleFactor * 300);
+    if (m_metrics.scaleFactor * 600 + 700 > pageWidth) {
         left = 0;
         right = 0;
     } else {
         left = left == 0 ? paneWidth : left;
         right = right == 0 ? paneWidth : right;
     }
-    ui.leftExpandBtn->setVisible(left == 0);
-    ui.rightExpandBtn->setVisible(right == 0);
+    m_ui.leftExpandBtn->setVisible(left == 0);
+    m_ui.rightExpandBtn->setVisible(right == 0);
     placeSplitter(left, right);
 }
 
 void RtPageLayout::placeSplitter(int left, int right)
 {
-    const QSize area = ui.mainWidget->size();
-    ui.splitter->setGeometry(kSplitterMargin, 0, std::max(0, area.width() - 2 * kSplitterMargin), area.height());
-    ui.splitter->setSizes({ left, std::max(0, area.width() - left - right - 2 * kSplitterMargin), right });
+    const QSize area = m_ui.mainWidget->size();
+    m_ui.splitter->setGeometry(kSplitterMargin, 0, std::max(0, area.width() - 2 * kSplitterMargin), area.height());
+    m_ui.splitter->setSizes({ left, std::max(0, area.width() - left - right - 2 * kSplitterMargin), right });
 }
 
 void RtPageLayout::resizeOpenPanes()
 {
-    const QList<int> sizes = ui.splitter->sizes();
-    const int paneWidth = int(state.scaleFactor * 300);
+    const QList<int> sizes = m_ui.splitter->sizes();
+    const int paneWidth = int(m_metrics.scaleFactor * 300);
     placeSplitter(sizes.value(0) == 0 ? 0 : paneWidth, sizes.value(2) == 0 ? 0 : paneWidth);
 }
 
@@ -233,36 +253,36 @@ void RtPageLayout::openRightPane()
 
 void RtPageLayout::openPane(int index)
 {
-    QList<int> sizes = ui.splitter->sizes();
+    QList<int> sizes = m_ui.splitter->sizes();
     if (sizes.size() != 3)
         return;
-    sizes[index] = int(state.scaleFactor * 300);
-    (index == 0 ? ui.leftExpandBtn : ui.rightExpandBtn)->hide();
+    sizes[index] = int(m_metrics.scaleFactor * 300);
+    (index == 0 ? m_ui.leftExpandBtn : m_ui.rightExpandBtn)->hide();
     placeSplitter(sizes[0], sizes[2]);
 }
 
 void RtPageLayout::splitterMoved()
 {
-    const QList<int> sizes = ui.splitter->sizes();
-    ui.leftExpandBtn->setVisible(sizes.value(0) == 0);
-    ui.rightExpandBtn->setVisible(sizes.value(2) == 0);
+    const QList<int> sizes = m_ui.splitter->sizes();
+    m_ui.leftExpandBtn->setVisible(sizes.value(0) == 0);
+    m_ui.rightExpandBtn->setVisible(sizes.value(2) == 0);
 }
 
 bool RtPageLayout::isFullScreen() const
 {
-    return ui.rtAnalysisView->parentWidget() == nullptr;
+    return m_ui.view->parentWidget() == nullptr;
 }
 
 void RtPageLayout::setFullScreen(bool on)
 {
-    RtAnalysisView *view = ui.rtAnalysisView;
+    RtAnalysisView *view = m_ui.view;
     if (on == isFullScreen())
         return;
     if (on) {
-        state.fullScreenTopWindow = ui.stackedWidget->window();
-        state.fullScreenTopWindow->hide();
-        state.savedWindowFlags = int(view->windowFlags()) & kWindowTypeMask;
-        ui.stackedWidget->removeWidget(view);
+        m_fullScreenTopWindow = m_ui.stackedWidget->window();
+        m_fullScreenTopWindow->hide();
+        m_savedWindowFlags = int(view->windowFlags()) & kWindowTypeMask;
+        m_ui.stackedWidget->removeWidget(view);
         view->setParent(nullptr);
         view->setWindowFlags(Qt::WindowFlags((int(view->windowFlags()) & ~kClearedWindowBits) | Qt::Window));
         view->showFullScreen();
@@ -270,19 +290,19 @@ void RtPageLayout::setFullScreen(bool on)
         view->showExitFullScreenBtn(true);
         return;
     }
-    if (state.fullScreenTopWindow)
-        state.fullScreenTopWindow->show();
-    view->setParent(ui.stackedWidget);
-    view->setWindowFlags(Qt::WindowFlags((int(view->windowFlags()) & ~kWindowTypeMask) | state.savedWindowFlags));
+    if (m_fullScreenTopWindow)
+        m_fullScreenTopWindow->show();
+    view->setParent(m_ui.stackedWidget);
+    view->setWindowFlags(Qt::WindowFlags((int(view->windowFlags()) & ~kWindowTypeMask) | m_savedWindowFlags));
     view->showExitFullScreenBtn(false);
-    ui.stackedWidget->insertWidget(0, view);
-    ui.stackedWidget->setCurrentIndex(0);
+    m_ui.stackedWidget->insertWidget(0, view);
+    m_ui.stackedWidget->setCurrentIndex(0);
     view->delFitScreen();
-    ui.fullscreenBtn->setChecked(false);
+    m_ui.fullscreenBtn->setChecked(false);
 }
 
 void RtPageLayout::setChartFullScreen(bool on)
 {
-    ui.showWidget->setVisible(!on);
-    ui.bottomOptBar->setVisible(!on);
+    m_ui.showWidget->setVisible(!on);
+    m_ui.bottomOptBar->setVisible(!on);
 }

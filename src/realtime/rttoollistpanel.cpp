@@ -21,7 +21,6 @@
 #include "colorpalette/ui/custompaletteedit.h"
 #include "colorpalette/ui/funscale.h"
 #include "graphics/graphicsview.h"
-#include "realtime/rtanalysisform.h"
 #include "realtime/rtanalysisview.h"
 #include "realtime/rtmeasuringtoolchartwidget.h"
 #include "realtime/rttoolchartselectwidget.h"
@@ -67,66 +66,11 @@ RtToolListSeams RtToolListSeams::standard()
     return seams;
 }
 
-RtToolListParts RtToolListParts::fromForm(const RtAnalysisForm &form, std::function<int()> connectedDevType)
-{
-    RtToolListParts parts;
-    parts.page = form.page;
-    parts.leftWidget = form.leftWidget;
-    parts.optWidget = form.optWidget;
-    parts.showWidget = form.showWidget;
-    parts.bottomOptBar = form.bottomOptBar;
-    parts.view = form.rtAnalysisView;
-    parts.rtTempToolInfo = form.rtTempToolInfo;
-    parts.diffToolInfo = form.diffToolInfo;
-    parts.rtGTempMarkInfo = form.rtGTempMarkInfo;
-    parts.rtColorBar = form.rtColorBar;
-    parts.rtToolIrSetting = form.rtToolIrSetting;
-    parts.rtToolAlertSetting = form.rtToolAlertSetting;
-    parts.toolOptWidget = form.toolOptWidget;
-    parts.otherOptWidget = form.otherOptWidget;
-    parts.imageAdjustSetting = form.imageAdjustSetting;
-    parts.colorPaletteBtn = form.colorPaletteBtn;
-    parts.chartWidget = form.chartWidget;
-    parts.toolChartSelectWidget = form.toolChartSelectWidget;
-    parts.frozenBtn = form.frozenBtn;
-    parts.projectModeBtn = form.projectModeBtn;
-    parts.connectedDevType = std::move(connectedDevType);
-    return parts;
-}
-
 RtToolListPanel::RtToolListPanel(const RtToolListParts &parts, RtToolListSeams seams, QObject *parent)
     : QObject(parent)
     , m_ui(parts)
     , m_seams(std::move(seams))
 { }
-
-void RtToolListPanel::connectForm(const RtAnalysisForm &form)
-{
-    RtAnalysisView *view = form.rtAnalysisView;
-    connect(view, &RtAnalysisView::updateToolInfoWidget, this, &RtToolListPanel::updateToolInfoWidget);
-    connect(view, &RtAnalysisView::sendGlobalTemps, this, &RtToolListPanel::delSendGlobalTemps);
-    connect(view, &RtAnalysisView::sendIsoMaxMinTemp, this, &RtToolListPanel::delSendIsoMaxMinTemp);
-    connect(view, &RtAnalysisView::sendDiffToolNames, this, &RtToolListPanel::delDiffToolNames);
-    connect(view, &RtAnalysisView::currentSelectTempTool, this, &RtToolListPanel::currentSelectTempTool);
-    connect(view, &RtAnalysisView::currentSelectTempAlertInfo, this, &RtToolListPanel::currentSelectTempAlertInfo);
-    connect(view, &RtAnalysisView::deleteTemperatureToolSuccess, this, &RtToolListPanel::deleteTemperatureToolSuccess);
-    connect(view, &RtAnalysisView::clearToolSignal, this, &RtToolListPanel::delClearToolSignal);
-    connect(view, &RtAnalysisView::toChangeRealTempRange, this, &RtToolListPanel::delToChangeRealTempRange);
-    connect(view, &RtAnalysisView::toChangeTempRange, this, &RtToolListPanel::delToChangeTempRange);
-    connect(form.toolOptWidget, &TemperatureToolOptWidget::temperatureToolOpt, this,
-            &RtToolListPanel::delTemperatureToolOpt);
-    connect(form.otherOptWidget, &OtherOptWidget::changeOtherOptBtnCheckState, this,
-            &RtToolListPanel::delChangeOtherOptBtnCheckState);
-    connect(form.colorPaletteBtn, &ColorPaletteShowBtn::requsetEditCustomColorPalette, this,
-            &RtToolListPanel::delRequsetEditCustomColorPalette);
-    connect(form.rtTempToolInfo, &TemperatureMeasuringInfo::temperatureInfoSortTypeChanged, this,
-            &RtToolListPanel::temperatureInfoSortTypeChanged);
-    connect(form.rtTempToolInfo, &TemperatureMeasuringInfo::itemClicked, this, &RtToolListPanel::toolListItemClicked);
-    connect(form.chartWidget, &RtMeasuringToolChartWidget::openChartSelectWidget, this,
-            &RtToolListPanel::openChartSelectWidget);
-    connect(form.toolChartSelectWidget, &RtToolChartSelectWidget::selectToolNamesChanged, this,
-            &RtToolListPanel::selectToolNamesChanged);
-}
 
 RtToolListPanel::~RtToolListPanel()
 {

@@ -108,9 +108,6 @@ public:
     // The page's temperature unit: list, table and chart, and the whole-image texts again at once.
     void setTemperatureUnit(int unit);
     void setScaleFactor(double scale) { m_scale = scale; }
-    // Binds the view's tool traffic and the list, tool bar, other-options, palette and chart popups
-    // of the form to the panel.
-    void connectForm(const RtAnalysisForm &form);
 
     // Hides the image-adjust popup and the chart with its full-screen state, shows the image again
     // and resets the chart and its popup's tools (the capture stop step's share).
