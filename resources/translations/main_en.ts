@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>屏蔽框数量已到上限</source>
-        <translation>The maximum number of shields is reached</translation>
+        <translation>The maximum number of exclusion areas is reached</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>退出投屏</source>
-        <translation>Exit projection</translation>
+        <translation>Exit full screen</translation>
     </message>
     <message>
         <source>文件不存在，保存失败</source>
@@ -518,7 +518,7 @@
     <name>ConnectToFileDialog</name>
     <message>
         <source>关联文件</source>
-        <translation>Linked files</translation>
+        <translation>Capture folder</translation>
     </message>
     <message>
         <source>全部</source>
@@ -895,7 +895,7 @@
     </message>
     <message>
         <source>拍摄关联文件</source>
-        <translation>Capture linked files</translation>
+        <translation>Capture folder</translation>
     </message>
 </context>
 <context>
@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <source>高温差均衡成像</source>
-        <translation>High-contrast balance</translation>
+        <translation>Wide dynamic range</translation>
     </message>
 </context>
 <context>
@@ -1235,7 +1235,7 @@
     </message>
     <message>
         <source>镜像翻转</source>
-        <translation>Mirror</translation>
+        <translation>Flip vertically</translation>
     </message>
     <message>
         <source>恢复</source>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <source>触控</source>
-        <translation>Touch</translation>
+        <translation>Isotherm by click</translation>
     </message>
     <message>
         <source>向上等温</source>
@@ -1510,7 +1510,7 @@
     </message>
     <message>
         <source>MainWindow</source>
-        <translation>MainWindow</translation>
+        <translation>Thermal camera companion</translation>
     </message>
     <message>
         <source>这些文件无法读取，已改名保留，程序已重新建立空白文件：</source>
@@ -1681,7 +1681,7 @@
     </message>
     <message>
         <source>等温线</source>
-        <translation>Isotherm lines</translation>
+        <translation>Isotherm</translation>
     </message>
     <message>
         <source>更多</source>
@@ -2818,7 +2818,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>等温线</source>
-        <translation>Isotherm lines</translation>
+        <translation>Isotherm</translation>
     </message>
     <message>
         <source>更多</source>
@@ -2830,11 +2830,11 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>退出投屏模式</source>
-        <translation>Exit projection mode</translation>
+        <translation>Stop screen mirroring</translation>
     </message>
     <message>
         <source>进入投屏模式</source>
-        <translation>Enter projection mode</translation>
+        <translation>Start screen mirroring</translation>
     </message>
 </context>
 <context>
@@ -2877,7 +2877,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>正在拍照或录制, 无法修改相册关联</source>
-        <translation>A photo or recording is in progress; the album link cannot be changed</translation>
+        <translation>A photo or recording is in progress; the capture folder cannot be changed</translation>
     </message>
     <message>
         <source>拍照失败：%1</source>
@@ -2970,7 +2970,7 @@ Do you want to replace it?</translation>
     <name>RtToolActions</name>
     <message>
         <source>屏蔽框数量已到上限</source>
-        <translation>The maximum number of shields is reached</translation>
+        <translation>The maximum number of exclusion areas is reached</translation>
     </message>
     <message>
         <source>至少添加两个测温分析，否则无法对比</source>
@@ -3296,7 +3296,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>屏蔽</source>
-        <translation>Shield</translation>
+        <translation>Exclusion area</translation>
     </message>
     <message>
         <source>预设1</source>
@@ -3384,7 +3384,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>镜像翻转</source>
-        <translation>Mirror</translation>
+        <translation>Flip vertically</translation>
     </message>
     <message>
         <source>恢复</source>

@@ -9,8 +9,34 @@
 #include "graphics/vimggraphicsview.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The exit button of screen projection; its tool tip follows the language.
+class ExitFullScreenButton final : public QPushButton {
+public:
+    explicit ExitFullScreenButton(QWidget *parent)
+        : QPushButton(parent)
+    {
+        retranslate();
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            retranslate();
+        QPushButton::changeEvent(event);
+    }
+
+private:
+    void retranslate() { setToolTip(QCoreApplication::translate("AnalysisWidget", "退出投屏")); }
+};
+
+} // namespace
 
 ImageViewParts buildImageViewParts(QWidget *owner, AnalysisWidgetForm &form)
 {
@@ -24,12 +50,11 @@ ImageViewParts buildImageViewParts(QWidget *owner, AnalysisWidgetForm &form)
     parts.visView->setStyleSheet(viewStyle);
     form.vImgWidget->hide();
 
-    parts.exitFullScreenBtn = new QPushButton(owner);
+    parts.exitFullScreenBtn = new ExitFullScreenButton(owner);
     parts.exitFullScreenBtn->setGeometry(0, 0, 38, 38);
     parts.exitFullScreenBtn->setStyleSheet(
         QStringLiteral("QPushButton{\n\tborder:none;\n\tborder-image: url(:/analysis/ic_close_this.png);\n}\n"
                        "QPushButton:hover{\n\tborder-image: url(:/analysis/ic_close_this_hover.png);\n}"));
-    parts.exitFullScreenBtn->setToolTip(QCoreApplication::translate("AnalysisWidget", "退出投屏"));
     parts.exitFullScreenBtn->hide();
     parts.transparencyWidget = new TransparencyWidget(owner);
     parts.transparencyWidget->hide();

@@ -38,6 +38,7 @@ public:
         if (!passwd.waitForFinished(10000) || passwd.exitCode() != 0)
             return false;
         m_port = port;
+        m_host = host;
         QFile config(m_dir.filePath(QStringLiteral("mosquitto.conf")));
         if (!config.open(QIODevice::WriteOnly))
             return false;
@@ -54,8 +55,16 @@ public:
             text += "user root\n";
         config.write(text);
         config.close();
+        return restart();
+    }
+
+    // Stops the broker; restart() brings it back on the same port with the same users.
+    void stop() { m_process.stop(); }
+    bool restart()
+    {
         return m_process.startAndWaitForPort(program(QStringLiteral("mosquitto")),
-                                             { QStringLiteral("-c"), config.fileName() }, m_port, 10000, host);
+                                             { QStringLiteral("-c"), m_dir.filePath(QStringLiteral("mosquitto.conf")) },
+                                             m_port, 10000, m_host);
     }
 
     quint16 port() const { return m_port; }
@@ -64,6 +73,7 @@ private:
     QTemporaryDir m_dir;
     PeerProcess m_process;
     quint16 m_port = 0;
+    QHostAddress m_host;
 };
 
 } // namespace TestPeers
