@@ -6,7 +6,7 @@
 //
 // What belongs to the page (which category is open, the grid's reset, the selection mode, the
 // detail panel and showing a listing) it asks for with its signals, which the page connects to its
-// own slots; they run before the emit returns.
+// own slots; they run before the signal call returns.
 
 #include "browsing/ftpdowninfo.h"
 

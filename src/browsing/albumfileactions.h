@@ -6,7 +6,7 @@
 //
 // What belongs to the page (opening a category, the selection mode, the detail panel and the
 // side bar's recount) it asks for with its signals, which the page connects to its own slots; they
-// run before the emit returns.
+// run before the signal call returns.
 
 #include <QObject>
 #include <QString>

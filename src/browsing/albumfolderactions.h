@@ -6,7 +6,7 @@
 // side bar was built from and the pending counters. GUI thread.
 //
 // Opening and closing a category belong to the page: it asks for them with its signals, which the
-// page connects to its own slots; they run before the emit returns.
+// page connects to its own slots; they run before the signal call returns.
 
 #include "browsing/categorysidebar.h"
 
