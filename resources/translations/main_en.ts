@@ -119,6 +119,33 @@
     </message>
 </context>
 <context>
+    <name>AlbumDeviceController</name>
+    <message>
+        <source>连接成功</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>是否断开</source>
+        <translation>Disconnect?</translation>
+    </message>
+    <message>
+        <source>连接设备</source>
+        <translation>Connect device</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Connection failed</translation>
+    </message>
+    <message>
+        <source>下载成功，并保存到本地相册</source>
+        <translation>Downloaded and saved to the local album</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Download failed</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDeviceLink</name>
     <message>
         <source>请打开%1的数据共享开关和开启FTP服务</source>
@@ -576,33 +603,6 @@
     <message>
         <source>选择连接设备</source>
         <translation>Choose the device</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceCategoryController</name>
-    <message>
-        <source>连接成功</source>
-        <translation>Connected</translation>
-    </message>
-    <message>
-        <source>是否断开</source>
-        <translation>Disconnect?</translation>
-    </message>
-    <message>
-        <source>连接设备</source>
-        <translation>Connect device</translation>
-    </message>
-    <message>
-        <source>连接失败</source>
-        <translation>Connection failed</translation>
-    </message>
-    <message>
-        <source>下载成功，并保存到本地相册</source>
-        <translation>Downloaded and saved to the local album</translation>
-    </message>
-    <message>
-        <source>下载失败</source>
-        <translation>Download failed</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,33 @@
     </message>
 </context>
 <context>
+    <name>AlbumDeviceController</name>
+    <message>
+        <source>连接成功</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>是否断开</source>
+        <translation>¿Desconectar?</translation>
+    </message>
+    <message>
+        <source>连接设备</source>
+        <translation>Conectar cámara</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>下载成功，并保存到本地相册</source>
+        <translation>Descargado y guardado en el álbum local</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Error de descarga</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDeviceLink</name>
     <message>
         <source>请打开%1的数据共享开关和开启FTP服务</source>
@@ -576,33 +603,6 @@
     <message>
         <source>选择连接设备</source>
         <translation>Elegir el dispositivo</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceCategoryController</name>
-    <message>
-        <source>连接成功</source>
-        <translation>Conectado</translation>
-    </message>
-    <message>
-        <source>是否断开</source>
-        <translation>¿Desconectar?</translation>
-    </message>
-    <message>
-        <source>连接设备</source>
-        <translation>Conectar cámara</translation>
-    </message>
-    <message>
-        <source>连接失败</source>
-        <translation>Error de conexión</translation>
-    </message>
-    <message>
-        <source>下载成功，并保存到本地相册</source>
-        <translation>Descargado y guardado en el álbum local</translation>
-    </message>
-    <message>
-        <source>下载失败</source>
-        <translation>Error de descarga</translation>
     </message>
 </context>
 <context>

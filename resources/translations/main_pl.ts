@@ -119,6 +119,33 @@
     </message>
 </context>
 <context>
+    <name>AlbumDeviceController</name>
+    <message>
+        <source>连接成功</source>
+        <translation>Połączono</translation>
+    </message>
+    <message>
+        <source>是否断开</source>
+        <translation>Rozłączyć?</translation>
+    </message>
+    <message>
+        <source>连接设备</source>
+        <translation>Połącz kamerę</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Połączenie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>下载成功，并保存到本地相册</source>
+        <translation>Pobrano i zapisano w lokalnym albumie</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Pobieranie nie powiodło się</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDeviceLink</name>
     <message>
         <source>请打开%1的数据共享开关和开启FTP服务</source>
@@ -576,33 +603,6 @@
     <message>
         <source>选择连接设备</source>
         <translation>Wybierz urządzenie</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceCategoryController</name>
-    <message>
-        <source>连接成功</source>
-        <translation>Połączono</translation>
-    </message>
-    <message>
-        <source>是否断开</source>
-        <translation>Rozłączyć?</translation>
-    </message>
-    <message>
-        <source>连接设备</source>
-        <translation>Połącz kamerę</translation>
-    </message>
-    <message>
-        <source>连接失败</source>
-        <translation>Połączenie nie powiodło się</translation>
-    </message>
-    <message>
-        <source>下载成功，并保存到本地相册</source>
-        <translation>Pobrano i zapisano w lokalnym albumie</translation>
-    </message>
-    <message>
-        <source>下载失败</source>
-        <translation>Pobieranie nie powiodło się</translation>
     </message>
 </context>
 <context>

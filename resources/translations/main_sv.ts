@@ -119,6 +119,33 @@
     </message>
 </context>
 <context>
+    <name>AlbumDeviceController</name>
+    <message>
+        <source>连接成功</source>
+        <translation>Ansluten</translation>
+    </message>
+    <message>
+        <source>是否断开</source>
+        <translation>Koppla från?</translation>
+    </message>
+    <message>
+        <source>连接设备</source>
+        <translation>Anslut kamera</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Anslutningen misslyckades</translation>
+    </message>
+    <message>
+        <source>下载成功，并保存到本地相册</source>
+        <translation>Nedladdad och sparad i det lokala albumet</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Nedladdningen misslyckades</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDeviceLink</name>
     <message>
         <source>请打开%1的数据共享开关和开启FTP服务</source>
@@ -576,33 +603,6 @@
     <message>
         <source>选择连接设备</source>
         <translation>Välj enhet</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceCategoryController</name>
-    <message>
-        <source>连接成功</source>
-        <translation>Ansluten</translation>
-    </message>
-    <message>
-        <source>是否断开</source>
-        <translation>Koppla från?</translation>
-    </message>
-    <message>
-        <source>连接设备</source>
-        <translation>Anslut kamera</translation>
-    </message>
-    <message>
-        <source>连接失败</source>
-        <translation>Anslutningen misslyckades</translation>
-    </message>
-    <message>
-        <source>下载成功，并保存到本地相册</source>
-        <translation>Nedladdad och sparad i det lokala albumet</translation>
-    </message>
-    <message>
-        <source>下载失败</source>
-        <translation>Nedladdningen misslyckades</translation>
     </message>
 </context>
 <context>

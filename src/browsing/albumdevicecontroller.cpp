@@ -6,7 +6,7 @@
 #include "browsing/albumrules.h"
 #include "browsing/breadcrumbnavwidget.h"
 #include "browsing/browsinglog.h"
-#include "browsing/browsingpage.h"
+#include "browsing/categorysidebar.h"
 #include "browsing/downdialog.h"
 #include "browsing/downworker.h"
 #include "browsing/folderbutton.h"
@@ -14,12 +14,8 @@
 #include "browsing/lazyfileobjitem.h"
 #include "device/connectdevbtn.h"
 #include "filemodel/modeltag.h"
-#include "widgets/autowidthbtn.h"
-#include "widgets/svgbuttons.h"
 #include "widgets/waitingbox.h"
 
-#include <QButtonGroup>
-#include <QComboBox>
 #include <QFutureWatcher>
 #include <QThread>
 #include <QTimer>
@@ -28,74 +24,77 @@
 
 #include <memory>
 
-DeviceCategoryController::DeviceCategoryController(BrowsingPage *page, MTPDeviceManager *mtpManager)
-    : QObject(page)
-    , m_page(page)
-    , m_link(new AlbumDeviceLink(mtpManager, page, this))
+AlbumDeviceController::AlbumDeviceController(const AlbumDeviceParts &parts, AlbumDeviceSeams seams,
+                                             MTPDeviceManager &mtpManager, SystemSettings &settings, QObject *parent)
+    : QObject(parent)
+    , m_ui(parts)
+    , m_seams(std::move(seams))
+    , m_settings(settings)
+    , m_link(new AlbumDeviceLink(&mtpManager, parts.page, this))
 {
-    connect(m_link, &AlbumDeviceLink::showTip, page, &BrowsingPage::showTip);
+    connect(m_link, &AlbumDeviceLink::showTip, this, &AlbumDeviceController::tipRequested);
 }
 
-const BrowsingPageForm &DeviceCategoryController::ui() const
+FolderButton *AlbumDeviceController::currentButton() const
 {
-    return m_page->form();
+    return m_ui.sideBar->button(m_ui.currentCategory());
 }
 
-int DeviceCategoryController::resolveDeviceType()
+int AlbumDeviceController::resolveDeviceType()
 {
-    return m_link->resolveDeviceType(ui().connectDevName->devType());
+    return m_link->resolveDeviceType(m_ui.connectDevName->devType());
 }
 
-void DeviceCategoryController::toConnectDevice(int devType)
+void AlbumDeviceController::toConnectDevice(int devType)
 {
-    ui().removeBtn->hide();
-    ui().sortCBox->hide();
-    FolderButton *button = m_page->currentButton();
-    const QString cacheDir = SystemSettings::instance().ftpCacheDir();
+    m_ui.removeBtn->hide();
+    m_ui.sortCBox->hide();
+    FolderButton *button = currentButton();
+    const QString cacheDir = m_settings.ftpCacheDir();
     if (!m_link->toConnectDevice(devType, cacheDir) || !button)
         return;
     if (m_link->transType == 0) {
-        onFtpDeviceConnected(m_page->currentCategory(), button, devType, cacheDir);
+        onFtpDeviceConnected(m_ui.currentCategory(), button, devType, cacheDir);
         return;
     }
     for (LazyFileObjItem *item : m_link->mtpFileItems(cacheDir, devType))
-        ui().lazyWidget->insertItem(ui().lazyWidget->count(), item);
-    m_page->showListing(button, kCategoryDevice, true);
-    ui().connectDevName->setText(deviceDisplayName(devType));
-    ui().connectDevName->setDevType(devType);
+        m_ui.lazyWidget->insertItem(m_ui.lazyWidget->count(), item);
+    emit listingReady(button, kCategoryDevice, true);
+    m_ui.connectDevName->setText(deviceDisplayName(devType));
+    m_ui.connectDevName->setDevType(devType);
 }
 
-void DeviceCategoryController::onFtpDeviceConnected(int categoryId, FolderButton *button, int devType,
-                                                    const QString &cacheDir)
+void AlbumDeviceController::onFtpDeviceConnected(int categoryId, FolderButton *button, int devType,
+                                                 const QString &cacheDir)
 {
     for (LazyFileObjItem *item : m_link->deviceFileItems(cacheDir, devType))
-        ui().lazyWidget->insertItem(ui().lazyWidget->count(), item);
-    m_page->showListing(button, categoryId, false);
-    ui().connectDevName->setText(deviceDisplayName(devType));
-    ui().connectDevName->setDevType(devType);
-    m_page->breadcrumb()->setRootPath(m_link->ftpListUrl);
+        m_ui.lazyWidget->insertItem(m_ui.lazyWidget->count(), item);
+    emit listingReady(button, categoryId, false);
+    m_ui.connectDevName->setText(deviceDisplayName(devType));
+    m_ui.connectDevName->setDevType(devType);
+    m_ui.breadcrumb->setRootPath(m_link->ftpListUrl);
     setBreadcrumbVisible(m_link->folderListing);
-    emit m_page->showTip(tr("连接成功"));
+    emit tipRequested(tr("连接成功"));
 }
 
-void DeviceCategoryController::setBreadcrumbVisible(bool show)
+void AlbumDeviceController::setBreadcrumbVisible(bool show)
 {
     if (show) {
-        ui().centerLayout->setContentsMargins(10, 8, 10, 20);
-        m_page->breadcrumb()->cdDirByIndex(0);
-        m_page->breadcrumb()->checkHome();
-        m_page->breadcrumb()->show();
+        m_ui.centerLayout->setContentsMargins(10, 8, 10, 20);
+        m_ui.breadcrumb->cdDirByIndex(0);
+        m_ui.breadcrumb->checkHome();
+        m_ui.breadcrumb->show();
     } else {
-        ui().centerLayout->setContentsMargins(10, 28, 10, 20);
-        m_page->breadcrumb()->hide();
+        m_ui.centerLayout->setContentsMargins(10, 28, 10, 20);
+        m_ui.breadcrumb->hide();
     }
 }
 
-void DeviceCategoryController::delConnectOrDisconnet()
+void AlbumDeviceController::delConnectOrDisconnet()
 {
-    const int connected = ui().connectDevName->devType();
+    const int connected = m_ui.connectDevName->devType();
     if (connected != -1) {
-        if (!m_confirm(tr("是否断开") + ui().connectDevName->text()))
+        if (!m_seams.confirm(tr("是否断开") + m_ui.connectDevName->text()))
             return;
         leaveDeviceCategory();
         return;
@@ -104,38 +103,30 @@ void DeviceCategoryController::delConnectOrDisconnet()
     if (type == -1)
         return;
     if (isFamilyA(type)) {
-        SystemSettings &settings = SystemSettings::instance();
-        if (settings.isLoggedIn() && settings.loginMode() != 0 && settings.loginDevType() == type)
+        if (m_settings.isLoggedIn() && m_settings.loginMode() != 0 && m_settings.loginDevType() == type)
             return;
-        QTimer::singleShot(100, m_page, [page = m_page, type] { emit page->requestIpLogin(type); });
+        QTimer::singleShot(100, this, [this, type] { emit ipLoginRequested(type); });
         return;
     }
-    m_page->sideBar()->button(kCategoryDevice)->setChecked(true);
-    m_page->setCurrentCategory(kCategoryDevice);
-    m_page->resetGrid(300);
-    m_page->switchSelectMode(0);
-    m_page->clearDetailPanel();
-    ui().selectModeSwBtn->setEnabled(true);
-    ui().sortCBox->setEnabled(true);
-    ui().optWidget->setStyleSheet(QStringLiteral("QWidget{color:rgb(255, 255, 255);}"));
+    emit deviceCategoryRequested();
     toConnectDevice(type);
 }
 
-void DeviceCategoryController::leaveDeviceCategory()
+void AlbumDeviceController::leaveDeviceCategory()
 {
-    ui().connectDevName->setDevType(-1);
-    ui().connectDevName->setText(tr("连接设备"));
+    m_ui.connectDevName->setDevType(-1);
+    m_ui.connectDevName->setText(tr("连接设备"));
     m_link->connectedAddress.clear();
-    m_page->sideBar()->button(kCategoryDevice)->setFileCount(0);
-    if (m_page->currentCategory() == kCategoryDevice) {
-        m_page->sideBar()->button(kCategoryAll)->setChecked(true);
-        m_page->openCategoryClickResponse(kCategoryAll);
+    m_ui.sideBar->button(kCategoryDevice)->setFileCount(0);
+    if (m_ui.currentCategory() == kCategoryDevice) {
+        m_ui.sideBar->button(kCategoryAll)->setChecked(true);
+        emit categoryRequested(kCategoryAll);
     }
 }
 
-void DeviceCategoryController::delDisconnectDevSignals(int devType)
+void AlbumDeviceController::delDisconnectDevSignals(int devType)
 {
-    const int connected = ui().connectDevName->devType();
+    const int connected = m_ui.connectDevName->devType();
     if (connected == -1)
         return;
     if (devType != connected && m_link->connectionAnswers())
@@ -143,35 +134,34 @@ void DeviceCategoryController::delDisconnectDevSignals(int devType)
     leaveDeviceCategory();
 }
 
-void DeviceCategoryController::handleCurrentPathChanged(const QString &newPath)
+void AlbumDeviceController::handleCurrentPathChanged(const QString &newPath)
 {
-    if (ui().connectDevName->devType() == -1)
+    if (m_ui.connectDevName->devType() == -1)
         return;
-    const QString root = m_page->breadcrumb()->rootPath();
-    QString url = root;
-    for (const QString &name : m_page->breadcrumb()->dirNames())
+    QString url = m_ui.breadcrumb->rootPath();
+    for (const QString &name : m_ui.breadcrumb->dirNames())
         url += QLatin1Char('/') + encodedRemotePath(name);
     if (url == m_link->ftpListUrl || newPath.isEmpty())
         return;
     m_link->ftpListUrl = url;
-    const QString cacheDir = SystemSettings::instance().ftpCacheDir();
+    const QString cacheDir = m_settings.ftpCacheDir();
     if (m_link->toListDeviceFiles(cacheDir, url, m_link->nameAndPwd, m_link->folderListing) != 0) {
-        emit m_page->showTip(tr("连接失败"));
+        emit tipRequested(tr("连接失败"));
         return;
     }
-    m_page->resetGrid(100);
-    m_page->clearDetailPanel();
-    const int devType = ui().connectDevName->devType();
+    emit gridResetRequested(100);
+    emit detailsClearRequested();
+    const int devType = m_ui.connectDevName->devType();
     for (LazyFileObjItem *item : m_link->deviceFileItems(cacheDir, devType))
-        ui().lazyWidget->insertItem(ui().lazyWidget->count(), item);
-    if (FolderButton *button = m_page->currentButton())
-        m_page->showListing(button, kCategoryDevice, false);
+        m_ui.lazyWidget->insertItem(m_ui.lazyWidget->count(), item);
+    if (FolderButton *button = currentButton())
+        emit listingReady(button, kCategoryDevice, false);
 }
 
-void DeviceCategoryController::delDownClicked()
+void AlbumDeviceController::delDownClicked()
 {
-    LazyFileBrowseListWidget *grid = ui().lazyWidget;
-    if (m_page->selectMode() == 0 || grid->count() == 0 || m_page->currentCategory() != kCategoryDevice)
+    LazyFileBrowseListWidget *grid = m_ui.lazyWidget;
+    if (grid->selectMode() == 0 || grid->count() == 0 || m_ui.currentCategory() != kCategoryDevice)
         return;
     QList<FtpDownInfo> records;
     for (const LazyFileObjItem *item : grid->selectedItems()) {
@@ -185,25 +175,26 @@ void DeviceCategoryController::delDownClicked()
     }
     if (records.isEmpty()) {
         grid->clearSelection();
-        m_page->switchSelectMode(0);
+        emit selectModeExitRequested();
         return;
     }
     // The worker's flags are read once its thread has ended; it is deleted here after that.
     QThread thread;
     auto worker = std::make_unique<DownWorker>(m_link->mtpManager());
-    worker->setAlbumRoot(m_page->albumDir());
+    worker->setAlbumRoot(m_settings.albumDir());
     worker->moveToThread(&thread);
     thread.start(QThread::InheritPriority);
-    DownDialog dialog(m_page);
+    DownDialog dialog(m_ui.page);
     dialog.setTotal(records.size());
     connect(worker.get(), &DownWorker::downFtpResult, &dialog, &DownDialog::updateDownProgress);
     const auto resultConnection
-        = connect(worker.get(), &DownWorker::downFtpResult, this, &DeviceCategoryController::downFtpResult);
+        = connect(worker.get(), &DownWorker::downFtpResult, this, &AlbumDeviceController::downFtpResult);
     connect(worker.get(), &DownWorker::downFtpInterrupt, &dialog, &QDialog::reject);
     connect(&dialog, &DownDialog::cancelDown, worker.get(), &DownWorker::cancelDown, Qt::DirectConnection);
-    const auto startConnection = connect(m_page, &BrowsingPage::downFtpFiles, worker.get(), &DownWorker::downFtpFiles);
-    emit m_page->downFtpFiles(m_link->transType, records, m_link->nameAndPwd,
-                              downloadSpeedLimit(ui().connectDevName->devType()));
+    const auto startConnection
+        = connect(this, &AlbumDeviceController::downFtpFiles, worker.get(), &DownWorker::downFtpFiles);
+    emit downFtpFiles(m_link->transType, records, m_link->nameAndPwd,
+                      downloadSpeedLimit(m_ui.connectDevName->devType()));
     dialog.exec();
     disconnect(startConnection);
     disconnect(resultConnection);
@@ -214,33 +205,33 @@ void DeviceCategoryController::delDownClicked()
     const QString failedName = worker->failedFileName();
     worker.reset();
     grid->clearSelection();
-    m_page->switchSelectMode(0);
+    emit selectModeExitRequested();
     if (!failed)
-        emit m_page->showTip(tr("下载成功，并保存到本地相册"));
+        emit tipRequested(tr("下载成功，并保存到本地相册"));
     else
-        emit m_page->showTip(failedName.isEmpty() ? tr("下载失败") : failedName + QLatin1Char(' ') + tr("下载失败"));
+        emit tipRequested(failedName.isEmpty() ? tr("下载失败") : failedName + QLatin1Char(' ') + tr("下载失败"));
 }
 
-void DeviceCategoryController::downFtpResult(int row, const QString &saveFilePath)
+void AlbumDeviceController::downFtpResult(int row, const QString &saveFilePath)
 {
-    ui().lazyWidget->markDownloaded(row);
-    ui().lazyWidget->setItemPath(row, saveFilePath);
-    m_page->countNewAlbumFile(saveFilePath);
-    ModelTag::stampDownloadedFile(saveFilePath, ui().connectDevName->devType());
+    m_ui.lazyWidget->markDownloaded(row);
+    m_ui.lazyWidget->setItemPath(row, saveFilePath);
+    m_ui.sideBar->countNewAlbumFile(saveFilePath);
+    ModelTag::stampDownloadedFile(saveFilePath, m_ui.connectDevName->devType());
 }
 
-void DeviceCategoryController::toDownSingleFile(int row, const QString &fileName, const QString &downUrl)
+void AlbumDeviceController::toDownSingleFile(int row, const QString &fileName, const QString &downUrl)
 {
-    const int devType = ui().connectDevName->devType();
-    const QString savePath = downloadSavePath(m_page->albumDir(), fileName);
+    const int devType = m_ui.connectDevName->devType();
+    const QString savePath = downloadSavePath(m_settings.albumDir(), fileName);
     if (savePath.isEmpty()) {
         qCDebug(lcBrowsing) << "camera name refused" << fileName;
-        emit m_page->showTip(tr("下载失败") + QString::number(0));
+        emit tipRequested(tr("下载失败") + QString::number(0));
         return;
     }
     const SingleDownload download { m_link->transType, devType,  m_link->ftpBaseUrl + downUrl,
                                     downUrl,           savePath, m_link->nameAndPwd };
-    auto *box = new EWaitingBox(m_page, 0, 0);
+    auto *box = new EWaitingBox(m_ui.page, 0, 0);
     QFutureWatcher<QPair<bool, int>> watcher;
     connect(&watcher, &QFutureWatcherBase::finished, box, &EWaitingBox::cancelExec);
     MTPDeviceManager *mtp = m_link->mtpManager();
@@ -251,11 +242,11 @@ void DeviceCategoryController::toDownSingleFile(int row, const QString &fileName
     watcher.waitForFinished();
     const QPair<bool, int> result = watcher.result();
     if (!result.first) {
-        emit m_page->showTip(tr("下载失败") + QString::number(result.second));
+        emit tipRequested(tr("下载失败") + QString::number(result.second));
         return;
     }
-    emit m_page->showTip(tr("下载成功，并保存到本地相册"));
-    ui().lazyWidget->setItemPath(row, savePath);
-    ui().lazyWidget->markDownloaded(row);
-    m_page->countNewAlbumFile(savePath);
+    emit tipRequested(tr("下载成功，并保存到本地相册"));
+    m_ui.lazyWidget->setItemPath(row, savePath);
+    m_ui.lazyWidget->markDownloaded(row);
+    m_ui.sideBar->countNewAlbumFile(savePath);
 }

@@ -1,71 +1,87 @@
 #include "browsing/albumfileactions.h"
 
-#include "base/favoritejson.h"
-#include "base/markjson.h"
+#include "base/pathliststore.h"
 #include "base/systemsettings.h"
+#include "browsing/albumenvironment.h"
 #include "browsing/albumfileops.h"
 #include "browsing/albumrules.h"
 #include "browsing/browsinglog.h"
-#include "browsing/browsingpage.h"
+#include "browsing/categorysidebar.h"
 #include "browsing/folderbutton.h"
 #include "browsing/lazyfilebrowselistwidget.h"
 #include "browsing/lazyfileobjitem.h"
 #include "filemodel/fileprobe.h"
-#include "widgets/svgbuttons.h"
 #include "widgets/waitingbox.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent>
 
-AlbumFileActions::AlbumFileActions(BrowsingPage *page)
-    : QObject(page)
-    , m_page(page)
+AlbumFileActions::AlbumFileActions(const AlbumFileParts &parts, AlbumFileSeams seams, AlbumFileStores stores,
+                                   const AlbumEnvironment &env, SystemSettings &settings, QObject *parent)
+    : QObject(parent)
+    , m_ui(parts)
+    , m_seams(std::move(seams))
+    , m_stores(stores)
+    , m_env(env)
+    , m_settings(settings)
 { }
 
-const BrowsingPageForm &AlbumFileActions::ui() const
+FolderButton *AlbumFileActions::currentButton() const
 {
-    return m_page->form();
+    return m_ui.sideBar->button(m_ui.currentCategory());
+}
+
+QString AlbumFileActions::currentFolderPath() const
+{
+    FolderButton *button = currentButton();
+    if (!button)
+        return {};
+    const QString root = m_settings.albumDir();
+    if (button->categoryId() == kCategoryFolder)
+        return root + QLatin1Char('/') + button->folderName();
+    return button->categoryId() <= kCategoryPdf ? root : QString();
 }
 
 void AlbumFileActions::delAddFileToClicked()
 {
-    FolderButton *button = m_page->currentButton();
+    FolderButton *button = currentButton();
     if (!button)
         return;
-    const QString excluded = button->categoryId() == kCategoryFolder ? m_page->currentFolderPath() : QString();
+    const QString excluded = button->categoryId() == kCategoryFolder ? currentFolderPath() : QString();
     QString folderName;
-    if (!m_page->prompts().chooseAddTarget(excluded, folderName)) {
-        m_page->switchSelectMode(0);
+    if (!m_seams.chooseAddTarget(excluded, folderName)) {
+        emit selectModeExitRequested();
         return;
     }
-    const QList<LazyFileObjItem *> selected = ui().lazyWidget->selectedItems();
-    FavoriteJson &favorites = FavoriteJson::instance();
+    const QList<LazyFileObjItem *> selected = m_ui.lazyWidget->selectedItems();
+    PathListStore &favorites = m_stores.favorites;
+    FolderButton *favoritesButton = m_ui.sideBar->button(kCategoryFavorites);
     if (folderName.isEmpty()) {
         for (const LazyFileObjItem *item : selected) {
             if (!item->filePath.isEmpty() && !favorites.contains(item->filePath))
                 favorites.add(item->filePath);
         }
-        m_page->sideBar()->button(kCategoryFavorites)->setFileCount(favorites.count());
-        emit m_page->showTip(tr("添加成功"));
-        m_page->openCategoryClickResponse(m_page->currentCategory());
+        favoritesButton->setFileCount(favorites.count());
+        emit tipRequested(tr("添加成功"));
+        emit categoryRequested(m_ui.currentCategory());
         return;
     }
-    const QString target = albumChildFolder(m_page->albumDir(), folderName);
+    const QString target = albumChildFolder(m_settings.albumDir(), folderName);
     QStringList sources;
     for (const LazyFileObjItem *item : selected) {
         if (!item->filePath.isEmpty())
             sources << item->filePath;
     }
     const MovePlan plan = planMove(sources, target);
-    const QString shortfall = moveShortfallText(plan.totalBytes, m_page->environment().freeBytes(target));
+    const QString shortfall = moveShortfallText(plan.totalBytes, m_env.freeBytes(target));
     if (!shortfall.isEmpty()) {
-        emit m_page->showTip(tr("空间不足，移动文件需要 %1 MB").arg(shortfall));
+        emit tipRequested(tr("空间不足，移动文件需要 %1 MB").arg(shortfall));
         return;
     }
-    auto *box = new EWaitingBox(m_page, 0, 0);
+    auto *box = new EWaitingBox(m_ui.page, 0, 0);
     QFutureWatcher<QStringList> watcher;
     connect(&watcher, &QFutureWatcherBase::finished, box, &EWaitingBox::cancelExec);
-    const AlbumEnvironment env = m_page->environment();
+    const AlbumEnvironment env = m_env;
     watcher.setFuture(QtConcurrent::run([plan, env] { return copyFilesTask(plan.sources, plan.targets, env); }));
     if (!watcher.isFinished())
         box->exec();
@@ -74,10 +90,10 @@ void AlbumFileActions::delAddFileToClicked()
     const QStringList moved = watcher.result();
     for (const QString &source : moved)
         favorites.remove(source);
-    emit m_page->showTip(tr("移动成功"));
-    m_page->delFavoriteChanged(favorites.count());
-    m_page->openCategoryClickResponse(m_page->currentCategory());
-    for (FolderButton *b : m_page->sideBar()->folderButtons()) {
+    emit tipRequested(tr("移动成功"));
+    favoritesButton->setFileCount(favorites.count());
+    emit categoryRequested(m_ui.currentCategory());
+    for (FolderButton *b : m_ui.sideBar->folderButtons()) {
         if (b->text() == folderName) {
             b->addFileCount(moved.size());
             break;
@@ -87,95 +103,92 @@ void AlbumFileActions::delAddFileToClicked()
 
 void AlbumFileActions::delAddFilesToAnalysis()
 {
-    if (m_page->selectMode() == 0 || ui().lazyWidget->count() == 0)
+    if (m_ui.lazyWidget->selectMode() == 0 || m_ui.lazyWidget->count() == 0)
         return;
     QStringList paths;
-    for (const LazyFileObjItem *item : ui().lazyWidget->selectedItems()) {
+    for (const LazyFileObjItem *item : m_ui.lazyWidget->selectedItems()) {
         if (!item->filePath.isEmpty() && isRadiometricFile(item->filePath))
             paths << item->filePath;
     }
-    m_page->switchSelectMode(0);
+    emit selectModeExitRequested();
     if (paths.isEmpty())
-        emit m_page->showTip(tr("无可分析文件"));
+        emit tipRequested(tr("无可分析文件"));
     else
-        emit m_page->toAnalysiss(paths);
+        emit analysisRequested(paths);
 }
 
 void AlbumFileActions::deleteAndReport(bool leaveSelectMode)
 {
     QStringList paths;
-    for (const LazyFileObjItem *item : ui().lazyWidget->selectedItems())
+    for (const LazyFileObjItem *item : m_ui.lazyWidget->selectedItems())
         paths << item->filePath;
-    const DeleteResult result = deleteFiles(paths, m_page->environment());
+    const DeleteResult result = deleteFiles(paths, m_env);
     for (const QString &path : result.removed) {
-        FavoriteJson::instance().remove(path);
-        MarkJson::instance().remove(path);
-        ui().lazyWidget->removeItemByPath(path);
+        m_stores.favorites.remove(path);
+        m_stores.marks.remove(path);
+        m_ui.lazyWidget->removeItemByPath(path);
     }
     if (!result.removed.isEmpty() && (leaveSelectMode || result.failedName.isEmpty())) {
         if (leaveSelectMode)
-            m_page->switchSelectMode(0);
-        m_page->sideBar()->button(kCategoryFavorites)->setFileCount(FavoriteJson::instance().count());
-        m_page->clearDetailPanel();
-        if (FolderButton *button = m_page->currentButton())
-            button->setFileCount(ui().lazyWidget->count());
+            emit selectModeExitRequested();
+        m_ui.sideBar->button(kCategoryFavorites)->setFileCount(m_stores.favorites.count());
+        emit detailsClearRequested();
+        if (FolderButton *button = currentButton())
+            button->setFileCount(m_ui.lazyWidget->count());
     }
-    emit m_page->showTip(result.failedName.isEmpty() ? tr("删除成功")
-                                                     : result.failedName + tr("被占用或无权限，无法删除"));
+    emit tipRequested(result.failedName.isEmpty() ? tr("删除成功") : result.failedName + tr("被占用或无权限，无法删除"));
 }
 
 void AlbumFileActions::delDeleteFilesClicked()
 {
-    qCDebug(lcBrowsing) << "delDeleteFilesClicked" << m_page->selectMode();
-    if (m_page->selectMode() == 0 || ui().lazyWidget->count() == 0)
+    qCDebug(lcBrowsing) << "delDeleteFilesClicked" << m_ui.lazyWidget->selectMode();
+    if (m_ui.lazyWidget->selectMode() == 0 || m_ui.lazyWidget->count() == 0)
         return;
     deleteAndReport(true);
 }
 
 void AlbumFileActions::delDeleteSelectFileClicked()
 {
-    if (m_page->selectMode() != 0 || ui().lazyWidget->count() == 0)
+    if (m_ui.lazyWidget->selectMode() != 0 || m_ui.lazyWidget->count() == 0)
         return;
-    if (m_page->prompts().confirm(tr("是否删除")))
+    if (m_seams.confirm(tr("是否删除")))
         deleteAndReport(false);
 }
 
 void AlbumFileActions::optDir(int opt)
 {
-    FolderButton *button = m_page->currentButton();
+    FolderButton *button = currentButton();
     if (!button || button->categoryId() != kCategoryFolder)
         return;
-    const QString root = m_page->albumDir();
-    const QString folder = albumChildFolder(root, button->folderName());
+    const QString folder = albumChildFolder(m_settings.albumDir(), button->folderName());
     if (opt != 0) {
-        m_page->prompts().revealFolder(folder);
+        m_seams.revealFolder(folder);
         return;
     }
-    if (folder.isEmpty() || !removeDirRecursively(folder, m_page->environment())) {
-        emit m_page->showTip(tr("权限不足，删除失败"));
+    if (folder.isEmpty() || !removeDirRecursively(folder, m_env)) {
+        emit tipRequested(tr("权限不足，删除失败"));
         return;
     }
-    auto *cover = new WaitingBox(m_page, 0, 0);
+    auto *cover = new WaitingBox(m_ui.page, 0, 0);
     cover->waitFor(50);
-    ui().lazyWidget->clearItems();
+    m_ui.lazyWidget->clearItems();
     cover->waitFor(50);
     cover->close();
-    m_page->clearDetailPanel();
-    ui().removeBtn->hide();
-    SystemSettings &settings = SystemSettings::instance();
-    if (settings.albumCategoryDir() == folder || button->isAssociated()) {
-        settings.setAlbumCategoryDir(m_page->albumRootShown());
-        m_page->sideBar()->button(kCategoryAll)->setAssociated(true);
+    emit detailsClearRequested();
+    m_ui.removeBtn->hide();
+    if (m_settings.albumCategoryDir() == folder || button->isAssociated()) {
+        m_settings.setAlbumCategoryDir(m_ui.albumRootShown());
+        m_ui.sideBar->button(kCategoryAll)->setAssociated(true);
     }
-    m_page->sideBar()->removeFolderButton(button);
-    m_page->setCurrentCategory(-1);
-    m_page->updateAllMediaFileNum();
-    m_page->layoutCategoryButtons();
+    m_ui.sideBar->removeFolderButton(button);
+    emit categoryClosed();
+    emit countsRefreshRequested();
+    m_ui.sideBar->layoutCategoryButtons();
 }
 
 void AlbumFileActions::explorerDir()
 {
-    const QString folder = m_page->currentFolderPath();
+    const QString folder = currentFolderPath();
     if (!folder.isEmpty())
-        m_page->prompts().revealFolder(folder);
+        m_seams.revealFolder(folder);
 }

@@ -1,42 +1,75 @@
 #include "browsing/albumfolderactions.h"
 
+#include "base/pathliststore.h"
 #include "base/systemsettings.h"
 #include "browsing/albumfileops.h"
 #include "browsing/albumrules.h"
 #include "browsing/browsinglog.h"
-#include "browsing/browsingpage.h"
 #include "browsing/folderbutton.h"
 #include "browsing/lazyfilebrowselistwidget.h"
-#include "widgets/svgbuttons.h"
 
 #include <QButtonGroup>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
-AlbumFolderActions::AlbumFolderActions(BrowsingPage *page)
-    : QObject(page)
-    , m_page(page)
+AlbumFolderActions::AlbumFolderActions(const AlbumFolderParts &parts, AlbumFolderSeams seams,
+                                       PathListStore &favorites, PathListStore &marks, SystemSettings &settings,
+                                       QObject *parent)
+    : QObject(parent)
+    , m_ui(parts)
+    , m_seams(std::move(seams))
+    , m_favorites(favorites)
+    , m_marks(marks)
+    , m_settings(settings)
+    , m_albumRoot(settings.albumDir())
 { }
 
-const BrowsingPageForm &AlbumFolderActions::ui() const
+FolderButton *AlbumFolderActions::currentButton() const
 {
-    return m_page->form();
+    return m_ui.sideBar->button(m_ui.currentCategory());
+}
+
+void AlbumFolderActions::addModifyDir(const QString &dir, int mediaType)
+{
+    switch (modifyDirPlace(m_settings.albumDir(), dir)) {
+    case ModifyDirPlace::Counted:
+        m_counters.add(dir, mediaType);
+        break;
+    case ModifyDirPlace::TooDeep:
+        qCDebug(lcBrowsing) << "不在相册一级子文件内部" << dir;
+        break;
+    case ModifyDirPlace::Outside:
+        break;
+    }
+}
+
+void AlbumFolderActions::updateAllMediaFileNum()
+{
+    m_favorites.load(m_settings.favoriteConfigDir());
+    m_marks.load(m_settings.markConfigDir());
+    m_ui.sideBar->updateAllMediaFileNum(m_settings.albumDir(), m_favorites.count());
+}
+
+void AlbumFolderActions::markCaptureFolder()
+{
+    const QString reset = m_ui.sideBar->markCaptureFolder(m_settings.albumDir(), m_settings.albumCategoryDir());
+    if (!reset.isEmpty())
+        m_settings.setAlbumCategoryDir(reset);
 }
 
 void AlbumFolderActions::delToReCheckDir(const QString &currentCheckDir)
 {
-    SystemSettings &settings = SystemSettings::instance();
-    const QString old = settings.albumCategoryDir();
+    const QString old = m_settings.albumCategoryDir();
     if (old.isEmpty())
         return;
-    const QString root = m_page->albumDir();
+    const QString root = m_settings.albumDir();
     if (old.startsWith(root)) {
         if (old == root) {
-            m_page->sideBar()->button(kCategoryAll)->setAssociated(false);
+            m_ui.sideBar->button(kCategoryAll)->setAssociated(false);
         } else {
             const QString name = old.mid(root.size() + 1);
-            for (FolderButton *b : m_page->sideBar()->folderButtons()) {
+            for (FolderButton *b : m_ui.sideBar->folderButtons()) {
                 if (b->folderName() == name) {
                     b->setAssociated(false);
                     break;
@@ -44,100 +77,104 @@ void AlbumFolderActions::delToReCheckDir(const QString &currentCheckDir)
             }
         }
     }
-    settings.setAlbumCategoryDir(currentCheckDir);
+    m_settings.setAlbumCategoryDir(currentCheckDir);
 }
 
 void AlbumFolderActions::addLocalCategoryDir()
 {
     QString name;
-    if (!m_page->prompts().askFolderName(name))
+    if (!m_seams.askFolderName(name))
         return;
     if (name.isEmpty()) {
-        emit m_page->showTip(tr("命名为空"));
+        emit tipRequested(tr("命名为空"));
         return;
     }
-    const QString root = m_page->albumDir();
+    const QString root = m_settings.albumDir();
     const QString path = albumChildFolder(root, name);
     if (path.isEmpty()) {
         qCDebug(lcBrowsing) << "folder name refused" << name;
         return;
     }
     if (QFileInfo::exists(path)) {
-        emit m_page->showTip(tr("文件夹已存在") + QLatin1Char('!'));
+        emit tipRequested(tr("文件夹已存在") + QLatin1Char('!'));
         return;
     }
     if (QDir().mkpath(path))
-        m_page->sideBar()->addCategoryFolder(root, name);
+        m_ui.sideBar->addCategoryFolder(root, name);
 }
 
 void AlbumFolderActions::getAndChangeAlbumPath()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        m_page, tr("选择文件夹"), m_page->albumDir(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder
+        = QFileDialog::getExistingDirectory(m_ui.page, tr("选择文件夹"), m_settings.albumDir(),
+                                            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())
-        m_page->changeAlbumPath(folder);
+        changeAlbumPath(folder);
 }
 
 void AlbumFolderActions::changeAlbumPath(const QString &dirPath)
 {
-    SystemSettings::instance().setAlbumDir(dirPath);
-    m_page->refreshAlbum();
+    m_settings.setAlbumDir(dirPath);
+    emit albumDirChanged();
 }
 
 void AlbumFolderActions::updateDirRename(const QString &newName, const QString &oldName)
 {
-    FolderButton *button = qobject_cast<FolderButton *>(m_page->sideBar()->group()->checkedButton());
+    FolderButton *button = qobject_cast<FolderButton *>(m_ui.sideBar->group()->checkedButton());
     if (!button)
         return;
-    const int id = m_page->sideBar()->group()->id(button);
-    const QString root = m_page->albumDir();
+    const int id = m_ui.sideBar->group()->id(button);
+    const QString root = m_settings.albumDir();
     const QString target = albumChildFolder(root, newName);
     const QString source = albumChildFolder(root, oldName);
     if (target.isEmpty() || source.isEmpty() || QFileInfo::exists(target) || !QDir().rename(source, target)) {
-        emit m_page->showTip(tr("权限不足，重命名失败"));
+        emit tipRequested(tr("权限不足，重命名失败"));
         return;
     }
     button->setText(newName);
     button->setFolderName(newName);
-    m_page->openCategoryClickResponse(id);
+    emit categoryRequested(id);
+}
+
+void AlbumFolderActions::closeOpenCategory()
+{
+    FolderButton *open = currentButton();
+    if (!open)
+        return;
+    QButtonGroup *group = m_ui.sideBar->group();
+    m_ui.lazyWidget->clearItems();
+    emit categoryClosed();
+    group->setExclusive(false);
+    open->setChecked(false);
+    group->setExclusive(true);
 }
 
 void AlbumFolderActions::refreshAlbum()
 {
-    m_page->reloadUnits();
-    if (m_page->detailPath().isEmpty())
-        m_page->clearDetailPanel();
-    else
-        m_page->showFileDetails(m_page->detailPath());
-    const QString root = m_page->albumDir();
-    QButtonGroup *group = m_page->sideBar()->group();
-    if (root != m_page->albumRootShown()) {
-        if (FolderButton *open = m_page->currentButton()) {
-            ui().lazyWidget->clearItems();
-            m_page->setCurrentCategory(-1);
-            group->setExclusive(false);
-            open->setChecked(false);
-            group->setExclusive(true);
-        }
-        ui().removeBtn->hide();
-        m_page->sideBar()->clearLocalCategoryDirs();
-        m_page->sideBar()->loadLocalCategoryDirs(root);
-        m_page->updateAllMediaFileNum();
-        m_page->markCaptureFolder();
-        m_page->setAlbumRootShown(root);
-        m_page->pendingCountersRef().clear();
+    const QString root = m_settings.albumDir();
+    CategorySideBar *bar = m_ui.sideBar;
+    if (root != m_albumRoot) {
+        closeOpenCategory();
+        m_ui.removeBtn->hide();
+        bar->clearLocalCategoryDirs();
+        bar->loadLocalCategoryDirs(root);
+        updateAllMediaFileNum();
+        markCaptureFolder();
+        m_albumRoot = root;
+        m_counters.clear();
         return;
     }
     if (!QFileInfo(root).isDir()) {
-        m_page->pendingCountersRef().clear();
-        emit m_page->showTip(tr("相册文件夹不存在，需重新设置"));
+        m_counters.clear();
+        emit tipRequested(tr("相册文件夹不存在，需重新设置"));
         return;
     }
+    const int current = m_ui.currentCategory();
     bool foldersChanged = false;
     bool openFolderGone = false;
     QString openText;
-    for (FolderButton *b : m_page->sideBar()->folderButtons()) {
-        const bool isOpen = group->id(b) == m_page->currentCategory();
+    for (FolderButton *b : bar->folderButtons()) {
+        const bool isOpen = bar->group()->id(b) == current;
         if (isOpen)
             openText = b->text();
         if (!QFileInfo(root + QLatin1Char('/') + b->text()).isDir()) {
@@ -146,15 +183,15 @@ void AlbumFolderActions::refreshAlbum()
         }
     }
     if (foldersChanged) {
-        m_page->sideBar()->clearLocalCategoryDirs();
-        m_page->sideBar()->loadLocalCategoryDirs(root);
-        m_page->markCaptureFolder();
-        if (m_page->currentCategory() >= kCategoryFolder) {
-            m_page->setCurrentCategory(-1);
+        bar->clearLocalCategoryDirs();
+        bar->loadLocalCategoryDirs(root);
+        markCaptureFolder();
+        if (current >= kCategoryFolder) {
+            emit categoryClosed();
             if (openFolderGone) {
-                ui().lazyWidget->clearItems();
+                m_ui.lazyWidget->clearItems();
             } else {
-                for (FolderButton *b : m_page->sideBar()->folderButtons()) {
+                for (FolderButton *b : bar->folderButtons()) {
                     if (b->text() == openText) {
                         b->click();
                         break;
@@ -162,31 +199,31 @@ void AlbumFolderActions::refreshAlbum()
                 }
             }
         }
-        m_page->updateAllMediaFileNum();
-        m_page->pendingCountersRef().clear();
+        updateAllMediaFileNum();
+        m_counters.clear();
         return;
     }
-    m_page->markCaptureFolder();
-    if (m_page->pendingCountersRef().isEmpty())
+    markCaptureFolder();
+    if (m_counters.isEmpty())
         return;
     int photos = 0;
     int videos = 0;
     int pdfs = 0;
-    m_page->sideBar()->applyFolderCounters(root, m_page->pendingCountersRef(), photos, videos, pdfs);
+    bar->applyFolderCounters(root, m_counters, photos, videos, pdfs);
     bool relist = false;
-    if (m_page->currentCategory() >= kCategoryFolder) {
-        FolderButton *open = m_page->currentButton();
-        relist = open && m_page->pendingCountersRef().hasNewFiles(root + QLatin1Char('/') + open->folderName());
-    } else if (m_page->currentCategory() == kCategoryPhotos) {
+    if (current >= kCategoryFolder) {
+        FolderButton *open = currentButton();
+        relist = open && m_counters.hasNewFiles(root + QLatin1Char('/') + open->folderName());
+    } else if (current == kCategoryPhotos) {
         relist = photos > 0;
-    } else if (m_page->currentCategory() == kCategoryVideos) {
+    } else if (current == kCategoryVideos) {
         relist = videos > 0;
-    } else if (m_page->currentCategory() == kCategoryPdf) {
+    } else if (current == kCategoryPdf) {
         relist = pdfs > 0;
-    } else if (m_page->currentCategory() == kCategoryAll) {
+    } else if (current == kCategoryAll) {
         relist = photos + videos + pdfs > 0;
     }
-    m_page->pendingCountersRef().clear();
+    m_counters.clear();
     if (relist)
-        m_page->openCategoryClickResponse(m_page->currentCategory());
+        emit categoryRequested(current);
 }

@@ -1,26 +1,93 @@
 #pragma once
 
-#include <QObject>
+// The album page's folders and counts: the album root chosen or dropped, new and renamed folder
+// categories, the capture-folder mark, the side bar's counts, the files other pages saved into the
+// album (pending counters) and the refresh when the page is shown again. Owns the album root the
+// side bar was built from and the pending counters. GUI thread.
+//
+// Opening and closing a category belong to the page: it asks for them with its signals, which the
+// page connects to its own slots; they run before the signal call returns.
 
-class BrowsingPage;
+#include "browsing/categorysidebar.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class FolderButton;
+class LazyFileBrowseListWidget;
+class PathListStore;
+class QWidget;
+class SystemSettings;
 struct BrowsingPageForm;
 
-// The album page's folder handling: the album root chosen or dropped, new and renamed folder
-// categories, the capture-folder mark, and the refresh when the page is shown again. GUI thread.
+// The widgets of the album page the folder handling drives; all set by the page, none owned.
+struct AlbumFolderParts {
+    // Parent of the folder dialog.
+    QWidget *page = nullptr;
+    LazyFileBrowseListWidget *lazyWidget = nullptr;
+    QWidget *removeBtn = nullptr;
+    CategorySideBar *sideBar = nullptr;
+    // The id of the open category, -1 while none is.
+    std::function<int()> currentCategory;
+
+    // The album page's widgets of these names.
+    static AlbumFolderParts fromForm(const BrowsingPageForm &form, CategorySideBar *sideBar,
+                                     std::function<int()> currentCategory);
+};
+
+// What the folder handling asks the user; replaceable by tests.
+struct AlbumFolderSeams {
+    // The folder name typed for a new folder; false when cancelled.
+    std::function<bool(QString &name)> askFolderName;
+};
+
 class AlbumFolderActions final : public QObject {
     Q_OBJECT
 public:
-    explicit AlbumFolderActions(BrowsingPage *page);
+    // The album root shown starts as the settings' album root. The stores are reloaded from the
+    // settings' folders at each recount.
+    AlbumFolderActions(const AlbumFolderParts &parts, AlbumFolderSeams seams, PathListStore &favorites,
+                       PathListStore &marks, SystemSettings &settings, QObject *parent = nullptr);
 
+    // The album root the side bar was built from.
+    const QString &albumRootShown() const { return m_albumRoot; }
+    const PendingFileCounters &pendingCounters() const { return m_counters; }
+
+    // Counts a file saved into dir by another page (0 photo, 1 video, else PDF): the album root and
+    // its first-level folders only.
+    void addModifyDir(const QString &dir, int mediaType);
+    // Recounts the side bar from the disk and the stores, reloaded from the settings' folders.
+    void updateAllMediaFileNum();
+    // Marks the capture folder's button; one outside the album or without a button becomes the root.
+    void markCaptureFolder();
     void delToReCheckDir(const QString &currentCheckDir);
     void addLocalCategoryDir();
     void getAndChangeAlbumPath();
     void changeAlbumPath(const QString &dirPath);
     void updateDirRename(const QString &newName, const QString &oldName);
+    // The side bar's share of the refresh: a new album root rebuilds it, folders gone rebuild the
+    // folder categories, and the pending counters are added to the counts; they are emptied.
     void refreshAlbum();
 
-private:
-    const BrowsingPageForm &ui() const;
+signals:
+    void tipRequested(const QString &message);
+    // The settings' album root was changed here; the page refreshes.
+    void albumDirChanged();
+    void categoryRequested(int id);
+    // No category is open any more: its listing was emptied or its button rebuilt.
+    void categoryClosed();
 
-    BrowsingPage *m_page = nullptr;
+private:
+    FolderButton *currentButton() const;
+    void closeOpenCategory();
+
+    AlbumFolderParts m_ui;
+    AlbumFolderSeams m_seams;
+    PathListStore &m_favorites;
+    PathListStore &m_marks;
+    SystemSettings &m_settings;
+    QString m_albumRoot;
+    PendingFileCounters m_counters;
 };

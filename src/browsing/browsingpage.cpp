@@ -74,7 +74,6 @@ BrowsingPage::BrowsingPage(MTPDeviceManager *mtpManager, QWidget *parent)
     m_ui.lazyWidget->setScale(float(m_scale));
     applyToolSizes();
     setupTools();
-    m_albumRoot = albumDir();
 
     m_ui.leftExpandBtn->hide();
     m_ui.rightExpandBtn->hide();
@@ -102,9 +101,7 @@ BrowsingPage::BrowsingPage(MTPDeviceManager *mtpManager, QWidget *parent)
     connect(m_sideBar, &CategorySideBar::toReCheckDir, this, &BrowsingPage::delToReCheckDir);
     connect(m_sideBar, &CategorySideBar::toSwitchRtAnalysis, this, &BrowsingPage::toSwitchRtAnalysis);
 
-    m_device = new DeviceCategoryController(this, m_mtpManager);
-    m_fileActions = new AlbumFileActions(this);
-    m_folderActions = new AlbumFolderActions(this);
+    setupPanels();
 
     LazyFileBrowseListWidget *grid = m_ui.lazyWidget;
     grid->setScrollBarColor(QColor(51, 52, 56));
@@ -140,7 +137,6 @@ BrowsingPage::BrowsingPage(MTPDeviceManager *mtpManager, QWidget *parent)
         TwoChoiceDialog dialog(question, findMainWindow());
         return dialog.exec() > 0;
     };
-    m_device->setConfirm([this](const QString &question) { return m_prompts.confirm(question); });
     m_prompts.askFolderName = [this](QString &name) {
         InputTextDialog dialog(this);
         dialog.setNameValidator();
@@ -166,11 +162,6 @@ BrowsingPage::BrowsingPage(MTPDeviceManager *mtpManager, QWidget *parent)
 }
 
 BrowsingPage::~BrowsingPage() = default;
-
-AlbumDeviceLink *BrowsingPage::deviceLink() const
-{
-    return m_device->link();
-}
 
 void BrowsingPage::setEnvironment(const AlbumEnvironment &env)
 {
@@ -201,6 +192,101 @@ void BrowsingPage::setupTools()
         area->setVerticalScrollBar(new MaterialScrollBar(area, 8));
         area->setHorizontalScrollBar(new MaterialScrollBar(area, 8));
     }
+}
+
+AlbumDeviceParts AlbumDeviceParts::fromForm(const BrowsingPageForm &form, BreadcrumbNavWidget *breadcrumb,
+                                             CategorySideBar *sideBar, std::function<int()> currentCategory)
+{
+    AlbumDeviceParts parts;
+    parts.page = form.page;
+    parts.connectDevName = form.connectDevName;
+    parts.removeBtn = form.removeBtn;
+    parts.sortCBox = form.sortCBox;
+    parts.centerLayout = form.centerLayout;
+    parts.breadcrumb = breadcrumb;
+    parts.lazyWidget = form.lazyWidget;
+    parts.sideBar = sideBar;
+    parts.currentCategory = std::move(currentCategory);
+    return parts;
+}
+
+AlbumFileParts AlbumFileParts::fromForm(const BrowsingPageForm &form, CategorySideBar *sideBar,
+                                        std::function<int()> currentCategory,
+                                        std::function<QString()> albumRootShown)
+{
+    AlbumFileParts parts;
+    parts.page = form.page;
+    parts.lazyWidget = form.lazyWidget;
+    parts.removeBtn = form.removeBtn;
+    parts.sideBar = sideBar;
+    parts.currentCategory = std::move(currentCategory);
+    parts.albumRootShown = std::move(albumRootShown);
+    return parts;
+}
+
+AlbumFolderParts AlbumFolderParts::fromForm(const BrowsingPageForm &form, CategorySideBar *sideBar,
+                                            std::function<int()> currentCategory)
+{
+    AlbumFolderParts parts;
+    parts.page = form.page;
+    parts.lazyWidget = form.lazyWidget;
+    parts.removeBtn = form.removeBtn;
+    parts.sideBar = sideBar;
+    parts.currentCategory = std::move(currentCategory);
+    return parts;
+}
+
+// The camera, file and folder panels: their requests go to the page's slots, their tips and
+// hand-offs to the page's signals.
+void BrowsingPage::setupPanels()
+{
+    SystemSettings &settings = SystemSettings::instance();
+    const auto current = [this] { return m_currentCategory; };
+    const auto closed = [this] { m_currentCategory = -1; };
+    const auto leaveSelectMode = [this] { switchSelectMode(0); };
+
+    AlbumFolderSeams folderSeams;
+    folderSeams.askFolderName = [this](QString &name) { return m_prompts.askFolderName(name); };
+    m_folderActions = new AlbumFolderActions(AlbumFolderParts::fromForm(m_ui, m_sideBar, current),
+                                             std::move(folderSeams), FavoriteJson::instance(), MarkJson::instance(),
+                                             settings, this);
+    connect(m_folderActions, &AlbumFolderActions::tipRequested, this, &BrowsingPage::showTip);
+    connect(m_folderActions, &AlbumFolderActions::albumDirChanged, this, &BrowsingPage::refreshAlbum);
+    connect(m_folderActions, &AlbumFolderActions::categoryRequested, this, &BrowsingPage::openCategoryClickResponse);
+    connect(m_folderActions, &AlbumFolderActions::categoryClosed, this, closed);
+
+    AlbumFileSeams fileSeams;
+    fileSeams.confirm = [this](const QString &question) { return m_prompts.confirm(question); };
+    fileSeams.chooseAddTarget = [this](const QString &excluded, QString &folderName) {
+        return m_prompts.chooseAddTarget(excluded, folderName);
+    };
+    fileSeams.revealFolder = [this](const QString &folder) { m_prompts.revealFolder(folder); };
+    const AlbumFolderActions *folders = m_folderActions;
+    m_fileActions = new AlbumFileActions(
+        AlbumFileParts::fromForm(m_ui, m_sideBar, current, [folders] { return folders->albumRootShown(); }),
+        std::move(fileSeams), { FavoriteJson::instance(), MarkJson::instance() }, m_env, settings, this);
+    connect(m_fileActions, &AlbumFileActions::tipRequested, this, &BrowsingPage::showTip);
+    connect(m_fileActions, &AlbumFileActions::analysisRequested, this, &BrowsingPage::toAnalysiss);
+    connect(m_fileActions, &AlbumFileActions::categoryRequested, this, &BrowsingPage::openCategoryClickResponse);
+    connect(m_fileActions, &AlbumFileActions::selectModeExitRequested, this, leaveSelectMode);
+    connect(m_fileActions, &AlbumFileActions::detailsClearRequested, this, &BrowsingPage::clearDetailPanel);
+    connect(m_fileActions, &AlbumFileActions::categoryClosed, this, closed);
+    connect(m_fileActions, &AlbumFileActions::countsRefreshRequested, this, &BrowsingPage::updateAllMediaFileNum);
+
+    AlbumDeviceSeams deviceSeams;
+    deviceSeams.confirm = [this](const QString &question) { return m_prompts.confirm(question); };
+    m_device = new AlbumDeviceController(AlbumDeviceParts::fromForm(m_ui, m_breadcrumb, m_sideBar, current),
+                                         std::move(deviceSeams), *m_mtpManager, settings, this);
+    m_device->link()->setEnvironment(m_env);
+    connect(m_device, &AlbumDeviceController::tipRequested, this, &BrowsingPage::showTip);
+    connect(m_device, &AlbumDeviceController::ipLoginRequested, this, &BrowsingPage::requestIpLogin);
+    connect(m_device, &AlbumDeviceController::downFtpFiles, this, &BrowsingPage::downFtpFiles);
+    connect(m_device, &AlbumDeviceController::deviceCategoryRequested, this, &BrowsingPage::enterDeviceCategory);
+    connect(m_device, &AlbumDeviceController::categoryRequested, this, &BrowsingPage::openCategoryClickResponse);
+    connect(m_device, &AlbumDeviceController::gridResetRequested, this, &BrowsingPage::resetGrid);
+    connect(m_device, &AlbumDeviceController::detailsClearRequested, this, &BrowsingPage::clearDetailPanel);
+    connect(m_device, &AlbumDeviceController::selectModeExitRequested, this, leaveSelectMode);
+    connect(m_device, &AlbumDeviceController::listingReady, this, &BrowsingPage::showListing);
 }
 
 void BrowsingPage::connectForm()
@@ -261,16 +347,6 @@ void BrowsingPage::delayedStart()
 FolderButton *BrowsingPage::currentButton() const
 {
     return m_sideBar->button(m_currentCategory);
-}
-
-QString BrowsingPage::currentFolderPath() const
-{
-    FolderButton *button = currentButton();
-    if (!button)
-        return {};
-    if (button->categoryId() == kCategoryFolder)
-        return albumDir() + QLatin1Char('/') + button->folderName();
-    return button->categoryId() <= kCategoryPdf ? albumDir() : QString();
 }
 
 // ---- categories and listings ----
@@ -589,37 +665,27 @@ void BrowsingPage::layoutCategoryButtons()
 
 void BrowsingPage::addModifyDir(const QString &dir, int mediaType)
 {
-    switch (modifyDirPlace(albumDir(), dir)) {
-    case ModifyDirPlace::Counted:
-        m_counters.add(dir, mediaType);
-        break;
-    case ModifyDirPlace::TooDeep:
-        qCDebug(lcBrowsing) << "不在相册一级子文件内部" << dir;
-        break;
-    case ModifyDirPlace::Outside:
-        break;
-    }
+    m_folderActions->addModifyDir(dir, mediaType);
+}
+
+const PendingFileCounters &BrowsingPage::pendingCounters() const
+{
+    return m_folderActions->pendingCounters();
 }
 
 bool BrowsingPage::hasNewFiles(const QString &folderPath) const
 {
-    return m_counters.hasNewFiles(folderPath);
+    return m_folderActions->pendingCounters().hasNewFiles(folderPath);
 }
 
 void BrowsingPage::updateAllMediaFileNum()
 {
-    SystemSettings &settings = SystemSettings::instance();
-    FavoriteJson::instance().load(settings.favoriteConfigDir());
-    MarkJson::instance().load(settings.markConfigDir());
-    m_sideBar->updateAllMediaFileNum(albumDir(), FavoriteJson::instance().count());
+    m_folderActions->updateAllMediaFileNum();
 }
 
 void BrowsingPage::markCaptureFolder()
 {
-    SystemSettings &settings = SystemSettings::instance();
-    const QString reset = m_sideBar->markCaptureFolder(albumDir(), settings.albumCategoryDir());
-    if (!reset.isEmpty())
-        settings.setAlbumCategoryDir(reset);
+    m_folderActions->markCaptureFolder();
 }
 
 void BrowsingPage::countNewAlbumFile(const QString &path)
@@ -654,6 +720,11 @@ void BrowsingPage::updateDirRename(const QString &newName, const QString &oldNam
 
 void BrowsingPage::refreshAlbum()
 {
+    reloadUnits();
+    if (m_detailPath.isEmpty())
+        clearDetailPanel();
+    else
+        showFileDetails(m_detailPath);
     m_folderActions->refreshAlbum();
 }
 
@@ -715,6 +786,18 @@ void BrowsingPage::onFtpDeviceConnected(int categoryId, FolderButton *button, in
 void BrowsingPage::setBreadcrumbVisible(bool show)
 {
     m_device->setBreadcrumbVisible(show);
+}
+
+void BrowsingPage::enterDeviceCategory()
+{
+    m_sideBar->button(kCategoryDevice)->setChecked(true);
+    m_currentCategory = kCategoryDevice;
+    resetGrid(300);
+    switchSelectMode(0);
+    clearDetailPanel();
+    m_ui.selectModeSwBtn->setEnabled(true);
+    m_ui.sortCBox->setEnabled(true);
+    m_ui.optWidget->setStyleSheet(QStringLiteral("QWidget{color:rgb(255, 255, 255);}"));
 }
 
 void BrowsingPage::delConnectOrDisconnet()

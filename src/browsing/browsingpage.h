@@ -11,10 +11,9 @@
 
 #include <functional>
 
-class AlbumDeviceLink;
+class AlbumDeviceController;
 class AlbumFileActions;
 class AlbumFolderActions;
-class DeviceCategoryController;
 class BreadcrumbNavWidget;
 class FolderButton;
 class MTPDeviceManager;
@@ -22,8 +21,10 @@ class QTimer;
 struct LazyFileObjItem;
 
 // The album page: categories, thumbnails and camera downloads. Page 0 of the main window; GUI
-// thread. The page wires its panels: the category side bar, the thumbnail grid, the detail panel
-// and the camera link; each slot hands its work to the panel that owns it.
+// thread. The page owns the open category, the selection mode and the listing, and wires its
+// panels: the category side bar, the thumbnail grid, the detail panel, the camera category and the
+// file and folder actions; each slot hands its work to the panel that owns it, and the panels' tips
+// and requests come back through their signals.
 class BrowsingPage final : public QWidget {
     Q_OBJECT
 public:
@@ -47,24 +48,16 @@ public:
     void setPrompts(const Prompts &prompts) { m_prompts = prompts; }
     const Prompts &prompts() const { return m_prompts; }
     const AlbumEnvironment &environment() const { return m_env; }
-    // The album root the side bar was built from.
-    QString albumRootShown() const { return m_albumRoot; }
-    void setAlbumRootShown(const QString &root) { m_albumRoot = root; }
-    PendingFileCounters &pendingCountersRef() { return m_counters; }
     // The detail panel's units from the settings.
     void reloadUnits();
-    AlbumDeviceLink *deviceLink() const;
-    DeviceCategoryController *deviceCategory() const { return m_device; }
 
     const BrowsingPageForm &form() const { return m_ui; }
     CategorySideBar *sideBar() const { return m_sideBar; }
-    BreadcrumbNavWidget *breadcrumb() const { return m_breadcrumb; }
     int currentCategory() const { return m_currentCategory; }
-    void setCurrentCategory(int id) { m_currentCategory = id; }
     int selectMode() const { return m_selectMode; }
     int sortType() const { return m_sortType; }
     QString detailPath() const { return m_detailPath; }
-    const PendingFileCounters &pendingCounters() const { return m_counters; }
+    const PendingFileCounters &pendingCounters() const;
     double scale() const { return m_scale; }
 
     void openCategoryClickResponse(int id);
@@ -91,8 +84,6 @@ public:
     void showListing(FolderButton *button, int kind, bool showEmptyPage);
     FolderButton *currentButton() const;
     QString albumDir() const;
-    // The folder of the open category: the album root for 0 to 3, a folder for 6; else empty.
-    QString currentFolderPath() const;
 
 signals:
     void toAnalysis(const QString &filePath);
@@ -145,7 +136,11 @@ protected:
 
 private:
     void setupTools();
+    void setupPanels();
     void connectForm();
+    // The device category opened by the connect button: checked, empty and without details, before
+    // the camera is listed.
+    void enterDeviceCategory();
     void connectGrid(bool on);
     void applyToolSizes();
     void retranslate();
@@ -166,15 +161,13 @@ private:
     int m_selectMode = 0;
     int m_tempUnit = 0;
     int m_distanceUnit = 0;
-    QString m_albumRoot;
     QString m_detailPath;
     int m_loadStart = 0;
     int m_loadEnd = 0;
-    PendingFileCounters m_counters;
     MTPDeviceManager *m_mtpManager = nullptr;
     BreadcrumbNavWidget *m_breadcrumb = nullptr;
     CategorySideBar *m_sideBar = nullptr;
-    DeviceCategoryController *m_device = nullptr;
+    AlbumDeviceController *m_device = nullptr;
     AlbumFileActions *m_fileActions = nullptr;
     AlbumFolderActions *m_folderActions = nullptr;
     AlbumEnvironment m_env = AlbumEnvironment::system();

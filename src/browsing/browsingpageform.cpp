@@ -46,6 +46,7 @@ SvgToolButton *toolButton(QWidget *parent, const char *name)
 
 void BrowsingPageForm::setupUi(QWidget *page)
 {
+    this->page = page;
     page->resize(1278, 674);
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->setSpacing(0);

@@ -27,6 +27,7 @@ public:
     void setupUi(QWidget *page);
     void retranslateUi();
 
+    QWidget *page = nullptr;
     QWidget *mainWidget = nullptr;
     QSplitter *splitter = nullptr;
     QWidget *leftWidget = nullptr;
