@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>被占用或无权限，无法删除</source>
-        <translation>In use or permission denied; cannot delete</translation>
+        <translation> is in use or protected and was not deleted</translation>
     </message>
     <message>
         <source>是否删除</source>
@@ -484,11 +484,11 @@
     </message>
     <message>
         <source>高温报警</source>
-        <translation>High temperature alarm</translation>
+        <translation>High alarm</translation>
     </message>
     <message>
         <source>低温报警</source>
-        <translation>Low temperature alarm</translation>
+        <translation>Low alarm</translation>
     </message>
     <message>
         <source>区间报警</source>
@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>是否断开</source>
-        <translation>Disconnect?</translation>
+        <translation>Disconnect from </translation>
     </message>
     <message>
         <source>连接设备</source>
@@ -1952,7 +1952,7 @@
     </message>
     <message>
         <source>配置文件</source>
-        <translation>Configuration file</translation>
+        <translation>Configuration file </translation>
     </message>
     <message>
         <source>无法打开指定路径</source>
@@ -2104,19 +2104,19 @@
     </message>
     <message>
         <source>反射温度</source>
-        <translation>Reflected temp.</translation>
+        <translation>Refl. temp.</translation>
     </message>
     <message>
         <source>环境温度</source>
-        <translation>Ambient temp.</translation>
+        <translation>Amb. temp.</translation>
     </message>
     <message>
         <source>相对湿度</source>
-        <translation>Relative humidity</translation>
+        <translation>Rel. humidity</translation>
     </message>
     <message>
         <source>目标距离</source>
-        <translation>Target distance</translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>露点温度</source>
@@ -2124,7 +2124,7 @@
     </message>
     <message>
         <source>大气透过率</source>
-        <translation>Atm. transmittance</translation>
+        <translation>Transmission</translation>
     </message>
     <message>
         <source>全图</source>
@@ -2757,7 +2757,7 @@
     </message>
     <message>
         <source>是否断开</source>
-        <translation>Disconnect?</translation>
+        <translation>Disconnect from </translation>
     </message>
     <message>
         <source>Form</source>

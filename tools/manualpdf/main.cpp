@@ -1,0 +1,89 @@
+// Build-time writer of the user manual: thermal-manual <manual .md> <target .pdf>. Lays the Markdown
+// text out on A4 pages with Qt's PDF writer; pictures are found beside the Markdown file and shrunk
+// to the width of the text.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kResolutionDpi = 300;
+
+// Every picture of the document no wider than width (document units), its proportions kept.
+void fitPictures(QTextDocument &document, double width)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            if (!format.isValid())
+                continue;
+            const QImage picture
+                = document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
+            if (picture.isNull() || picture.width() <= width)
+                continue;
+            format.setWidth(width);
+            format.setHeight(width * picture.height() / picture.width());
+            QTextCursor cursor(&document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <manual .md> <target .pdf>\n", argv[0]);
+        return 2;
+    }
+    const QString source = QString::fromLocal8Bit(argv[1]);
+    const QString target = QString::fromLocal8Bit(argv[2]);
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
+        return 1;
+    }
+
+    QPdfWriter writer(target);
+    writer.setResolution(kResolutionDpi);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 18, 20, 18),
+                                     QPageLayout::Millimeter));
+    writer.setTitle(QStringLiteral("Thermal camera companion: user manual"));
+    writer.setCreator(QStringLiteral("thermal-companion"));
+
+    QTextDocument document;
+    document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(source).absolutePath() + QLatin1Char('/')));
+    QFont font(QStringLiteral("sans-serif"));
+    font.setPointSizeF(10.5);
+    document.setDefaultFont(font);
+    document.setMarkdown(QString::fromUtf8(file.readAll()));
+    // The document is laid out in points of the screen's resolution; print() scales it to the page.
+    const QRectF text = writer.pageLayout().paintRectPixels(kResolutionDpi);
+    const double pageWidth = text.width() * 96.0 / kResolutionDpi;
+    fitPictures(document, pageWidth - 2 * document.documentMargin());
+    document.print(&writer);
+    if (!QFileInfo(target).isFile() || QFileInfo(target).size() == 0) {
+        std::fprintf(stderr, "%s: could not write %s\n", argv[0], argv[2]);
+        return 1;
+    }
+    return 0;
+}
