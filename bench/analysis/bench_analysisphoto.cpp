@@ -1,8 +1,9 @@
 // The analysis view's photo paths at 640 x 512, each beside the work it cannot avoid in the same
 // run: the blends of image modes 2 and 4 (the library's alignment excluded) beside a memcpy of the
 // same bytes; opening a family B photo until its temperatures and picture are ready beside the
-// conversion, statistics and render alone on the same raw frame; and saving it beside encoding
-// the same picture as JPEG at quality 100.
+// conversion, statistics and render alone on the same raw frame; opening it on the page, wait box
+// and its 100 ms hold included, beside reading and converting the same photo by hand; and saving
+// it beside encoding the same picture as JPEG at quality 100.
 
 #include "analysis/analysisthread.h"
 #include "analysis/analysiswidget.h"
@@ -14,6 +15,7 @@
 #include "colorpalette/paletterenderparam.h"
 #include "colorpalette/palettestrips.h"
 #include "filemodel/containerwrite.h"
+#include "filemodel/fileprobe.h"
 #include "filemodel/photocontainer.h"
 #include "filemodel/records/saveimgjson.h"
 #include "tempcalc/atmosphere.h"
@@ -29,9 +31,13 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <cstring>
 #include <vector>
@@ -97,10 +103,13 @@ QByteArray familyBPhoto()
 struct Dirs {
     QTemporaryDir dir;
     QString photo;
+    QString second;
     Dirs()
     {
         photo = dir.filePath(QStringLiteral("photo.jpg"));
+        second = dir.filePath(QStringLiteral("second.jpg"));
         Fixtures::writeFile(photo, familyBPhoto());
+        Fixtures::writeFile(second, familyBPhoto());
     }
 };
 
@@ -176,6 +185,64 @@ void BM_ConvertStatsRender(benchmark::State &state)
         });
 }
 
+// The page's open with its wait box, two photos in turn (the same path twice would not reopen).
+void BM_OpenPhotoOnPage(benchmark::State &state)
+{
+    static AnalysisWidget *page = [] {
+        auto *widget = new AnalysisWidget;
+        widget->setChoiceProvider([](const QString &, QWidget *) { return 0; });
+        widget->resize(1278, 718);
+        widget->show();
+        if (!QTest::qWaitForWindowExposed(widget))
+            std::fprintf(stderr, "the page was not shown\n");
+        return widget;
+    }();
+    bool ok = true;
+    int turn = 0;
+    benchsupport::timeFrames(
+        state, std::size_t(kPixels) * 4, &ok, [] {},
+        [&] { ok = page->openImageFile(turn++ % 2 ? dirs().second : dirs().photo, {}, {}, QString()) && ok; });
+    if (!ok)
+        state.SkipWithError("a photo did not open");
+}
+
+// Reading and converting the photo by hand: the file, the JSON document, the Base64 texts, the
+// lookup to temperatures, the statistics and the JPEG picture.
+void BM_ReadAndConvertPhoto(benchmark::State &state)
+{
+    TempCalibParams calib;
+    calib.fillFromAdjustParam(kFamilyB, Fixtures::calibrationRecord());
+    std::vector<float> raw(kPixels), first(kPixels), temps(kPixels);
+    const std::vector<uchar> shield(kPixels, 0);
+    QImage picture;
+    benchsupport::timeFrames(
+        state, std::size_t(kPixels) * 4, &picture, [] {},
+        [&] {
+            QFile file(dirs().photo);
+            file.open(QIODevice::ReadOnly);
+            const QByteArray bytes = file.readAll();
+            const qint64 tail = 4 + 20;
+            const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + bytes.size() - tail);
+            const QJsonObject document
+                = QJsonDocument::fromJson(bytes.mid(int(bytes.size() - tail - length), int(length))).object();
+            const QJsonObject image = document.value(QLatin1String("saveImage")).toObject();
+            const auto decoded = [&](const char *key) {
+                return QByteArray::fromBase64(image.value(QLatin1String(key)).toString().toLatin1());
+            };
+            const QByteArray frame = decoded("tempData");
+            benchmark::DoNotOptimize(decoded("thermalImageData").constData());
+            benchmark::DoNotOptimize(decoded("cameraImageData").constData());
+            const uchar *counts = reinterpret_cast<const uchar *>(frame.constData()) + frame.size() - 2 * kPixels;
+            for (int i = 0; i < kPixels; ++i)
+                raw[std::size_t(i)] = float(counts[2 * i] | (counts[2 * i + 1] << 8));
+            grayFrameToTemps(calib, raw.data(), kWidth, kHeight, first.data(), kFamilyB, 25, 25, 25, 55, 1, 1);
+            correctFrameTemps(calib, kWidth, kHeight, first.data(), temps.data(), kFamilyB, 0.95f, 25, 25, 55, 25);
+            FrameStats stats;
+            computeFrameStats(temps.data(), shield.data(), kWidth, kHeight, 4, stats);
+            picture = decodeJpeg(bytes.left(int(bytes.size() - tail - length)));
+        });
+}
+
 AnalysisWidget &openView()
 {
     static AnalysisWidget *view = [] {
@@ -213,6 +280,8 @@ BENCHMARK(BM_ComposePip)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemcpyPicture)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFamilyBPhoto)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertStatsRender)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPhotoOnPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ReadAndConvertPhoto)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveFamilyBPhoto)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegQ100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -230,5 +299,11 @@ int main(int argc, char **argv)
     benchsupport::printComparison(reporter, "BM_ComposePip/manual_time", "BM_MemcpyPicture/manual_time");
     benchsupport::printComparison(reporter, "BM_OpenFamilyBPhoto/manual_time", "BM_ConvertStatsRender/manual_time");
     benchsupport::printComparison(reporter, "BM_SaveFamilyBPhoto/manual_time", "BM_JpegQ100/manual_time");
+    const double open = reporter.ms("BM_OpenPhotoOnPage/iterations:20/manual_time");
+    const double floor = reporter.ms("BM_ReadAndConvertPhoto/manual_time");
+    if (open > 0 && floor > 0)
+        std::printf("photo open on the page beyond the 100 ms hold %9.3f ms   read and convert %9.3f ms   ratio %.2f"
+                    " (target: at most 2)\n",
+                    open - 100.0, floor, (open - 100.0) / floor);
     return 0;
 }

@@ -1,50 +1,79 @@
-// The album's first screen of category 0 on a generated album of 5,000 photos (640x512 JPEG) in 20
-// first-level folders: listing and sorting every file, building the grid records and making the
-// thumbnails of the first load window, beside a plain QDir listing of the same tree.
+// The album page at start on generated albums of 500, 5,000 and 20,000 photos (640 x 512 JPEG) in
+// 20 first-level folders: building the page (what the first paint waits for), and the first screen
+// of category 0 (listing, sorting, the grid's items and the 12 thumbnails of the first rows, less
+// the pauses the page is given: resetGrid's 300 ms and 1 ms after every second thumbnail) beside a
+// plain QDir listing of the same tree with the decoding of the same 12 pictures. The resident
+// memory that the listed items add is given per file.
 
 #include "common/benchsupport.h"
 
+#include "base/favoritejson.h"
+#include "base/markjson.h"
+#include "base/systemsettings.h"
 #include "browsing/albumrules.h"
-#include "browsing/lazyfileobjitem.h"
-#include "filemodel/thumbnails.h"
+#include "browsing/browsingpage.h"
+#include "browsing/browsingpageform.h"
+#include "browsing/lazyfilebrowselistwidget.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
 
 namespace {
 
 constexpr int kFolders = 20;
-constexpr int kFilesPerFolder = 250;
-// The first window of a 1000 x 700 grid of 172 x 153 cells: 5 columns, rows 0 to 5 * (1050 / 153).
-constexpr int kFirstWindowRows = 5 * (1050 / 153) + 1;
+constexpr int kFirstScreen = 12;
+// resetGrid's pause and the 1 ms after every second of the 12 thumbnails.
+constexpr double kGivenPausesMs = 300.0 + kFirstScreen / 2;
+constexpr int kSizes[] = { 500, 5000, 20000 };
+
+QByteArray jpegPicture()
+{
+    QImage picture(640, 512, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, 640, 512);
+    gradient.setColorAt(0, Qt::darkBlue);
+    gradient.setColorAt(1, QColor(255, 120, 0));
+    painter.fillRect(picture.rect(), gradient);
+    painter.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG", 60);
+    return jpeg;
+}
+
+double residentBytes()
+{
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
 
 class Album {
 public:
-    Album()
+    explicit Album(int photos)
     {
-        QImage picture(640, 512, QImage::Format_RGB32);
-        QPainter painter(&picture);
-        QLinearGradient gradient(0, 0, 640, 512);
-        gradient.setColorAt(0, Qt::darkBlue);
-        gradient.setColorAt(1, QColor(255, 120, 0));
-        painter.fillRect(picture.rect(), gradient);
-        painter.end();
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "JPG", 60);
+        static const QByteArray jpeg = jpegPicture();
         for (int f = 0; f < kFolders; ++f) {
             const QString folder = m_dir.path() + QStringLiteral("/site%1").arg(f);
             QDir().mkpath(folder);
-            for (int i = 0; i < kFilesPerFolder; ++i) {
-                QFile file(folder
-                           + QStringLiteral("/IMG2024%1%2.jpg")
-                                 .arg(f, 2, 10, QLatin1Char('0'))
-                                 .arg(i, 6, 10, QLatin1Char('0')));
+            for (int i = f; i < photos; i += kFolders) {
+                QFile file(folder + QStringLiteral("/IMG2024%1.jpg").arg(i, 6, 10, QLatin1Char('0')));
                 file.open(QIODevice::WriteOnly);
                 file.write(jpeg);
             }
@@ -56,72 +85,110 @@ private:
     QTemporaryDir m_dir;
 };
 
-Album &album()
+Album &album(int photos)
 {
-    static Album instance;
-    return instance;
+    static std::map<int, std::unique_ptr<Album>> albums;
+    std::unique_ptr<Album> &made = albums[photos];
+    if (!made)
+        made = std::make_unique<Album>(photos);
+    return *made;
 }
 
-void BM_CategoryZeroFirstScreen(benchmark::State &state)
+void useAlbum(int photos)
 {
-    const QString root = album().root();
-    const QStringList filters = categoryNameFilters(kCategoryAll);
+    const QString root = album(photos).root();
+    SystemSettings::instance().setAlbumDir(root);
+    SystemSettings::instance().setAlbumCategoryDir(root);
+}
+
+// The page built, as the main window builds it before its first paint.
+void BM_PageBuilt(benchmark::State &state)
+{
+    useAlbum(int(state.range(0)));
     for (auto _ : state) {
-        const QFileInfoList entries = listCategoryFiles(root, root, filters, 1);
-        QList<LazyFileObjItem *> items;
-        items.reserve(entries.size());
-        for (const QFileInfo &entry : entries) {
-            auto *item = new LazyFileObjItem;
-            item->fileName = entry.fileName();
-            item->filePath = entry.path() + QLatin1Char('/') + entry.fileName();
-            item->thumbnailPath = item->filePath;
-            items << item;
-        }
-        for (int row = 0; row < kFirstWindowRows && row < items.size(); ++row) {
-            items[row]->thumbnail = fileThumbnail(items[row]->thumbnailPath, QSize(160, 120));
-            benchmark::DoNotOptimize(items[row]->thumbnail.constBits());
-        }
-        state.counters["files"] = double(items.size());
-        qDeleteAll(items);
+        auto page = std::make_unique<BrowsingPage>();
+        state.PauseTiming();
+        page.reset();
+        state.ResumeTiming();
     }
 }
 
-void BM_ListingAndSortOnly(benchmark::State &state)
+void BM_FirstScreen(benchmark::State &state)
 {
-    const QString root = album().root();
-    const QStringList filters = categoryNameFilters(kCategoryAll);
+    const int photos = int(state.range(0));
+    useAlbum(photos);
+    auto page = std::make_unique<BrowsingPage>();
+    page->resize(1278, 674);
+    page->show();
+    QApplication::processEvents();
+    // Runs the start-up step now, so that its timer cannot fire inside a measured pause.
+    page->delayedStart();
+    double grown = 0.0;
     for (auto _ : state) {
-        const QFileInfoList entries = listCategoryFiles(root, root, filters, 1);
-        benchmark::DoNotOptimize(entries.size());
+        page->form().lazyWidget->clearItems();
+        const double before = residentBytes();
+        const auto start = benchsupport::Clock::now();
+        page->openCategoryClickResponse(0);
+        page->toDelLoadIconSignal(0, kFirstScreen - 1, 0);
+        page->delloadTimeout();
+        const double seconds = std::chrono::duration<double>(benchsupport::Clock::now() - start).count();
+        state.SetIterationTime(seconds - kGivenPausesMs / 1e3);
+        grown = residentBytes() - before;
+        if (page->form().lazyWidget->count() != photos)
+            state.SkipWithError("the album was not listed whole");
     }
+    state.counters["KB_per_file"] = grown / photos / 1e3;
 }
 
-void BM_PlainQDirListing(benchmark::State &state)
+void BM_QDirListingAndDecoding(benchmark::State &state)
 {
-    const QString root = album().root();
+    const QString root = album(int(state.range(0))).root();
     const QStringList filters = categoryNameFilters(kCategoryAll);
     for (auto _ : state) {
         QFileInfoList entries = QDir(root).entryInfoList(filters, QDir::Files);
         for (const QString &folder : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             entries += QDir(root + QLatin1Char('/') + folder).entryInfoList(filters, QDir::Files);
-        benchmark::DoNotOptimize(entries.size());
+        for (int i = 0; i < kFirstScreen && i < entries.size(); ++i) {
+            const QImage picture(entries.at(i).filePath());
+            benchmark::DoNotOptimize(picture.constBits());
+        }
     }
 }
 
-BENCHMARK(BM_PlainQDirListing)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListingAndSortOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CategoryZeroFirstScreen)->Unit(benchmark::kMillisecond);
+void sizes(benchmark::internal::Benchmark *b)
+{
+    for (int size : kSizes)
+        b->Arg(size);
+}
+
+BENCHMARK(BM_PageBuilt)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_QDirListingAndDecoding)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstScreen)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    album();
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir stores;
+    FavoriteJson::instance().load(stores.filePath(QStringLiteral("favorites")));
+    MarkJson::instance().load(stores.filePath(QStringLiteral("marks")));
+    for (int size : kSizes)
+        album(size);
     benchsupport::SummaryReporter reporter;
     benchsupport::runBenchmarks(argc, argv, reporter);
-    benchsupport::printComparison(reporter, "BM_ListingAndSortOnly", "BM_PlainQDirListing");
-    benchsupport::printComparison(reporter, "BM_CategoryZeroFirstScreen", "BM_PlainQDirListing");
+    std::printf("\nalbum first screen (targets: page built alike at every size; first screen at most 3x the plain "
+                "listing and decoding; about 1.3 KB per file)\n");
+    for (int size : kSizes) {
+        const std::string n = std::to_string(size);
+        benchsupport::printComparison(reporter, "BM_FirstScreen/" + n + "/iterations:5/manual_time",
+                                      "BM_QDirListingAndDecoding/" + n);
+        benchsupport::printComparison(reporter, "BM_PageBuilt/" + n + "/iterations:5", "BM_PageBuilt/500/iterations:5");
+        std::printf("%-40s %9.2f KB per file\n", ("BM_FirstScreen/" + n).c_str(),
+                    reporter.counter("BM_FirstScreen/" + n + "/iterations:5/manual_time", "KB_per_file"));
+    }
+    benchmark::Shutdown();
     return 0;
 }

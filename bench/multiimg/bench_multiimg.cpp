@@ -1,12 +1,15 @@
-// analyseFiles over 200 family B photos of 640 x 512 (type 4), in ms per photo, beside a plain
-// per-pixel loop over the same raw frames in memory and beside reading the files with the JSON
-// parse and the Base64 decode alone; and the photo strip refilled after one photo joined 200,
-// beside one fileThumbnail.
+// analyseFiles over full family B photos of 640 x 512 (type 4: raw frame, gray picture and visible
+// picture, about 2.8 MB each), in ms per photo for 50, 200 and 500 photos, beside a plain per-pixel
+// loop over the same raw frames in memory and beside reading the files whole with the JSON parse and
+// the Base64 decode; and the photo strip refilled after one photo joined 200, beside one
+// fileThumbnail.
 
 #include "mimgfixtures.h"
 
 #include "analysis/list/analysislistwidget.h"
+#include "base/devicefamily.h"
 #include "filemodel/fileprobe.h"
+#include "filemodel/photocontainer.h"
 #include "filemodel/records/saveimgjson.h"
 #include "filemodel/thumbnails.h"
 #include "multiimg/mimgimageloader.h"
@@ -17,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -28,21 +32,50 @@ namespace {
 
 constexpr int kType = 4;
 constexpr int kPhotos = 200;
+constexpr int kMostPhotos = 500;
+// Distinct files; longer lists name them again (a path given twice is read twice).
+constexpr int kFiles = 25;
 constexpr int kPixels = 640 * 512;
+
+// The photo with its gray picture and visible picture added, as the camera saves it.
+void addPictures(const QString &path, int seed)
+{
+    QJsonObject object;
+    readFileJson(path, object, kType);
+    SaveImgJson json;
+    json.readJson(object, kType);
+    SaveImgData image = json.saveImage();
+    QByteArray gray(kPixels, '\0');
+    for (int i = 0; i < kPixels; ++i)
+        gray[i] = char((i * 7 + seed) & 0xff);
+    const QSize visible = visibleSize(kType);
+    QByteArray nv12(visible.width() * visible.height() * 3 / 2, '\0');
+    for (int i = 0; i < nv12.size(); ++i)
+        nv12[i] = char((i / 3 + seed) & 0xff);
+    image.setThermalImageData(QString::fromLatin1(gray.toBase64()));
+    image.setCameraImageData(QString::fromLatin1(nv12.toBase64()));
+    json.setSaveImage(image);
+    QJsonObject full;
+    json.writeJson(full);
+    writeRadiometricPhoto(path, QImage(640, 512, QImage::Format_RGB888), full, kType);
+}
 
 struct Fixture {
     Fixture()
     {
-        for (int i = 0; i < kPhotos; ++i) {
+        for (int i = 0; i < kFiles; ++i) {
             MImgFixtures::PhotoOptions options;
             options.devType = kType;
             options.saveDateMs = MImgFixtures::kBaseMs + i * 1000;
             options.tools = { MImgFixtures::Tool { 0, 1 }, MImgFixtures::Tool { 2, 2 } };
             const QString path = dir.filePath(QStringLiteral("p%1.jpg").arg(i));
             MImgFixtures::writeSavedPhoto(path, options);
-            work.append({ kType, path });
+            addPictures(path, i);
             paths.append(path);
         }
+        photoBytes = QFileInfo(paths.first()).size();
+        for (int i = 0; i < kMostPhotos; ++i)
+            work.append({ kType, paths.at(i % kFiles) });
         QJsonObject object;
         readFileJson(paths.first(), object, kType);
         SaveImgJson json;
@@ -57,6 +90,7 @@ struct Fixture {
     MImgWorkList work;
     QStringList paths;
     QVector<QByteArray> frames;
+    qint64 photoBytes = 0;
 };
 
 Fixture &fixture()
@@ -65,8 +99,8 @@ Fixture &fixture()
     return f;
 }
 
-// Times work over the 200 photos once per iteration; ms_per_photo is the mean over the iterations.
-template<class Work> void timePhotos(benchmark::State &state, Work &&work)
+// Times work over photos photos once per iteration; ms_per_photo is the mean over the iterations.
+template<class Work> void timePhotos(benchmark::State &state, Work &&work, int photos = kPhotos)
 {
     double total = 0.0;
     for (auto _ : state) {
@@ -76,16 +110,23 @@ template<class Work> void timePhotos(benchmark::State &state, Work &&work)
         state.SetIterationTime(seconds);
         total += seconds;
     }
-    state.counters["ms_per_photo"] = total * 1e3 / double(state.iterations()) / kPhotos;
+    state.counters["ms_per_photo"] = total * 1e3 / double(state.iterations()) / photos;
 }
 
+// analyseFiles over the first state.range(0) photos of the work list.
 void BM_AnalyseFiles(benchmark::State &state)
 {
     Fixture &f = fixture();
-    timePhotos(state, [&] {
-        const QVector<MImgImageRecord> records = MImgImageLoader::analyseFiles(f.work);
-        benchmark::DoNotOptimize(records.constData());
-    });
+    const int photos = int(state.range(0));
+    const MImgWorkList work = f.work.mid(0, photos);
+    timePhotos(
+        state,
+        [&] {
+            const QVector<MImgImageRecord> records = MImgImageLoader::analyseFiles(work);
+            benchmark::DoNotOptimize(records.constData());
+        },
+        photos);
+    state.counters["photo_MB"] = double(f.photoBytes) / 1e6;
 }
 
 void BM_PerPixelLoop(benchmark::State &state)
@@ -115,7 +156,8 @@ void BM_ReadAndParse(benchmark::State &state)
 {
     Fixture &f = fixture();
     timePhotos(state, [&] {
-        for (const QString &path : f.paths) {
+        for (int i = 0; i < kPhotos; ++i) {
+            const QString &path = f.paths.at(i % kFiles);
             QJsonObject object;
             readFileJson(path, object, kType);
             SaveImgJson json;
@@ -134,11 +176,11 @@ void BM_RefreshThumbnailList(benchmark::State &state)
     MImgThumbnailStrip strip(list);
     MImgImageRecords older;
     MImgImageRecord joined;
-    for (int i = 0; i < f.work.size(); ++i) {
+    for (int i = 0; i < kPhotos; ++i) {
         MImgImageRecord record;
         record.path = f.work.at(i).second;
         record.time = QDateTime::fromMSecsSinceEpoch(MImgFixtures::kBaseMs + i * 1000);
-        if (i + 1 < f.work.size())
+        if (i + 1 < kPhotos)
             older.insert(MImgImageKey(record.path, record.time), record);
         else
             joined = record;
@@ -168,7 +210,13 @@ void BM_OneThumbnail(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_AnalyseFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_AnalyseFiles)
+    ->Arg(50)
+    ->Arg(kPhotos)
+    ->Arg(kMostPhotos)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 BENCHMARK(BM_PerPixelLoop)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ReadAndParse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RefreshThumbnailList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -181,10 +229,18 @@ int main(int argc, char **argv)
     QApplication app(argc, argv); // the strip is a list view
     benchsupport::SummaryReporter reporter;
     benchsupport::runBenchmarks(argc, argv, reporter);
-    std::printf("\n200 photos (targets: <= 15 ms per photo, <= 1.5x the read-and-parse floor; strip <= 20 ms)\n");
-    benchsupport::printComparison(reporter, "BM_AnalyseFiles/iterations:2/manual_time",
+    std::printf("\nfull photos (targets: <= 4 ms per photo, linear to 500 photos; strip <= 20 ms)\n");
+    for (int photos : { 50, kPhotos, kMostPhotos }) {
+        const std::string name = "BM_AnalyseFiles/" + std::to_string(photos) + "/iterations:2/manual_time";
+        std::printf("%-40s %9.3f ms per photo\n", name.c_str(), reporter.counter(name, "ms_per_photo"));
+    }
+    const double at50 = reporter.counter("BM_AnalyseFiles/50/iterations:2/manual_time", "ms_per_photo");
+    const double at500 = reporter.counter("BM_AnalyseFiles/500/iterations:2/manual_time", "ms_per_photo");
+    if (at50 > 0 && at500 > 0)
+        std::printf("per photo at 500 / per photo at 50: ratio %.2f (linear: about 1)\n", at500 / at50);
+    benchsupport::printComparison(reporter, "BM_AnalyseFiles/200/iterations:2/manual_time",
                                   "BM_ReadAndParse/iterations:2/manual_time");
-    benchsupport::printComparison(reporter, "BM_AnalyseFiles/iterations:2/manual_time",
+    benchsupport::printComparison(reporter, "BM_AnalyseFiles/200/iterations:2/manual_time",
                                   "BM_PerPixelLoop/iterations:2/manual_time");
     benchsupport::printComparison(reporter, "BM_RefreshThumbnailList/iterations:5/manual_time",
                                   "BM_OneThumbnail/iterations:20/manual_time");

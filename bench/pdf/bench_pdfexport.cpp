@@ -173,10 +173,12 @@ int main(int argc, char **argv)
     report().editor.exporter()->setTemplatePath(QStringLiteral(THERMAL_WORD_TEMPLATE_DOCX));
     benchsupport::SummaryReporter reporter;
     benchsupport::runBenchmarks(argc, argv, reporter);
-    std::printf("\nms per report (targets: PDF <= 1.5x rendering the pages and under 1 s; Word <= 3x packing;\n"
-                "the Word export includes the wait box's 100 ms hold after the file work)\n");
+    std::printf("\nms per report (targets: PDF <= 1.5x rendering the pages and under 1 s; Word <= 3x packing and\n"
+                "<= 2x the PDF of the same pages; the Word export includes the wait box's 100 ms hold after the\n"
+                "file work)\n");
     benchsupport::printComparison(reporter, "BM_ExportPdf/manual_time", "BM_RenderPagesToImages/manual_time");
     benchsupport::printComparison(reporter, "BM_ExportWord/manual_time", "BM_ZipSamePictures/manual_time");
+    benchsupport::printComparison(reporter, "BM_ExportWord/manual_time", "BM_ExportPdf/manual_time");
     benchsupport::printComparison(reporter, "BM_WriteWordPackage/manual_time", "BM_ZipSamePictures/manual_time");
     benchmark::Shutdown();
     g_report.reset();

@@ -241,7 +241,11 @@
     </message>
     <message>
         <source>屏蔽框数量已到上限</source>
-        <translation>The maximum number of shields is reached</translation>
+        <translation>The maximum number of exclusion areas is reached</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>
@@ -264,7 +268,7 @@
     </message>
     <message>
         <source>退出投屏</source>
-        <translation>Exit projection</translation>
+        <translation>Exit full screen</translation>
     </message>
     <message>
         <source>文件不存在，保存失败</source>
@@ -514,7 +518,7 @@
     <name>ConnectToFileDialog</name>
     <message>
         <source>关联文件</source>
-        <translation>Linked files</translation>
+        <translation>Capture folder</translation>
     </message>
     <message>
         <source>全部</source>
@@ -891,7 +895,7 @@
     </message>
     <message>
         <source>拍摄关联文件</source>
-        <translation>Capture linked files</translation>
+        <translation>Capture folder</translation>
     </message>
 </context>
 <context>
@@ -955,6 +959,10 @@
     <message>
         <source>导出</source>
         <translation>Export</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
     </message>
 </context>
 <context>
@@ -1114,7 +1122,7 @@
     </message>
     <message>
         <source>高温差均衡成像</source>
-        <translation>High-contrast balance</translation>
+        <translation>Wide dynamic range</translation>
     </message>
 </context>
 <context>
@@ -1227,7 +1235,7 @@
     </message>
     <message>
         <source>镜像翻转</source>
-        <translation>Mirror</translation>
+        <translation>Flip vertically</translation>
     </message>
     <message>
         <source>恢复</source>
@@ -1269,7 +1277,7 @@
     </message>
     <message>
         <source>触控</source>
-        <translation>Touch</translation>
+        <translation>Isotherm by click</translation>
     </message>
     <message>
         <source>向上等温</source>
@@ -1502,7 +1510,7 @@
     </message>
     <message>
         <source>MainWindow</source>
-        <translation>MainWindow</translation>
+        <translation>Thermal camera companion</translation>
     </message>
     <message>
         <source>这些文件无法读取，已改名保留，程序已重新建立空白文件：</source>
@@ -1673,11 +1681,15 @@
     </message>
     <message>
         <source>等温线</source>
-        <translation>Isotherm lines</translation>
+        <translation>Isotherm</translation>
     </message>
     <message>
         <source>更多</source>
         <translation>More</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2530,15 @@
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>广角镜头</source>
@@ -2588,6 +2609,10 @@
     <message>
         <source>导出二维码</source>
         <translation>Export QR code</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
     </message>
 </context>
 <context>
@@ -2793,7 +2818,7 @@
     </message>
     <message>
         <source>等温线</source>
-        <translation>Isotherm lines</translation>
+        <translation>Isotherm</translation>
     </message>
     <message>
         <source>更多</source>
@@ -2805,11 +2830,11 @@
     </message>
     <message>
         <source>退出投屏模式</source>
-        <translation>Exit projection mode</translation>
+        <translation>Stop screen mirroring</translation>
     </message>
     <message>
         <source>进入投屏模式</source>
-        <translation>Enter projection mode</translation>
+        <translation>Start screen mirroring</translation>
     </message>
 </context>
 <context>
@@ -2852,7 +2877,11 @@
     </message>
     <message>
         <source>正在拍照或录制, 无法修改相册关联</source>
-        <translation>A photo or recording is in progress; the album link cannot be changed</translation>
+        <translation>A photo or recording is in progress; the capture folder cannot be changed</translation>
+    </message>
+    <message>
+        <source>拍照失败：%1</source>
+        <translation>Photo failed: %1</translation>
     </message>
 </context>
 <context>
@@ -2899,10 +2928,49 @@
     </message>
 </context>
 <context>
+    <name>RtPictureCheck</name>
+    <message>
+        <source>无法识别相机的画面尺寸</source>
+        <translation>The camera&apos;s picture size is not recognised</translation>
+    </message>
+    <message>
+        <source>相机的画面尺寸已改变，请重新连接</source>
+        <translation>The camera&apos;s picture size has changed; please reconnect</translation>
+    </message>
+    <message>
+        <source>相机的画面与传感器尺寸不符</source>
+        <translation>The camera&apos;s picture does not match the sensor size</translation>
+    </message>
+    <message>
+        <source>缺少温度参数文件：%1</source>
+        <translation>Temperature parameter files missing: %1</translation>
+    </message>
+    <message>
+        <source>缺少温度参数文件</source>
+        <translation>Temperature parameter files missing</translation>
+    </message>
+    <message>
+        <source>未收到相机的温度标定数据</source>
+        <translation>No temperature calibration received from the camera</translation>
+    </message>
+    <message>
+        <source>未收到相机的图像数据</source>
+        <translation>No image data received from the camera</translation>
+    </message>
+    <message>
+        <source>未收到相机的预览图像</source>
+        <translation>No preview image received from the camera</translation>
+    </message>
+    <message>
+        <source>未收到相机的温度数据</source>
+        <translation>No temperature data received from the camera</translation>
+    </message>
+</context>
+<context>
     <name>RtToolActions</name>
     <message>
         <source>屏蔽框数量已到上限</source>
-        <translation>The maximum number of shields is reached</translation>
+        <translation>The maximum number of exclusion areas is reached</translation>
     </message>
     <message>
         <source>至少添加两个测温分析，否则无法对比</source>
@@ -2915,6 +2983,10 @@
     <message>
         <source>无测温分析无法保存预设</source>
         <translation>No measurement tools; the preset cannot be saved</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>
@@ -3224,7 +3296,7 @@
     </message>
     <message>
         <source>屏蔽</source>
-        <translation>Shield</translation>
+        <translation>Exclusion area</translation>
     </message>
     <message>
         <source>预设1</source>
@@ -3312,7 +3384,7 @@
     </message>
     <message>
         <source>镜像翻转</source>
-        <translation>Mirror</translation>
+        <translation>Flip vertically</translation>
     </message>
     <message>
         <source>恢复</source>

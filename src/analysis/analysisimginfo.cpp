@@ -16,6 +16,11 @@ void AnalysisImgInfo::setDevType(int devType, const QSize &size)
     m_centerY = m_tempHeight / 2;
 }
 
+QSize AnalysisImgInfo::displaySize() const
+{
+    return sceneSizeOfSensor(m_devType, sensorSize());
+}
+
 void AnalysisImgInfo::setTempMode(int tempMode)
 {
     measureRangeLimits(m_devType, tempMode, m_rangeLimitMin, m_rangeLimitMax);

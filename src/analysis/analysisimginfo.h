@@ -177,6 +177,10 @@ public:
     void setDevType(int devType, const QSize &sensorSize);
     int tempWidth() const { return m_tempWidth; }
     int tempHeight() const { return m_tempHeight; }
+    // The sensor size given with the device type.
+    QSize sensorSize() const { return QSize(m_tempWidth, m_tempHeight); }
+    // The scene size of the sensor (sceneSizeOfSensor).
+    QSize displaySize() const;
     double gMaxTemp() const { return m_gMaxTemp; }
     void setGMaxTemp(double value) { m_gMaxTemp = value; }
     double gMinTemp() const { return m_gMinTemp; }

@@ -1,6 +1,7 @@
 #include "analysis/analysisviewrestore.h"
 
 #include "analysis/analysisimginfo.h"
+#include "base/devicefamily.h"
 #include "base/temperatureframe.h"
 #include "graphics/graphicsview.h"
 
@@ -34,7 +35,12 @@ bool showOpenedFrame(GraphicsView &view, const AnalysisImgInfo &info, const Temp
 {
     view.resetScene();
     const float ems = info.emissivity();
-    const bool sized = view.setIRSizeAndEms(info.devType(), &ems);
+    // A type without a registry row shows its image in the scene of the sensor it was opened with.
+    const int devType = info.devType();
+    const QSize sensor = info.sensorSize();
+    const bool sized = irSize(devType).isEmpty()
+        ? view.setSensorAndSceneSize(sensor, QSizeF(sceneSizeOfSensor(devType, sensor)), ems, maxToolCount(devType))
+        : view.setIRSizeAndEms(devType, &ems);
     view.storeRealTempRange(info.rangeLimitMin(), info.rangeLimitMax());
     view.changeTempUnit(TempUnitType(tempUnit));
     view.placeGlobalMarkers(info.maxX(), info.maxY(), info.minX(), info.minY(), info.centerX(), info.centerY());

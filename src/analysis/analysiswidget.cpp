@@ -11,6 +11,7 @@
 #include "analysis/imageviewparts.h"
 #include "analysis/ktrloader.h"
 #include "analysis/ktrsavetask.h"
+#include "analysis/photoeditstate.h"
 #include "analysis/photosaver.h"
 #include "analysis/transparencywidget.h"
 #include "base/devicefamily.h"
@@ -68,7 +69,6 @@ AnalysisWidget::AnalysisWidget(QWidget *parent)
     qRegisterMetaType<SaveTempAdjustParam>("SaveTempAdjustParam");
     m_ui->setupUi(this);
     const int side = int(float(QFontMetrics(font()).height()) / 20.0f * 30.0f);
-    const bool gpu = SystemSettings::instance().isSupportGpu();
 
     m_vexoAdjustBtn = new SvgPushButton(this);
     m_vexoAdjustBtn->setIconName(QStringLiteral(":/analysis/ic_adjust"), 10);
@@ -80,8 +80,7 @@ AnalysisWidget::AnalysisWidget(QWidget *parent)
     m_frameCopySlot = std::make_unique<WorkerFrameCopy>();
     m_worker = new AnalysisThread(&m_imgInfo);
     m_worker->moveToThread(&m_workerThread);
-    const ImageViewParts parts = buildImageViewParts(this, *m_ui, gpu);
-    m_glWidget = parts.glWidget;
+    const ImageViewParts parts = buildImageViewParts(this, *m_ui);
     m_graphicsView = parts.irView;
     m_vImgView = parts.visView;
     m_player = new KtrPlayer(this);
@@ -110,13 +109,8 @@ void AnalysisWidget::connectParts()
     connect(m_exitFullScreenBtn, &QPushButton::clicked, this, &AnalysisWidget::exitFullScreenSignal);
     connect(m_worker, &AnalysisThread::updateIrImage, this, &AnalysisWidget::setImageDisplay);
     connect(m_vexoAdjustBtn, &QPushButton::clicked, this, &AnalysisWidget::vexoAdjustClicked);
-    if (m_glWidget) {
-        connect(this, &AnalysisWidget::sendDisplayImg, m_glWidget, &TexCoordGLWidget::setImg);
-        connect(m_graphicsView, &GraphicsView::toChangeBgPos, m_glWidget, &TexCoordGLWidget::toChangeBgPos);
-        connect(m_graphicsView, &GraphicsView::transformUpdate, m_glWidget, &TexCoordGLWidget::transformUpdate);
-    } else {
-        connect(this, &AnalysisWidget::sendDisplayImg, m_graphicsView, &GraphicsView::setBgImg);
-    }
+    // The canvas shows the picture until the OpenGL widget takes it over (attachGlWidget).
+    m_displayOnCanvas = connect(this, &AnalysisWidget::sendDisplayImg, m_graphicsView, &GraphicsView::setBgImg);
     connect(this, &AnalysisWidget::sendDisplayImg, this, &AnalysisWidget::saveDisplayImg);
     connect(m_player, &KtrPlayer::sendY8data, m_worker, &AnalysisThread::delSendIrY8Data);
     connect(m_player, &KtrPlayer::sendIrTempY16Data, m_worker, &AnalysisThread::delSendIrTempY16Data);
@@ -130,6 +124,7 @@ void AnalysisWidget::connectParts()
     connect(this, &AnalysisWidget::viodplay, m_player, &KtrPlayer::paly);
     connect(this, &AnalysisWidget::videopause, m_player, &KtrPlayer::pause);
     connect(m_toolActions, &AnalysisToolActions::sendTip, this, &AnalysisWidget::sendTip);
+    connect(m_graphicsView, &GraphicsView::sendTip, this, &AnalysisWidget::sendTip);
     connect(m_toolActions, &AnalysisToolActions::clearTemperatureToolCheckState, this,
             &AnalysisWidget::clearTemperatureToolCheckState);
 }
@@ -199,8 +194,12 @@ bool AnalysisWidget::openImageFile(const QString &path, const QStringList &diffT
     const QString open = filePath();
     if (isRecordingPath(open))
         m_player->stop();
-    if (!open.isEmpty() && isPhotoPath(open) && askToSave(tr("是否保存")))
-        saveImageFile(open, diffToolNames, customPalettes, remarkText);
+    if (!open.isEmpty() && isPhotoPath(open) && hasUnsavedChanges(diffToolNames, customPalettes, remarkText)
+        && askToSave(tr("是否保存")) && !saveImageFile(open, diffToolNames, customPalettes, remarkText)) {
+        // The analysis stays open, so that it is not lost with the failed save.
+        emit showTip(tr("保存失败"));
+        return false;
+    }
     if (path == open)
         return false;
 
@@ -378,9 +377,10 @@ bool AnalysisWidget::saveImageFile(const QString &path, const QStringList &diffT
     if (!saver.save(path, input))
         return false;
     const QString open = input.info.filePath();
-    if (path == open)
+    if (path == open) {
+        m_savedEditState = photoEditState(input);
         emit toUpdateImgThumbnail(open, saver.picture().copy());
-    else if (!existed)
+    } else if (!existed)
         emit toAddModifyDir(path.left(path.lastIndexOf(QLatin1Char('/'))), 0);
     return true;
 }
@@ -389,10 +389,38 @@ void AnalysisWidget::confirmSaveChanges(const QString &remarkText, const QMap<in
                                         const QStringList &diffToolNames)
 {
     const QString open = filePath();
-    if (open.isEmpty() || !isPhotoPath(open))
+    if (open.isEmpty() || !isPhotoPath(open) || !hasUnsavedChanges(diffToolNames, customPalettes, remarkText))
         return;
-    if (askToSave(tr("是否保存")))
-        saveImageFile(open, diffToolNames, customPalettes, remarkText);
+    if (askToSave(tr("是否保存")) && !saveImageFile(open, diffToolNames, customPalettes, remarkText))
+        emit showTip(tr("保存失败"));
+}
+
+QByteArray AnalysisWidget::editState(const QStringList &diffToolNames,
+                                     const QMap<int, ColorPaletteUnit> &customPalettes, const QString &remarkText) const
+{
+    PhotoSaveInput input;
+    input.info = m_imgInfo.snapshot();
+    input.pipBlendRect = m_pipBlendRect;
+    input.diffToolNames = diffToolNames;
+    input.customPalettes = customPalettes;
+    input.remarkText = remarkText;
+    m_graphicsView->collectTempToolInfos(input.tools);
+    m_graphicsView->collectDoodles(input.doodles);
+    input.orientation = m_graphicsView->orientationTransform();
+    return photoEditState(input);
+}
+
+void AnalysisWidget::markPhotoSaved(const QStringList &diffToolNames, const QMap<int, ColorPaletteUnit> &customPalettes,
+                                    const QString &remarkText)
+{
+    m_savedEditState = editState(diffToolNames, customPalettes, remarkText);
+}
+
+bool AnalysisWidget::hasUnsavedChanges(const QStringList &diffToolNames,
+                                       const QMap<int, ColorPaletteUnit> &customPalettes,
+                                       const QString &remarkText) const
+{
+    return editState(diffToolNames, customPalettes, remarkText) != m_savedEditState;
 }
 
 // Accessors -------------------------------------------------------------------------------------
@@ -464,7 +492,7 @@ QImage AnalysisWidget::scaledIrImage() const
 {
     if (m_irImage.isNull())
         return m_irImage;
-    return m_irImage.scaled(irSize(devType()), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+    return m_irImage.scaled(m_imgInfo.snapshot().sensorSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB888);
 }
 
@@ -475,7 +503,7 @@ QImage AnalysisWidget::composeImage(const QImage &infrared, const QImage &visibl
     input.imageMode = info.imageMode();
     input.infrared = infrared;
     input.visible = visible;
-    input.sensorSize = irSize(info.devType());
+    input.sensorSize = info.sensorSize();
     input.mixTrans = info.mixTrans();
     input.pipTrans = info.pipTrans();
     input.pipBlendRect = m_pipBlendRect;
@@ -603,7 +631,7 @@ void AnalysisWidget::delFitScreen()
     QSize view = size();
     if (info.imageMode() == 5)
         view.setWidth(view.width() / 2);
-    const double k = fitScaleFactor(displaySize(info.devType()), view);
+    const double k = fitScaleFactor(info.displaySize(), view);
     if (k > 0.0)
         m_graphicsView->setScale(k, k);
     const double kv = fitScaleFactor(m_vImage.size(), view);
@@ -776,6 +804,30 @@ void AnalysisWidget::delToSaveRealFPA(float realFPATemp)
 }
 
 // Events ----------------------------------------------------------------------------------------
+
+void AnalysisWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_glChecked) {
+        m_glChecked = true;
+        attachGlWidget();
+    }
+}
+
+void AnalysisWidget::attachGlWidget()
+{
+    m_glWidget = addGlWidget(*m_ui);
+    if (!m_glWidget)
+        return;
+    disconnect(m_displayOnCanvas);
+    m_graphicsView->setBgImg(QImage());
+    connect(this, &AnalysisWidget::sendDisplayImg, m_glWidget, &TexCoordGLWidget::setImg);
+    connect(m_graphicsView, &GraphicsView::toChangeBgPos, m_glWidget, &TexCoordGLWidget::toChangeBgPos);
+    connect(m_graphicsView, &GraphicsView::transformUpdate, m_glWidget, &TexCoordGLWidget::transformUpdate);
+    m_glWidget->transformUpdate(m_graphicsView->orientationTransform());
+    if (!m_displayImage.isNull())
+        m_glWidget->setImg(m_displayImage);
+}
 
 void AnalysisWidget::resizeEvent(QResizeEvent *event)
 {

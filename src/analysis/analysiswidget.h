@@ -47,7 +47,8 @@ public:
     explicit AnalysisWidget(QWidget *parent = nullptr);
     ~AnalysisWidget() override;
 
-    // Asks "是否保存" for an open photo first; false when the path is the open one or the load fails.
+    // Asks "是否保存" for an open photo that was changed first; false when the path is the open one, the
+    // photo could not be saved or the load fails.
     bool openImageFile(const QString &path, const QStringList &diffToolNames,
                        const QMap<int, ColorPaletteUnit> &customPalettes, const QString &remarkText);
     // The saved tools, shields, outlines, doodles, marks and smart-meter readings of the open file.
@@ -56,8 +57,15 @@ public:
     // Writes the open file as an analysed photo to path; false when nothing was replaced.
     bool saveImageFile(const QString &path, const QStringList &diffToolNames,
                        const QMap<int, ColorPaletteUnit> &customPalettes, const QString &remarkText);
+    // Asks "是否保存" when the open photo was changed since it was opened or saved, and saves it in place.
     void confirmSaveChanges(const QString &remarkText, const QMap<int, ColorPaletteUnit> &customPalettes,
                             const QStringList &diffToolNames);
+    // The open photo as the page shows it now counts as saved: called once the page has applied a photo
+    // it opened. Saving in place marks it too.
+    void markPhotoSaved(const QStringList &diffToolNames, const QMap<int, ColorPaletteUnit> &customPalettes,
+                        const QString &remarkText);
+    bool hasUnsavedChanges(const QStringList &diffToolNames, const QMap<int, ColorPaletteUnit> &customPalettes,
+                           const QString &remarkText) const;
     // Opens a radiometric recording and starts playing it; scale goes to the family B record reader.
     bool openKtrFile(const QString &path, const float *scale);
     // Saves the open recording under path with the current analysis, behind a wait box.
@@ -178,10 +186,15 @@ signals:
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    QByteArray editState(const QStringList &diffToolNames, const QMap<int, ColorPaletteUnit> &customPalettes,
+                         const QString &remarkText) const;
     void connectParts();
     void connectWorker();
+    // The OpenGL widget takes the picture over from the canvas, when OpenGL is supported.
+    void attachGlWidget();
     // Infrared panel shown, visible panel hidden.
     void showInfraredPanelOnly();
     void showTransparencyFor(int imageMode, int mixTrans, int pipTrans);
@@ -200,7 +213,10 @@ private:
     std::unique_ptr<WorkerFrameCopy> m_frameCopySlot;
     GraphicsView *m_graphicsView = nullptr;
     VImgGraphicsView *m_vImgView = nullptr;
-    TexCoordGLWidget *m_glWidget = nullptr; // null without OpenGL support
+    // Added at the first show; null before and without OpenGL support.
+    TexCoordGLWidget *m_glWidget = nullptr;
+    bool m_glChecked = false;
+    QMetaObject::Connection m_displayOnCanvas;
     QPushButton *m_exitFullScreenBtn = nullptr;
     TransparencyWidget *m_transparencyWidget = nullptr;
     KtrPlayer *m_player = nullptr;
@@ -215,4 +231,6 @@ private:
     int m_tempUnit = 0;
     SaveTempAdjustParam m_adjustParam;
     ChoiceProvider m_choice;
+    // The edit state of the open photo when it was opened or last saved in place.
+    QByteArray m_savedEditState;
 };

@@ -3,6 +3,7 @@
 #include "analysis/analysislog.h"
 #include "base/devicefamily.h"
 #include "base/units.h"
+#include "base/writeguard.h"
 #include "colorpalette/tooldrawing.h"
 #include "filemodel/records/imganalysisjson.h"
 #include "filemodel/records/qvokgxsavektrjson.h"
@@ -355,7 +356,7 @@ bool CsvExport::run(const QString &path, QStringList exportNames)
     minShown = s.chart.minShown;
     avgShown = s.chart.avgShown;
     k = int(maxShown) + int(minShown) + int(avgShown);
-    QSaveFile output(path);
+    GuardedSaveFile output(path);
     if (!output.open(QIODevice::WriteOnly))
         return false;
     file = &output;

@@ -1,21 +1,46 @@
 #include "analysis/imageviewparts.h"
 
-#include "analysis/analysiswidgetform.h"
 #include "analysis/analysisviewrules.h"
+#include "analysis/analysiswidgetform.h"
 #include "analysis/transparencywidget.h"
+#include "base/systemsettings.h"
 #include "graphics/graphicsview.h"
 #include "graphics/texcoordglwidget.h"
 #include "graphics/vimggraphicsview.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ImageViewParts buildImageViewParts(QWidget *owner, AnalysisWidgetForm &form, bool gpu)
+namespace {
+
+// The exit button of screen projection; its tool tip follows the language.
+class ExitFullScreenButton final : public QPushButton {
+public:
+    explicit ExitFullScreenButton(QWidget *parent)
+        : QPushButton(parent)
+    {
+        retranslate();
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            retranslate();
+        QPushButton::changeEvent(event);
+    }
+
+private:
+    void retranslate() { setToolTip(QCoreApplication::translate("AnalysisWidget", "退出投屏")); }
+};
+
+} // namespace
+
+ImageViewParts buildImageViewParts(QWidget *owner, AnalysisWidgetForm &form)
 {
     ImageViewParts parts;
-    if (gpu)
-        parts.glWidget = new TexCoordGLWidget(form.irImgWidget);
     const QString viewStyle = QStringLiteral("QGraphicsView{border:none;background-color:transparent;}");
     parts.irView = new GraphicsView(owner);
     form.mainLayout->addWidget(parts.irView);
@@ -25,16 +50,25 @@ ImageViewParts buildImageViewParts(QWidget *owner, AnalysisWidgetForm &form, boo
     parts.visView->setStyleSheet(viewStyle);
     form.vImgWidget->hide();
 
-    parts.exitFullScreenBtn = new QPushButton(owner);
+    parts.exitFullScreenBtn = new ExitFullScreenButton(owner);
     parts.exitFullScreenBtn->setGeometry(0, 0, 38, 38);
     parts.exitFullScreenBtn->setStyleSheet(
         QStringLiteral("QPushButton{\n\tborder:none;\n\tborder-image: url(:/analysis/ic_close_this.png);\n}\n"
                        "QPushButton:hover{\n\tborder-image: url(:/analysis/ic_close_this_hover.png);\n}"));
-    parts.exitFullScreenBtn->setToolTip(QCoreApplication::translate("AnalysisWidget", "退出投屏"));
     parts.exitFullScreenBtn->hide();
     parts.transparencyWidget = new TransparencyWidget(owner);
     parts.transparencyWidget->hide();
     return parts;
+}
+
+TexCoordGLWidget *addGlWidget(AnalysisWidgetForm &form)
+{
+    if (!SystemSettings::instance().isSupportGpu())
+        return nullptr;
+    auto *widget = new TexCoordGLWidget(form.irImgWidget);
+    widget->lower();
+    widget->show();
+    return widget;
 }
 
 void applyTransformType(GraphicsView *irView, VImgGraphicsView *visView, int type)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The canvases and overlay controls that the analysis view and the live view build alike on their
-// shared form: the OpenGL image widget (only with GPU support), the infrared and visible canvases,
+// shared form: the OpenGL image widget (only with GPU support, added once shown), the infrared and visible canvases,
 // the exit button of screen projection and the transparency slider. GUI thread.
 
 struct AnalysisWidgetForm;
@@ -13,7 +13,6 @@ class TransparencyWidget;
 class VImgGraphicsView;
 
 struct ImageViewParts {
-    TexCoordGLWidget *glWidget = nullptr; // null without GPU support
     GraphicsView *irView = nullptr;
     VImgGraphicsView *visView = nullptr;
     QPushButton *exitFullScreenBtn = nullptr; // hidden
@@ -21,8 +20,12 @@ struct ImageViewParts {
 };
 
 // Builds the parts as children of owner: the canvases in the form's layouts (the visible panel
-// hidden), the OpenGL widget behind the infrared canvas when gpu is true.
-ImageViewParts buildImageViewParts(QWidget *owner, AnalysisWidgetForm &form, bool gpu);
+// hidden); no OpenGL widget.
+ImageViewParts buildImageViewParts(QWidget *owner, AnalysisWidgetForm &form);
+// The OpenGL widget behind the infrared canvas, when the OpenGL probe allows it; null otherwise.
+// The views add it when first shown, so that neither the probe nor OpenGL runs before the main
+// window's first paint.
+TexCoordGLWidget *addGlWidget(AnalysisWidgetForm &form);
 
 // The transform switch of both canvases: 0 flips horizontally, 1 vertically, any other value resets.
 void applyTransformType(GraphicsView *irView, VImgGraphicsView *visView, int type);

@@ -3,8 +3,10 @@
 #include "analysis/analysislog.h"
 #include "analysis/resultviewresources.h"
 #include "analysis/surfacegraph.h"
+#include "base/writeguard.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/labels.h"
+#include "widgets/savefiledialog.h"
 #include "widgets/tipwidget.h"
 #include "widgets/widgetresources.h"
 
@@ -13,11 +15,9 @@
 #include <QtDataVisualization/Q3DTheme>
 
 #include <QEvent>
-#include <QFileDialog>
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
@@ -53,7 +53,7 @@ AutoWidthBtn *makeBottomButton(QWidget *parent, const char *objectName)
 
 bool saveJpegImage(const QImage &image, const QString &path)
 {
-    QSaveFile file(path);
+    GuardedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (!image.save(&file, "JPEG", 100)) {
@@ -224,7 +224,7 @@ void Img3DDialog::on_restoreButton_clicked()
 
 void Img3DDialog::on_saveImgButton_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("保存图片"), QString(), QStringLiteral("(*.jpg)"));
+    const QString path = SaveFileDialog::getSaveFileName(this, tr("保存图片"), QString(), QStringLiteral("(*.jpg)"));
     if (path.isEmpty() || !m_surface)
         return;
     const QImage image = m_surface->renderToImage(1, m_surface->size());

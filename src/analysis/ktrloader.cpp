@@ -180,7 +180,7 @@ void KtrLoader::setFirstFrames(const QByteArray &raw, const QByteArray &y8)
 void KtrLoader::load(const QString &path, float scale)
 {
     const int devType = trailingDeviceType(path);
-    loadAs(path, scale, devType, irSize(devType));
+    loadAs(path, scale, devType, fileSensorSize(path, devType));
 }
 
 void KtrLoader::loadAs(const QString &path, float scale, int devType, const QSize &sensorSize)

@@ -255,6 +255,7 @@ void MediaAnalyisWidget::connectChart()
     connect(f.saveBtn, &QPushButton::clicked, this, &MediaAnalyisWidget::delSave);
     connect(f.fullscreenBtn, &QPushButton::clicked, this, &MediaAnalyisWidget::delFullScreen);
     connect(f.photoBtn, &QPushButton::clicked, this, &MediaAnalyisWidget::delPhoto);
+    connect(f.qrCodeWidget, &QrCodeImageShow::exportFailed, this, [this] { emit showTip(tr("导出失败")); });
     connect(f.remarkWidget, &RemarkSetting::showTip, this, &MediaAnalyisWidget::showTip);
     connect(f.chartWidget, &MeasuringToolChartWidget::toExportChartExcel, this,
             &MediaAnalyisWidget::handleExportChartExcel);

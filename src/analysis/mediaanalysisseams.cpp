@@ -6,8 +6,8 @@
 #include "widgets/exportdialogs.h"
 #include "widgets/mainwindowlookup.h"
 #include "widgets/pdftemplateselectdialog.h"
+#include "widgets/savefiledialog.h"
 
-#include <QFileDialog>
 #include <QMainWindow>
 #include <QStorageInfo>
 
@@ -15,7 +15,7 @@ MediaAnalysisSeams MediaAnalysisSeams::standard()
 {
     MediaAnalysisSeams seams;
     seams.saveFileName = [](QWidget *parent, const QString &caption, const QString &startName, const QString &filter) {
-        return QFileDialog::getSaveFileName(parent, caption, startName, filter);
+        return SaveFileDialog::getSaveFileName(parent, caption, startName, filter);
     };
     seams.bytesAvailable = [](const QString &folder) { return QStorageInfo(folder).bytesAvailable(); };
     seams.presetChoice = [](int presetNumber) {

@@ -85,8 +85,8 @@ void MediaExports::delSave()
     if (path.endsWith(QLatin1String("jpg"))) {
         const QString answer
             = seams.saveFileName(ui.page, tr("保存"), saveAsStartName(path), QStringLiteral("(*.jpg)"));
-        if (!answer.isEmpty())
-            engine->saveImageFile(answer, diffNames(), palettes, remark);
+        if (!answer.isEmpty() && !engine->saveImageFile(answer, diffNames(), palettes, remark))
+            emit showTip(tr("保存失败"));
         return;
     }
     if (!path.endsWith(QLatin1String("ktr")))

@@ -223,6 +223,9 @@ void MediaOpenedFiles::openAnalysisFile(const QString &path, float scale)
     ui.colorBar->setEnabled(true);
     if (path.endsWith(QLatin1String(".ktr")))
         ui.photoBtn->setEnabled(true);
+    else
+        ui.analysisWidget->markPhotoSaved(diffRowNames(*ui.diffToolInfo), ui.colorPaletteBtn->customColorPalettes(),
+                                          ui.remarkWidget->remarkText());
     ui.thumbnailListView->selectByPath(path);
 }
 

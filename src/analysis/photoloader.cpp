@@ -31,9 +31,14 @@ QJsonObject parseObject(const QByteArray &bytes, bool *ok)
     return document.object();
 }
 
+QByteArray fromBase64(const QByteArray &text)
+{
+    return QByteArray::fromBase64(text);
+}
+
 QByteArray fromBase64(const QString &text)
 {
-    return QByteArray::fromBase64(text.toLatin1());
+    return fromBase64(text.toLatin1());
 }
 
 QPolygonF corners(const QRectF &rect)
@@ -107,9 +112,8 @@ QList<ColorPaletteUnit> photoPalettes(const QList<ColorPaletteUnit> &filePalette
     return topUpPalettes(filePalettes, stored);
 }
 
-QString voiceNoteOf(const QString &base64)
+QString voiceNoteOf(const QByteArray &bytes)
 {
-    const QByteArray bytes = fromBase64(base64);
     if (bytes.isEmpty())
         return QString();
     return writeVoiceNoteFile(SystemSettings::instance().appTempDir(), QDateTime::currentDateTime(), bytes);
@@ -158,7 +162,7 @@ PhotoLoadResult PhotoLoader::load(const QString &path)
     const int devType = readTypeTag(file);
     if (devType < 0)
         return {};
-    return loadAs(file, devType, irSize(devType));
+    return loadAs(file, devType, fileSensorSize(path, devType));
 }
 
 PhotoLoadResult PhotoLoader::loadAs(QIODevice &device, int devType, const QSize &frameSize)
@@ -230,7 +234,7 @@ void PhotoLoader::takePalettesAndVoice(const ImgAnalysisJson &json)
     const IsoInfoJson iso = json.isoInfo();
     const QList<ColorPaletteUnit> palettes = photoPalettes(iso.customColorPaletteData());
     m_worker.setPaletteStrips(customPaletteStrips(palettes));
-    const QString voicePath = voiceNoteOf(json.voiceRemark());
+    const QString voicePath = voiceNoteOf(fromBase64(json.voiceRemark()));
     m_info.update([&](AnalysisImgInfo &info) {
         info.setCustomColorPalettes(palettes);
         info.setColorPaletteId(iso.colorPaletteId());
@@ -244,9 +248,10 @@ void PhotoLoader::takePalettesAndVoice(const ImgAnalysisJson &json)
 
 bool PhotoLoader::loadFamilyBC(QIODevice &device, PhotoLoadResult &result)
 {
-    const QJsonDocument document = photoDocument(device);
-    if (!document.isObject())
+    LeanJsonDocument document;
+    if (!photoLeanDocument(device, document) || !document.isObject())
         return false;
+    const auto text = [&document](const char *key) { return document.text(savedImageText(QLatin1String(key))); };
     const int devType = m_info.read([](const AnalysisImgInfo &info) { return info.devType(); });
     const bool familyB = isFamilyB(devType);
     SaveImgJson json;
@@ -298,13 +303,13 @@ bool PhotoLoader::loadFamilyBC(QIODevice &device, PhotoLoadResult &result)
     const bool familyC = isFamilyC(devType);
     m_worker.setEnhancementSwitches(param.supresOn(), familyC ? false : param.irEdgeOn(),
                                     familyC ? false : param.twbOn());
-    if (!takePicture(fromBase64(data.thermalImageData())))
+    if (!takePicture(fromBase64(text("thermalImageData"))))
         return false;
-    takeRawFrame(fromBase64(data.tempData()));
+    takeRawFrame(fromBase64(text("tempData")));
     const QList<ColorPaletteUnit> palettes = photoPalettes(data.customColorPaletteData());
     m_worker.setPaletteStrips(customPaletteStrips(palettes));
 
-    const QByteArray visibleBytes = fromBase64(data.cameraImageData());
+    const QByteArray visibleBytes = fromBase64(text("cameraImageData"));
     if (!visibleBytes.isEmpty()) {
         const QSize size = visibleSize(devType);
         const auto *bytes = reinterpret_cast<const uchar *>(visibleBytes.constData());
@@ -315,12 +320,12 @@ bool PhotoLoader::loadFamilyBC(QIODevice &device, PhotoLoadResult &result)
             result.visible = image.convertToFormat(QImage::Format_RGB888);
     }
 
-    const QString voicePath = voiceNoteOf(data.recordBase64());
+    const QString voicePath = voiceNoteOf(fromBase64(text("recordBase64")));
     m_info.update([&](AnalysisImgInfo &info) {
         info.setCustomColorPalettes(palettes);
-        info.setVisibleImageData(data.cameraImageData());
+        info.setVisibleImageData(document.string(savedImageText(QLatin1String("cameraImageData"))));
         info.setNoVisibleImage(result.visible.isNull());
-        info.setHdVisibleImageData(data.hdCameraImageData());
+        info.setHdVisibleImageData(document.string(savedImageText(QLatin1String("hdCameraImageData"))));
         const int paletteId = info.colorPaletteId();
         if (paletteId >= 7 && paletteId <= 9)
             info.setIsothermMode(paletteId - 4);
@@ -355,11 +360,12 @@ bool PhotoLoader::loadFamilyBC(QIODevice &device, PhotoLoadResult &result)
 
 bool PhotoLoader::loadFamilyA(QIODevice &device, PhotoLoadResult &result)
 {
-    const QJsonDocument document = photoDocument(device);
-    if (!document.isObject())
+    LeanJsonDocument document;
+    if (!photoLeanDocument(device, document) || !document.isObject())
         return false;
     ImgAnalysisJson json;
     json.readJson(document.object(), true);
+    json.setVoiceRemark(document.string({ QLatin1String("voiceRemark") }));
     const ImgTempParameterJson temp = json.tempParam();
     m_worker.familyACalc().initFromPhotoParameters(temp);
     m_info.update([&](AnalysisImgInfo &info) {
@@ -375,14 +381,14 @@ bool PhotoLoader::loadFamilyA(QIODevice &device, PhotoLoadResult &result)
         takeDocumentOverlays(json, info);
     });
     takeShields(json.shields());
-    if (!takePicture(fromBase64(json.irImgData())))
+    if (!takePicture(fromBase64(document.text({ QLatin1String("irImgData") }))))
         return false;
 
-    const QImage visible = decodeJpeg(fromBase64(json.vImgData()));
+    const QImage visible = decodeJpeg(fromBase64(document.text({ QLatin1String("vImgData") })));
     if (!visible.isNull())
         result.visible = visible.convertToFormat(QImage::Format_RGB888);
 
-    const QByteArray raw = fromBase64(json.irTempData());
+    const QByteArray raw = fromBase64(document.text({ QLatin1String("irTempData") }));
     takeRawFrame(raw.left(2 * m_pixelCount));
     m_info.update([&](AnalysisImgInfo &info) { info.setNoVisibleImage(result.visible.isNull()); });
     takePalettesAndVoice(json);

@@ -1,5 +1,7 @@
 #include "analysis/photoloadrules.h"
 
+#include "base/devicefamily.h"
+#include "colorpalette/colorbaroverlay.h"
 #include "colorpalette/palettestrips.h"
 
 #include <QByteArray>
@@ -41,6 +43,20 @@ SeekBounds photoSeekBounds(const SeekBoundsInput &in)
                  orFraction(in.upTemp, in.upTempYPer, in.high, in.low) };
     default:
         return { down, up };
+    }
+}
+
+void setSavedColorBarRange(ColorBarMarkParam &param, int devType, double seekDown, double seekUp, double rangeMin,
+                           double rangeMax)
+{
+    param.seekHigh = seekDown;
+    param.seekLow = seekUp;
+    if (isFamilyB(devType)) {
+        param.barBottomTemp = rangeMin;
+        param.barTopTemp = rangeMax;
+    } else {
+        param.barBottomTemp = isFamilyC(devType) ? -20.0 : -40.0;
+        param.barTopTemp = 650.0;
     }
 }
 

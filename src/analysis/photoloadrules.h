@@ -1,7 +1,8 @@
 #pragma once
 
-// Pure rules of opening a photo: the seek bounds of the colour scale by isotherm mode, the
-// custom palettes a photo is shown with, their strips and the voice-note file. Any thread.
+// Pure rules of opening and saving a photo: the seek bounds of the colour scale by isotherm mode,
+// the colour bar of a saved picture, the custom palettes a photo is shown with, their strips and
+// the voice-note file. Any thread.
 
 #include "base/colorpaletteunit.h"
 
@@ -12,6 +13,7 @@
 
 class QByteArray;
 class QDateTime;
+struct ColorBarMarkParam;
 
 struct SeekBoundsInput {
     int isothermMode = 0;
@@ -33,6 +35,13 @@ struct SeekBounds {
 };
 
 SeekBounds photoSeekBounds(const SeekBoundsInput &in);
+
+// The seek temperatures and the ends of isotherm modes 1 and 2 on the colour bar of a saved
+// picture, the same for the analysis and the live writer. seekDown is the scale's upper value;
+// the bar runs over the gear's range (rangeMin, rangeMax) for family B, from -20 to 650 for
+// family C and from -40 to 650 for the other families.
+void setSavedColorBarRange(ColorBarMarkParam &param, int devType, double seekDown, double seekUp, double rangeMin,
+                           double rangeMax);
 
 // The file's palettes, topped up while fewer than 3 with every stored palette (id → JSON text)
 // that parses and whose id the file does not carry, in ascending id order; the id is the key.

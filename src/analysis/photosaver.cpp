@@ -81,8 +81,6 @@ void PhotoSaver::drawMarks(QPainter &painter, const PhotoSaveInput &input)
     param.paletteId = id;
     param.maxTemp = info.absMaxTemp();
     param.minTemp = info.absMinTemp();
-    param.seekHigh = info.seekDown();
-    param.seekLow = info.seekUp();
     param.flipPalette = info.isFlipColorPalette();
     param.shotTime = info.shotTime();
     param.imageWidth = painter.device()->width();
@@ -90,13 +88,7 @@ void PhotoSaver::drawMarks(QPainter &painter, const PhotoSaveInput &input)
     param.unit = input.tempUnit;
     param.rangeLow = info.rangeLimitMin();
     param.rangeHigh = info.rangeLimitMax();
-    if (isFamilyB(info.devType())) {
-        param.barBottomTemp = info.rangeMin();
-        param.barTopTemp = info.rangeMax();
-    } else {
-        param.barBottomTemp = 650.0;
-        param.barTopTemp = isFamilyC(info.devType()) ? -20.0 : -40.0;
-    }
+    setSavedColorBarRange(param, info.devType(), info.seekDown(), info.seekUp(), info.rangeMin(), info.rangeMax());
     drawImageWatermark(strip, painter, param, ColorBarPlacement::InsideImage);
 }
 

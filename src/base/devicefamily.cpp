@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QIODevice>
+#include <QVector>
 
 #include <climits>
 #include <cmath>
@@ -24,6 +25,16 @@ const DeviceModel *findRow(int devType)
     const QMap<int, DeviceModel> &models = DeviceModelTable::instance().models();
     const auto it = models.constFind(devType);
     return it == models.constEnd() ? nullptr : &it.value();
+}
+
+// Family A has no registry rows: its designations come from the model table.
+QString familyAModelName(int devType)
+{
+    if (devType == 16)
+        return QStringLiteral("QvoKeA");
+    if (devType == 17)
+        return QStringLiteral("QvoKfA");
+    return QString();
 }
 
 QRect roundedRect(const QRectF &rect)
@@ -156,6 +167,37 @@ QRectF displayRect(int devType)
     return QRectF(QPointF(0, 0), QSizeF(displaySize(devType)));
 }
 
+QSize sensorSizeOfPixelCount(qint64 pixelCount)
+{
+    if (pixelCount <= 0)
+        return QSize();
+    QVector<QSize> candidates { QSize(160, 120), QSize(256, 192), QSize(384, 288), QSize(640, 480), QSize(640, 512) };
+    for (const DeviceModel &row : DeviceModelTable::instance().models()) {
+        if (!row.irSize.isEmpty() && !candidates.contains(row.irSize))
+            candidates.append(row.irSize);
+    }
+    QSize found;
+    for (const QSize &size : qAsConst(candidates)) {
+        if (qint64(size.width()) * size.height() != pixelCount)
+            continue;
+        if (found.isValid())
+            return QSize(); // two sizes of that count: none can be told apart
+        found = size;
+    }
+    return found;
+}
+
+QSize sceneSizeOfSensor(int devType, const QSize &sensor)
+{
+    const QSize display = displaySize(devType);
+    if (!display.isEmpty())
+        return display;
+    if (sensor.isEmpty())
+        return QSize();
+    constexpr int kSceneWidth = 640;
+    return QSize(kSceneWidth, int(qint64(sensor.height()) * kSceneWidth / sensor.width()));
+}
+
 QString irSizeText(int devType)
 {
     const QSize size = irSize(devType);
@@ -173,8 +215,9 @@ int irImageWidth(int devType)
 
 QString deviceModelName(int devType)
 {
-    const DeviceModel *row = findRow(devType);
-    return row ? row->modelName : QString();
+    if (const DeviceModel *row = findRow(devType))
+        return row->modelName;
+    return familyAModelName(devType);
 }
 
 QString deviceDisplayName(int devType)
@@ -184,7 +227,15 @@ QString deviceDisplayName(int devType)
 
 int deviceTypeFromName(const QString &name)
 {
-    return DeviceModelTable::instance().nameMap().value(name.toLower(), -1);
+    const QString lower = name.toLower();
+    const int type = DeviceModelTable::instance().nameMap().value(lower, -1);
+    if (type != -1 || lower.isEmpty())
+        return type;
+    for (const int familyA : { 16, 17 }) {
+        if (familyAModelName(familyA).toLower() == lower)
+            return familyA;
+    }
+    return -1;
 }
 
 QString deviceIp(int devType, bool first)

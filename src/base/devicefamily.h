@@ -32,14 +32,24 @@ QSize visibleSize(int devType);
 QSize displaySize(int devType);
 // (0, 0, display width, display height): the image view's scene.
 QRectF displayRect(int devType);
+// The sensor size of a frame of that many pixels among the registry's sensors and the common ones
+// (160 x 120, 256 x 192, 384 x 288, 640 x 480, 640 x 512); invalid when none or more than one has
+// that count. For cameras that state no size of their own (family A).
+QSize sensorSizeOfPixelCount(qint64 pixelCount);
+// The scene an image of that sensor is shown in: the registry's display size; for a camera without a
+// row the sensor scaled to 640 pixels wide, so that marks and labels have the size they have on the
+// registry's sensors. Empty for an empty sensor.
+QSize sceneSizeOfSensor(int devType, const QSize &sensor);
 // Sensor size as "640x512", larger side first; empty without a row.
 QString irSizeText(int devType);
 // Analysis width of a photo whose document carries none.
 int irImageWidth(int devType);
 
+// The registry's designation; family A's from the model table ("QvoKeA", "QvoKfA").
 QString deviceModelName(int devType);
 QString deviceDisplayName(int devType);
-// Device type whose designation equals the name in any case; -1 when none does.
+// Device type whose designation (as deviceModelName gives it) equals the name in any case; -1 when
+// none does.
 int deviceTypeFromName(const QString &name);
 
 // first: the address when linked by USB; otherwise the address on the camera's Wi-Fi access point.

@@ -48,10 +48,20 @@ void setCommonOptions(CURL *curl, const QString &url, const QString &credentials
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
 }
 
-size_t appendToListing(char *data, size_t size, size_t count, void *listing)
+// Largest listing taken: tens of thousands of camera file names. A longer one fails the call.
+constexpr qint64 kMaxListingBytes = 4 * 1024 * 1024;
+
+// A count other than the block's makes libcurl abandon the transfer with CURLE_WRITE_ERROR.
+size_t appendToListing(char *data, size_t size, size_t count, void *target)
 {
-    static_cast<QByteArray *>(listing)->append(data, static_cast<int>(size * count));
-    return size * count;
+    auto *listing = static_cast<QByteArray *>(target);
+    const size_t bytes = size * count;
+    if (bytes > size_t(kMaxListingBytes - listing->size())) {
+        qCDebug(lcBase) << "listing larger than" << kMaxListingBytes << "bytes";
+        return 0;
+    }
+    listing->append(data, static_cast<int>(bytes));
+    return bytes;
 }
 
 CURLcode listFolder(CURL *curl, QByteArray &listing)

@@ -40,6 +40,8 @@ QStringList ftpSubfolderNames(const QStringList &entries);
 QStringList ftpFolderDownloadOrder(const QStringList &entries, const QString &suffix, const QString &prefix,
                                    const QDateTime &now);
 
+// Listings longer than 4 MiB fail (CURLE_WRITE_ERROR), whatever the peer goes on sending.
+
 // The sub-folders of the folder URL (ending in "/"), in listing order; empty when the transfer fails.
 QStringList ftpListSubfolders(const QString &folderUrl, const QString &credentials,
                               const FtpTransferLimits &limits = FtpTransferLimits());

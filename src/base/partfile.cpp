@@ -1,6 +1,7 @@
 #include "base/partfile.h"
 
 #include "base/baselog.h"
+#include "base/writeguard.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -82,6 +83,10 @@ bool PartFile::open(OpenMode mode)
 {
     if (m_created || QFileInfo(m_target).isDir())
         return false;
+    if (WriteGuard::refuses(m_target)) {
+        setErrorString(QStringLiteral("the folder refuses new files"));
+        return false;
+    }
     const QString folder = QFileInfo(m_target).absolutePath();
     removeLeftoversOnce(folder);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {

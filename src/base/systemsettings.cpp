@@ -78,8 +78,7 @@ void SystemSettings::loadSettings()
     m_settings = std::make_unique<QSettings>(m_iniPath, QSettings::IniFormat);
     readAllLocked();
     m_settings->sync();
-    m_isSupportGpu = probeOpenGlSupport();
-    qCDebug(lcBase) << "init" << QFileInfo(m_iniPath).fileName() << "isSuportGpu" << m_isSupportGpu;
+    qCDebug(lcBase) << "init" << QFileInfo(m_iniPath).fileName();
 }
 
 void SystemSettings::readAllLocked()
@@ -607,7 +606,13 @@ void SystemSettings::setLensCompensation(const QVector<float> &value)
 }
 bool SystemSettings::isSupportGpu() const
 {
-    return get(m_isSupportGpu);
+    QMutexLocker locker(&m_mutex);
+    if (!m_gpuProbed) {
+        m_gpuProbed = true;
+        m_isSupportGpu = probeOpenGlSupport();
+        qCDebug(lcBase) << "isSuportGpu" << m_isSupportGpu;
+    }
+    return m_isSupportGpu;
 }
 
 QString SystemSettings::favoriteConfigDir() const

@@ -164,6 +164,8 @@ public:
     void setTempGear(int value);
     QVector<float> lensCompensation() const;
     void setLensCompensation(const QVector<float> &value);
+    // The OpenGL probe, made once at the first call (GUI thread), not while the settings load: it
+    // costs start-up time that only the OpenGL image views need.
     bool isSupportGpu() const;
 
     // Paths of the local stores; nothing is created.
@@ -254,5 +256,6 @@ private:
     int m_tempGear = 0;
     int m_loginDevType = 0;
     QVector<float> m_lensCompensation;
-    bool m_isSupportGpu = false;
+    mutable bool m_isSupportGpu = false;
+    mutable bool m_gpuProbed = false;
 };

@@ -266,16 +266,18 @@ void ToolPresetDb::presets(int devType, int presetType, QList<ToolPresetRecord> 
     });
 }
 
-void ToolPresetDb::replacePresets(int devType, int presetType, const QList<ToolPresetRecord> &records)
+bool ToolPresetDb::replacePresets(int devType, int presetType, const QList<ToolPresetRecord> &records)
 {
     if (records.isEmpty())
-        return;
+        return false;
+    bool stored = false;
     withConnection([&](SqliteConnection &connection) {
-        inTransaction(connection, [&] {
+        stored = inTransaction(connection, [&] {
             QSqlQuery remove = prepare(connection, QStringLiteral("DELETE FROM %1 WHERE devType=? and presetType=?"));
             remove.addBindValue(devType);
             remove.addBindValue(presetType);
             return remove.exec() && insertPresets(connection, devType, records, presetType);
         });
     });
+    return stored;
 }

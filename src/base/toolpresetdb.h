@@ -34,7 +34,8 @@ public:
     // Appends the stored tools of the device type's preset slot.
     void presets(int devType, int presetType, QList<ToolPresetRecord> &records) const;
     // Replaces the stored tools of the slot by the list, all or nothing; an empty list changes nothing.
-    void replacePresets(int devType, int presetType, const QList<ToolPresetRecord> &records);
+    // True when the new tools were stored.
+    bool replacePresets(int devType, int presetType, const QList<ToolPresetRecord> &records);
 
 private:
     // presetType -1 takes each record's own presetType.

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QUrl>
 #include <QVector>
 
@@ -125,6 +126,25 @@ QStringList categoryFolderNames(const QString &albumRoot)
             names << *it;
     }
     return names;
+}
+
+AlbumKindCounts countAlbumFolder(const QString &folder)
+{
+    AlbumKindCounts counts;
+    const QStringList filters
+        = { QStringLiteral("*.pdf"), QStringLiteral("*.jpg"), QStringLiteral("*.ktr"), QStringLiteral("*.mp4") };
+    QDirIterator it(folder, filters, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
+            ++counts.photos;
+        else if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            ++counts.pdfs;
+        else
+            ++counts.videos;
+    }
+    return counts;
 }
 
 ModifyDirPlace modifyDirPlace(const QString &albumRoot, const QString &dir)

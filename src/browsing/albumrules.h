@@ -36,6 +36,15 @@ QFileInfoList listCategoryFiles(const QString &folder, const QString &albumRoot,
 // First-level folders of the root whose names hold no ".", oldest first.
 QStringList categoryFolderNames(const QString &albumRoot);
 
+// The files of one album folder by kind: ".jpg" photos, ".ktr" and ".mp4" videos, ".pdf" reports
+// (suffixes in any case, files only). Any thread.
+struct AlbumKindCounts {
+    int photos = 0;
+    int videos = 0;
+    int pdfs = 0;
+};
+AlbumKindCounts countAlbumFolder(const QString &folder);
+
 // Where a file saved by another page is counted: the album root or one of its first-level folders.
 enum class ModifyDirPlace { Counted, TooDeep, Outside };
 ModifyDirPlace modifyDirPlace(const QString &albumRoot, const QString &dir);

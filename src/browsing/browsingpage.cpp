@@ -282,6 +282,13 @@ void BrowsingPage::openCategoryClickResponse(int id)
         return;
     m_currentCategory = id;
     const int kind = button->categoryId();
+    // A local listing runs on a pool thread while resetGrid pauses.
+    QFuture<QFileInfoList> listing;
+    const QString listedFolder
+        = kind == kCategoryFolder ? albumDir() + QLatin1Char('/') + button->folderName() : albumDir();
+    if ((kind >= kCategoryAll && kind <= kCategoryPdf) || kind == kCategoryFolder)
+        listing
+            = QtConcurrent::run(&listCategoryFiles, listedFolder, albumDir(), categoryNameFilters(kind), m_sortType);
     resetGrid(300);
     clearDetailPanel();
     switchSelectMode(0);
@@ -294,7 +301,6 @@ void BrowsingPage::openCategoryClickResponse(int id)
                                             : QStringLiteral("QWidget{color:rgb(255, 255, 255);}"));
     if (kind < 0 || kind > kCategoryFolder)
         return;
-    const QStringList filters = categoryNameFilters(kind);
     if (kind == kCategoryFavorites) {
         m_ui.removeBtn->hide();
         m_ui.sortCBox->hide();
@@ -306,31 +312,45 @@ void BrowsingPage::openCategoryClickResponse(int id)
     } else if (kind == kCategoryFolder) {
         m_ui.removeBtn->show();
         m_ui.sortCBox->show();
-        loadLocalFileItems(albumDir() + QLatin1Char('/') + button->folderName(), button, kind, filters);
+        showLocalFiles(listing.result(), button, kind);
     } else {
         m_ui.removeBtn->hide();
         m_ui.sortCBox->show();
-        loadLocalFileItems(albumDir(), button, kind, filters);
+        showLocalFiles(listing.result(), button, kind);
     }
 }
 
-void BrowsingPage::appendItem(const QString &path)
+LazyFileObjItem *BrowsingPage::makeItem(const QString &path, const QString &fileName) const
 {
     auto *item = new LazyFileObjItem;
-    item->fileName = QFileInfo(path).fileName();
+    item->fileName = fileName;
     item->filePath = path;
     item->thumbnailPath = path;
     item->favorite = FavoriteJson::instance().contains(path);
     item->marked = MarkJson::instance().contains(path);
-    m_ui.lazyWidget->insertItem(m_ui.lazyWidget->count(), item);
+    return item;
+}
+
+void BrowsingPage::appendItem(const QString &path)
+{
+    m_ui.lazyWidget->insertItem(m_ui.lazyWidget->count(), makeItem(path, QFileInfo(path).fileName()));
 }
 
 void BrowsingPage::loadLocalFileItems(const QString &folder, FolderButton *button, int kind,
                                       const QStringList &nameFilters)
 {
-    const QFileInfoList entries = listCategoryFiles(folder, albumDir(), nameFilters, m_sortType);
-    for (const QFileInfo &entry : entries)
-        appendItem(entry.path() + QLatin1Char('/') + entry.fileName());
+    showLocalFiles(listCategoryFiles(folder, albumDir(), nameFilters, m_sortType), button, kind);
+}
+
+void BrowsingPage::showLocalFiles(const QFileInfoList &entries, FolderButton *button, int kind)
+{
+    QList<LazyFileObjItem *> items;
+    items.reserve(entries.size());
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        items.append(makeItem(entry.path() + QLatin1Char('/') + name, name));
+    }
+    m_ui.lazyWidget->appendItems(items);
     showListing(button, kind, true);
 }
 

@@ -150,6 +150,9 @@ private:
     void applyToolSizes();
     void retranslate();
     void appendItem(const QString &path);
+    LazyFileObjItem *makeItem(const QString &path, const QString &fileName) const;
+    // The listing's items appended to the grid, then shown as loadLocalFileItems shows them.
+    void showLocalFiles(const QFileInfoList &entries, FolderButton *button, int kind);
     void listFavorites(FolderButton *button);
     void splitterMoved(int pos, int index);
     void setSideSizes(int left, int right);

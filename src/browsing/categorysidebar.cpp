@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QtConcurrent>
 
 namespace {
 const char *const kCategoryStyle
@@ -39,21 +40,12 @@ QString fixedLabel(int id)
     }
 }
 
-struct KindCounts {
-    int photos = 0;
-    int videos = 0;
-    int pdfs = 0;
-};
-
-KindCounts countFolder(const QString &folder)
+void setCounts(FolderButton *button, const AlbumKindCounts &counts)
 {
-    QDir dir(folder);
-    KindCounts counts;
-    counts.pdfs = countFilesWithSuffix(dir, QStringLiteral(".pdf"));
-    counts.photos = countFilesWithSuffix(dir, QStringLiteral(".jpg"));
-    counts.videos
-        = countFilesWithSuffix(dir, QStringLiteral(".ktr")) + countFilesWithSuffix(dir, QStringLiteral(".mp4"));
-    return counts;
+    button->setFileCount(counts.photos + counts.videos + counts.pdfs);
+    button->setPdfCount(counts.pdfs);
+    button->setImageCount(counts.photos);
+    button->setVideoCount(counts.videos);
 }
 } // namespace
 
@@ -92,7 +84,12 @@ CategorySideBar::CategorySideBar(QScrollArea *scrollArea, QWidget *content, doub
     , m_group(new QButtonGroup(this))
     , m_scale(scale)
     , m_rowHeight(content->fontMetrics().height() + 20)
+    , m_countWatcher(new QFutureWatcher<FolderCounts>(this))
 {
+    connect(m_countWatcher, &QFutureWatcherBase::finished, this, [this] {
+        if (m_countsPending)
+            applyFolderCounts(m_countWatcher->result());
+    });
     for (int id = 0; id < kCategoryFolder; ++id) {
         FolderButton *button = makeButton(id, id, fixedLabel(id), QLatin1String(kFixedIcons[id]));
         if (id == kCategoryAll) {
@@ -147,15 +144,17 @@ void CategorySideBar::layoutCategoryButtons()
 
 FolderButton *CategorySideBar::addCategoryFolder(const QString &albumRoot, const QString &name)
 {
+    FolderButton *button = addFolderButton(name);
+    setCounts(button, countAlbumFolder(albumRoot + QLatin1Char('/') + name));
+    return button;
+}
+
+FolderButton *CategorySideBar::addFolderButton(const QString &name)
+{
     const int id = m_group->buttons().size();
     FolderButton *button = makeButton(kCategoryFolder, id, name, QStringLiteral(":/browsing/ic_local_category.svg"));
     button->setFolderName(name);
     button->createAssociateButton();
-    const KindCounts counts = countFolder(albumRoot + QLatin1Char('/') + name);
-    button->setFileCount(counts.photos + counts.videos + counts.pdfs);
-    button->setPdfCount(counts.pdfs);
-    button->setImageCount(counts.photos);
-    button->setVideoCount(counts.videos);
     connect(button, &FolderButton::updateRename, this, &CategorySideBar::updateRename);
     connect(button, &FolderButton::optDir, this, &CategorySideBar::optDir);
     connect(button, &FolderButton::toReCheckDir, this, &CategorySideBar::toReCheckDir);
@@ -166,9 +165,42 @@ FolderButton *CategorySideBar::addCategoryFolder(const QString &albumRoot, const
 
 void CategorySideBar::loadLocalCategoryDirs(const QString &albumRoot)
 {
+    finishFolderCounts();
     const QStringList names = categoryFolderNames(albumRoot);
     for (const QString &name : names)
-        addCategoryFolder(albumRoot, name);
+        addFolderButton(name);
+    if (names.isEmpty())
+        return;
+    m_countsPending = true;
+    m_countWatcher->setFuture(QtConcurrent::run([albumRoot, names] {
+        FolderCounts counts;
+        for (const QString &name : names)
+            counts.append({ name, countAlbumFolder(albumRoot + QLatin1Char('/') + name) });
+        return counts;
+    }));
+}
+
+void CategorySideBar::finishFolderCounts()
+{
+    if (!m_countsPending)
+        return;
+    m_countWatcher->waitForFinished();
+    applyFolderCounts(m_countWatcher->result());
+}
+
+// The counts go to the buttons of their folders that are still in the group.
+void CategorySideBar::applyFolderCounts(const FolderCounts &counts)
+{
+    m_countsPending = false;
+    const QList<FolderButton *> buttons = folderButtons();
+    for (const auto &entry : counts) {
+        for (FolderButton *b : buttons) {
+            if (b->folderName() == entry.first) {
+                setCounts(b, entry.second);
+                break;
+            }
+        }
+    }
 }
 
 void CategorySideBar::clearLocalCategoryDirs()
@@ -197,7 +229,8 @@ void CategorySideBar::removeFolderButton(FolderButton *removed)
 
 void CategorySideBar::updateAllMediaFileNum(const QString &albumRoot, int favoritesCount)
 {
-    KindCounts total = countFolder(albumRoot);
+    finishFolderCounts();
+    AlbumKindCounts total = countAlbumFolder(albumRoot);
     for (FolderButton *b : folderButtons()) {
         total.photos += b->imageCount();
         total.pdfs += b->pdfCount();

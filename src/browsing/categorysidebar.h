@@ -1,8 +1,12 @@
 #pragma once
 
+#include "browsing/albumrules.h"
+
+#include <QFutureWatcher>
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 class BrowsingDivider;
 class FolderButton;
@@ -28,7 +32,8 @@ struct PendingFileCounters {
 // The category buttons of the album side bar: six fixed categories (0 all, 1 photos, 2 videos,
 // 3 PDF, 4 favourites, 5 camera) and one button per first-level folder of the album root (ids
 // from 6, oldest first), laid out by coordinates on the scroll area's content. A button's id in
-// the group is its row slot. Keeps the counts and the capture-folder mark. GUI thread only.
+// the group is its row slot. Keeps the counts and the capture-folder mark. GUI thread only; the
+// folder buttons of loadLocalCategoryDirs are counted on a pool thread and filled in when ready.
 class CategorySideBar final : public QObject {
     Q_OBJECT
 public:
@@ -42,13 +47,16 @@ public:
 
     void layoutCategoryButtons();
     FolderButton *addCategoryFolder(const QString &albumRoot, const QString &name);
+    // One button per folder; their counts follow from a pool thread (finishFolderCounts).
     void loadLocalCategoryDirs(const QString &albumRoot);
+    // Fills in the counts of loadLocalCategoryDirs now, waiting for them when they are not ready.
+    void finishFolderCounts();
     void clearLocalCategoryDirs();
     // Takes the folder button out of the group; the buttons after it move up one id.
     void removeFolderButton(FolderButton *button);
 
-    // Recounts buttons 0 to 3 from the root's files and the folder buttons' own counts; button 4
-    // shows the favourites count.
+    // Recounts buttons 0 to 3 from the root's files and the folder buttons' own counts (finished
+    // first); button 4 shows the favourites count.
     void updateAllMediaFileNum(const QString &albumRoot, int favoritesCount);
     // Adds the pending counters to the buttons; returns (photos, videos, pdfs) totals.
     void applyFolderCounters(const QString &albumRoot, const PendingFileCounters &counters, int &photos, int &videos,
@@ -69,7 +77,11 @@ signals:
     void toSwitchRtAnalysis();
 
 private:
+    using FolderCounts = QVector<QPair<QString, AlbumKindCounts>>;
+
     FolderButton *makeButton(int kind, int id, const QString &text, const QString &icon);
+    FolderButton *addFolderButton(const QString &name);
+    void applyFolderCounts(const FolderCounts &counts);
     QRect rowGeometry(int id, int widthMargin) const;
 
     QScrollArea *m_scrollArea = nullptr;
@@ -78,4 +90,6 @@ private:
     BrowsingDivider *m_divider = nullptr;
     double m_scale = 1.0;
     int m_rowHeight = 40;
+    QFutureWatcher<FolderCounts> *m_countWatcher = nullptr;
+    bool m_countsPending = false;
 };

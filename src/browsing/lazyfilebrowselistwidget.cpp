@@ -80,6 +80,11 @@ void LazyFileBrowseListWidget::insertItem(int row, LazyFileObjItem *item)
     m_model->insertItem(row, item);
 }
 
+void LazyFileBrowseListWidget::appendItems(const QList<LazyFileObjItem *> &items)
+{
+    m_model->appendItems(items);
+}
+
 void LazyFileBrowseListWidget::setCategory(int id)
 {
     m_categoryId = id;

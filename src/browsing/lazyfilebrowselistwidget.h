@@ -26,6 +26,7 @@ public:
     QList<LazyFileObjItem *> items() const;
     // The grid takes the record; a null record is ignored, the row is clamped to [0, count].
     void insertItem(int row, LazyFileObjItem *item);
+    void appendItems(const QList<LazyFileObjItem *> &items);
     void setCategory(int id);
     int category() const { return m_categoryId; }
     void clearItems();

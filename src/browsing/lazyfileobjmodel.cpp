@@ -117,6 +117,15 @@ void LazyFileObjModel::insertItem(int row, LazyFileObjItem *item)
     endInsertRows();
 }
 
+void LazyFileObjModel::appendItems(const QList<LazyFileObjItem *> &items)
+{
+    if (items.isEmpty())
+        return;
+    beginInsertRows(QModelIndex(), m_items.size(), m_items.size() + items.size() - 1);
+    m_items.append(items);
+    endInsertRows();
+}
+
 void LazyFileObjModel::removeItemAt(int row)
 {
     if (m_items.isEmpty())

@@ -37,6 +37,8 @@ public:
     int rowOfPath(const QString &path) const;
     // Takes the record; a null record is ignored, the row is clamped to [0, count].
     void insertItem(int row, LazyFileObjItem *item);
+    // Appends the records in one insertion (the model takes them).
+    void appendItems(const QList<LazyFileObjItem *> &items);
     // The row is clamped into the list; nothing on an empty list.
     void removeItemAt(int row);
     void clearItems();

@@ -4,9 +4,9 @@
 #include "browsing/browsingresources.h"
 #include "widgets/qrcodepdf.h"
 #include "widgets/qrcodewidget.h"
+#include "widgets/savefiledialog.h"
 
 #include <QEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -48,8 +48,8 @@ QrCodeImageShow::QrCodeImageShow(QWidget *parent)
     layout->addStretch();
     connect(m_exportBtn, &QToolButton::clicked, this, &QrCodeImageShow::on_exportBtn_clicked);
     m_askSavePath = [this] {
-        return QFileDialog::getSaveFileName(this, tr("导出二维码"), SystemSettings::instance().albumDir(),
-                                            QStringLiteral("(*.PDF)"));
+        return SaveFileDialog::getSaveFileName(this, tr("导出二维码"), SystemSettings::instance().albumDir(),
+                                               QStringLiteral("(*.PDF)"));
     };
     retranslate();
     adjustIconSize();

@@ -61,29 +61,31 @@ ControlFrameParser::Result ControlFrameParser::next(ControlFrame &frame)
     const char *header = m_buffer.constData() + start;
     qint32 length = 0;
     int kind = 0;
-    int frameSize = 0;
+    // Bytes of a frame besides its length field's count.
+    int overhead = 0;
     int payloadOffset = 0;
     switch (m_framing) {
     case ControlFraming::BinaryFrame:
         length = readI32(header + 2);
         kind = quint8(header[6]);
-        frameSize = length + (kind == 4 || kind == 5 ? 12 : 10);
+        overhead = kind == 4 || kind == 5 ? 12 : 10;
         payloadOffset = 8;
         break;
     case ControlFraming::TypedReply:
         kind = quint8(header[2]);
         length = readI32(header + 3);
-        frameSize = length + 9;
+        overhead = 9;
         payloadOffset = 7;
         break;
     case ControlFraming::SystemFrame:
         length = readI32(header + 4);
         kind = readU16LE(header + 8);
-        frameSize = length + 10;
+        overhead = 10;
         payloadOffset = 10;
         break;
     }
 
+    // Checked before any arithmetic on it: a length near the int range would overflow.
     if (length < 0 || length > kMaxLength) {
         m_pending = -1;
         const int marker = findMarker(start + 2);
@@ -94,6 +96,7 @@ ControlFrameParser::Result ControlFrameParser::next(ControlFrame &frame)
         }
         return Result::Bad;
     }
+    const int frameSize = length + overhead;
     if (available < frameSize) {
         m_pending = start;
         if (m_buffer.capacity() < start + frameSize) {

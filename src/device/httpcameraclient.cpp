@@ -32,6 +32,7 @@ void HttpCameraClient::enqueueRequest(const HttpRequestItem &item)
 void HttpCameraClient::dispatchRequest()
 {
     m_body.clear();
+    m_bodyTooLarge = false;
     if (m_requestQueue.isEmpty())
         return;
     const HttpRequestItem head = m_requestQueue.first();
@@ -51,13 +52,29 @@ void HttpCameraClient::dispatchRequest()
     } else {
         m_reply = m_manager.get(request);
     }
+    // The reply buffers no more than one body may hold, so a peer that never stops sending waits
+    // for the reads below instead of filling memory.
+    m_reply->setReadBufferSize(maxReplyBodyBytes);
     connect(m_reply, &QNetworkReply::finished, this, &HttpCameraClient::httpFinished);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpCameraClient::httpReadyRead);
 }
 
+bool HttpCameraClient::takeReplyBytes(QNetworkReply *reply)
+{
+    if (m_body.size() + reply->bytesAvailable() > maxReplyBodyBytes) {
+        qCDebug(lcDevice) << "http reply body larger than" << maxReplyBodyBytes << "bytes";
+        m_bodyTooLarge = true;
+        return false;
+    }
+    m_body.append(reply->readAll());
+    return true;
+}
+
 void HttpCameraClient::httpReadyRead()
 {
-    m_body.append(m_reply->readAll());
+    // The abort finishes the reply, and httpFinished reports the failure.
+    if (!m_bodyTooLarge && !takeReplyBytes(m_reply))
+        m_reply->abort();
 }
 
 void HttpCameraClient::httpFinished()
@@ -66,15 +83,16 @@ void HttpCameraClient::httpFinished()
     m_reply = nullptr;
     reply->deleteLater();
     const HttpRequestItem head = m_requestQueue.first();
-    if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcDevice) << "http error" << head.cmdType << reply->error();
+    const bool failed = reply->error() != QNetworkReply::NoError || m_bodyTooLarge || !takeReplyBytes(reply);
+    if (failed) {
+        const int error = m_bodyTooLarge ? int(QNetworkReply::UnknownContentError) : int(reply->error());
+        qCDebug(lcDevice) << "http error" << head.cmdType << error;
         // Every waiting command is dropped; one queued from the report below is sent.
         m_requestQueue.clear();
         m_body.clear();
-        emit httpOccurError(head.cmdType, int(reply->error()));
+        emit httpOccurError(head.cmdType, error);
         return;
     }
-    m_body.append(reply->readAll());
     if (static_cast<HttpCommandId>(head.cmdType) == HttpCommandId::GetFixedJpeg)
         qCDebug(lcDevice) << "fileData" << m_body.size();
     const QVariant result = httpReplyResult(head.cmdType, m_body);

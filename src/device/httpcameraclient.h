@@ -16,6 +16,9 @@ class HttpCameraClient final : public QObject {
     Q_OBJECT
 public:
     static constexpr int defaultTransferTimeoutMs = 10000;
+    // Largest reply body taken (the camera's JPEG is the largest reply); a longer one fails the
+    // command with UnknownContentError.
+    static constexpr qint64 maxReplyBodyBytes = 8 * 1024 * 1024;
 
     // port -1 uses the scheme's port 80; a request that has not finished within transferTimeoutMs
     // is aborted and reported as failed.
@@ -35,7 +38,8 @@ public:
     void enqueueRequest(const HttpRequestItem &item);
 
 signals:
-    // A command failed: errorNum is the reply's network error, or -1 when the camera refused a login.
+    // A command failed: errorNum is the reply's network error (UnknownContentError for a body over
+    // maxReplyBodyBytes), or -1 when the camera refused a login.
     void httpOccurError(int delCmdType, int errorNum);
     // A command succeeded; reslut is its result, invalid when the reply did not supply one.
     void httpExecutSuccessful(int delCmdType, const QVariant &reslut);
@@ -46,6 +50,9 @@ private:
     void dispatchRequest();
     void httpReadyRead();
     void httpFinished();
+    // Moves what the reply has buffered into the body; false, with nothing moved, when the body
+    // would outgrow maxReplyBodyBytes.
+    bool takeReplyBytes(QNetworkReply *reply);
     // The head could not be sent: it is reported and dropped, and the queue goes on.
     void dropUnsendableHead();
     void reportResult(const HttpRequestItem &head, const QVariant &result);
@@ -57,6 +64,8 @@ private:
     QString m_baseUrl;
     // The body of the reply in flight; parsed whole once it has finished.
     QByteArray m_body;
+    // The reply in flight was aborted for its size.
+    bool m_bodyTooLarge = false;
     int m_port = -1;
     int m_transferTimeoutMs = defaultTransferTimeoutMs;
 };

@@ -215,8 +215,28 @@ QString rtspSetupUrl(const QString &contentBase, const QString &requestUrl, cons
     return contentBase.endsWith(QLatin1Char('/')) ? contentBase + control : contentBase + QLatin1Char('/') + control;
 }
 
+void RtspAnswerAssembler::append(const QByteArray &bytes)
+{
+    if (m_overflowed || bytes.size() > kMaxBufferedBytes - m_buffer.size()) {
+        m_buffer.clear();
+        m_overflowed = true;
+        return;
+    }
+    m_buffer.append(bytes);
+}
+
+void RtspAnswerAssembler::clear()
+{
+    m_buffer.clear();
+    m_overflowed = false;
+}
+
 RtspAnswerAssembler::Take RtspAnswerAssembler::take(QByteArray &answer)
 {
+    if (m_overflowed) {
+        m_overflowed = false;
+        return Take::Bad;
+    }
     const int headerEnd = m_buffer.indexOf("\r\n\r\n");
     if (headerEnd < 0) {
         if (m_buffer.size() <= kMaxHeaderBytes)

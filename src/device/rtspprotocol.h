@@ -65,19 +65,24 @@ QString rtspSetupUrl(const QString &contentBase, const QString &requestUrl, cons
 
 // Cuts whole answers out of the bytes of the control connection: the header block up to
 // "\r\n\r\n" plus the body its Content-Length announces. Bounded: a header block longer than
-// kMaxHeaderBytes or a body longer than kMaxBodyBytes makes the stream bad.
+// kMaxHeaderBytes, a body longer than kMaxBodyBytes, or more than kMaxBufferedBytes appended
+// without being taken makes the stream bad.
 class RtspAnswerAssembler final {
 public:
     static constexpr int kMaxHeaderBytes = 64 * 1024;
     static constexpr int kMaxBodyBytes = 1024 * 1024;
+    static constexpr int kMaxBufferedBytes = 2 * (kMaxHeaderBytes + kMaxBodyBytes);
 
     enum class Take { Answer, NeedMore, Bad };
 
-    void append(const QByteArray &bytes) { m_buffer.append(bytes); }
+    // Bytes past kMaxBufferedBytes drop everything held, and the next take() is Bad.
+    void append(const QByteArray &bytes);
     // An answer into `answer` (removed from the buffer); Bad clears the buffer.
     Take take(QByteArray &answer);
-    void clear() { m_buffer.clear(); }
+    void clear();
+    int bufferedBytes() const { return m_buffer.size(); }
 
 private:
     QByteArray m_buffer;
+    bool m_overflowed = false;
 };

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QTimer>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -76,9 +77,39 @@ constexpr int kFamilyBMaxGear = 3;
 constexpr int kFamilyCMaxGear = 2;
 
 const char *const kMqttClientId = "qvoKla_client";
+// The "shot" of a mode message is the engine's lens table: three target and three measured counts.
+constexpr int kLensShotCount = 6;
 constexpr int kMqttKeepAliveS = 1000;
 const QString kModeTopic = QStringLiteral("get/ir/dev/mode");
 const QString kLensTopic = QStringLiteral("get/ir/dev/lens");
+
+// A JSON number with a whole value in the int range, the lowest int excepted (a mode becomes
+// the gear mode - 1).
+bool wholeNumber(const QJsonValue &value, int &number)
+{
+    const double given = value.toDouble();
+    if (!value.isDouble() || given <= double(std::numeric_limits<int>::min())
+        || given > double(std::numeric_limits<int>::max()) || std::floor(given) != given)
+        return false;
+    number = int(given);
+    return true;
+}
+
+// The lens table of a mode message: exactly kLensShotCount numbers, each finite as a float.
+bool lensShot(const QJsonValue &value, QVector<float> &shot)
+{
+    const QJsonArray array = value.toArray();
+    if (!value.isArray() || array.size() != kLensShotCount)
+        return false;
+    shot.clear();
+    for (const QJsonValue &element : array) {
+        const float number = float(element.toDouble());
+        if (!element.isDouble() || !std::isfinite(number))
+            return false;
+        shot.append(number);
+    }
+    return true;
+}
 
 // The temperature mode a family A "mode" value stands for.
 int familyATempType(int mode)
@@ -371,30 +402,26 @@ void TcpClient::delMqttMessageReceived(const QByteArray &message, const QString 
 void TcpClient::handleModeMessage(const QByteArray &message)
 {
     const QList<QJsonValue> values = jsonValues(message, { QStringLiteral("mode"), QStringLiteral("shot") });
-    if (values.size() != 2)
+    int mode = 0;
+    QVector<float> shot;
+    if (values.size() != 2 || !wholeNumber(values[0], mode) || !lensShot(values[1], shot)) {
+        qCDebug(lcDevice) << "MQTT mode message ignored," << message.size() << "bytes";
         return;
-    int mode = values[0].toInt();
-    // The gear below is mode - 1; the one value where that overflows counts as no number.
-    if (mode == std::numeric_limits<int>::min())
-        mode = 0;
+    }
     emit sendMenuTempGear(m_devType, mode - 1);
     emit sendTempType(m_devType, familyATempType(mode));
-    const QJsonArray shot = values[1].toArray();
-    QVector<float> newLensGray;
-    newLensGray.reserve(shot.size());
-    for (const QJsonValue &value : shot)
-        newLensGray.append(float(value.toDouble()));
-    emit sendLensCompensationData(newLensGray);
+    emit sendLensCompensationData(shot);
 }
 
 void TcpClient::handleLensMessage(const QByteArray &message)
 {
     const QJsonDocument document = QJsonDocument::fromJson(message);
-    if (!document.isObject())
+    int lens = 0;
+    if (!document.isObject() || !wholeNumber(document.object().value(QStringLiteral("lens")), lens)) {
+        qCDebug(lcDevice) << "MQTT lens message ignored," << message.size() << "bytes";
         return;
-    const QJsonValue lens = document.object().value(QStringLiteral("lens"));
-    if (!lens.isNull() && !lens.isUndefined())
-        emit sendLensType(m_devType, lens.toInt());
+    }
+    emit sendLensType(m_devType, lens);
 }
 
 QList<QJsonValue> TcpClient::jsonValues(const QByteArray &text, const QStringList &keys)

@@ -107,6 +107,8 @@ public slots:
     // Appends received bytes and handles every complete frame of the family's framing.
     void delRevDataSlot(const QByteArray &sendData);
     void delSendNoDataTip();
+    // Taken only whole: "mode" a whole number with "shot" six finite numbers, or "lens" a whole
+    // number; any other message changes nothing.
     void delMqttMessageReceived(const QByteArray &message, const QString &topic);
     void subMqttTopic();
     // Family B only.

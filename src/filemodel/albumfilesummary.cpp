@@ -2,6 +2,7 @@
 
 #include "base/colorpaletteunit.h"
 #include "base/devicefamily.h"
+#include "base/dewpoint.h"
 #include "base/units.h"
 #include "colorpalette/graytorgb.h"
 #include "colorpalette/paletterenderparam.h"
@@ -42,9 +43,9 @@ QString localTimeText(qint64 msecs)
     return QDateTime::fromMSecsSinceEpoch(msecs).toString(kTimeFormat);
 }
 
-QByteArray fromBase64(const QString &text)
+QByteArray fromBase64(const QByteArray &text)
 {
-    return QByteArray::fromBase64(text.toLatin1());
+    return QByteArray::fromBase64(text);
 }
 
 // Exclusion mask over the bounding rectangles of the outlines: pixels from the truncated left
@@ -110,7 +111,8 @@ QImage customStrip(const ColorPaletteUnit &palette)
 
 QImage renderGray(const QByteArray &gray, int devType, const QImage &strip, bool flip)
 {
-    const QSize size = irSize(devType);
+    // A camera without a registry row (family A): the size its picture's pixel count has.
+    const QSize size = irSize(devType).isEmpty() ? sensorSizeOfPixelCount(gray.size()) : irSize(devType);
     PaletteRenderParam param;
     param.isothermMode = 0;
     param.flipPalette = flip;
@@ -126,7 +128,7 @@ template<typename Record> void setMeasurement(const Record &record, AlbumFileSum
     summary.ambientTemp = record.tempEnv();
     summary.humidity = record.hum();
     summary.distance = record.distance();
-    summary.dewPointTemp = record.tempDew();
+    summary.dewPointTemp = dewPoint(record.tempEnv(), record.hum());
     summary.atmosphericTemp = record.tempAir();
     summary.transmittance = float(record.airTrans());
 }
@@ -138,12 +140,15 @@ void setParameters(const SaveParamSetting &params, AlbumFileSummary &summary)
     summary.measureGear = params.tempMode();
 }
 
-QImage familyBCPhotoPreview(const QString &path, int devType, const SaveImgData &image)
+QImage familyBCPhotoPreview(const QString &path, int devType, const SaveImgData &image,
+                            const LeanJsonDocument &document)
 {
     const SaveParamSetting params = image.parameterSetting();
     const int mode = params.imageMode() == -1 ? 0 : params.imageMode();
-    if (mode == 0 && !image.cameraImageData().isEmpty()) {
-        const QByteArray yuv = fromBase64(image.cameraImageData());
+    const QByteArray visible
+        = mode == 0 ? document.text(savedImageText(QLatin1String("cameraImageData"))) : QByteArray();
+    if (!visible.isEmpty()) {
+        const QByteArray yuv = fromBase64(visible);
         if (!yuv.isEmpty()) {
             const QSize size = visibleSize(devType);
             const auto *data = reinterpret_cast<const uchar *>(yuv.constData());
@@ -153,7 +158,7 @@ QImage familyBCPhotoPreview(const QString &path, int devType, const SaveImgData 
     }
     if (mode == 5)
         return QImage(path, "JPG");
-    const QByteArray gray = fromBase64(image.thermalImageData());
+    const QByteArray gray = fromBase64(document.text(savedImageText(QLatin1String("thermalImageData"))));
     if (gray.isEmpty())
         return QImage();
     const int number = isFamilyB(devType) ? fromFamilyBPaletteIndex(params.chooseColor()) : params.chooseColor();
@@ -171,8 +176,8 @@ QImage familyBCPhotoPreview(const QString &path, int devType, const SaveImgData 
 bool readFamilyBCPhoto(QFile &file, int devType, AlbumFileSummary &summary)
 {
     const QString path = file.fileName();
-    const QJsonDocument document = readJsonAfterJpeg(file);
-    if (document.isNull())
+    LeanJsonDocument document;
+    if (!photoLeanDocument(file, document))
         return false;
     SaveImgJson json;
     json.readJson(document.object(), devType);
@@ -180,21 +185,23 @@ bool readFamilyBCPhoto(QFile &file, int devType, AlbumFileSummary &summary)
     setParameters(image.parameterSetting(), summary);
     const QSize size = irSize(devType);
     const qint64 frameBytes = qint64(size.width()) * size.height() * 2;
-    const QByteArray temp = fromBase64(image.tempData());
+    const QByteArray temp = fromBase64(document.text(savedImageText(QLatin1String("tempData"))));
     if (frameBytes > 0 && temp.size() >= frameBytes)
         computeTemperatures(temp.right(int(frameBytes)), devType, image.parameterSetting().lensInfo(), std::nullopt,
                             image.shields(), summary);
     summary.timeText = localTimeText(json.saveDate());
     summary.gps = json.gps();
-    summary.preview = familyBCPhotoPreview(path, devType, image);
+    summary.preview = familyBCPhotoPreview(path, devType, image, document);
     return true;
 }
 
-QImage familyAPhotoPreview(const ImgAnalysisJson &json, int devType)
+QImage familyAPhotoPreview(const ImgAnalysisJson &json, const LeanJsonDocument &document, int devType)
 {
-    if (json.imgParam().imgModel() == 0 && !json.vImgData().isEmpty())
-        return decodeJpeg(fromBase64(json.vImgData()));
-    const QByteArray gray = fromBase64(json.irImgData());
+    const QByteArray visible
+        = json.imgParam().imgModel() == 0 ? document.text({ QLatin1String("vImgData") }) : QByteArray();
+    if (!visible.isEmpty())
+        return decodeJpeg(fromBase64(visible));
+    const QByteArray gray = fromBase64(document.text({ QLatin1String("irImgData") }));
     if (gray.isEmpty())
         return QImage();
     const IsoInfoJson iso = json.isoInfo();
@@ -220,7 +227,7 @@ void setTempParameters(const ImgTempParameterJson &params, AlbumFileSummary &sum
     summary.ambientTemp = float(params.ambientTemp());
     summary.humidity = float(params.humidity());
     summary.distance = float(params.targetDistance());
-    summary.dewPointTemp = float(params.dewPointTemp());
+    summary.dewPointTemp = dewPoint(float(params.ambientTemp()), float(params.humidity()));
     summary.atmosphericTemp = float(params.airTemp());
     summary.transmittance = 1.0f;
 }
@@ -241,15 +248,15 @@ QString photoTimeText(const QString &photoTime)
 
 bool readFamilyAPhoto(QFile &file, int devType, AlbumFileSummary &summary)
 {
-    const QJsonDocument document = readJsonAfterJpeg(file);
-    if (document.isNull())
+    LeanJsonDocument document;
+    if (!photoLeanDocument(file, document))
         return false;
     ImgAnalysisJson json;
     json.readJson(document.object(), true);
     setTempParameters(json.tempParam(), summary);
     setFrameFigures(json, summary);
     summary.timeText = photoTimeText(json.photoTime());
-    summary.preview = familyAPhotoPreview(json, devType);
+    summary.preview = familyAPhotoPreview(json, document, devType);
     return true;
 }
 
@@ -355,8 +362,8 @@ bool readFamilyCRecording(QFile &file, int devType, AlbumFileSummary &summary)
     setParameters(image.parameterSetting(), summary);
     summary.timeText = localTimeText(json.saveDate());
     summary.gps = json.gps();
-    summary.preview = decodeJpeg(fromBase64(image.mergeImage()));
-    const QByteArray block = fromBase64(image.tempData());
+    summary.preview = decodeJpeg(fromBase64(image.mergeImage().toLatin1()));
+    const QByteArray block = fromBase64(image.tempData().toLatin1());
     if (block.size() > kFamilyCHeaderSize) {
         // Hundredths of a degree, signed: focal planes below 0 degrees stay below 0.
         const float fpa = float(static_cast<qint16>(readU16LE(block.constData()))) / 100.0f;

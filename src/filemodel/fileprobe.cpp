@@ -108,6 +108,34 @@ int fileDeviceType(const QString &path)
     return readTypeTag(file);
 }
 
+QSize fileSensorSize(const QString &path, int devType)
+{
+    const QSize registered = irSize(devType);
+    if (!registered.isEmpty() || !isFamilyA(devType))
+        return registered.isEmpty() ? QSize() : registered;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QSize();
+    if (path.endsWith(QLatin1String(".ktr"), Qt::CaseInsensitive)) {
+        RecordingTrailer trailer;
+        if (!walkRecordingTrailer(file, RecordingKind::FamilyA, recordingLayout(file), trailer))
+            return QSize();
+        const qint64 frames = trailer.recordLengths.size();
+        const qint64 bytes = trailer.rawFrames.length;
+        if (frames <= 0 || bytes <= 0 || bytes % (2 * frames) != 0)
+            return QSize();
+        return sensorSizeOfPixelCount(bytes / (2 * frames));
+    }
+    const QJsonDocument document = photoDocument(file);
+    if (!document.isObject())
+        return QSize();
+    const QByteArray raw
+        = QByteArray::fromBase64(document.object().value(QLatin1String("irTempData")).toString().toLatin1());
+    if (raw.isEmpty() || raw.size() % 2 != 0)
+        return QSize();
+    return sensorSizeOfPixelCount(raw.size() / 2);
+}
+
 QJsonDocument readJsonAfterJpeg(QFile &file)
 {
     const QJsonDocument document = photoDocument(file);
@@ -134,6 +162,27 @@ int readFileJson(const QString &path, QJsonObject &object, int devType)
         const QJsonDocument document = parseDocument(familySDocumentBytes(file));
         if (!document.isNull())
             object = document.object();
+    }
+    return devType;
+}
+
+int readFileDocument(const QString &path, LeanJsonDocument &document, int devType)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    if (devType == -1)
+        devType = readTypeTag(file);
+    if (isFamilyB(devType) || isFamilyC(devType) || isFamilyA(devType)) {
+        if (!photoLeanDocument(file, document))
+            return -1;
+    } else if (isAnyFamilyS(devType)) {
+        quint32 length = 0;
+        if (!ContainerIo::readU32LEAt(file, file.size() - 8, length))
+            return -1;
+        const QByteArray bytes = familySDocumentBytes(file);
+        if (!bytes.isEmpty())
+            document.parse(bytes, photoBulkPaths());
     }
     return devType;
 }

@@ -7,12 +7,14 @@
 
 #include <QImage>
 #include <QJsonDocument>
+#include <QSize>
 #include <QtGlobal>
 
 class QByteArray;
 class QFile;
 class QIODevice;
 class QJsonObject;
+class LeanJsonDocument;
 class QString;
 
 enum class RecordingLayout;
@@ -24,12 +26,21 @@ bool isRadiometricFile(const QString &path);
 // readTypeTag of the file; -1 when it does not open.
 int fileDeviceType(const QString &path);
 
+// Sensor size of a radiometric file of that device type: the registry's; for a camera without a
+// row (family A) the size whose pixel count the file's first raw frame holds (a photo's raw
+// temperature data, a recording's raw frame block over its frame count; sensorSizeOfPixelCount);
+// invalid when neither gives one.
+QSize fileSensorSize(const QString &path, int devType);
+
 // The document of a family B, C or A photo (found through its length field, the first FF D9 as
 // the fall-back); null when it does not parse. Closes the file.
 QJsonDocument readJsonAfterJpeg(QFile &file);
 // The file's device type (devType when not -1, else its tag), or -1 on failure; fills object
 // with the document of a photo of families B, C, A or S when there is one.
 int readFileJson(const QString &path, QJsonObject &object, int devType);
+
+// readFileJson read lean: the document with the photo's Base64 texts set aside (photoBulkPaths).
+int readFileDocument(const QString &path, LeanJsonDocument &document, int devType);
 
 // JPEG bytes to an image; null when they do not decode.
 QImage decodeJpeg(const QByteArray &bytes);

@@ -13,14 +13,22 @@ namespace {
 
 constexpr qint64 kPhotoTail = 4 + ContainerIo::kModelTagSize;
 
-// The range named by the length field and its object; false when it does not parse as one.
-bool documentByLength(QIODevice &device, QByteArray &bytes, QJsonObject &object)
+// The range named by the length field; empty when there is none.
+QByteArray rangeByLength(QIODevice &device)
 {
     const qint64 size = device.size();
     quint32 length = 0;
-    return ContainerIo::readU32LEAt(device, size - kPhotoTail, length) && length > 0
-        && ContainerIo::readExact(device, size - kPhotoTail - qint64(length), length, bytes)
-        && ContainerWrite::parseJsonObject(bytes, object);
+    QByteArray bytes;
+    if (ContainerIo::readU32LEAt(device, size - kPhotoTail, length) && length > 0)
+        ContainerIo::readExact(device, size - kPhotoTail - qint64(length), length, bytes);
+    return bytes;
+}
+
+// The range named by the length field and its object; false when it does not parse as one.
+bool documentByLength(QIODevice &device, QByteArray &bytes, QJsonObject &object)
+{
+    bytes = rangeByLength(device);
+    return !bytes.isEmpty() && ContainerWrite::parseJsonObject(bytes, object);
 }
 
 // Fall-back for files whose length field is damaged: the bytes after the first end-of-image
@@ -38,6 +46,34 @@ QByteArray documentAfterMarker(QIODevice &device)
 }
 
 } // namespace
+
+const QVector<LeanJsonDocument::Path> &photoBulkPaths()
+{
+    static const QVector<LeanJsonDocument::Path> paths = [] {
+        QVector<LeanJsonDocument::Path> all;
+        for (const char *key :
+             { "tempData", "thermalImageData", "cameraImageData", "hdCameraImageData", "recordBase64", "mergeImage" })
+            all.append(savedImageText(QLatin1String(key)));
+        for (const char *key : { "mergeImage", "irTempData", "irImgData", "vImgData", "voiceRemark" })
+            all.append({ QLatin1String(key) });
+        return all;
+    }();
+    return paths;
+}
+
+LeanJsonDocument::Path savedImageText(QLatin1String key)
+{
+    return { QLatin1String("saveImage"), key };
+}
+
+bool photoLeanDocument(QIODevice &device, LeanJsonDocument &document)
+{
+    QByteArray bytes = rangeByLength(device);
+    if (!bytes.isEmpty() && document.parse(bytes, photoBulkPaths()) && document.isObject())
+        return true;
+    bytes = documentAfterMarker(device);
+    return !bytes.isEmpty() && document.parse(bytes, photoBulkPaths());
+}
 
 bool writeRadiometricPhoto(const QString &path, const QImage &picture, const QJsonObject &document, int devType)
 {

@@ -9,6 +9,7 @@
 #include <QByteArray>
 
 #include "filemodel/familysblock.h"
+#include "filemodel/records/leanjsondocument.h"
 
 class QIODevice;
 class QImage;
@@ -31,6 +32,15 @@ bool resaveFamilySPhoto(const QString &sourcePath, const QString &targetPath, co
 QByteArray photoDocumentBytes(QIODevice &device);
 // The same document parsed, once; null when it does not parse.
 QJsonDocument photoDocument(QIODevice &device);
+
+// The paths of the Base64 texts of photo documents: pictures, raw frames and voice notes of families
+// B and C (under "saveImage", and the top-level "mergeImage") and of families A and S.
+const QVector<LeanJsonDocument::Path> &photoBulkPaths();
+// The path of a text under "saveImage" (families B and C).
+LeanJsonDocument::Path savedImageText(QLatin1String key);
+// The document of photoDocument read lean, with photoBulkPaths set aside; false where photoDocument
+// gives a null document.
+bool photoLeanDocument(QIODevice &device, LeanJsonDocument &document);
 
 // The camera block of a family S photo (invalid when the file is shorter) and the document in
 // front of it (empty when the length field is 0 or names more bytes than there are).

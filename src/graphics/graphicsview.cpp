@@ -18,11 +18,11 @@
 #include "graphics/toolrecords.h"
 #include "widgets/dialogstyle.h"
 #include "widgets/materialscrollbar.h"
+#include "widgets/savefiledialog.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QEvent>
-#include <QFileDialog>
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QMouseEvent>
@@ -890,7 +890,8 @@ void GraphicsView::delAllTempsReady(const QVector<SendTempToolResult> &allToolIn
         const TempToolAllInfo info = showToolResult(
             *entry, ToolResult { r.minPos, r.maxPos, r.max, r.min, r.avg, r.tempDatas, r.timestamp }, context);
         emit updateComplexTempToolDatas(info, r.timestamp);
-        if (emsApplies && isMeasuringKind(r.toolType))
+        // Every tool of the batch was computed with that emissivity, outlines included.
+        if (emsApplies)
             entry->ems = m_emissivity;
     }
     if (m_selectedToolName.isEmpty() || isShieldName(m_selectedToolName))
@@ -1036,7 +1037,7 @@ QString GraphicsView::askSaveFileName()
 {
     if (m_saveFileName)
         return m_saveFileName(this);
-    return QFileDialog::getSaveFileName(this, tr("导出"), QStringLiteral("."), QStringLiteral("(*.CSV)"));
+    return SaveFileDialog::getSaveFileName(this, tr("导出"), QStringLiteral("."), QStringLiteral("(*.CSV)"));
 }
 
 void GraphicsView::exportTempToolCsv()
@@ -1092,6 +1093,8 @@ void GraphicsView::exportTempToolCsv()
     const QString path = askSaveFileName();
     if (path.isEmpty())
         return;
-    if (!tempcsvexport::saveWhole(path, write))
+    if (!tempcsvexport::saveWhole(path, write)) {
         qCWarning(lcGraphics) << "GraphicsView::exportTempToolCsv: cannot write" << path;
+        emit sendTip(tr("导出失败"));
+    }
 }

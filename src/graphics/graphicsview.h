@@ -259,6 +259,8 @@ signals:
     void pipRectPosChanged(QRectF rect);
     void toSaveTempToolOpt(QString toolName, QPolygonF &polygon);
     void toSavePipOpt(QRectF rect);
+    // A message for the page's toast.
+    void sendTip(const QString &message);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

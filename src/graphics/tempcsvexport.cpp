@@ -1,11 +1,11 @@
 #include "graphics/tempcsvexport.h"
 
 #include "base/units.h"
+#include "base/writeguard.h"
 #include "tempcalc/frametransform.h"
 
 #include <QByteArray>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <cmath>
 #include <cstdio>
@@ -155,7 +155,7 @@ void blankShields(QVector<float> &frame, int width, int height, const QVector<QR
 
 bool saveWhole(const QString &path, const std::function<bool(QIODevice &)> &write)
 {
-    QSaveFile file(path);
+    GuardedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (!write(file)) {

@@ -12,8 +12,8 @@ PresetOutcome runToolPreset(GraphicsView &view, ToolPresetDb &store, int devType
             view.storePreset1();
         else
             view.storePreset2();
-        store.replacePresets(devType, n, view.presetToolInfos(n));
-        return PresetOutcome::Saved;
+        return store.replacePresets(devType, n, view.presetToolInfos(n)) ? PresetOutcome::Saved
+                                                                         : PresetOutcome::SaveFailed;
     }
     QList<ToolPresetRecord> records;
     store.presets(devType, n, records);

@@ -6,7 +6,7 @@
 class GraphicsView;
 class ToolPresetDb;
 
-enum class PresetOutcome { Saved, NothingToSave, Loaded };
+enum class PresetOutcome { Saved, NothingToSave, SaveFailed, Loaded };
 
-// n is 1 or 2. Saving with no tool on the canvas changes nothing.
+// n is 1 or 2. Saving with no tool on the canvas changes nothing; SaveFailed when the store kept nothing.
 PresetOutcome runToolPreset(GraphicsView &view, ToolPresetDb &store, int devType, int n, bool save);

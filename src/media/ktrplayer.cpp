@@ -284,7 +284,7 @@ void KtrPlayer::queuePacket(AVPacket *packet)
         return;
     }
     KtrStream &s = *found->second;
-    if (s.streamIndex == m_irStreamIndex && int64_t(packet->size) >= 2 * int64_t(m_irPixelCount)) {
+    if (s.streamIndex == m_irStreamIndex) {
         const TemperaturePacketScan::Result scanned = TemperaturePacketScan::scan(
             packet->data, std::size_t(packet->size), TemperaturePacketScan::payloadLengthFor(2 * int64_t(m_irPixelCount)));
         if (scanned.kind == TemperaturePacketScan::Kind::Temperature) {

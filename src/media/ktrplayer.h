@@ -63,8 +63,8 @@ public:
 
     int infraredStreamIndex() const { return m_irStreamIndex; }
     int visibleStreamIndex() const { return m_visibleStreamIndex; }
-    // Blocks lost to a full ring, and packets with a temperature signature that could not be
-    // joined, since construction.
+    // Blocks lost to a full ring, and malformed temperature packets dropped undecoded, since
+    // construction.
     int64_t droppedBlocks() const { return m_blocks.dropped(); }
     int brokenPackets() const { return m_brokenPackets.load(); }
 

@@ -32,7 +32,7 @@ public:
 
     bool isOpen() const { return m_opened; }
     int infraredStreamIndex() const { return m_irStreamIndex; }
-    // Packets with the signature of a temperature packet whose units could not be joined.
+    // Malformed temperature packets, dropped without decoding them.
     int brokenPackets() const { return m_brokenPackets; }
 
 private:

@@ -1,5 +1,6 @@
 #include "media/temperaturepacketscan.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -90,14 +91,29 @@ QByteArray join(const uint8_t *data, const std::vector<Unit> &units, int64_t uni
     return at == std::size_t(packet.size()) ? packet : QByteArray();
 }
 
+// NAL header 06 and payload type 05, and as much of the all-zero identifier as the packet holds.
+// An encoder's own user-data SEI (a unit of the same type) carries a non-zero identifier in the
+// same place; a split can only change the identifier's last bytes, before a 01 that follows it.
+bool hasTemperatureSignature(const uint8_t *data, std::size_t size)
+{
+    constexpr std::size_t kTypeEnd = 6;
+    constexpr std::size_t kKeptIdentifierEnd = kPayloadOffset + kIdentifierSize - 3;
+    if (!data || size < kTypeEnd || data[4] != 0x06 || data[5] != 0x05)
+        return false;
+    const std::size_t end = std::min(size, kKeptIdentifierEnd);
+    return std::all_of(data + std::min(size, std::size_t(kPayloadOffset)), data + end,
+                       [](uint8_t byte) { return byte == 0; });
+}
+
 } // namespace
 
 Result scan(const uint8_t *data, std::size_t size, int64_t expectedLength)
 {
     Result result;
-    constexpr std::size_t minimum = kPayloadOffset + 1;
-    if (!data || size < minimum || data[4] != 0x06 || data[5] != 0x05 || data[size - 1] != kStopByte
-        || expectedLength < kIdentifierSize + kBlockHeaderSize || int64_t(readLE32(data + 6)) != expectedLength)
+    if (!hasTemperatureSignature(data, size) || expectedLength < kIdentifierSize + kBlockHeaderSize)
+        return result;
+    result.kind = Kind::Broken;
+    if (size < kPayloadOffset + 1 || data[size - 1] != kStopByte || int64_t(readLE32(data + 6)) != expectedLength)
         return result;
     const int64_t unitLength = expectedLength + 7;
     if (int64_t(readBE32(data)) == unitLength && int64_t(size) == unitLength + kNalHeaderSize) {
@@ -105,7 +121,6 @@ Result scan(const uint8_t *data, std::size_t size, int64_t expectedLength)
         result.packet = QByteArray(reinterpret_cast<const char *>(data), int(size));
         return result;
     }
-    result.kind = Kind::Broken;
     // A split packet is never shorter than the whole one and grows by one byte per short joint.
     if (int64_t(size) < unitLength + kNalHeaderSize || int64_t(size) > 2 * (unitLength + kNalHeaderSize))
         return result;

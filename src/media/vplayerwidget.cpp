@@ -4,6 +4,7 @@
 #include "widgets/svgbuttons.h"
 #include "widgets/switches.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -160,7 +161,19 @@ void VPlayerWidget::playStateChanged(int state)
     m_playState = state;
     const bool playing = state == 1;
     m_form->playBtn->setIconName(QLatin1String(playing ? PauseIcon : PlayIcon), IconMargin, IconStyle);
-    m_form->playBtn->setToolTip(playing ? tr("暂停") : tr("播放"));
+    updatePlayToolTip();
+}
+
+void VPlayerWidget::updatePlayToolTip()
+{
+    m_form->playBtn->setToolTip(m_playState == 1 ? tr("暂停") : tr("播放"));
+}
+
+void VPlayerWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        updatePlayToolTip();
+    QWidget::changeEvent(event);
 }
 
 void VPlayerWidget::on_playBtn_clicked()

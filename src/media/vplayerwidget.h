@@ -39,10 +39,14 @@ public slots:
     void playStateChanged(int state);
     void on_playBtn_clicked();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     struct Form;
 
     void resizeControls();
+    void updatePlayToolTip();
     QString timeText(qint64 seconds) const;
 
     std::unique_ptr<Form> m_form;

@@ -5,9 +5,9 @@
 #include "multiimg/mimgpdfgraphicsview.h"
 #include "pdf/pdfreportprinter.h"
 #include "widgets/materialscrollbar.h"
+#include "widgets/savefiledialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -157,18 +157,15 @@ void ExportMimgPdfDialog::on_exportPdf_clicked()
 {
     if (m_pages.isEmpty())
         return;
-    const QString path
-        = QFileDialog::getSaveFileName(this, tr("导出"), proposedPath(QDate::currentDate()), QStringLiteral("(*.pdf)"));
+    const QString path = SaveFileDialog::getSaveFileName(this, tr("导出"), proposedPath(QDate::currentDate()),
+                                                         QStringLiteral("(*.pdf)"));
     if (path.isEmpty())
         return;
     exportTo(path);
 }
 
-bool ExportMimgPdfDialog::exportTo(const QString &chosen)
+bool ExportMimgPdfDialog::exportTo(const QString &path)
 {
-    QString path = chosen;
-    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
     const bool isAdd = !QFileInfo::exists(path);
     const QString failure = tr("Pdf文件被占用导出失败");
 

@@ -33,7 +33,7 @@ public:
 
     // pdfDir/<title>_yyyyMMdd, the title's "/" and "\" made "_"; the date alone for an empty title.
     QString proposedPath(const QDate &date) const;
-    // Prints every page into path (".pdf" added when missing) through a temporary file in its folder;
+    // Prints every page into path through a temporary file in its folder;
     // emits showTipAndView on success, showTip on failure. Returns whether the file was written.
     bool exportTo(const QString &path);
 

@@ -1,10 +1,10 @@
 #include "multiimg/mimganalysisdata.h"
+#include "base/writeguard.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <limits>
 
@@ -57,7 +57,7 @@ QByteArray mimgAnalysisFileBytes(const MImgAnalysisData &data)
 
 bool writeMImgAnalysisFile(const QString &path, const MImgAnalysisData &data)
 {
-    QSaveFile file(path);
+    GuardedSaveFile file(path);
     const QByteArray bytes = mimgAnalysisFileBytes(data);
     // commit() misses a failure of its own final flush, so the buffer is flushed first. Without a
     // commit the temporary file is removed and the target stays as it was.

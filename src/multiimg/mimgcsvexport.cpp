@@ -1,6 +1,5 @@
 #include "multiimg/mimgcsvexport.h"
-
-#include <QSaveFile>
+#include "base/writeguard.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ QByteArray mimgCsvBytes(const QStringList &header, const QList<QStringList> &row
 
 bool writeMImgCsvFile(const QString &path, const QStringList &header, const QList<QStringList> &rows)
 {
-    QSaveFile file(path);
+    GuardedSaveFile file(path);
     const QByteArray bytes = mimgCsvBytes(header, rows);
     // commit() misses a failure of its own final flush, so the buffer is flushed first. Without a
     // commit the temporary file is removed and the target stays as it was.

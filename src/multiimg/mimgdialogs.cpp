@@ -2,6 +2,7 @@
 
 #include "browsing/fileselectdialog.h"
 #include "widgets/datetimepicker.h"
+#include "widgets/savefiledialog.h"
 
 #include <QFileDialog>
 
@@ -25,7 +26,7 @@ QDateTime MImgModalDialogs::pickDateTime(QWidget *parent, double scale, const QD
 QString MImgModalDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &start,
                                        const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, start, filter);
+    return SaveFileDialog::getSaveFileName(parent, caption, start, filter);
 }
 
 QString MImgModalDialogs::openFileName(QWidget *parent, const QString &caption, const QString &start,

@@ -95,21 +95,21 @@ constexpr std::array<signed char, 128> base64Digits()
     return digits;
 }
 
-inline int base64Digit(ushort c)
+inline int base64Digit(uchar c)
 {
     static constexpr std::array<signed char, 128> kDigits = base64Digits();
     return c < 128 ? kDigits[c] : -1;
 }
 
-// The Base64 text decoded into the front of bytes, as QByteArray::fromBase64 of its Latin-1 form
-// decodes it: characters outside the alphabet (padding included) are skipped. Returns the decoded
-// length; bytes only grows, so a buffer kept across texts is not reallocated.
-std::size_t decodeBase64(const QString &text, std::vector<uchar> &bytes)
+// The Base64 text (Latin-1) decoded into the front of bytes, as QByteArray::fromBase64 decodes it:
+// characters outside the alphabet (padding included) are skipped. Returns the decoded length;
+// bytes only grows, so a buffer kept across texts is not reallocated.
+std::size_t decodeBase64(const QByteArray &text, std::vector<uchar> &bytes)
 {
     const std::size_t size = std::size_t(text.size());
     if (bytes.size() < size / 4 * 3 + 3)
         bytes.resize(size / 4 * 3 + 3);
-    const ushort *chars = text.utf16();
+    const auto *chars = reinterpret_cast<const uchar *>(text.constData());
     uchar *out = bytes.data();
     std::size_t length = 0;
     unsigned bits = 0;
@@ -162,14 +162,14 @@ void fillShieldMask(const QList<QPolygonF> &shields, int width, int height, std:
 }
 
 // Maximum, minimum and centre from the raw frame: the last width x height x 2 bytes of the
-// decoded tempData. False without such a frame.
-bool frameStatistics(int devType, const SaveImgData &image, MImgImageRecord &record, FrameScratch &scratch)
+// decoded tempData text. False without such a frame.
+bool frameStatistics(int devType, const SaveImgData &image, const QByteArray &text, MImgImageRecord &record,
+                     FrameScratch &scratch)
 {
     const QSize size = irSize(devType);
     const int width = size.width();
     const int height = size.height();
     const qint64 pixels = qint64(width) * height;
-    const QString text = image.tempData();
     if (pixels <= 0 || text.isEmpty())
         return false;
     const std::size_t frameBytes = 2 * std::size_t(pixels);
@@ -202,12 +202,13 @@ bool frameStatistics(int devType, const SaveImgData &image, MImgImageRecord &rec
     return true;
 }
 
-void readSavedImage(int devType, const QJsonObject &object, MImgImageRecord &record, FrameScratch &scratch)
+void readSavedImage(int devType, const LeanJsonDocument &document, MImgImageRecord &record, FrameScratch &scratch)
 {
     SaveImgJson json;
-    json.readJson(object, devType, SaveImgData::Content::Measurement);
+    json.readJson(document.object(), devType, SaveImgData::Content::Measurement);
     const SaveImgData &image = json.saveImageRef();
-    if (!frameStatistics(devType, image, record, scratch))
+    const QByteArray tempText = document.text(savedImageText(QLatin1String("tempData")));
+    if (!frameStatistics(devType, image, tempText, record, scratch))
         qCDebug(lcMultiImg) << "no raw frame in" << record.path;
     record.time = QDateTime::fromMSecsSinceEpoch(json.saveDate(), Qt::LocalTime);
     addTools(record, ToolOutline, image.tempTools(), [](const SaveTempToolData &tool) { return tool.nType(); });
@@ -243,20 +244,20 @@ bool readCameraBlock(const QString &path, MImgImageRecord &record)
 // One file of a known type; false when it gives no record.
 bool analyseFile(int devType, const QString &path, MImgImageRecord &record, FrameScratch &scratch)
 {
-    QJsonObject object;
-    const int type = readFileJson(path, object, devType);
+    LeanJsonDocument document;
+    const int type = readFileDocument(path, document, devType);
     if (type == -1)
         return false;
     record = MImgImageRecord();
     record.path = path;
     if (isFamilyB(type) || isFamilyC(type)) {
-        readSavedImage(type, object, record, scratch);
+        readSavedImage(type, document, record, scratch);
         return true;
     }
-    if (isAnyFamilyS(type) && object.isEmpty())
+    if (isAnyFamilyS(type) && document.object().isEmpty())
         return readCameraBlock(path, record);
     if (isFamilyA(type) || isAnyFamilyS(type)) {
-        readAnalysisDocument(object, record);
+        readAnalysisDocument(document.object(), record);
         return true;
     }
     return false;

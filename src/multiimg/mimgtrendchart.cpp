@@ -40,6 +40,11 @@ MImgTrendChart::MImgTrendChart(QWidget *page, QVBoxLayout *layout)
     x->setTickLabelColor(Qt::white);
     x->setSubTicks(false);
     x->grid()->setPen(gridPen());
+    // The axis numbers photos: ticks only on whole numbers, thinned by whole multiples.
+    QSharedPointer<QCPAxisTickerFixed> photoTicks(new QCPAxisTickerFixed);
+    photoTicks->setTickStep(1.0);
+    photoTicks->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+    x->setTicker(photoTicks);
 
     QCPAxis *y = m_plot->yAxis;
     const QPen valuePen(QBrush(QColor(196, 196, 196)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);

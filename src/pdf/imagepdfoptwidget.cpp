@@ -346,11 +346,11 @@ void ImagePdfOptWidget::delBoolTableAttrChanged(const QString &itemName, int att
 bool ImagePdfOptWidget::setSourceFile(const QString &path)
 {
     // A fresh object, so that a photo without a document never keeps the previous photo's one.
-    QJsonObject document;
-    const int type = readFileJson(path, document, -1);
+    LeanJsonDocument document;
+    const int type = readFileDocument(path, document, -1);
     if (type == -1)
         return false;
-    m_sourceJson = document;
+    m_sourceDocument = document;
     m_deviceType = type;
     m_source.setDeviceType(type);
     m_sourceFile = path;
@@ -377,7 +377,11 @@ void ImagePdfOptWidget::loadImageData()
 {
     if (loadObserver())
         loadObserver()();
-    ::loadImageData(m_source, m_sourceFile, m_sourceJson);
+    // The document is held only until it is loaded: the data source keeps what the pages show.
+    if (m_sourceDocument.isNull())
+        readFileDocument(m_sourceFile, m_sourceDocument, m_deviceType);
+    ::loadImageData(m_source, m_sourceFile, m_sourceDocument);
+    m_sourceDocument = LeanJsonDocument();
 }
 
 void ImagePdfOptWidget::delToChangeDataSouce()

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "filemodel/records/leanjsondocument.h"
 #include "pdf/data/pdfdatasource.h"
 #include "pdf/pdfcomponentinfo.h"
 #include "pdf/pdfpageoutput.h"
 
-#include <QJsonObject>
 #include <QMap>
 #include <QWidget>
 
@@ -101,7 +101,7 @@ private:
     PdfDataSource m_source;
     int m_deviceType = -1;
     QString m_sourceFile;
-    QJsonObject m_sourceJson;
+    LeanJsonDocument m_sourceDocument;
     PdfEditDialogs *m_dialogs = nullptr;
 
     QWidget *m_spacingWidget = nullptr;

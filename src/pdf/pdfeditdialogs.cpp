@@ -3,8 +3,7 @@
 #include "browsing/fileselectdialog.h"
 #include "widgets/exportdialogs.h"
 #include "widgets/pdftemplateselectdialog.h"
-
-#include <QFileDialog>
+#include "widgets/savefiledialog.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ int PdfModalDialogs::pickExportType(QWidget *parent)
 QString PdfModalDialogs::pickSavePath(QWidget *parent, const QString &title, const QString &startPath,
                                       const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, title, startPath, filter);
+    return SaveFileDialog::getSaveFileName(parent, title, startPath, filter);
 }
 
 PdfModalDialogs &PdfModalDialogs::instance()

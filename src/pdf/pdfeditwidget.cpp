@@ -611,10 +611,7 @@ QString PdfEditWidget::exportTarget(const QString &suffix, const QString &filter
         SystemSettings::instance().pdfDir(), m_currentDocument->reportName(), QDate::currentDate(), suffix);
     if (!QFileInfo::exists(target))
         return target;
-    QString chosen = m_dialogs->pickSavePath(this, tr("导出"), target.left(target.size() - suffix.size()), filter);
-    if (!chosen.isEmpty() && !chosen.endsWith(suffix, Qt::CaseInsensitive))
-        chosen += suffix;
-    return chosen;
+    return m_dialogs->pickSavePath(this, tr("导出"), target.left(target.size() - suffix.size()), filter);
 }
 
 void PdfEditWidget::exportPdf()

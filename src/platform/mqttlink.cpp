@@ -7,6 +7,7 @@
 
 #include <mosquitto.h>
 
+#include <chrono>
 #include <mutex>
 
 namespace {
@@ -18,9 +19,17 @@ void initLibraryOnce()
     std::call_once(once, [] { mosquitto_lib_init(); });
 }
 
-// Reconnect attempts after a lost or failed connection: 1 s, doubling up to 30 s.
-constexpr unsigned int kReconnectDelayS = 1;
-constexpr unsigned int kReconnectDelayMaxS = 30;
+// Reconnect attempts after a lost or failed connection: 1 s, doubling up to 4 s, so a broker
+// that is back is found again before a user would notice.
+constexpr int kReconnectDelayMs = 1000;
+constexpr int kReconnectDoublings = 2;
+// The loop's longest wait for the socket; a stop request is seen within it.
+constexpr int kLoopWaitMs = 100;
+
+int reconnectDelayMs(int failedAttempts)
+{
+    return kReconnectDelayMs << failedAttempts;
+}
 
 } // namespace
 
@@ -52,8 +61,9 @@ bool MqttLink::connectToHost()
         qCDebug(lcPlatform) << "MQTT: cannot create a client";
         return false;
     }
+    // Requests come from this thread while the network thread runs the loop.
+    mosquitto_threaded_set(m_client, true);
     mosquitto_int_option(m_client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
-    mosquitto_reconnect_delay_set(m_client, kReconnectDelayS, kReconnectDelayMaxS, true);
     mosquitto_connect_callback_set(m_client, &MqttLink::onConnect);
     mosquitto_disconnect_callback_set(m_client, &MqttLink::onDisconnect);
     mosquitto_message_callback_set(m_client, &MqttLink::onMessage);
@@ -69,10 +79,50 @@ bool MqttLink::connectToHost()
         qCDebug(lcPlatform) << "MQTT: connect to" << address.toString() << m_settings.port
                             << "failed:" << mosquitto_strerror(result);
     // Started even after a failed first attempt: the network thread retries.
-    m_loopRunning = mosquitto_loop_start(m_client) == MOSQ_ERR_SUCCESS;
-    if (!m_loopRunning)
-        qCDebug(lcPlatform) << "MQTT: cannot start the network thread";
-    return m_loopRunning;
+    const bool linkOpen = result == MOSQ_ERR_SUCCESS;
+    m_networkThread = std::thread([this, linkOpen] { runNetworkLoop(linkOpen); });
+    m_loopRunning = true;
+    return true;
+}
+
+void MqttLink::runNetworkLoop(bool linkOpen)
+{
+    int failedAttempts = 0;
+    for (;;) {
+        if (linkOpen) {
+            const int result = mosquitto_loop(m_client, kLoopWaitMs, 1);
+            if (m_acceptedSinceCheck) {
+                m_acceptedSinceCheck = false;
+                failedAttempts = 0;
+            }
+            {
+                const std::lock_guard<std::mutex> lock(m_stopMutex);
+                if (m_stopRequested)
+                    break;
+            }
+            if (result == MOSQ_ERR_SUCCESS)
+                continue;
+            // Any error, a malformed packet of the broker included, leads to a fresh connection.
+            qCDebug(lcPlatform) << "MQTT: link lost:" << mosquitto_strerror(result);
+            linkOpen = false;
+        }
+        if (!pauseUnlessStopped(reconnectDelayMs(failedAttempts)))
+            break;
+        failedAttempts = qMin(failedAttempts + 1, kReconnectDoublings);
+        const int result = mosquitto_reconnect_async(m_client);
+        linkOpen = result == MOSQ_ERR_SUCCESS;
+        if (!linkOpen)
+            qCDebug(lcPlatform) << "MQTT: reconnect failed:" << mosquitto_strerror(result);
+    }
+    // A connected link says goodbye; the socket closes once the request is written.
+    if (mosquitto_disconnect(m_client) == MOSQ_ERR_SUCCESS)
+        mosquitto_loop(m_client, kLoopWaitMs, 1);
+}
+
+bool MqttLink::pauseUnlessStopped(int delayMs)
+{
+    std::unique_lock<std::mutex> lock(m_stopMutex);
+    return !m_stopWake.wait_for(lock, std::chrono::milliseconds(delayMs), [this] { return m_stopRequested; });
 }
 
 void MqttLink::disconnectFromHost()
@@ -82,11 +132,14 @@ void MqttLink::disconnectFromHost()
 
 void MqttLink::stopLoop()
 {
-    if (!m_client || !m_loopRunning)
+    if (!m_networkThread.joinable())
         return;
-    // The request ends the network thread's loop and its retries; the join then returns soon.
-    mosquitto_disconnect(m_client);
-    mosquitto_loop_stop(m_client, false);
+    {
+        const std::lock_guard<std::mutex> lock(m_stopMutex);
+        m_stopRequested = true;
+    }
+    m_stopWake.notify_all();
+    m_networkThread.join();
     m_loopRunning = false;
     if (m_connected) {
         m_connected = false;
@@ -114,6 +167,7 @@ void MqttLink::onConnect(mosquitto *, void *self, int result)
         qCDebug(lcPlatform) << "MQTT: connection refused:" << mosquitto_connack_string(result);
         return;
     }
+    link->m_acceptedSinceCheck = true;
     // Queued to the link's thread; dropped when the link is gone by then.
     QMetaObject::invokeMethod(
         link,
@@ -145,8 +199,12 @@ void MqttLink::onDisconnect(mosquitto *, void *self, int result)
 void MqttLink::onMessage(mosquitto *, void *self, const mosquitto_message *message)
 {
     auto *link = static_cast<MqttLink *>(self);
-    const QByteArray payload(static_cast<const char *>(message->payload), message->payloadlen);
     const QString topic = QString::fromUtf8(message->topic);
+    if (message->payloadlen < 0 || message->payloadlen > link->m_settings.maxPayloadBytes) {
+        qCDebug(lcPlatform) << "MQTT: message on" << topic << "dropped:" << message->payloadlen << "bytes";
+        return;
+    }
+    const QByteArray payload(static_cast<const char *>(message->payload), message->payloadlen);
     QMetaObject::invokeMethod(
         link,
         [link, payload, topic] {

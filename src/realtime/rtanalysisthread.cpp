@@ -78,6 +78,13 @@ void RtAnalysisThread::setFreeze(bool freeze)
 
 void RtAnalysisThread::resetForDevice(const QSize &sensorSize, const QString &irPropertiesDir)
 {
+    setSensorSize(sensorSize);
+    restorShieldMatrix();
+    m_irPropertiesDir = irPropertiesDir;
+}
+
+void RtAnalysisThread::setSensorSize(const QSize &sensorSize)
+{
     const bool fits = sensorSize.width() > 0 && sensorSize.height() > 0 && sensorSize.width() <= 1280
         && sensorSize.height() <= 1024 && qint64(sensorSize.width()) * sensorSize.height() <= qint64(kY8BufferBytes);
     m_irWidth = fits ? sensorSize.width() : 0;
@@ -87,8 +94,6 @@ void RtAnalysisThread::resetForDevice(const QSize &sensorSize, const QString &ir
     m_pictureHeight = 0;
     m_pictureFrame = QByteArray();
     m_frame = TemperatureFrame();
-    restorShieldMatrix();
-    m_irPropertiesDir = irPropertiesDir;
 }
 
 // Y8 ------------------------------------------------------------------------------------------
@@ -201,7 +206,7 @@ void RtAnalysisThread::renderY8Frame()
                                                               : colorPaletteImage(cache, paletteId);
         // The blended modes take RGB888; otherwise the canvas takes the picture without a conversion.
         const int mode = m_info->imgModel;
-        const QImage::Format format = mode >= 2 && mode <= 4 ? QImage::Format_RGB888 : m_shownFormat;
+        const QImage::Format format = mode >= 2 && mode <= 4 ? QImage::Format_RGB888 : m_shownFormat.load();
         image = renderGrayToRgb(m_grayBuffer.data(), bytes, m_pictureWidth, m_pictureHeight, m_renderParam, strip,
                                 whiteHotPaletteImage(cache), format);
     }
@@ -383,8 +388,10 @@ void RtAnalysisThread::loadDeviceTempParams()
     auto fresh = std::make_unique<QvoKeATempCalculaUtil>();
     fresh->setLensGray(m_tempCalculaUtil->lensGray());
     if (!fresh->loadConfigFiles(files.configPath, files.paramPath, devType)) {
-        qCWarning(lcRealtime) << "temperature parameters" << QFileInfo(files.configPath).fileName() << "and"
-                              << QFileInfo(files.paramPath).fileName() << "not loaded; the previous ones stay";
+        const QString names
+            = QFileInfo(files.configPath).fileName() + QStringLiteral(", ") + QFileInfo(files.paramPath).fileName();
+        qCWarning(lcRealtime) << "temperature parameters" << names << "not loaded; the previous ones stay";
+        emit tempParamsNotLoaded(names);
         return;
     }
     m_tempCalculaUtil = std::move(fresh);

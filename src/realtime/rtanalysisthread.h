@@ -67,7 +67,8 @@ public:
 
     // Before the worker's thread starts: the format of the coloured picture while it is shown as it
     // is (RGB888 or RGB32, the canvas's own; RGB888 at first).
-    void setShownFormat(QImage::Format format) { m_shownFormat = format; }
+    // Any thread; frames made after the call take it.
+    void setShownFormat(QImage::Format format) { m_shownFormat.store(format); }
 
     // Any thread.
     bool isY8Busy() const { return m_isY8Busy.load(); }
@@ -117,6 +118,9 @@ public slots:
     // The device reset queued by the view: sensor size (at most 1280 × 1024, else 0 × 0, which
     // drops every frame), shields and freeze released, the parameter folder.
     void resetForDevice(const QSize &sensorSize, const QString &irPropertiesDir);
+    // The sensor size alone (the view learnt it from the connection's first frame); the
+    // shields, freeze and parameters stay.
+    void setSensorSize(const QSize &sensorSize);
 
 signals:
     // In the shown format, or RGB888 while the image mode blends it with the visible picture (2 to 4).
@@ -136,6 +140,8 @@ signals:
     void toShowFps(int y8Fps, int tempFps);
     void toStopRevVimg();
     void captureSnapshotReady(const RtCaptureSnapshot &snapshot);
+    // The family A parameter pair (its two file names) did not load; the previous pair stays.
+    void tempParamsNotLoaded(const QString &fileNames);
 
 private:
     void prepareY8Frame();
@@ -178,7 +184,7 @@ private:
     // Sample lists of published results, reused once the GUI thread holds them no longer.
     ToolSampleRecycler m_sampleRecycler;
     PaletteRenderParam m_renderParam;
-    QImage::Format m_shownFormat = QImage::Format_RGB888;
+    std::atomic<QImage::Format> m_shownFormat { QImage::Format_RGB888 };
     std::atomic<bool> m_isY8Busy { false };
     std::atomic<bool> m_isY16Busy { false };
     int m_lensType = 0;

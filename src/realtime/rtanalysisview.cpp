@@ -37,8 +37,8 @@ RtAnalysisView::RtAnalysisView(QWidget *parent, ToolPresetDb *presets)
     m_worker = new RtAnalysisThread(&m_imgInfo);
     m_worker->moveToThread(&m_workerThread);
     createParts(presets ? presets : &ToolPresetDb::instance());
-    // The image view keeps its picture as RGB32; the GPU view scales what it gets.
-    m_worker->setShownFormat(m_glWidget ? QImage::Format_RGB888 : QImage::Format_RGB32);
+    // The image view keeps its picture as RGB32; the GPU view scales what it gets (attachGlWidget).
+    m_worker->setShownFormat(QImage::Format_RGB32);
     connectParts();
     connectWorker();
     m_workerThread.start(QThread::InheritPriority);
@@ -56,10 +56,32 @@ RtAnalysisView::~RtAnalysisView()
     delete m_ui;
 }
 
+void RtAnalysisView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_glChecked) {
+        m_glChecked = true;
+        attachGlWidget();
+    }
+}
+
+void RtAnalysisView::attachGlWidget()
+{
+    m_glWidget = addGlWidget(*m_ui);
+    if (!m_glWidget)
+        return;
+    disconnect(m_displayOnCanvas);
+    m_irView->setBgImg(QImage());
+    m_worker->setShownFormat(QImage::Format_RGB888);
+    connect(this, &RtAnalysisView::sendDisplayImg, m_glWidget, &TexCoordGLWidget::setImg);
+    connect(m_irView, &GraphicsView::toChangeBgPos, m_glWidget, &TexCoordGLWidget::toChangeBgPos);
+    connect(m_irView, &GraphicsView::transformUpdate, m_glWidget, &TexCoordGLWidget::transformUpdate);
+    m_glWidget->transformUpdate(m_irView->orientationTransform());
+}
+
 void RtAnalysisView::createParts(ToolPresetDb *presets)
 {
-    const ImageViewParts parts = buildImageViewParts(this, *m_ui, SystemSettings::instance().isSupportGpu());
-    m_glWidget = parts.glWidget;
+    const ImageViewParts parts = buildImageViewParts(this, *m_ui);
     m_irView = parts.irView;
     m_visView = parts.visView;
     m_photoLabel = new ShowPhotoLabel(this);
@@ -79,14 +101,10 @@ void RtAnalysisView::connectParts()
     connect(m_toolActions, &RtToolActions::sendTip, this, &RtAnalysisView::sendTip);
     connect(m_toolActions, &RtToolActions::clearTemperatureToolCheckState, this,
             &RtAnalysisView::clearTemperatureToolCheckState);
-    if (m_glWidget) {
-        connect(this, &RtAnalysisView::sendDisplayImg, m_glWidget, &TexCoordGLWidget::setImg);
-        connect(m_irView, &GraphicsView::toChangeBgPos, m_glWidget, &TexCoordGLWidget::toChangeBgPos);
-        connect(m_irView, &GraphicsView::transformUpdate, m_glWidget, &TexCoordGLWidget::transformUpdate);
-    } else {
-        connect(this, &RtAnalysisView::sendDisplayImg, m_irView, &GraphicsView::setBgImg);
-    }
+    // The canvas shows the picture until the OpenGL widget takes it over (attachGlWidget).
+    m_displayOnCanvas = connect(this, &RtAnalysisView::sendDisplayImg, m_irView, &GraphicsView::setBgImg);
     connect(m_irView, &GraphicsView::pipRectPosChanged, this, &RtAnalysisView::pipGeoUpdate);
+    connect(m_irView, &GraphicsView::sendTip, this, &RtAnalysisView::sendTip);
     connect(m_irView, &GraphicsView::createToolSuccessFlag, this, &RtAnalysisView::delCreateToolSuccess);
     connect(m_irView, &GraphicsView::sendMousePos, this, &RtAnalysisView::delSendMousePos);
     connect(m_visView, &VImgGraphicsView::sendMousePos, this, &RtAnalysisView::delSendMousePos);
@@ -127,6 +145,7 @@ void RtAnalysisView::connectWorker()
     connect(worker, &RtAnalysisThread::toSavePhotoTime, this, &RtAnalysisView::savePhotoTime);
     connect(worker, &RtAnalysisThread::toSavePhotoTime, this, &RtAnalysisView::photoOver);
     connect(worker, &RtAnalysisThread::captureSnapshotReady, this, &RtAnalysisView::storeCaptureSnapshot);
+    connect(worker, &RtAnalysisThread::tempParamsNotLoaded, this, &RtAnalysisView::tempParamsNotLoaded);
     connect(this, &RtAnalysisView::sendIrY8Data, worker, &RtAnalysisThread::delSendIrY8Data);
     connect(this, &RtAnalysisView::sendIrTempY16Data, worker, &RtAnalysisThread::delSendIrTempY16Data);
     connect(this, &RtAnalysisView::sendTempType, worker, &RtAnalysisThread::delSendTempType);
@@ -137,46 +156,151 @@ void RtAnalysisView::connectWorker()
     connect(this, &RtAnalysisView::toChangeOpenSRState, worker, &RtAnalysisThread::setIsOpenSuper);
     connect(this, &RtAnalysisView::setIsOpenIrEdgeAndTWB, worker, &RtAnalysisThread::setIsOpenIrEdgeAndTWB);
     connect(this, &RtAnalysisView::resetWorkerForDevice, worker, &RtAnalysisThread::resetForDevice);
+    connect(this, &RtAnalysisView::sensorSizeForWorker, worker, &RtAnalysisThread::setSensorSize);
 }
 
 // Intake ---------------------------------------------------------------------------------------
 
 void RtAnalysisView::delSendIrY8Data(const QByteArray &irY8Data)
 {
-    if (irY8Data.size() != m_imgInfo.irWidth * m_imgInfo.irHeight || irY8Data.isEmpty()) {
-        ++m_droppedFrames;
+    ++m_tally.previewsArrived;
+    if (!admitFrame(RtSensorGate::FrameKind::Preview, irY8Data.size()))
         return;
-    }
     if (auto frame = m_y8Queue.offer(irY8Data, m_worker->isY8Busy()))
         emit sendIrY8Data(*frame);
 }
 
 void RtAnalysisView::delSendIrY16Data(const QByteArray &irY16Data, float boardTemp, float realFPATemp)
 {
-    const qint64 pixels = qint64(m_imgInfo.irWidth) * m_imgInfo.irHeight;
-    if (pixels <= 0 || irY16Data.size() < 2 * pixels) {
-        ++m_droppedFrames;
+    ++m_tally.temperaturesArrived;
+    if (!admitFrame(RtSensorGate::FrameKind::Temperature, irY16Data.size()))
         return;
-    }
     if (auto entry = m_y16Queue.offer({ irY16Data, boardTemp, realFPATemp }, m_worker->isY16Busy()))
         emit sendIrTempY16Data(entry->irTempY16Data, entry->boardTemp, entry->realFPATemp);
+}
+
+namespace {
+
+NoPictureCause causeOfDrop(RtSensorGate::Reason reason)
+{
+    switch (reason) {
+    case RtSensorGate::Reason::WrongSize:
+        return NoPictureCause::FrameSize;
+    case RtSensorGate::Reason::SizeChanged:
+    case RtSensorGate::Reason::PictureEnded:
+        return NoPictureCause::SizeChanged;
+    case RtSensorGate::Reason::None:
+    case RtSensorGate::Reason::NoSensor:
+    case RtSensorGate::Reason::Unrecognised:
+        break;
+    }
+    return NoPictureCause::SensorUnknown;
+}
+
+} // namespace
+
+bool RtAnalysisView::admitFrame(RtSensorGate::FrameKind kind, qint64 bytes)
+{
+    const RtSensorGate::Verdict verdict = m_gate.take(kind, bytes);
+    if (verdict.action == RtSensorGate::Verdict::Action::Adopt)
+        adoptSensor(verdict.sensor);
+    if (verdict.action != RtSensorGate::Verdict::Action::Drop)
+        return true;
+    ++m_droppedFrames;
+    qCDebug(lcRealtime) << (kind == RtSensorGate::FrameKind::Preview ? "preview" : "temperature") << "frame of"
+                        << bytes << "bytes dropped:" << dropReasonText(verdict.reason) << "- sensor"
+                        << m_gate.sensor();
+    const NoPictureCause cause = causeOfDrop(verdict.reason);
+    m_tally.lastDrop = cause;
+    if (verdict.reason == RtSensorGate::Reason::SizeChanged)
+        endPicture();
+    // A size no known sensor has is told at once; a wrong size waits for checkPicture.
+    if (cause != NoPictureCause::FrameSize)
+        tellOnce(cause);
+    return false;
+}
+
+void RtAnalysisView::adoptSensor(const QSize &sensor)
+{
+    qCDebug(lcRealtime) << "sensor size" << sensor << "taken from the first frame";
+    m_imgInfo.setDevType(m_imgInfo.devType, sensor);
+    emit sensorSizeForWorker(sensor);
+    const float emissivity = float(m_imgInfo.emissivity.load());
+    m_irView->setSensorAndSceneSize(sensor, QSizeF(sceneSizeOfSensor(m_imgInfo.devType, sensor)), emissivity,
+                                    maxToolCount(m_imgInfo.devType));
+    m_pipRect = m_irView->pipRect().toRect();
+    delFitScreen();
+}
+
+QSize RtAnalysisView::imageDisplaySize() const
+{
+    return sceneSizeOfSensor(m_imgInfo.devType, m_gate.sensor());
+}
+
+void RtAnalysisView::endPicture()
+{
+    // Nothing of the old size is shown any longer, stretched or not.
+    m_y8Queue.clear();
+    m_y16Queue.clear();
+    m_captureSnapshot = RtCaptureSnapshot();
+    m_saveY8Data.clear();
+    emit sendDisplayImg(QImage());
+}
+
+void RtAnalysisView::tellOnce(NoPictureCause cause, const QString &detail)
+{
+    if (cause == NoPictureCause::None || m_toldCauses.contains(int(cause)))
+        return;
+    m_toldCauses.insert(int(cause));
+    emit sendTip(noPictureText(cause, detail));
+}
+
+void RtAnalysisView::checkPicture()
+{
+    tellOnce(waitedCause(m_imgInfo.devType, m_tally));
+}
+
+QString RtAnalysisView::photoBlocker() const
+{
+    if (m_gate.pictureEnded())
+        return noPictureText(NoPictureCause::SizeChanged);
+    if (!m_captureSnapshot.y16.isEmpty() && !m_saveY8Data.isEmpty())
+        return QString();
+    const NoPictureCause cause = waitedCause(m_imgInfo.devType, m_tally, true);
+    return noPictureText(cause == NoPictureCause::None ? NoPictureCause::NoTemperature : cause);
+}
+
+void RtAnalysisView::tempParamsNotLoaded(const QString &fileNames)
+{
+    if (!m_tally.paramsLoaded)
+        tellOnce(NoPictureCause::ParamFiles, fileNames);
+}
+
+void RtAnalysisView::storeCaptureSnapshot(const RtCaptureSnapshot &snapshot)
+{
+    m_captureSnapshot = snapshot;
+    ++m_tally.temperaturesConverted;
 }
 
 // Display --------------------------------------------------------------------------------------
 
 void RtAnalysisView::setImageDisplay(const QImage &irImg)
 {
+    if (m_gate.pictureEnded())
+        return; // a frame of the old size still on its way
     RtComposeInput input;
     input.imgModel = m_imgInfo.imgModel;
     input.infrared = irImg;
     input.visible = m_vImg;
-    input.sensorSize = m_sensorSize(m_imgInfo.devType);
+    input.sensorSize = m_gate.sensor();
     input.autoAlign = m_imgInfo.isVexoAutoAdjust;
     input.alignLeft = m_imgInfo.alignLeft;
     input.alignTop = m_imgInfo.alignTop;
     input.fuseValue = m_imgInfo.fuseValue;
     input.pipValue = m_imgInfo.pipValue;
     input.pipRect = m_pipRect;
+    if (!irImg.isNull())
+        ++m_tally.previewsShown;
     if (input.imgModel == 5)
         m_ui->vImgWidget->show();
     if (const std::optional<QImage> shown = composeLiveDisplay(input, m_align))
@@ -239,7 +363,13 @@ void RtAnalysisView::showFps(int y8Fps, int tempFps)
 void RtAnalysisView::setDevice(int devType, const QString &irPropertiesDir)
 {
     m_imgInfo.clearTempTools();
-    const QSize sensor = m_sensorSize(devType);
+    m_gate.reset(m_sensorSize(devType), isFamilyA(devType));
+    m_tally = RtPictureTally();
+    m_toldCauses.clear();
+    m_captureSnapshot = RtCaptureSnapshot();
+    m_saveY8Data.clear();
+    // Without a size yet (family A) the record, the worker and the canvas take it with the first frame.
+    const QSize sensor = m_gate.sensor().isValid() ? m_gate.sensor() : QSize(0, 0);
     m_imgInfo.setDevType(devType, sensor);
     m_y8Queue.clear();
     m_y16Queue.clear();
@@ -252,7 +382,7 @@ void RtAnalysisView::setDevice(int devType, const QString &irPropertiesDir)
     emit resetWorkerForDevice(sensor, irPropertiesDir);
     m_irView->resetScene();
     const float emissivity = float(m_imgInfo.emissivity.load());
-    if (!m_irView->setIRSizeAndEms(devType, &emissivity) && !sensor.isEmpty())
+    if (!sensor.isEmpty() && !(irSize(devType) == sensor && m_irView->setIRSizeAndEms(devType, &emissivity)))
         m_irView->setSensorAndSceneSize(sensor, QSizeF(sensor), emissivity, maxToolCount(devType));
     m_irView->setTempUnitType(TempUnitType(m_tempUnit));
     m_irView->setTimeTextVisible(SystemSettings::instance().dateTimeMark());
@@ -424,6 +554,7 @@ void RtAnalysisView::delSaveQvoKeATempParam(const ImgTempParameterJson &imgTempP
                                             int tempType)
 {
     m_imgTempParameterJson = imgTempParameterJson;
+    m_tally.paramsLoaded = true;
     m_imgInfo.lensType = lensType;
     m_imgInfo.setTempGear(tempType);
     emitRealTempRange();
@@ -434,6 +565,7 @@ void RtAnalysisView::delSaveQvoKgXTempParam(const SaveTempAdjustParam &tempAdjus
 {
     qCDebug(lcRealtime) << "delSaveQvoKgXTempParam" << lensType << tempType;
     m_tempAdjustParam = tempAdjustParam;
+    m_tally.calibrationTaken = true;
     m_imgInfo.lensType = lensType;
     m_imgInfo.setTempGear(tempType);
     emitRealTempRange();

@@ -6,9 +6,12 @@
 // worker is idle, composes the worker's coloured image with the latest visible image by image mode
 // and shows it on the infrared canvas; the side panels change the image through its slots.
 //
-// Frames of the wrong size (a Y8 frame not exactly width × height bytes, a Y16 frame below
-// 2 × width × height) are dropped and counted. The latest capture snapshot of the worker is kept for
-// photos and frame records.
+// Frames pass the connection's sensor gate (RtSensorGate): a camera without a registry row (family
+// A) has its sensor size from its first complete frame, and the view, the record, the worker and the
+// canvas are reset with it before that frame goes on; frames of the wrong size are dropped, counted
+// and written to the debug log with the reason. What the connection lacks for a picture (its size,
+// parameter files, calibration, a stream) is told once per connection through sendTip. The latest
+// capture snapshot of the worker is kept for photos and frame records.
 
 #include "base/colorpaletteunit.h"
 #include "base/temptooltypes.h"
@@ -19,12 +22,15 @@
 #include "realtime/rtanalysisimginfo.h"
 #include "realtime/rtcapturesnapshot.h"
 #include "realtime/rtdisplaycomposer.h"
+#include "realtime/rtpicturecheck.h"
+#include "realtime/rtsensorgate.h"
 
 #include <QDateTime>
 #include <QImage>
 #include <QMap>
 #include <QPoint>
 #include <QRect>
+#include <QSet>
 #include <QTransform>
 #include <QVariant>
 #include <QWidget>
@@ -53,7 +59,8 @@ class RtAnalysisView final : public QWidget {
     Q_OBJECT
 
 public:
-    // The sensor size of a device type; irSize by default.
+    // The sensor size of a device type; irSize by default. An empty size leaves a family A camera's
+    // size to its frames.
     using SensorSizeLookup = std::function<QSize(int devType)>;
 
     // presets: the store of the tool presets, ToolPresetDb::instance() when null; not owned.
@@ -74,6 +81,14 @@ public:
     const FrameIntakeQueue<Y16QueueEntry> &y16Queue() const { return m_y16Queue; }
     // Frames dropped for their size.
     int droppedFrameCount() const { return m_droppedFrames; }
+    // The connection's sensor size; invalid until a family A camera's first complete frame.
+    QSize sensorSize() const { return m_gate.sensor(); }
+    const RtPictureTally &pictureTally() const { return m_tally; }
+    // Tells the user, once per connection, what the picture still lacks; nothing when it lacks
+    // nothing. For the connection's wait after it was set up.
+    void checkPicture();
+    // Why no photo can be taken now; empty when nothing is missing.
+    QString photoBlocker() const;
     QByteArray saveY8Data() const { return m_saveY8Data; }
     // Of the latest converted temperature frame.
     const RtCaptureSnapshot &captureSnapshot() const { return m_captureSnapshot; }
@@ -218,26 +233,45 @@ signals:
     void toolTempAlarmStateChanged(const QString &toolName, int alermType, bool enable);
     // The worker's device reset, queued into its thread between two frames.
     void resetWorkerForDevice(const QSize &sensorSize, const QString &irPropertiesDir);
+    // The sensor size taken from the connection's first frame, queued to the worker before that frame.
+    void sensorSizeForWorker(const QSize &sensorSize);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The OpenGL widget takes the picture over from the canvas, when OpenGL is supported.
+    void attachGlWidget();
     void createParts(ToolPresetDb *presets);
     void connectParts();
     void connectWorker();
-    void storeCaptureSnapshot(const RtCaptureSnapshot &snapshot) { m_captureSnapshot = snapshot; }
+    // True when the frame of that kind and size goes on to the queues.
+    bool admitFrame(RtSensorGate::FrameKind kind, qint64 bytes);
+    void adoptSensor(const QSize &sensor);
+    // The scene size of the connection's sensor (sceneSizeOfSensor).
+    QSize imageDisplaySize() const;
+    void endPicture();
+    void tellOnce(NoPictureCause cause, const QString &detail = QString());
+    void tempParamsNotLoaded(const QString &fileNames);
+    void storeCaptureSnapshot(const RtCaptureSnapshot &snapshot);
     void focusTimeout();
     RtPhotoState photoState(const QStringList &diffNames, const QMap<int, ColorPaletteUnit> &customPalettes,
                             const QString &remarks, const QDateTime &time) const;
     // The image mode's composition settings of recorded frames.
     RtComposeInput composeSettings() const;
     RtRecordState recordState(const SaveKtrFileData &data, const QMap<int, ColorPaletteUnit> &customPalettes) const;
-    QImage composePhotoPicture(const QMap<int, ColorPaletteUnit> &customPalettes, const QDateTime &time, QRect *shownRect);
+    QImage composePhotoPicture(const QMap<int, ColorPaletteUnit> &customPalettes, const QDateTime &time,
+                               QRect *shownRect);
     // Emits the range signals of the record's current gear.
     void emitRealTempRange();
 
     AnalysisWidgetForm *m_ui = nullptr;
     RtAnalysisThread *m_worker = nullptr;
     WorkerThread m_workerThread;
+    // Added at the first show; null before and without OpenGL support.
     TexCoordGLWidget *m_glWidget = nullptr;
+    bool m_glChecked = false;
+    QMetaObject::Connection m_displayOnCanvas;
     GraphicsView *m_irView = nullptr;
     VImgGraphicsView *m_visView = nullptr;
     ShowPhotoLabel *m_photoLabel = nullptr;
@@ -258,6 +292,9 @@ private:
     FrameIntakeQueue<QByteArray> m_y8Queue;
     FrameIntakeQueue<Y16QueueEntry> m_y16Queue;
     int m_droppedFrames = 0;
+    RtSensorGate m_gate;
+    RtPictureTally m_tally;
+    QSet<int> m_toldCauses; // NoPictureCause values told in this connection
     ImgTempParameterJson m_imgTempParameterJson;
     SaveTempAdjustParam m_tempAdjustParam;
     QDateTime m_photoTime;

@@ -154,6 +154,9 @@ void RtAnalysisWidget::applyStartState()
     f.imgModelWidget->hide();
     m_state.rangeMin = -2000.0;
     m_state.rangeMax = 10000.0;
+    // The panels start in Celsius and metres; the page starts in the units of the settings.
+    applyTemperatureUnit(m_state.tempUnit);
+    f.rtIrSetting->setDistanceUnit(m_state.distanceUnit);
 }
 
 void RtAnalysisWidget::enableLiveControls(bool on)

@@ -164,7 +164,7 @@ void RtCapturePanel::delPhotoClicked()
         const QString path = takePhoto(true);
         m_ui.photoBtn->setChecked(false);
         if (path.isEmpty())
-            emit showTip(tr("保存失败"));
+            emit showTip(m_photoFailure);
         else
             emit showTipAndView(tr("拍照成功"), path, true);
         m_ui.videoBtn->setEnabled(true);
@@ -182,7 +182,7 @@ void RtCapturePanel::saveTimingPhoto()
 {
     const QString path = takePhoto(true);
     if (path.isEmpty())
-        emit showTip(tr("保存失败"));
+        emit showTip(m_photoFailure);
     else
         emit showTipAndView(QString(), path, true);
     m_ui.timingPhotoWidget->photoTaken();
@@ -196,6 +196,13 @@ void RtCapturePanel::deltimedPhotoOver()
 
 QString RtCapturePanel::takePhoto(bool freezeFirst)
 {
+    m_photoFailure.clear();
+    // A picture the camera never sent cannot be photographed; the user learns why.
+    const QString blocker = m_ui.view->photoBlocker();
+    if (!blocker.isEmpty()) {
+        m_photoFailure = tr("拍照失败：%1").arg(blocker);
+        return QString();
+    }
     const bool frozen = m_ui.frozenBtn->isChecked();
     if (!frozen && freezeFirst) {
         auto *box = new EWaitingBox(m_seams.waitParent(m_ui.page), 0, 0);
@@ -213,6 +220,8 @@ QString RtCapturePanel::takePhoto(bool freezeFirst)
     const bool written = m_ui.view->savePhoto(path, diffNames(), customPalettes(), QString());
     if (!m_ui.frozenBtn->isChecked())
         emit enableFreezeFlag(false, false);
+    if (!written)
+        m_photoFailure = tr("保存失败");
     return written ? path : QString();
 }
 
@@ -221,7 +230,7 @@ void RtCapturePanel::frozenClicked(bool isChecked)
     if (!isChecked && m_seams.askYesNo(m_ui.page, tr("是否保存图片")) == 1) {
         const QString path = takePhoto(false);
         if (path.isEmpty())
-            emit showTip(tr("保存失败"));
+            emit showTip(m_photoFailure);
         else
             emit showTipAndView(tr("保存成功"), path, true);
     }
@@ -260,10 +269,22 @@ void RtCapturePanel::startRecording(int devType)
     connect(recorder, &VideoRecordWidget::onDurationChanged, this, &RtCapturePanel::onDurationChanged);
     const int countdown = s.enableCountdown() ? s.vInterval() : 0;
     const int maxSeconds = recordTimeLimitSeconds(s.vModel(), s.vDuration());
-    if (radiometric)
-        startRadiometric(*recorder, devType, maxSeconds, countdown);
-    else
-        startPlain(*recorder, maxSeconds, countdown);
+    const bool started = radiometric ? startRadiometric(*recorder, devType, maxSeconds, countdown)
+                                     : startPlain(*recorder, maxSeconds, countdown);
+    if (!started) {
+        // Said at once, and no overlay counts a recording that never began.
+        disconnect(recorder, nullptr, this, nullptr);
+        m_recorder = nullptr;
+        delete recorder; // created above; none of its signals is on the stack
+        m_ui.photoBtn->setEnabled(true);
+        m_ui.videoBtn->setChecked(false);
+        m_ui.imgModelWidget->setEnabled(true);
+        m_ui.fitScreenBtn->setEnabled(true);
+        m_ui.fullscreenBtn->setEnabled(true);
+        m_ui.view->restoreZoom();
+        emit showTip(tr("录像失败"));
+        return;
+    }
     recorder->show();
 }
 
@@ -297,6 +318,8 @@ bool RtCapturePanel::startRadiometric(VideoRecordWidget &recorder, int devType, 
     const RtAnalysisImgInfo &info = *m_ui.view->imgInfo();
     const int w = info.irWidth;
     const int h = info.irHeight;
+    if (w <= 0 || h <= 0)
+        return false; // the camera's sensor size is not known yet
     const QString path = uniqueRecordingPath(settings().albumCategoryDir(), QStringLiteral("/KTR"), m_seams.clock());
     const QSize second = plan.secondStream;
     recorder.setSecondStream(!second.isEmpty(), second.width(), second.height());

@@ -96,8 +96,10 @@ public:
     bool isConverting() const { return m_converting; }
 
     // Saves a radiometric photo, waiting up to 600 ms for a frozen frame first unless the picture is
-    // frozen or freezeFirst is false. The path, empty when nothing was written.
+    // frozen or freezeFirst is false. The path, empty when nothing was written; then
+    // photoFailure() says why.
     QString takePhoto(bool freezeFirst);
+    const QString &photoFailure() const { return m_photoFailure; }
     // Stops a running series or recording, resets the chart and popups, leaves focus mode, cancels
     // the tool operation (keeping comparisons with keepDiff) and releases the freeze.
     void captureStopStep(bool keepDiff);
@@ -140,4 +142,5 @@ private:
     QString m_recordingBase;
     bool m_converting = false;
     bool m_finishArmed = false; // a low-space stop or the hourly split is on its way
+    QString m_photoFailure;
 };

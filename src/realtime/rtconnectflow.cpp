@@ -77,7 +77,12 @@ RtConnectFlow::RtConnectFlow(RtAnalysisWidget &page, RtPageLayout &layout)
     , ui(page.form())
     , state(page.state())
     , layout(layout)
-{ }
+    , m_pictureWatch(new QTimer(this))
+{
+    m_pictureWatch->setSingleShot(true);
+    m_pictureWatch->setInterval(kPictureWaitMs);
+    connect(m_pictureWatch, &QTimer::timeout, this, [this] { ui.rtAnalysisView->checkPicture(); });
+}
 
 void RtConnectFlow::connectClicked()
 {
@@ -295,6 +300,7 @@ bool RtConnectFlow::openStreams(int devType, const RtDeviceEndpoint &endpoint)
 
 void RtConnectFlow::resetStep()
 {
+    m_pictureWatch->stop();
     state.noDataCount = 0;
     if (ui.fullscreenBtn->isChecked() || layout.isFullScreen())
         layout.setFullScreen(false);
@@ -365,6 +371,7 @@ void RtConnectFlow::finishConnection(int devType)
     ui.connectDevName->setText(deviceDisplayName(devType));
     ui.connectDevName->setDevType(devType);
     ui.connectDevBtn->setEnabled(true);
+    m_pictureWatch->start();
     if (isFamilyB(devType)) {
         const SystemSettings &settings = SystemSettings::instance();
         emit page.setIsOpenIrEdgeAndTWB(settings.irEdge(), settings.twb());

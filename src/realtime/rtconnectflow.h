@@ -3,6 +3,7 @@
 // The live page's connect and disconnect flow: which camera is attached, its family's control link
 // and streams, the reset step, the per-family controls and the finish that shows the live view; and
 // every way back to unconnected (confirmation, link dropped, camera removed, logout, no data).
+// A while after a connection is made, the view tells what its picture still lacks, once.
 //
 // GUI thread. The flow waits in nested event loops (stream set-up, waiting boxes, the family A
 // parameter download, dialogs); one connect runs at a time, and after each wait it goes on only when
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QString>
 
+class QTimer;
 class RtAnalysisWidget;
 class RtPageLayout;
 struct RtAnalysisForm;
@@ -22,7 +24,11 @@ class RtConnectFlow final : public QObject {
 public:
     RtConnectFlow(RtAnalysisWidget &page, RtPageLayout &layout);
 
+    // How long a connection has to show its picture before the view says what it lacks.
+    static constexpr int kPictureWaitMs = 5000;
+
     bool isConnecting() const { return m_connecting; }
+    QTimer *pictureWatch() const { return m_pictureWatch; }
 
     void connectClicked();
     void connectOrDisconnect();
@@ -67,6 +73,7 @@ private:
     RtPageState &state;
     RtPageLayout &layout;
     bool m_connecting = false;
+    QTimer *m_pictureWatch = nullptr;
     // Counts disconnects, removals and logouts, so a connect in a nested wait sees them.
     quint64 m_epoch = 0;
 };

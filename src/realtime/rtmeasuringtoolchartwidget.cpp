@@ -3,14 +3,14 @@
 #include "analysis/trendcharthover.h"
 #include "analysis/trendchartseries.h"
 #include "base/systemsettings.h"
+#include "base/writeguard.h"
 #include "realtime/rtchartcsv.h"
+#include "widgets/savefiledialog.h"
 
 #include <qcustomplot.h>
 
 #include <QDate>
 #include <QDateTime>
-#include <QFileDialog>
-#include <QSaveFile>
 
 namespace {
 
@@ -47,7 +47,7 @@ RtMeasuringToolChartWidget::RtMeasuringToolChartWidget(QWidget *parent)
     : TrendChartWidget(liveChartLook(), parent)
     , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
     , m_saveFileAsk([](QWidget *owner, const QString &title, const QString &path, const QString &filter) {
-        return QFileDialog::getSaveFileName(owner, title, path, filter);
+        return SaveFileDialog::getSaveFileName(owner, title, path, filter);
     })
 { }
 
@@ -101,7 +101,7 @@ void RtMeasuringToolChartWidget::on_excelBtn_clicked()
                                   trText(QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "最小值")),
                                   trText(QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "平均值")) };
     // Written whole to a temporary file beside the target, which replaces the target only when complete.
-    QSaveFile file(path);
+    GuardedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)
         || !writeRtChartCsv(series(), exportNames(ExportFilter::WithSeries), heads, file) || !file.commit())
         emit showTip(trText(QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "文件占用，请重新导出")));

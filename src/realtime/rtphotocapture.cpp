@@ -21,14 +21,6 @@ namespace {
 constexpr int kVisibleMode = 1;
 constexpr int kDualMode = 5;
 
-// The measuring range on the colour bar: the gear's for family B, fixed for C and A.
-std::pair<double, double> barRange(int devType, double rangeMin, double rangeMax)
-{
-    if (isFamilyB(devType))
-        return { rangeMin, rangeMax };
-    return { isFamilyC(devType) ? -20.0 : -40.0, 650.0 };
-}
-
 } // namespace
 
 RtPhotoState RtAnalysisView::photoState(const QStringList &diffNames, const QMap<int, ColorPaletteUnit> &customPalettes,
@@ -111,10 +103,7 @@ QImage RtAnalysisView::composePhotoPicture(const QMap<int, ColorPaletteUnit> &cu
         } else {
             base = m_irView->grabBgImage();
         }
-        QSize shownSize = displaySize(devType);
-        if (shownSize.isEmpty())
-            shownSize = m_sensorSize(devType); // types without a registry row
-        base = base.scaled(shownSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        base = base.scaled(imageDisplaySize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     }
     QImage picture = base.transformed(m_irView->orientationTransform(), Qt::FastTransformation)
                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -142,8 +131,6 @@ QImage RtAnalysisView::composePhotoPicture(const QMap<int, ColorPaletteUnit> &cu
     param.paletteId = paletteId;
     param.maxTemp = m_imgInfo.frameMaxTemp;
     param.minTemp = m_imgInfo.frameMinTemp;
-    param.seekLow = m_imgInfo.seekDown;
-    param.seekHigh = m_imgInfo.seekUp;
     param.flipPalette = m_imgInfo.isFlip;
     param.shotTime = time;
     param.imageWidth = picture.width();
@@ -151,7 +138,7 @@ QImage RtAnalysisView::composePhotoPicture(const QMap<int, ColorPaletteUnit> &cu
     param.unit = m_tempUnit;
     param.rangeLow = m_imgInfo.realRangeMin;
     param.rangeHigh = m_imgInfo.realRangeMax;
-    std::tie(param.barBottomTemp, param.barTopTemp) = barRange(devType, m_imgInfo.rangeMin, m_imgInfo.rangeMax);
+    setSavedColorBarRange(param, devType, m_imgInfo.seekDown, m_imgInfo.seekUp, m_imgInfo.rangeMin, m_imgInfo.rangeMax);
     drawImageWatermark(strip, painter, param, ColorBarPlacement::InsideImage);
     painter.end();
     return picture;

@@ -115,5 +115,7 @@ void RtToolActions::preset(int optId, bool save)
         emit sendTip(tr("保存成功"));
     else if (outcome == PresetOutcome::NothingToSave)
         emit sendTip(tr("无测温分析无法保存预设"));
+    else if (outcome == PresetOutcome::SaveFailed)
+        emit sendTip(tr("保存失败"));
     cancelToolOpt();
 }

@@ -151,7 +151,7 @@ void RtAnalysisView::delFitScreen()
     QSize box = size();
     if (m_imgInfo.imgModel == kDualMode)
         box.setWidth(box.width() / 2);
-    const double k = fitScaleFactor(displaySize(m_imgInfo.devType), box);
+    const double k = fitScaleFactor(imageDisplaySize(), box);
     if (k > 0.0)
         m_irView->setScale(k, k);
     const double kv = m_vImg.isNull() ? 0.0 : fitScaleFactor(m_vImg.size(), box);

@@ -159,6 +159,9 @@ void DocSettingWidget::Form::retranslateUi(QWidget *page)
     folders[MultiImageFolder].nameLabel->setText(DocSettingWidget::tr("默认多图统计配置文件路径"));
     for (const FolderRow &folder : folders)
         folder.button->setBtnText(DocSettingWidget::tr("修改"));
+    // The caption stays only until the logo picture replaces it.
+    if (!logoBtn->text().isEmpty())
+        logoBtn->setText(DocSettingWidget::tr("上传Logo"));
 }
 
 DocSettingWidget::DocSettingWidget(QWidget *parent)
@@ -328,6 +331,9 @@ void DocSettingWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_form->retranslateUi(this);
+        // The built-in report title is shown in the current language.
+        if (m_settingsLoaded)
+            m_form->reportName.edit->setText(SystemSettings::instance().reportTitle());
         return;
     }
     QWidget::changeEvent(event);

@@ -4,7 +4,9 @@
 #include "setting/settingdialogs.h"
 #include "widgets/qrcodepdf.h"
 #include "widgets/qrcodewidget.h"
+#include "widgets/windowtoast.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 QString proposedQrPdfName(const QString &text)
@@ -36,5 +38,6 @@ void exportQrCodePdf(QWidget *parent, const QrCodeWidget &code, const QString &c
     const QString path = SettingDialogs::instance().saveFileName(parent, caption, proposed, filter);
     if (path.isEmpty())
         return;
-    printQrCodePdf(code, path, wrapMode);
+    if (!printQrCodePdf(code, path, wrapMode))
+        showWindowToast(parent, QCoreApplication::translate("QrCodeSettingWidget", "导出失败"));
 }

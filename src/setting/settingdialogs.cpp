@@ -1,4 +1,5 @@
 #include "setting/settingdialogs.h"
+#include "widgets/savefiledialog.h"
 
 #include <QFileDialog>
 
@@ -21,7 +22,7 @@ SettingDialogs &SettingDialogs::instance()
             return QFileDialog::getOpenFileName(parent, caption, start, filter);
         },
         [](QWidget *parent, const QString &caption, const QString &start, const QString &filter) {
-            return QFileDialog::getSaveFileName(parent, caption, start, filter);
+            return SaveFileDialog::getSaveFileName(parent, caption, start, filter);
         },
         [](QWidget *parent, const QString &caption, const QString &start) {
             return QFileDialog::getExistingDirectory(parent, caption, start,

@@ -9,14 +9,40 @@
 
 namespace {
 
+// The box covers the parent only to take its pointer input and paints nothing, so showing and hiding
+// it must not repaint what it covers: its updates stay off and it is never put on screen (Qt would
+// otherwise repaint the parent under it, all of it in a window composed through OpenGL). The
+// indicator is the parent's child above it, so each of its turns repaints only its own rectangle.
 LoaddingWidget *coverParent(QWidget *box, QWidget *parent, int dx, int dy)
 {
     box->setAttribute(Qt::WA_DeleteOnClose);
-    if (parent)
+    if (parent) {
+        box->setUpdatesEnabled(false);
+        box->setAttribute(Qt::WA_DontShowOnScreen);
         box->setGeometry(0, 0, parent->width(), parent->height());
-    auto *indicator = new LoaddingWidget(box);
-    indicator->move(dx + (box->width() - indicator->width()) / 2, dy + (box->height() - indicator->height()) / 2);
+    }
+    auto *indicator = new LoaddingWidget(parent ? parent : box);
+    indicator->move(box->x() + dx + (box->width() - indicator->width()) / 2,
+                    box->y() + dy + (box->height() - indicator->height()) / 2);
+    indicator->hide();
     return indicator;
+}
+
+// The indicator follows the box: shown above it with it (unless switched off), hidden with it,
+// destroyed with it.
+void showIndicator(QWidget *box, LoaddingWidget *indicator, bool wanted)
+{
+    box->raise();
+    if (!wanted || !indicator)
+        return;
+    indicator->raise();
+    indicator->show();
+}
+
+void dropIndicator(QWidget *box, LoaddingWidget *indicator)
+{
+    if (indicator && indicator->parentWidget() != box)
+        delete indicator;
 }
 
 } // namespace
@@ -26,9 +52,16 @@ WaitingBox::WaitingBox(QWidget *parent, int dx, int dy)
     , m_indicator(coverParent(this, parent, dx, dy))
 { }
 
+WaitingBox::~WaitingBox()
+{
+    dropIndicator(this, m_indicator);
+}
+
 void WaitingBox::hideBox()
 {
-    m_indicator->hide();
+    m_indicatorShown = false;
+    if (m_indicator)
+        m_indicator->hide();
 }
 
 bool WaitingBox::waitFor(int msec)
@@ -42,12 +75,30 @@ bool WaitingBox::waitFor(int msec)
     return true;
 }
 
+void WaitingBox::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    showIndicator(this, m_indicator, m_indicatorShown);
+}
+
+void WaitingBox::hideEvent(QHideEvent *event)
+{
+    if (m_indicator)
+        m_indicator->hide();
+    QWidget::hideEvent(event);
+}
+
 EWaitingBox::EWaitingBox(QWidget *parent, int dx, int dy)
     : QWidget(parent)
     , m_indicator(coverParent(this, parent, dx, dy))
     , m_loop(new QEventLoop(this))
 {
     hide();
+}
+
+EWaitingBox::~EWaitingBox()
+{
+    dropIndicator(this, m_indicator);
 }
 
 int EWaitingBox::exec()
@@ -65,4 +116,17 @@ void EWaitingBox::cancelExecBoolResult(bool flag)
 {
     m_result = flag;
     QTimer::singleShot(100, this, [this] { m_loop->exit(0); });
+}
+
+void EWaitingBox::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    showIndicator(this, m_indicator, true);
+}
+
+void EWaitingBox::hideEvent(QHideEvent *event)
+{
+    if (m_indicator)
+        m_indicator->hide();
+    QWidget::hideEvent(event);
 }

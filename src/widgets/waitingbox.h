@@ -1,17 +1,20 @@
 #pragma once
 
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
-class LoaddingWidget;
+#include "widgets/loaddingwidget.h"
 class QEventLoop;
 
 // Transparent overlay over a parent with a busy indicator in its middle (offset by dx, dy). It takes the
-// pointer input of the parent's other children while shown. Deletes itself on close.
+// pointer input of the parent's other children while shown. Deletes itself on close. Showing and hiding
+// it repaints nothing of the parent but the indicator.
 class WaitingBox final : public QWidget {
     Q_OBJECT
 public:
     WaitingBox(QWidget *parent, int dx, int dy);
+    ~WaitingBox() override;
 
     void hideBox();
     // Processes events, up to 100 ms per round, until msec have elapsed. Always true.
@@ -19,8 +22,14 @@ public:
 
     LoaddingWidget *indicator() const { return m_indicator; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
-    LoaddingWidget *m_indicator = nullptr;
+    // The parent may delete the indicator before the box (a box closed later, or reordered by raise).
+    QPointer<LoaddingWidget> m_indicator;
+    bool m_indicatorShown = true;
 };
 
 // The same overlay running its own nested event loop until a cancel slot ends it, optionally carrying
@@ -30,6 +39,7 @@ class EWaitingBox final : public QWidget {
     Q_OBJECT
 public:
     EWaitingBox(QWidget *parent, int dx, int dy);
+    ~EWaitingBox() override;
 
     int exec();
     // Invalid when the box ended through cancelExec.
@@ -39,8 +49,12 @@ public slots:
     void cancelExec();
     void cancelExecBoolResult(bool flag);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
-    LoaddingWidget *m_indicator = nullptr;
+    QPointer<LoaddingWidget> m_indicator;
     QEventLoop *m_loop = nullptr;
     QVariant m_result;
 };

@@ -53,6 +53,23 @@ SaveImgJson familyBCDocument(int devType, int chooseColor, int isothermMode, boo
     return json;
 }
 
+SaveImgJson hotAreaDocument(int devType, const QRect &hotArea, quint16 hotCounts)
+{
+    SaveImgJson json = familyBCDocument(devType, 3, 0, true);
+    const QSize size = irSize(devType);
+    QByteArray raw;
+    raw.reserve(size.width() * size.height() * 2);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const quint16 counts = hotArea.contains(x, y) ? hotCounts : 8000;
+            raw.append(char(counts & 0xFF));
+            raw.append(char(counts >> 8));
+        }
+    }
+    json.saveImageRef().setTempData(base64(raw));
+    return json;
+}
+
 void setTools(SaveImgJson &json, const QList<TempToolSaveInfo> &tools, int devType)
 {
     json.saveImageRef().setTempTools(tools, devType);

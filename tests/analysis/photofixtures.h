@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPolygonF>
+#include <QRect>
 #include <QString>
 
 namespace PhotoFixtures {
@@ -18,6 +19,9 @@ QString base64(const QByteArray &bytes);
 // A family B or C document: raw counts 8000 with a hot pixel (10, 10) of 12000, a gray picture of
 // 200, the given palette and isotherm; a visible picture when withVisible.
 SaveImgJson familyBCDocument(int devType, int chooseColor, int isothermMode, bool withVisible);
+// familyBCDocument of palette 3 with a visible picture whose raw frame holds hotCounts in hotArea
+// and 8000 elsewhere.
+SaveImgJson hotAreaDocument(int devType, const QRect &hotArea, quint16 hotCounts = 12000);
 // A tool record list of the given tools in the layout of devType ("analyzeData").
 void setTools(SaveImgJson &json, const QList<TempToolSaveInfo> &tools, int devType);
 

@@ -29,9 +29,11 @@
 #include "analysis/transformoptwidget.h"
 #include "base/colorpalettedb.h"
 #include "base/systemsettings.h"
+#include "base/writeguard.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
 #include "filemodel/thumbnails.h"
+#include "graphics/graphicsview.h"
 #include "media/remarksetting.h"
 #include "media/vplayerwidget.h"
 #include "widgets/exportdialogs.h"
@@ -40,6 +42,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -158,6 +161,8 @@ private slots:
     void customPaletteStored();
 
     void saveAsNamesAndChecks();
+    void saveQuestionOnlyAfterChange();
+    void refusedFolderFailsEverySave();
     void screenshotNames();
     void templateAskedOnce();
     void csvExport_data();
@@ -643,6 +648,91 @@ void TestMediaAnalyisWidget::saveAsNamesAndChecks()
     page->delSave();
     QCOMPARE(tips.last().at(0).toString(), QStringLiteral("空间不足"));
     QVERIFY(!QFileInfo::exists(copy));
+}
+
+// Leaving a photo asks "是否保存" only when it was changed since it was opened or saved; a save that
+// fails says so and keeps the changed photo open.
+void TestMediaAnalyisWidget::saveQuestionOnlyAfterChange()
+{
+    auto page = makePage();
+    int asked = 0;
+    page->analysisWidget()->setChoiceProvider([&asked](const QString &, QWidget *) {
+        ++asked;
+        return 1;
+    });
+    QSignalSpy tips(page.get(), &MediaAnalyisWidget::showTip);
+    const QString first = photo(QStringLiteral("album/leave1.jpg"));
+    const QString second = photo(QStringLiteral("album/leave2.jpg"));
+    AnalysisListWidget *list = page->form().thumbnailListView;
+    page->delAnalysis(first);
+    page->delAnalysis(second);
+    page->thumbnailListViewAnalysisClicked(list->itemAt(0));
+    QCOMPARE(page->analysisWidget()->filePath(), first);
+    QCOMPARE(asked, 0);
+
+    // A tool drawn on the first photo: asked and saved in place; afterwards it counts as unchanged.
+    QVERIFY(
+        page->analysisWidget()->imageView()->createTempTool(0, QPolygonF(QVector<QPointF> { { 50, 50 } }), 0.95f, 1));
+    const QByteArray unsaved = Fixtures::readFile(first);
+    page->thumbnailListViewAnalysisClicked(list->itemAt(1));
+    QCOMPARE(asked, 1);
+    QVERIFY(Fixtures::readFile(first) != unsaved);
+    page->thumbnailListViewAnalysisClicked(list->itemAt(0));
+    page->thumbnailListViewAnalysisClicked(list->itemAt(1));
+    QCOMPARE(asked, 1);
+
+    // A changed note counts too; its save fails in a folder that takes no file.
+    page->thumbnailListViewAnalysisClicked(list->itemAt(0));
+    page->form().remarkWidget->setRemarkText(QStringLiteral("checked"));
+    const QByteArray before = Fixtures::readFile(first);
+    WriteGuard::setFolderRefusal([](const QString &) { return true; });
+    page->thumbnailListViewAnalysisClicked(list->itemAt(1));
+    WriteGuard::setFolderRefusal(nullptr);
+    QCOMPARE(asked, 2);
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("保存失败"));
+    QCOMPARE(page->analysisWidget()->filePath(), first);
+    QCOMPARE(Fixtures::readFile(first), before);
+}
+
+// Every save and export of the page into a folder that takes no file says it failed and leaves the
+// files there as they were.
+void TestMediaAnalyisWidget::refusedFolderFailsEverySave()
+{
+    auto page = makePage();
+    const QString refused = m_dir.filePath(QStringLiteral("refused"));
+    QVERIFY(QDir().mkpath(refused));
+    const QString jpg = photo(QStringLiteral("refused/kept.jpg"));
+    const QString ktr = recording(QStringLiteral("refusedsource.ktr"));
+    const QString csv = refused + QStringLiteral("/stats.csv");
+    QVERIFY(!jpg.isEmpty() && !ktr.isEmpty() && Fixtures::writeFile(csv, QByteArray("old")));
+    const QByteArray original = Fixtures::readFile(jpg);
+    WriteGuard::setFolderRefusal([refused](const QString &folder) { return folder == refused; });
+    const auto cleanup = qScopeGuard([] { WriteGuard::setFolderRefusal(nullptr); });
+    QSignalSpy tips(page.get(), &MediaAnalyisWidget::showTip);
+
+    page->delAnalysis(jpg);
+    m_user.saveAnswer = jpg; // in place
+    page->delSave();
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("保存失败"));
+    QCOMPARE(Fixtures::readFile(jpg), original);
+    m_user.saveAnswer = refused + QStringLiteral("/copy.jpg");
+    tips.clear();
+    page->delSave();
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("保存失败"));
+
+    page->delAnalysis(ktr);
+    m_user.saveAnswer = refused + QStringLiteral("/copy.ktr");
+    tips.clear();
+    page->delSave();
+    QTRY_COMPARE(tips.count(), 1);
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("保存失败"));
+
+    m_user.saveAnswer = csv;
+    page->handleExportChartExcel({ QStringLiteral("G") });
+    QCOMPARE(m_user.exportState, QStringLiteral("导出失败"));
+    QCOMPARE(Fixtures::readFile(csv), QByteArray("old"));
+    QCOMPARE(QDir(refused).entryList(QDir::Files | QDir::Hidden),
+             (QStringList { QStringLiteral("kept.jpg"), QStringLiteral("stats.csv") }));
 }
 
 void TestMediaAnalyisWidget::screenshotNames()

@@ -21,6 +21,7 @@
 #include "filemodel/modeltag.h"
 #include "filemodel/photocontainer.h"
 #include "filemodel/records/imganalysisjson.h"
+#include "filemodel/records/savetemptooldata.h"
 #include "graphics/graphicsview.h"
 
 #include <QBuffer>
@@ -32,7 +33,9 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace PhotoFixtures;
 
@@ -81,6 +84,7 @@ private slots:
     void opensEveryRegistryFamily_data();
     void opensEveryRegistryFamily();
     void restoresToolsShieldsAndOutlines();
+    void outlineFollowsGlobalEmissivity();
     void palettesAndSeekBounds();
     void palettesTopUpFromStore();
     void familySWithoutDocument();
@@ -222,6 +226,65 @@ void TestPhotoFiles::restoresToolsShieldsAndOutlines()
         = { QStringLiteral("P1"), QStringLiteral("R1"), QStringLiteral("O1"), QStringLiteral("O2") };
     QCOMPARE(m_view->tempToolInfosByNames(names).size(), 4);
     QCOMPARE(m_view->imageView()->shieldCount(), 1);
+}
+
+// A global emissivity change reaches every tool, the outline too: the saved document stores the
+// emissivity its results were computed with, so the reopened photo computes the same values.
+void TestPhotoFiles::outlineFollowsGlobalEmissivity()
+{
+    SaveImgJson json = familyBCDocument(4, 3, 0, true);
+    TempToolSaveInfo outline = tool(5, 1, poly({ { 100, 100 }, { 140, 130 } }), 0.87f);
+    outline.znmbList = { poly({ { 100, 100 }, { 140, 100 }, { 140, 130 } }) };
+    outline.znmbBools = QVector<bool>(41 * 31, true);
+    setTools(json, { tool(2, 1, poly({ { 300, 200 }, { 400, 300 } }), 0.87f), outline }, 4);
+    const QString file = path(QStringLiteral("outlineems.jpg"));
+    QVERIFY(writeFamilyBC(file, json, 4));
+    QVERIFY(openShown(file));
+    m_view->restoreToolsAndMarks();
+    const auto collected = [this] {
+        QList<TempToolSaveInfo> tools;
+        m_view->imageView()->collectTempToolInfos(tools);
+        return tools;
+    };
+    const auto computed = [&] {
+        const QList<TempToolSaveInfo> tools = collected();
+        return tools.size() == 2
+            && std::all_of(tools.cbegin(), tools.cend(), [](const TempToolSaveInfo &t) { return std::isfinite(t.avg); });
+    };
+    QTRY_VERIFY(computed());
+    m_view->delIrSettingParamValueChanged(0, 0.70);
+    const auto followed = [&] {
+        const QList<TempToolSaveInfo> tools = collected();
+        return std::all_of(tools.cbegin(), tools.cend(), [](const TempToolSaveInfo &t) { return t.ems == 0.70f; });
+    };
+    QTRY_VERIFY(followed());
+    QVERIFY(m_view->saveImageFile(file, {}, {}, QString()));
+
+    SaveImgJson saved;
+    saved.readJson(documentOf(file, 4), 4);
+    const QList<SaveTempToolData> stored = SaveTempToolData::readList(
+        QJsonDocument::fromJson(saved.saveImage().analyzeData().toLatin1()).array(), 1.0);
+    QCOMPARE(stored.size(), 2);
+    double storedOutlineMax = 0.0;
+    for (const SaveTempToolData &t : stored) {
+        QCOMPARE(float(t.ems()), 0.70f);
+        if (t.nType() == 5)
+            storedOutlineMax = t.maxTemp();
+    }
+
+    m_view->closeAnalysisFile();
+    QVERIFY(openShown(file));
+    m_view->restoreToolsAndMarks();
+    QTRY_VERIFY(computed());
+    const auto outlineMax = [&] {
+        for (const TempToolSaveInfo &t : collected()) {
+            if (t.toolType == 5)
+                return double(t.max);
+        }
+        return std::numeric_limits<double>::quiet_NaN();
+    };
+    QVERIFY2(std::abs(outlineMax() - storedOutlineMax) < 1e-3,
+             qPrintable(QStringLiteral("%1 %2").arg(outlineMax()).arg(storedOutlineMax)));
 }
 
 void TestPhotoFiles::palettesAndSeekBounds()

@@ -6,12 +6,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -26,9 +30,11 @@
 
 namespace Journey {
 
-// The widget that blocks the user now: a modal window, or else a popup laid over a page.
+// The widget that blocks the user now: an open menu, a modal window, or else a popup laid over a page.
 inline QWidget *blockingWidget()
 {
+    if (QWidget *menu = QApplication::activePopupWidget())
+        return menu;
     if (QWidget *modal = QApplication::activeModalWidget())
         return modal;
     const QWidgetList widgets = QApplication::allWidgets();
@@ -88,30 +94,91 @@ private:
     bool m_busy = false;
 };
 
-// Chooses the path in a file dialog and accepts it once the step returned.
-inline ModalAnswers::Step fileDialogAnswer(const QString &path)
+inline QImage screenshot(QWidget *window, const QString &name);
+
+// What a save dialog showed when the user answered it.
+struct SaveDialogSeen {
+    QString caption;
+    QString folder;
+    QString proposedName;
+    QStringList filters;
+};
+
+// Answers Qt's own save dialog as a user does: types the name into its name field (an empty name keeps
+// the proposed one) and presses Enter there. The Enter comes once the step returned, because the dialog
+// may ask whether to replace the file in a box of its own, which a later step answers.
+inline ModalAnswers::Step saveDialogAnswer(const QString &typed, SaveDialogSeen *seen = nullptr)
 {
-    return [path](QWidget *modal) {
+    return [typed, seen](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog)
+        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name || !name->isVisible())
             return false;
-        dialog->selectFile(path);
-        // Accepting may ask whether to replace the file in a box of its own, which a later step answers.
-        QTimer::singleShot(0, dialog, [dialog] { QMetaObject::invokeMethod(dialog, "accept"); });
+        // The user's keys go to the field of the window in front; the dialog keeps the field's text only
+        // while the field has the focus.
+        if (!name->hasFocus()) {
+            QApplication::setActiveWindow(dialog);
+            name->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        if (seen)
+            *seen = { dialog->windowTitle(), dialog->directory().absolutePath(), name->text(), dialog->nameFilters() };
+        if (!typed.isEmpty()) {
+            name->selectAll();
+            QTest::keyClicks(name, typed);
+        }
+        static int shots = 0;
+        screenshot(dialog, QStringLiteral("journey-save-dialog-%1.png").arg(++shots));
+        QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
         return true;
     };
 }
 
-// Clicks the message box's button of that role (the overwrite question of a file dialog).
-inline ModalAnswers::Step messageBoxAnswer(QMessageBox::StandardButton button)
+// Answers the question whether to replace a file with the key of a button (Qt::Key_Y, Qt::Key_N),
+// keeping the question's text.
+inline ModalAnswers::Step replaceAnswer(Qt::Key key, QString *question = nullptr)
 {
-    return [button](QWidget *modal) {
+    return [key, question](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box || !box->button(button))
+        if (!box || !box->isVisible())
             return false;
-        QTest::mouseClick(box->button(button), Qt::LeftButton);
+        if (question)
+            *question = box->text();
+        static int shots = 0;
+        screenshot(box, QStringLiteral("journey-replace-question-%1.png").arg(++shots));
+        QTest::keyClick(box, key);
         return true;
     };
+}
+
+// The regular files of a folder (hidden ones too) with their size and last change, to show that a save
+// changed nothing but its own file.
+inline QMap<QString, QString> folderState(const QString &folder)
+{
+    QMap<QString, QString> state;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        state.insert(entry.fileName(),
+                     QString::number(entry.size()) + QLatin1Char(' ')
+                         + entry.lastModified().toString(Qt::ISODateWithMs));
+    }
+    return state;
+}
+
+// The names whose entry differs between the two states, or that only one holds.
+inline QStringList changedFiles(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+{
+    QStringList changed;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (after.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (!before.contains(it.key()))
+            changed << it.key();
+    }
+    changed.sort();
+    return changed;
 }
 
 // Runs act on the modal widget when it is of class T.
@@ -122,6 +189,24 @@ template<typename T> ModalAnswers::Step widgetAnswer(std::function<void(T *)> ac
         if (!widget)
             return false;
         act(widget);
+        return true;
+    };
+}
+
+// Chooses the entry of an open menu with the keyboard: Down until it is the active entry, then Enter,
+// given once the step returned (the entry may open a dialog of its own).
+inline ModalAnswers::Step menuAnswer(const QString &entry)
+{
+    return [entry](QWidget *popup) {
+        auto *menu = qobject_cast<QMenu *>(popup);
+        if (!menu)
+            return false;
+        const QList<QAction *> actions = menu->actions();
+        for (int i = 0; i < actions.size() && (!menu->activeAction() || menu->activeAction()->text() != entry); ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        if (!menu->activeAction() || menu->activeAction()->text() != entry)
+            return false;
+        QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
         return true;
     };
 }

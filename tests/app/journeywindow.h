@@ -21,6 +21,9 @@
 #include "browsing/lazyfileobjmodel.h"
 #include "graphics/drawwidget.h"
 #include "graphics/graphicsview.h"
+#include "widgets/autowidthbtn.h"
+#include "widgets/pdftemplateselectdialog.h"
+#include "widgets/twochoicedialog.h"
 
 #include <QStackedWidget>
 
@@ -134,6 +137,28 @@ inline const TempListItem *resultRow(TemperatureMeasuringInfo *results, const QS
 inline const TempListItem *resultRow(MainWindow &window, const QString &name)
 {
     return resultRow(child<TemperatureMeasuringInfo>(mediaPage(window), "tempToolInfo"), name);
+}
+
+// The analysis page's report button on a photo unchanged since it was opened or saved: no question
+// whether to save it comes; the report takes the first template; waits until the report page is shown.
+inline void sendToReport(MainWindow &window)
+{
+    ModalAnswers answers;
+    answers.then([](QWidget *modal) {
+        if (qobject_cast<TwoChoiceDialog *>(modal)) {
+            QTest::qFail("asked to save an unchanged photo", __FILE__, __LINE__);
+            return false;
+        }
+        auto *dialog = qobject_cast<PdfTemplateSelectDialog *>(modal);
+        if (!dialog)
+            return false;
+        QTest::mouseClick(dialog->templateButton(0), Qt::LeftButton);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        return true;
+    });
+    QTest::mouseClick(child<QWidget>(mediaPage(window), "pdfBtn"), Qt::LeftButton);
+    QVERIFY(answers.waitDone());
+    QTRY_COMPARE(pages(window)->currentIndex(), int(MainWindow::ReportPage));
 }
 
 } // namespace Journey

@@ -1,7 +1,7 @@
 // The live journey on the real main window under a private X server: the user connects the live
 // page to an emulated family B camera on loopback (control link, infrared and visible RTSP streams),
 // sees its image, draws a rectangle over the camera's hot spot and reads its maximum in the result
-// list, takes a photo and a short recording, and finds both in the album's categories with their
+// list and under the cursor, takes a photo and a short recording, and finds both in the album's categories with their
 // thumbnails. Screenshots go into THERMAL_SCREENSHOT_DIR when it is set.
 
 #include "journeywindow.h"
@@ -11,12 +11,16 @@
 #include "realtime/rtenginetemps.h"
 
 #include "analysis/temperaturetooloptwidget.h"
+#include "analysis/transformoptwidget.h"
 #include "app/mainwindow.h"
 #include "base/systemsettings.h"
+#include "base/units.h"
 #include "browsing/browsingpage.h"
 #include "browsing/folderbutton.h"
 #include "colorpalette/ui/funscale.h"
 #include "filemodel/fileprobe.h"
+#include "graphics/graphicstextitem.h"
+#include "graphics/graphicsview.h"
 #include "media/videorecordwidget.h"
 #include "realtime/rtanalysisform.h"
 #include "realtime/rtanalysisview.h"
@@ -199,6 +203,25 @@ void TestJourneyLive::liveToAlbum()
     QVERIFY(colourBar.left() >= imageArea.center().x());
     QVERIFY(!results.intersects(imageArea));
     QVERIFY(results.right() < imageArea.left());
+
+    // The readout under the cursor over the hot spot, as taken and flipped: the engine's maximum in
+    // the page's unit.
+    // The rectangle's button again leaves drawing, whose overlay would take the mouse.
+    QTest::mouseClick(Journey::child<QWidget>(form.toolOptWidget, "rectTool"), Qt::LeftButton);
+    QTRY_VERIFY(!overlay->isVisible());
+    QTest::mouseClick(form.mouseTrackBtn, Qt::LeftButton);
+    GraphicsView *irView = view->irView();
+    const QString hotText = formatTemperatureText(expectedMax, TempUnitCelsius, view->imgInfo()->realRangeMin,
+                                                  view->imgInfo()->realRangeMax);
+    for (const char *flip : { "", "levelBtn", "restoreBtn" }) {
+        if (*flip)
+            QTest::mouseClick(Journey::child<QWidget>(form.transformOptWidget, flip), Qt::LeftButton);
+        QTest::mouseMove(irView->viewport(), irView->mapFromScene(QPointF(expectedAt) + QPointF(0.2, 0.2)));
+        QTRY_VERIFY(irView->hoverText()->isVisible());
+        QTRY_COMPARE(irView->hoverText()->text(), hotText);
+    }
+    QTest::mouseClick(form.mouseTrackBtn, Qt::LeftButton);
+    QTRY_VERIFY(!irView->hoverText()->isVisible());
 
     // A photo, then a recording of a few seconds.
     QTest::mouseClick(form.photoBtn, Qt::LeftButton);

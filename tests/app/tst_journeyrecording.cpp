@@ -203,6 +203,8 @@ private:
 void TestJourneyRecording::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Qt's own file dialog, also where the platform would offer one of its own.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QVERIFY(m_dir.isValid());
     // Read once here, so that the main window's load keeps the folders the journey sets.
     SystemSettings::instance().loadSettings();
@@ -278,11 +280,15 @@ void TestJourneyRecording::seekChartAndCsv()
     QVERIFY(!chartArea.intersects(imageArea));
     QVERIFY(chartArea.top() >= imageArea.bottom());
 
-    // The CSV through the chart's export button.
-    const QString csv = m_dir.filePath(QStringLiteral("recording.csv"));
+    // The CSV through the chart's export button, Enter on the proposed name: it lands in the album with
+    // its extension, beside the recording, which stays as it was.
+    const QString csv = QDir(album).filePath(
+        QStringLiteral("测温统计_%1.csv").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    const QMap<QString, QString> albumBefore = Journey::folderState(album);
     QString exportState;
+    Journey::SaveDialogSeen seen;
     Journey::ModalAnswers answers;
-    answers.then(Journey::fileDialogAnswer(csv));
+    answers.then(Journey::saveDialogAnswer(QString(), &seen));
     // The progress dialog closes itself once it has shown the result.
     answers.then([&exportState](QWidget *modal) {
         auto *dialog = qobject_cast<ExportDialog *>(modal);
@@ -295,6 +301,12 @@ void TestJourneyRecording::seekChartAndCsv()
     QVERIFY(answers.waitDone(60000));
     QCOMPARE(exportState, QStringLiteral("导出成功"));
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
+    QCOMPARE(seen.caption, QStringLiteral("导出"));
+    QCOMPARE(seen.folder, QDir(album).absolutePath());
+    QCOMPARE(seen.proposedName, QFileInfo(csv).completeBaseName());
+    QCOMPARE(seen.filters, QStringList { QStringLiteral("(*.csv)") });
+    QCOMPARE(Journey::changedFiles(albumBefore, Journey::folderState(album)),
+             QStringList { QFileInfo(csv).fileName() });
     QList<QByteArray> lines = Fixtures::readFile(csv).split('\n');
     QVERIFY(!lines.isEmpty() && lines.last().isEmpty());
     lines.removeLast();

@@ -23,7 +23,10 @@
 #include "base/markjson.h"
 #include "base/systemsettings.h"
 #include "base/temptooltypes.h"
+#include "browsing/albumrules.h"
+#include "browsing/browsingpage.h"
 #include "browsing/fileselectdialog.h"
+#include "browsing/folderbutton.h"
 #include "browsing/lazyfilebrowselistwidget.h"
 #include "browsing/lazyfileobjitem.h"
 #include "browsing/lazyfileobjmodel.h"
@@ -41,8 +44,6 @@
 #include "pdf/pdfpageoutput.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/exportdialogs.h"
-#include "widgets/pdftemplateselectdialog.h"
-#include "widgets/twochoicedialog.h"
 
 #include <QButtonGroup>
 #include <QDesktopServices>
@@ -113,19 +114,7 @@ constexpr int kPhotoType = 4;
 
 SaveImgJson hotAreaDocument()
 {
-    SaveImgJson json = PhotoFixtures::familyBCDocument(kPhotoType, 3, 0, true);
-    const QSize size = irSize(kPhotoType);
-    QByteArray raw;
-    raw.reserve(size.width() * size.height() * 2);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const quint16 counts = kHotArea.contains(x, y) ? 12000 : 8000;
-            raw.append(char(counts & 0xFF));
-            raw.append(char(counts >> 8));
-        }
-    }
-    json.saveImageRef().setTempData(PhotoFixtures::base64(raw));
-    return json;
+    return PhotoFixtures::hotAreaDocument(kPhotoType, kHotArea);
 }
 
 // The PDF's text in its physical layout.
@@ -159,6 +148,7 @@ private slots:
     void albumToAnalysis();
     void reportPdfAndWord();
     void multiImageStatistics();
+    void qrCodePdf();
     void unitsAndLanguage();
 
 private:
@@ -167,6 +157,8 @@ private:
     QString analysedPhoto(const QString &name);
     // Opens the photo in the report editor through the analysis page's report button, template 0.
     void sendToReport(const QString &photo);
+    // Adds every photo of the album to the multi-image page through its file-selection dialog.
+    void addAllPhotosToMultiImage(int count);
     void clickNav(const char *button, MainWindow::Page page);
     void openFromAlbum(const QString &path);
     MediaAnalyisWidget *mediaPage() const;
@@ -184,6 +176,8 @@ private:
 void TestJourneys::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Qt's own file dialog, also where the platform would offer one of its own.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QVERIFY(m_dir.isValid());
     // Read once here, so that the main window's load keeps the folders the journeys set.
     SystemSettings::instance().loadSettings();
@@ -231,27 +225,30 @@ void TestJourneys::sendToReport(const QString &photo)
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY(resultRow(QStringLiteral("R1")) && std::isfinite(resultRow(QStringLiteral("R1"))->avg));
+    // The photo was not changed since it was saved: no question whether to save it comes first.
+    Journey::sendToReport(*m_window);
+    if (QTest::currentTestFailed())
+        return;
+    auto *report = Journey::child<PdfEditWidget>(m_window.get(), "pdfEditPage");
+    QTRY_VERIFY(report->currentDocument() && !report->isWaiting());
+}
+
+void TestJourneys::addAllPhotosToMultiImage(int count)
+{
+    clickNav("mimgsAnalysisBtn", MainWindow::MultiImagePage);
+    auto *page = Journey::child<MultiImgStatisticWidget>(m_window.get(), "mimgcountPage");
     Journey::ModalAnswers answers;
-    answers.then([](QWidget *modal) {
-        auto *question = qobject_cast<TwoChoiceDialog *>(modal);
-        if (!question)
+    answers.then([count](QWidget *modal) {
+        auto *dialog = qobject_cast<FileSelectDialog *>(modal);
+        if (!dialog || dialog->grid()->count() < count)
             return false;
-        QTest::mouseClick(question->noButton(), Qt::LeftButton);
-        return true;
-    });
-    answers.then([](QWidget *modal) {
-        auto *dialog = qobject_cast<PdfTemplateSelectDialog *>(modal);
-        if (!dialog)
-            return false;
-        QTest::mouseClick(dialog->templateButton(0), Qt::LeftButton);
+        QTest::mouseClick(dialog->selectAllButton(), Qt::LeftButton);
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
         return true;
     });
-    QTest::mouseClick(Journey::child<QWidget>(mediaPage(), "pdfBtn"), Qt::LeftButton);
+    QTest::mouseClick(Journey::child<QWidget>(page, "addItemBtn"), Qt::LeftButton);
     QVERIFY(answers.waitDone());
-    QTRY_COMPARE(Journey::pages(*m_window)->currentIndex(), int(MainWindow::ReportPage));
-    auto *report = Journey::child<PdfEditWidget>(m_window.get(), "pdfEditPage");
-    QTRY_VERIFY(report->currentDocument() && !report->isWaiting());
+    QTRY_COMPARE(page->imageRecords().size(), count);
 }
 
 void TestJourneys::clickNav(const char *button, MainWindow::Page page)
@@ -331,11 +328,22 @@ void TestJourneys::albumToAnalysis()
     QVERIFY(!results.intersects(imageArea));
     QVERIFY(results.right() < imageArea.left());
 
+    // Saved in place: Enter on the proposed name, which has no extension, and Yes to replacing the photo.
+    const QMap<QString, QString> albumBefore = Journey::folderState(m_album);
+    Journey::SaveDialogSeen seen;
+    QString question;
     Journey::ModalAnswers answers;
-    answers.then(Journey::fileDialogAnswer(photo));
-    answers.then(Journey::messageBoxAnswer(QMessageBox::Yes));
+    answers.then(Journey::saveDialogAnswer(QString(), &seen));
+    answers.then(Journey::replaceAnswer(Qt::Key_Y, &question));
     QTest::mouseClick(Journey::child<QWidget>(mediaPage(), "saveBtn"), Qt::LeftButton);
     QVERIFY(answers.waitDone());
+    QCOMPARE(seen.caption, QStringLiteral("保存"));
+    QCOMPARE(seen.folder, QDir(m_album).absolutePath());
+    QCOMPARE(seen.proposedName, QStringLiteral("IMG20240305101112"));
+    QCOMPARE(seen.filters, QStringList { QStringLiteral("(*.jpg)") });
+    QVERIFY2(question.contains(QStringLiteral("IMG20240305101112.jpg")), qPrintable(question));
+    QTRY_COMPARE(Journey::changedFiles(albumBefore, Journey::folderState(m_album)),
+                 QStringList { QStringLiteral("IMG20240305101112.jpg") });
 
     const QJsonObject saved = documentOf(photo);
     QVERIFY(!saved.isEmpty());
@@ -360,6 +368,37 @@ void TestJourneys::albumToAnalysis()
     QCOMPARE(emissivity->value(), 0.8);
     QTRY_COMPARE(resultRow(QStringLiteral("L1"))->max, lineMax);
     QTRY_COMPARE(resultRow(QStringLiteral("C1"))->avg, circleAvg);
+
+    // Saved as a new photo under a name typed without extension: the album lists it, nothing else changed.
+    const QMap<QString, QString> beforeCopy = Journey::folderState(m_album);
+    answers.then(Journey::saveDialogAnswer(QStringLiteral("IMG20240305101112_copy")));
+    QTest::mouseClick(Journey::child<QWidget>(mediaPage(), "saveBtn"), Qt::LeftButton);
+    QVERIFY(answers.waitDone());
+    const QString copy = QDir(m_album).filePath(QStringLiteral("IMG20240305101112_copy.jpg"));
+    QTRY_COMPARE(Journey::changedFiles(beforeCopy, Journey::folderState(m_album)),
+                 QStringList { QFileInfo(copy).fileName() });
+    QVERIFY(!documentOf(copy).isEmpty());
+
+    // The temperatures of the image (or of its selected tool) through the image's menu, into a path typed
+    // without extension.
+    const QMap<QString, QString> beforeCsv = Journey::folderState(m_album);
+    const QString csv = QDir(m_album).filePath(QStringLiteral("frame.CSV"));
+    answers.then(Journey::menuAnswer(QStringLiteral("导出")));
+    answers.then(Journey::saveDialogAnswer(QDir(m_album).filePath(QStringLiteral("frame"))));
+    const QPoint inImage
+        = view->imageView()->viewport()->mapTo(m_window.get(), view->imageView()->viewport()->rect().center());
+    QTest::mouseClick(m_window->windowHandle(), Qt::RightButton, Qt::NoModifier, inImage);
+    QVERIFY(answers.waitDone());
+    QTRY_COMPARE(Journey::changedFiles(beforeCsv, Journey::folderState(m_album)),
+                 QStringList { QStringLiteral("frame.CSV") });
+    const QList<QByteArray> rows = Fixtures::readFile(csv).trimmed().split('\n');
+    QVERIFY(!rows.isEmpty());
+    for (const QByteArray &row : rows)
+        QVERIFY2(row.endsWith(','), row.constData());
+
+    // The album lists the copy; leaving the photo for it asks nothing, as it was not changed since it was
+    // opened.
+    openFromAlbum(copy);
 }
 
 // An analysed photo goes from the analysis page to the report editor on a template and is exported as
@@ -413,6 +452,53 @@ void TestJourneys::reportPdfAndWord()
     text = docxcheck::pdfText(converted, error);
     for (const QString &expected : { QStringLiteral("R1"), QStringLiteral("P1"), rectMin, pointMax })
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+
+    // The same day's second PDF: the dialog proposes the first one's name; Enter asks whether to replace
+    // it, No keeps it, and a name typed without extension becomes a new PDF beside it.
+    const QByteArray firstPdf = Fixtures::readFile(pdf);
+    QMap<QString, QString> before = Journey::folderState(reports);
+    Journey::SaveDialogSeen seen;
+    QString question;
+    answers.then(Journey::saveDialogAnswer(QString(), &seen));
+    answers.then(Journey::replaceAnswer(Qt::Key_N, &question));
+    answers.then(Journey::saveDialogAnswer(QStringLiteral("second")));
+    QTest::mouseClick(Journey::child<QWidget>(report, "saveBtn"), Qt::LeftButton);
+    QVERIFY(answers.waitDone());
+    QCOMPARE(seen.proposedName, QFileInfo(pdf).completeBaseName());
+    QCOMPARE(seen.filters, QStringList { QStringLiteral("(*.pdf)") });
+    QVERIFY2(question.contains(QFileInfo(pdf).fileName()), qPrintable(question));
+    QTRY_COMPARE(Journey::changedFiles(before, Journey::folderState(reports)), QStringList { "second.pdf" });
+    QCOMPARE(Fixtures::readFile(pdf), firstPdf);
+    QVERIFY(pdfText(QDir(reports).filePath(QStringLiteral("second.pdf"))).contains(QStringLiteral("R1")));
+
+    // The multi-image report of the same day proposes the report's name too: it is never replaced
+    // without the question; answered No, the multi-image PDF goes under a typed name.
+    addAllPhotosToMultiImage(1);
+    if (QTest::currentTestFailed())
+        return;
+    auto *multi = Journey::child<MultiImgStatisticWidget>(m_window.get(), "mimgcountPage");
+    before = Journey::folderState(reports);
+    answers.then([](QWidget *modal) {
+        if (modal->objectName() != QLatin1String("ExportMimgPdfDialog"))
+            return false;
+        Journey::clickLater(Journey::child<QAbstractButton>(modal, "exportPdf"));
+        return true;
+    });
+    answers.then(Journey::saveDialogAnswer(QString(), &seen));
+    answers.then(Journey::replaceAnswer(Qt::Key_N, &question));
+    answers.then(Journey::saveDialogAnswer(QStringLiteral("multi")));
+    answers.then([](QWidget *modal) {
+        if (modal->objectName() != QLatin1String("ExportMimgPdfDialog"))
+            return false;
+        Journey::clickLater(Journey::child<QAbstractButton>(modal, "closeBtn"));
+        return true;
+    });
+    QTest::mouseClick(Journey::child<QWidget>(multi, "pdfBtn"), Qt::LeftButton);
+    QVERIFY(answers.waitDone());
+    QCOMPARE(seen.proposedName, QFileInfo(pdf).completeBaseName());
+    QVERIFY2(question.contains(QFileInfo(pdf).fileName()), qPrintable(question));
+    QTRY_COMPARE(Journey::changedFiles(before, Journey::folderState(reports)), QStringList { "multi.pdf" });
+    QCOMPARE(Fixtures::readFile(pdf), firstPdf);
 }
 
 // Twenty photos picked in the file-selection dialog fill the image table in time order with the
@@ -460,10 +546,18 @@ void TestJourneys::multiImageStatistics()
     const QRect tableArea = Journey::placeOf(Journey::child<QWidget>(page, "imgTableWidget"), m_window.get());
     QVERIFY2(Journey::colourCount(shot, tableArea) > 4, "the image table shows its rows");
 
-    const QString csv = m_dir.filePath(QStringLiteral("multi.csv"));
-    answers.then(Journey::fileDialogAnswer(csv));
+    // The CSV under the proposed name, Enter pressed on it: it gets the filter's extension.
+    const QString csv = QDir(m_album).filePath(
+        QStringLiteral("多图统计_%1.CSV").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    const QMap<QString, QString> albumBefore = Journey::folderState(m_album);
+    Journey::SaveDialogSeen seen;
+    answers.then(Journey::saveDialogAnswer(QString(), &seen));
     QTest::mouseClick(Journey::child<QWidget>(page, "excelBtn"), Qt::LeftButton);
     QVERIFY(answers.waitDone());
+    QCOMPARE(seen.proposedName, QFileInfo(csv).completeBaseName());
+    QCOMPARE(seen.filters, QStringList { QStringLiteral("(*.CSV)") });
+    QTRY_COMPARE(Journey::changedFiles(albumBefore, Journey::folderState(m_album)),
+                 QStringList { QFileInfo(csv).fileName() });
     const QList<QByteArray> lines = Fixtures::readFile(csv).trimmed().split('\n');
     QCOMPARE(lines.size(), 1 + count);
     for (int i = 0; i < count; ++i)
@@ -477,7 +571,7 @@ void TestJourneys::multiImageStatistics()
         Journey::clickLater(Journey::child<QAbstractButton>(modal, "exportPdf"));
         return true;
     });
-    answers.then(Journey::fileDialogAnswer(pdf));
+    answers.then(Journey::saveDialogAnswer(m_dir.filePath(QStringLiteral("multi"))));
     answers.then([](QWidget *modal) {
         if (modal->objectName() != QLatin1String("ExportMimgPdfDialog"))
             return false;
@@ -490,6 +584,42 @@ void TestJourneys::multiImageStatistics()
     const QString text = pdfText(pdf);
     QVERIFY2(text.contains(QStringLiteral("R1")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("49.0")), qPrintable(text));
+}
+
+// A QR code typed on the settings page exported as PDF with Enter on the proposed name: the PDF is in
+// the album with its extension, the album lists it, and nothing else there changed.
+void TestJourneys::qrCodePdf()
+{
+    openWindow();
+    clickNav("settingBtn", MainWindow::SettingsPage);
+    auto *settings = Journey::child<QWidget>(m_window.get(), "settingPage");
+    QTest::mouseClick(Journey::child<QWidget>(settings, "qrcodeSettingBtn"), Qt::LeftButton);
+    auto *text = Journey::child<QWidget>(settings, "qrcodeTextEdit");
+    QTRY_VERIFY(text->isVisible());
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("https://example.test/boiler-7"));
+    auto *generate = Journey::child<QWidget>(settings, "generatePdf");
+    QTRY_VERIFY(generate->isEnabled());
+    Journey::screenshot(m_window.get(), QStringLiteral("journey-qrcode.png"));
+
+    const QMap<QString, QString> before = Journey::folderState(m_album);
+    Journey::SaveDialogSeen seen;
+    Journey::ModalAnswers answers;
+    answers.then(Journey::saveDialogAnswer(QString(), &seen));
+    QTest::mouseClick(generate, Qt::LeftButton);
+    QVERIFY(answers.waitDone());
+    QCOMPARE(seen.caption, QStringLiteral("导出二维码"));
+    QCOMPARE(seen.proposedName, QStringLiteral("example.test.pdf"));
+    const QString pdf = QDir(m_album).filePath(seen.proposedName);
+    QTRY_COMPARE(Journey::changedFiles(before, Journey::folderState(m_album)), QStringList { seen.proposedName });
+    QVERIFY2(pdfText(pdf).contains(QStringLiteral("boiler-7")), qPrintable(pdfText(pdf)));
+
+    // The album's PDF category lists it.
+    clickNav("browsingBtn", MainWindow::AlbumPage);
+    auto *album = Journey::child<BrowsingPage>(m_window.get(), "browsingPage");
+    QTest::mouseClick(album->sideBar()->button(kCategoryPdf), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Journey::albumRow(*m_window, pdf) >= 0, 10000);
+    Journey::screenshot(m_window.get(), QStringLiteral("journey-qrcode-album.png"));
 }
 
 // With a photo open in the analysis page, photos in the multi-image page and a report open, the

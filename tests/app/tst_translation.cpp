@@ -39,25 +39,38 @@
 #include <QtTest>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 
-// The English translation as the program applies it: every text of the sources is translated in
-// resources/translations/main_en.ts, and the main window, its pages and the dialogs show no Chinese
-// once the window has installed qvotranslation/main_en.qm from beside the executable.
+// The translations as the program applies them: every text of the sources is translated in each
+// resources/translations/*.ts, and the main window, its pages and the dialogs show no Chinese once the
+// window has installed a file of qvotranslation/ from beside the executable. Every language of the
+// language page turns the whole interface into that language, and back.
 class TestTranslation final : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void cleanupTestCase();
 
+    void everySourceTextIsTranslated_data();
     void everySourceTextIsTranslated();
     void defaultLanguageLoadsTheEnglishFile();
     void pagesShowNoChinese();
     void dialogsShowNoChinese_data();
     void dialogsShowNoChinese();
+    void languagePageSwitchesTheWholeInterface_data();
+    void languagePageSwitchesTheWholeInterface();
 
 private:
+    // Texts shown under root that are Chinese, or that another language file has and qmFile has not:
+    // a text left from the language before.
+    QStringList faults(QWidget *root, const QString &qmFile) const;
+    // The faults of every page and the title bar, and every text the window asked for in vain.
+    QStringList pageFaults(const QString &qmFile);
+
     std::unique_ptr<MainWindow> m_window;
+    // The translations of each file, by the name of its .qm file.
+    QHash<QString, QSet<QString>> m_translations;
 };
 
 namespace {
@@ -118,14 +131,19 @@ QString describe(const QWidget *widget)
     return QLatin1String(widget->metaObject()->className()) + QLatin1Char('#') + name;
 }
 
-void note(QStringList &found, const QWidget *widget, const char *what, const QString &text)
+// One text the interface shows, with where it is shown.
+struct ShownText {
+    QString where;
+    QString text;
+};
+
+void note(QVector<ShownText> &found, const QWidget *widget, const char *what, const QString &text)
 {
-    // A language's own name stays in that language on the language page.
-    if (hasChinese(text) && text != QStringLiteral("中文"))
-        found.append(describe(widget) + QLatin1Char(' ') + QLatin1String(what) + QLatin1String(": ") + text);
+    if (!text.isEmpty())
+        found.append({ describe(widget) + QLatin1Char(' ') + QLatin1String(what), text });
 }
 
-void noteModel(QStringList &found, const QAbstractItemView *view)
+void noteModel(QVector<ShownText> &found, const QAbstractItemView *view)
 {
     const QAbstractItemModel *model = view->model();
     if (!model)
@@ -142,13 +160,13 @@ void noteModel(QStringList &found, const QAbstractItemView *view)
     }
 }
 
-// Every text the widget and its children show or tell: titles, captions, tool tips, place-holders,
-// combo entries, tab and table headers and items, actions.
-QStringList chineseTexts(QWidget *root)
+// Every text the widget and its children show or tell: titles, captions, tool tips, fields and their
+// place-holders, combo entries, tab and table headers and items, actions.
+QVector<ShownText> shownTexts(QWidget *root)
 {
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
-    QStringList found;
+    QVector<ShownText> found;
     for (QWidget *w : qAsConst(widgets)) {
         if (w->isWindow())
             note(found, w, "window title", w->windowTitle());
@@ -159,8 +177,10 @@ QStringList chineseTexts(QWidget *root)
             note(found, w, "text", button->text());
         if (auto *button = qobject_cast<AutoWidthBtn *>(w))
             note(found, w, "caption", button->btnText());
-        if (auto *edit = qobject_cast<QLineEdit *>(w))
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             note(found, w, "place-holder", edit->placeholderText());
+            note(found, w, "field", edit->text());
+        }
         if (auto *group = qobject_cast<QGroupBox *>(w))
             note(found, w, "title", group->title());
         if (auto *combo = qobject_cast<QComboBox *>(w)) {
@@ -178,7 +198,68 @@ QStringList chineseTexts(QWidget *root)
             note(found, w, "action tip", action->toolTip());
         }
     }
-    found.removeDuplicates();
+    return found;
+}
+
+QStringList describeAll(const QVector<ShownText> &texts)
+{
+    QStringList list;
+    for (const ShownText &shown : texts)
+        list.append(shown.where + QLatin1String(": ") + shown.text);
+    list.removeDuplicates();
+    return list;
+}
+
+QStringList missedTexts()
+{
+    QStringList found;
+    for (const QString &miss : missRecorder()->takeMisses())
+        found.append(QLatin1String("asked for but not translated: ") + miss);
+    return found;
+}
+
+// The translations of a .ts file, vanished ones left out.
+QSet<QString> translationsOf(const QString &tsPath)
+{
+    QSet<QString> texts;
+    QFile file(tsPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation")
+            && xml.attributes().value(QLatin1String("type")) != QLatin1String("vanished"))
+            texts.insert(xml.readElementText());
+    }
+    return texts;
+}
+
+// The languages of the language page: the radio button, the stored setting and the file it loads.
+struct PageLanguage {
+    const char *button;
+    const char *setting;
+    const char *qmFile;
+};
+const PageLanguage kPageLanguages[] = {
+    { "frenchBtn", "French", "main_fr.qm" },   { "germanBtn", "German", "main_de.qm" },
+    { "italianBtn", "Italian", "main_it.qm" }, { "spanishBtn", "Spanish", "main_es.qm" },
+    { "swedishBtn", "Swedish", "main_sv.qm" }, { "polishBtn", "Polish", "main_pl.qm" },
+    { "czechBtn", "Czech", "main_es_CZ.qm" },  { "englishBtn", "English", "main_en.qm" },
+};
+
+QString tsFileOf(const QString &qmFile)
+{
+    return QFileInfo(qmFile).completeBaseName() + QLatin1String(".ts");
+}
+
+// %1 to %99, %L1 and %n, each as often as it occurs.
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("%(L?[0-9]{1,2}|n)"));
+    QStringList found;
+    for (auto it = pattern.globalMatch(text); it.hasNext();)
+        found.append(it.next().captured());
+    found.sort();
     return found;
 }
 
@@ -188,6 +269,43 @@ public:
 };
 
 using DialogFactory = std::function<QWidget *(QWidget *parent)>;
+using NamedDialog = QPair<const char *, DialogFactory>;
+
+QVector<NamedDialog> dialogFactories()
+{
+    static NoPing noPing;
+    return {
+        { "add file", DialogFactory([](QWidget *p) { return new AddFileDialog(QString(), p); }) },
+        { "connect to file", DialogFactory([](QWidget *p) { return new ConnectToFileDialog(p); }) },
+        { "download", DialogFactory([](QWidget *p) { return new DownDialog(p); }) },
+        { "file select, photos", DialogFactory([](QWidget *p) { return new FileSelectDialog(p, 0, 2); }) },
+        { "file select, recordings", DialogFactory([](QWidget *p) { return new FileSelectDialog(p, 1, 1); }) },
+        { "login, cloud", DialogFactory([](QWidget *p) { return new LoginDialog(0, p); }) },
+        { "login, FTP", DialogFactory([](QWidget *p) { return new LoginDialog(1, p); }) },
+        { "login type", DialogFactory([](QWidget *p) { return new LoginTypeSelectDialog(p); }) },
+        { "device type", DialogFactory([](QWidget *p) {
+              return new DevTypeSelectDialog({ 4, 13 }, p);
+          }) },
+        { "ip login", DialogFactory([](QWidget *p) { return new IpLoginDialog(noPing, p); }) },
+        { "clear tools", DialogFactory([](QWidget *p) { return new ClearTempToolTipDialog(p); }) },
+        { "preset", DialogFactory([](QWidget *p) { return new PresetTipDialog(1, p); }) },
+        { "chart tools", DialogFactory([](QWidget *p) {
+              return new ToolChartSelectDialog({ QStringLiteral("R1"), QStringLiteral("L1") }, p);
+          }) },
+        { "palette editor", DialogFactory([](QWidget *p) { return new ColorPaletteDialog(p); }) },
+        { "vexo", DialogFactory([](QWidget *p) { return new VexoAdjustDialog(p); }) },
+        { "export", DialogFactory([](QWidget *p) { return new ExportDialog(p); }) },
+        { "export type", DialogFactory([](QWidget *p) { return new ExportTypeDialog(p); }) },
+        { "report template", DialogFactory([](QWidget *p) { return new PdfTemplateSelectDialog(p); }) },
+        { "two choices", DialogFactory([](QWidget *p) {
+              return new TwoChoiceDialog(QCoreApplication::translate("AlbumFileActions", "是否删除"), p);
+          }) },
+        { "date and time", DialogFactory([](QWidget *p) { return new DateTimeDialog(1.0, p); }) },
+        { "input text", DialogFactory([](QWidget *p) { return new InputTextDialog(p); }) },
+        { "multi-image pdf", DialogFactory([](QWidget *p) { return new ExportMimgPdfDialog(1.0, p); }) },
+        { "video player", DialogFactory([](QWidget *p) { return new Mp4PlayerDialog(p); }) },
+    };
+}
 
 } // namespace
 
@@ -196,6 +314,10 @@ Q_DECLARE_METATYPE(DialogFactory)
 void TestTranslation::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    for (const PageLanguage &language : kPageLanguages) {
+        const QString qm = QLatin1String(language.qmFile);
+        m_translations.insert(qm, translationsOf(sourcePath("resources/translations/") + tsFileOf(qm)));
+    }
     QCoreApplication::installTranslator(missRecorder());
     m_window = std::make_unique<MainWindow>();
     m_window->resize(1600, 900);
@@ -209,12 +331,68 @@ void TestTranslation::cleanupTestCase()
     QCoreApplication::removeTranslator(missRecorder());
 }
 
+QStringList TestTranslation::faults(QWidget *root, const QString &qmFile) const
+{
+    QSet<QString> foreign;
+    for (auto it = m_translations.cbegin(); it != m_translations.cend(); ++it) {
+        if (it.key() != qmFile)
+            foreign += it.value();
+    }
+    foreign -= m_translations.value(qmFile);
+    QVector<ShownText> wrong;
+    for (const ShownText &shown : shownTexts(root)) {
+        // A language's own name stays in that language on the language page.
+        const bool chinese = hasChinese(shown.text) && shown.text != QStringLiteral("中文");
+        if (chinese || foreign.contains(shown.text))
+            wrong.append(shown);
+    }
+    return describeAll(wrong);
+}
+
+QStringList TestTranslation::pageFaults(const QString &qmFile)
+{
+    auto *pages = m_window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    if (!pages)
+        return { QStringLiteral("no page stack") };
+    QStringList found;
+    for (int page = pages->count() - 1; page >= 0; --page) {
+        m_window->switchPage(page);
+        QTest::qWait(50);
+        if (page == MainWindow::SettingsPage) {
+            // Each settings page loads its values when it is first shown.
+            for (const char *nav : { "photoModelBtn", "markSettingBtn", "imgSettingBtn", "docSettingBtn",
+                                     "devSettingBtn", "qrcodeSettingBtn", "manualBtn" })
+                QTest::mouseClick(pages->widget(page)->findChild<QWidget *>(QLatin1String(nav)), Qt::LeftButton);
+        }
+        for (const QString &text : faults(pages->widget(page), qmFile))
+            found.append(pages->widget(page)->objectName() + QLatin1String(": ") + text);
+    }
+    found += faults(m_window->findChild<QWidget *>(QStringLiteral("titleWidget")), qmFile);
+    if (m_window->windowTitle() == QStringLiteral("MainWindow") || hasChinese(m_window->windowTitle()))
+        found.append(QLatin1String("window title: ") + m_window->windowTitle());
+    return found + missedTexts();
+}
+
+void TestTranslation::everySourceTextIsTranslated_data()
+{
+    QTest::addColumn<QString>("file");
+    const QDir dir(sourcePath("resources/translations"));
+    const QStringList files = dir.entryList({ QStringLiteral("*.ts") }, QDir::Files, QDir::Name);
+    // One file for each language of the language page.
+    QCOMPARE(files.size(), int(std::size(kPageLanguages)));
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+// Each file, refreshed from the sources as scripts/update-translations does, translates every text
+// without Chinese and keeps each %1 and %n of its source.
 void TestTranslation::everySourceTextIsTranslated()
 {
+    QFETCH(QString, file);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString ts = dir.filePath(QStringLiteral("main_en.ts"));
-    QVERIFY(QFile::copy(sourcePath("resources/translations/main_en.ts"), ts));
+    const QString ts = dir.filePath(file);
+    QVERIFY(QFile::copy(sourcePath("resources/translations/") + file, ts));
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QString::fromUtf8(THERMAL_LUPDATE),
@@ -223,13 +401,14 @@ void TestTranslation::everySourceTextIsTranslated()
     QVERIFY(lupdate.waitForFinished(60000));
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
 
-    QFile file(ts);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
+    QFile tsFile(ts);
+    QVERIFY(tsFile.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&tsFile);
     QString context;
     QString source;
     int messages = 0;
     QStringList unfinished;
+    QStringList placeholderChanges;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -245,11 +424,15 @@ void TestTranslation::everySourceTextIsTranslated()
             ++messages;
             if (type == QLatin1String("unfinished") || text.isEmpty() || hasChinese(text))
                 unfinished.append(context + QLatin1String(" / ") + source);
+            else if (placeholders(text) != placeholders(source))
+                placeholderChanges.append(context + QLatin1String(" / ") + source + QLatin1String(" -> ") + text);
         }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(messages > 500);
     QVERIFY2(unfinished.isEmpty(), qPrintable(QLatin1String("untranslated:\n") + unfinished.join(QLatin1Char('\n'))));
+    QVERIFY2(placeholderChanges.isEmpty(),
+             qPrintable(QLatin1String("place-holders lost or added:\n") + placeholderChanges.join(QLatin1Char('\n'))));
 }
 
 void TestTranslation::defaultLanguageLoadsTheEnglishFile()
@@ -265,52 +448,15 @@ void TestTranslation::defaultLanguageLoadsTheEnglishFile()
 
 void TestTranslation::pagesShowNoChinese()
 {
-    auto *pages = m_window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-    QVERIFY(pages);
-    QStringList found;
-    for (int page = pages->count() - 1; page >= 0; --page) {
-        m_window->switchPage(page);
-        QTest::qWait(50);
-        for (const QString &text : chineseTexts(pages->widget(page)))
-            found.append(pages->widget(page)->objectName() + QLatin1String(": ") + text);
-    }
-    found += chineseTexts(m_window->findChild<QWidget *>(QStringLiteral("titleWidget")));
-    note(found, m_window.get(), "window title", m_window->windowTitle());
-    for (const QString &miss : missRecorder()->takeMisses())
-        found.append(QLatin1String("asked for but not translated: ") + miss);
+    const QStringList found = pageFaults(QStringLiteral("main_en.qm"));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 void TestTranslation::dialogsShowNoChinese_data()
 {
     QTest::addColumn<DialogFactory>("make");
-    static NoPing noPing;
-    QTest::newRow("add file") << DialogFactory([](QWidget *p) { return new AddFileDialog(QString(), p); });
-    QTest::newRow("connect to file") << DialogFactory([](QWidget *p) { return new ConnectToFileDialog(p); });
-    QTest::newRow("download") << DialogFactory([](QWidget *p) { return new DownDialog(p); });
-    QTest::newRow("file select, photos") << DialogFactory([](QWidget *p) { return new FileSelectDialog(p, 0, 2); });
-    QTest::newRow("file select, recordings") << DialogFactory([](QWidget *p) { return new FileSelectDialog(p, 1, 1); });
-    QTest::newRow("login, cloud") << DialogFactory([](QWidget *p) { return new LoginDialog(0, p); });
-    QTest::newRow("login, FTP") << DialogFactory([](QWidget *p) { return new LoginDialog(1, p); });
-    QTest::newRow("login type") << DialogFactory([](QWidget *p) { return new LoginTypeSelectDialog(p); });
-    QTest::newRow("device type") << DialogFactory([](QWidget *p) { return new DevTypeSelectDialog({ 4, 13 }, p); });
-    QTest::newRow("ip login") << DialogFactory([](QWidget *p) { return new IpLoginDialog(noPing, p); });
-    QTest::newRow("clear tools") << DialogFactory([](QWidget *p) { return new ClearTempToolTipDialog(p); });
-    QTest::newRow("preset") << DialogFactory([](QWidget *p) { return new PresetTipDialog(1, p); });
-    QTest::newRow("chart tools") << DialogFactory([](QWidget *p) {
-        return new ToolChartSelectDialog({ QStringLiteral("R1"), QStringLiteral("L1") }, p);
-    });
-    QTest::newRow("palette editor") << DialogFactory([](QWidget *p) { return new ColorPaletteDialog(p); });
-    QTest::newRow("vexo") << DialogFactory([](QWidget *p) { return new VexoAdjustDialog(p); });
-    QTest::newRow("export") << DialogFactory([](QWidget *p) { return new ExportDialog(p); });
-    QTest::newRow("export type") << DialogFactory([](QWidget *p) { return new ExportTypeDialog(p); });
-    QTest::newRow("report template") << DialogFactory([](QWidget *p) { return new PdfTemplateSelectDialog(p); });
-    QTest::newRow("two choices") << DialogFactory(
-        [](QWidget *p) { return new TwoChoiceDialog(QCoreApplication::translate("AlbumFileActions", "是否删除"), p); });
-    QTest::newRow("date and time") << DialogFactory([](QWidget *p) { return new DateTimeDialog(1.0, p); });
-    QTest::newRow("input text") << DialogFactory([](QWidget *p) { return new InputTextDialog(p); });
-    QTest::newRow("multi-image pdf") << DialogFactory([](QWidget *p) { return new ExportMimgPdfDialog(1.0, p); });
-    QTest::newRow("video player") << DialogFactory([](QWidget *p) { return new Mp4PlayerDialog(p); });
+    for (const NamedDialog &dialog : dialogFactories())
+        QTest::newRow(dialog.first) << dialog.second;
 }
 
 void TestTranslation::dialogsShowNoChinese()
@@ -319,10 +465,66 @@ void TestTranslation::dialogsShowNoChinese()
     std::unique_ptr<QWidget> dialog(make(m_window.get()));
     dialog->show();
     QTest::qWait(20);
-    QStringList found = chineseTexts(dialog.get());
+    const QStringList found = faults(dialog.get(), QStringLiteral("main_en.qm")) + missedTexts();
     dialog->hide();
-    for (const QString &miss : missRecorder()->takeMisses())
-        found.append(QLatin1String("asked for but not translated: ") + miss);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void TestTranslation::languagePageSwitchesTheWholeInterface_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("qmFile");
+    for (const PageLanguage &language : kPageLanguages) {
+        QTest::newRow(language.setting) << QString::fromLatin1(language.button) << QString::fromLatin1(language.setting)
+                                        << QString::fromLatin1(language.qmFile);
+    }
+    // The settings default, which the page of the standard build does not offer.
+    QTest::newRow("default chinese") << QString() << QStringLiteral("chinese") << QStringLiteral("main_en.qm");
+}
+
+// The user picks each language on the language page in turn, then the default comes back: the pages,
+// the title bar and the dialogs show that language's texts, none of the language before and no Chinese.
+void TestTranslation::languagePageSwitchesTheWholeInterface()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, setting);
+    QFETCH(QString, qmFile);
+    QTranslator expected;
+    QVERIFY(expected.load(QCoreApplication::applicationDirPath() + QStringLiteral("/qvotranslation/") + qmFile));
+    if (button.isEmpty()) {
+        SystemSettings::instance().setLanguage(setting);
+        m_window->changeLanguage();
+    } else {
+        QTest::mouseClick(m_window->findChild<QWidget *>(QStringLiteral("settingBtn")), Qt::LeftButton);
+        auto *settings = m_window->findChild<QWidget *>(QStringLiteral("settingPage"));
+        QTRY_VERIFY(settings->isVisible());
+        QTest::mouseClick(settings->findChild<QWidget *>(QStringLiteral("devSettingBtn")), Qt::LeftButton);
+        auto *languageSwitch = settings->findChild<QPushButton *>(QStringLiteral("languageSwitch"));
+        QTest::mouseClick(languageSwitch, Qt::LeftButton);
+        auto *choice = settings->findChild<QWidget *>(button);
+        QTRY_VERIFY(choice->isVisible());
+        QTest::mouseClick(choice, Qt::LeftButton);
+        // The page names the language in that language.
+        const QString label = button.left(button.size() - 3) + QLatin1String("Label");
+        QCOMPARE(languageSwitch->text(), settings->findChild<QLabel *>(label)->text());
+    }
+    QCOMPARE(SystemSettings::instance().language(), setting);
+    // The windows retranslate themselves on the language-change events that the new translator posts.
+    QTRY_COMPARE(m_window->findChild<AutoWidthBtn *>(QStringLiteral("mimgsAnalysisBtn"))->btnText(),
+                 expected.translate("NavWidget", "多图统计"));
+    QCOMPARE(m_window->windowTitle(), expected.translate("MainWindow", "MainWindow"));
+
+    QStringList found = pageFaults(qmFile);
+    for (const NamedDialog &dialog : dialogFactories()) {
+        std::unique_ptr<QWidget> widget(dialog.second(m_window.get()));
+        widget->show();
+        QTest::qWait(20);
+        for (const QString &fault : faults(widget.get(), qmFile))
+            found.append(QLatin1String(dialog.first) + QLatin1String(": ") + fault);
+        widget->hide();
+        found += missedTexts();
+    }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 

@@ -5,14 +5,17 @@ Usage: ftpserver.py PORT ROOT PASSWORD [OPTIONS]
 
 User "camera" reads ROOT at full speed; user "slow" reads it at 64 bytes/s.
 The listing of a folder named "evil" also names "../x.jpg"; one named "hostile" also names
-"../x.jpg" and "a\r\nDELE b.jpg".
+"../x.jpg" and "a\r\nDELE b.jpg". The name listing ("NLST") of a folder named "endless" never ends:
+it sends folder names at up to about 60 MB/s and stops only after ENDLESS_SECONDS.
 OPTIONS is a comma-separated list: "anonymous" lets anonymous logins read ROOT too;
-"throttle=N" limits every data transfer to N bytes/s.
+"throttle=N" limits every data transfer to N bytes/s; "user=NAME" adds user NAME with PASSWORD;
+"host=ADDRESS" listens on that loopback address instead of 127.0.0.1.
 """
 
 import logging
 import os
 import sys
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
@@ -29,6 +32,32 @@ class CameraFS(AbstractedFS):
         if folder == "hostile":
             names.append("a\r\nDELE b.jpg")
         return names
+
+
+ENDLESS_SECONDS = 20
+
+
+class EndlessListing:
+    """Producer of NLST lines that runs dry only after ENDLESS_SECONDS."""
+
+    block = b"".join(b"FOLDER%06d\r\n" % i for i in range(4096))
+
+    def __init__(self):
+        self.deadline = time.monotonic() + ENDLESS_SECONDS
+
+    def more(self):
+        if time.monotonic() >= self.deadline:
+            return b""
+        time.sleep(0.001)
+        return self.block
+
+
+class CameraHandler(FTPHandler):
+    def ftp_NLST(self, path):
+        if os.path.basename(path.rstrip("/")) == "endless":
+            self.push_dtp_data(EndlessListing(), isproducer=True, cmd="NLST")
+            return path
+        return super().ftp_NLST(path)
 
 
 class PerUserDTPHandler(ThrottledDTPHandler):
@@ -48,16 +77,23 @@ def main():
     authorizer.add_user("slow", password, root, perm="elr")
     if "anonymous" in options:
         authorizer.add_anonymous(root, perm="elr")
+    host = "127.0.0.1"
     for option in options:
         if option.startswith("throttle="):
             PerUserDTPHandler.throttle = int(option.split("=", 1)[1])
-    handler = FTPHandler
+        elif option.startswith("user="):
+            authorizer.add_user(option.split("=", 1)[1], password, root, perm="elr")
+        elif option.startswith("host="):
+            host = option.split("=", 1)[1]
+            if not host.startswith("127."):
+                sys.exit("ftpserver.py: host must be a loopback address")
+    handler = CameraHandler
     handler.authorizer = authorizer
     handler.abstracted_fs = CameraFS
     handler.dtp_handler = PerUserDTPHandler
     handler.banner = "test camera"
     handler.auth_failed_timeout = 0.1
-    server = FTPServer(("127.0.0.1", port), handler)
+    server = FTPServer((host, port), handler)
     server.serve_forever()
 
 

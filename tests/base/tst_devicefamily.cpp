@@ -79,6 +79,47 @@ private slots:
         QCOMPARE(irImageWidth(type), imageWidth);
     }
 
+    void sensorOfPixelCount_data()
+    {
+        QTest::addColumn<qint64>("pixels");
+        QTest::addColumn<QSize>("sensor");
+        QTest::newRow("160x120") << qint64(160 * 120) << QSize(160, 120);
+        QTest::newRow("256x192") << qint64(256 * 192) << QSize(256, 192);
+        QTest::newRow("640x512") << qint64(640 * 512) << QSize(640, 512);
+        QTest::newRow("registry 400x300") << qint64(400 * 300) << QSize(400, 300);
+        QTest::newRow("registry 90x120") << qint64(90 * 120) << QSize(90, 120);
+        QTest::newRow("fits none") << qint64(160 * 121) << QSize();
+        QTest::newRow("one pixel short") << qint64(256 * 192 - 1) << QSize();
+        QTest::newRow("zero") << qint64(0) << QSize();
+        QTest::newRow("negative") << qint64(-19200) << QSize();
+        QTest::newRow("beyond int") << (qint64(1) << 33) << QSize();
+    }
+    void sensorOfPixelCount()
+    {
+        QFETCH(qint64, pixels);
+        QFETCH(QSize, sensor);
+        QCOMPARE(sensorSizeOfPixelCount(pixels), sensor);
+    }
+
+    void sceneOfSensor_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QSize>("sensor");
+        QTest::addColumn<QSize>("scene");
+        QTest::newRow("A 160x120") << 16 << QSize(160, 120) << QSize(640, 480);
+        QTest::newRow("A 256x192") << 17 << QSize(256, 192) << QSize(640, 480);
+        QTest::newRow("A 640x512") << 16 << QSize(640, 512) << QSize(640, 512);
+        QTest::newRow("A unknown") << 16 << QSize() << QSize();
+        QTest::newRow("registry display") << 19 << QSize(90, 120) << QSize(240, 320);
+    }
+    void sceneOfSensor()
+    {
+        QFETCH(int, type);
+        QFETCH(QSize, sensor);
+        QFETCH(QSize, scene);
+        QCOMPARE(sceneSizeOfSensor(type, sensor), scene);
+    }
+
     void rowLookups_data()
     {
         QTest::addColumn<int>("type");
@@ -93,7 +134,10 @@ private slots:
         QTest::newRow("19") << 19 << "QvoKhS+" << 1 << 1 << "21" << false << false;
         QTest::newRow("0 no row") << 0 << QString() << 1 << 3 << "21" << false << false;
         QTest::newRow("8 no row") << 8 << QString() << 1 << 3 << "21" << false << false;
-        QTest::newRow("16 no row") << 16 << QString() << 1 << 3 << "21" << false << false;
+        QTest::newRow("16 no row, named by the model table")
+            << 16 << "QvoKeA" << 1 << 3 << "21" << false << false;
+        QTest::newRow("17 no row, named by the model table")
+            << 17 << "QvoKfA" << 1 << 3 << "21" << false << false;
     }
     void rowLookups()
     {
@@ -135,6 +179,8 @@ private slots:
         QTest::newRow("lower") << "qvokkx" << 4;
         QTest::newRow("plus") << "QvoKjH+" << 14;
         QTest::newRow("model without row") << "QvoKgX" << -1;
+        QTest::newRow("family A") << "qvokea" << 16;
+        QTest::newRow("family A, other model") << "QVOKFA" << 17;
         QTest::newRow("prefix") << "QvoKk" << -1;
         QTest::newRow("empty") << QString() << -1;
     }

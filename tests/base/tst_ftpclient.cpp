@@ -61,6 +61,7 @@ private slots:
         const QString root = m_root.path();
         QDir(root).mkpath(QStringLiteral("list/DCIM"));
         QDir(root).mkpath(QStringLiteral("list/100MEDIA"));
+        QDir(root).mkpath(QStringLiteral("endless"));
         writeFile(root + QStringLiteral("/list/a.jpg"), "a");
         writeFile(root + QStringLiteral("/x.jpg"), "outside");
         writeFile(root + QStringLiteral("/big.bin"), pattern(kBigSize));
@@ -132,6 +133,17 @@ private slots:
     {
         QCOMPARE(ftpListSubfolders(url("/list/"), kCredentials),
                  QStringList({ QStringLiteral("100MEDIA"), QStringLiteral("DCIM") }));
+    }
+
+    // The server's listing of "endless" goes on for 20 s; both listing calls give up at their bound.
+    void endlessListingFails()
+    {
+        QVERIFY(ftpListSubfolders(url("/endless/"), kCredentials).isEmpty());
+        QTemporaryDir local;
+        QCOMPARE(
+            ftpDownloadFolderFiles(url("/endless/"), kCredentials, local.path(), QStringLiteral(".jpg"), QString()),
+            int(CURLE_WRITE_ERROR));
+        QVERIFY(fileNames(local.path()).isEmpty());
     }
 
     // Names with a space travel percent-encoded; an existing local copy is replaced.

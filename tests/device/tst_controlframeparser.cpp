@@ -150,6 +150,9 @@ void TestControlFrameParser::cutsFrames_data()
                                            << QStringList { QStringLiteral("bad"), f.firstCut } << 0;
         row("negative length") << entry.second << Chunks { withLength(f.badHeader, entry.second, -5) + f.second }
                                << QStringList { QStringLiteral("bad,") + f.secondCut } << 0;
+        row("largest length field") << entry.second
+                                    << Chunks { withLength(f.badHeader, entry.second, 0x7FFFFFFF) + f.second }
+                                    << QStringList { QStringLiteral("bad,") + f.secondCut } << 0;
         row("incomplete frame stays") << entry.second << Chunks { f.first + f.second.left(f.second.size() - 1) }
                                       << QStringList { f.firstCut } << f.second.size() - 1;
     }

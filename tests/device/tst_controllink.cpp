@@ -632,15 +632,22 @@ void TestControlLink::familyAStateOverMqtt()
     QTest::qWait(300);
     lines.clear();
 
-    publish(R"(get/ir/dev/mode {"mode": 102, "shot": [0.5, 1.25, -2]})");
+    publish(R"(get/ir/dev/mode {"mode": 102, "shot": [0.5, 1.25, -2, 3500, 4500, 10000]})");
     publish(R"(get/ir/dev/mode {"mode": 2})");
     publish(R"(get/ir/dev/mode not json)");
     publish(R"(get/ir/dev/lens {"lens": 3})");
     publish(R"(get/ir/dev/lens {"lens": null})");
     publish(R"(get/ir/dev/mode {"mode": 2, "shot": [7]})");
-    const QStringList expected { QStringLiteral("gear 17 101"), QStringLiteral("mode 17 1"),
-                                 QStringLiteral("shot [0.5 1.25 -2]"), QStringLiteral("lens 17 3"),
-                                 QStringLiteral("gear 17 1"), QStringLiteral("mode 17 1"), QStringLiteral("shot [7]") };
+    publish(R"(get/ir/dev/mode {"mode": 2, "shot": [7, 7, 7, 7, 7, 7]})");
+    const QStringList expected {
+        QStringLiteral("gear 17 101"),
+        QStringLiteral("mode 17 1"),
+        QStringLiteral("shot [0.5 1.25 -2 3500 4500 10000]"),
+        QStringLiteral("lens 17 3"),
+        QStringLiteral("gear 17 1"),
+        QStringLiteral("mode 17 1"),
+        QStringLiteral("shot [7 7 7 7 7 7]"),
+    };
     QTRY_VERIFY_WITH_TIMEOUT(lines.size() >= expected.size(), 5000);
     QTest::qWait(500);
     QCOMPARE(lines, expected);

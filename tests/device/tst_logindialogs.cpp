@@ -120,11 +120,11 @@ void TestLoginDialogs::devTypeSelectionIsTheButtonId()
     DevTypeSelectDialog dialog({ 16, 17 }, nullptr);
     const QList<QAbstractButton *> buttons = dialog.buttonGroup()->buttons();
     QCOMPARE(buttons.size(), 2);
-    QCOMPARE(dialog.buttonGroup()->button(16)->text(), deviceDisplayName(16));
-    QCOMPARE(dialog.buttonGroup()->button(17)->text(), deviceDisplayName(17));
+    // Neither type has a registry row: the names come from the model table.
+    QCOMPARE(dialog.buttonGroup()->button(16)->text(), QStringLiteral("QvoKeA"));
+    QCOMPARE(dialog.buttonGroup()->button(17)->text(), QStringLiteral("QvoKfA"));
     QVERIFY(dialog.buttonGroup()->button(16)->isChecked());
     QCOMPARE(dialog.selectedDevType(), 16);
-    // Neither type has a registry row, so both names are the same (empty) text: only the id tells them apart.
     QTest::mouseClick(dialog.buttonGroup()->button(17), Qt::LeftButton);
     QCOMPARE(dialog.selectedDevType(), 17);
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);

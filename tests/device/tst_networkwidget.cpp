@@ -297,6 +297,9 @@ void TestNetWorkWidget::errorDropsTheQueue_data()
     QTest::newRow("HTTP 500") << (QStringList { "--fault", "status500" } + onDevLens)
                               << int(QNetworkReply::InternalServerError);
     QTest::newRow("connection refused") << QStringList() << int(QNetworkReply::ConnectionRefusedError);
+    // 200 without a length and a body that goes on for 30 s: it fails at the body bound instead.
+    QTest::newRow("endless body") << (QStringList { "--fault", "endless" } + onDevLens)
+                                  << int(QNetworkReply::UnknownContentError);
 }
 
 void TestNetWorkWidget::errorDropsTheQueue()

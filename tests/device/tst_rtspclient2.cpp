@@ -13,6 +13,9 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 constexpr int kLumaBytes = 640 * 512;
@@ -85,6 +88,27 @@ RtspClient2::Timing testTiming(int answerTimeoutMs = 2000)
     return timing;
 }
 
+// `count` consecutive UDP ports on 127.0.0.1 from an even one, each bound by one of the sockets
+// returned; empty when no such run was found.
+std::vector<std::unique_ptr<QUdpSocket>> holdUdpPorts(int count)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const quint16 first = TestPeers::freeUdpPortPair();
+        if (first == 0 || first > 65535 - count)
+            continue;
+        std::vector<std::unique_ptr<QUdpSocket>> held;
+        for (int offset = 0; offset < count; ++offset) {
+            auto socket = std::make_unique<QUdpSocket>();
+            if (!socket->bind(QHostAddress::LocalHost, quint16(first + offset), QAbstractSocket::DontShareAddress))
+                break;
+            held.push_back(std::move(socket));
+        }
+        if (int(held.size()) == count)
+            return held;
+    }
+    return {};
+}
+
 } // namespace
 
 class TstRtspClient2 final : public QObject {
@@ -108,8 +132,8 @@ private slots:
     void noTeardownBeforePlayAccepted();
     void disconnectDuringWait();
     void closedPort();
-    void defaultClientPorts_data();
-    void defaultClientPorts();
+    void takenClientPorts_data();
+    void takenClientPorts();
 };
 
 void TstRtspClient2::initTestCase()
@@ -370,30 +394,42 @@ void TstRtspClient2::closedPort()
     QVERIFY(!client.connectToServer(QStringLiteral("127.0.0.1"), port, QString()));
 }
 
-void TstRtspClient2::defaultClientPorts_data()
+void TstRtspClient2::takenClientPorts_data()
 {
+    // Offsets from the first client port tried.
     QTest::addColumn<int>("taken");
     QTest::addColumn<int>("rtp");
     QTest::addColumn<int>("rtcp");
-    QTest::newRow("8780 taken") << 8780 << 8782 << 8783;
-    QTest::newRow("8781 taken") << 8781 << 8780 << 8783;
+    QTest::newRow("RTP port taken") << 0 << 2 << 3;
+    QTest::newRow("RTCP port taken") << 1 << 0 << 3;
 }
 
-void TstRtspClient2::defaultClientPorts()
+// The ports the client may choose are held by the test until the connect, and the first one is
+// handed to the client as its first port, so no other program decides the outcome.
+void TstRtspClient2::takenClientPorts()
 {
     QFETCH(int, taken);
     QFETCH(int, rtp);
     QFETCH(int, rtcp);
-    QUdpSocket other;
-    QVERIFY(other.bind(QHostAddress::LocalHost, quint16(taken), QAbstractSocket::DontShareAddress));
+    std::vector<std::unique_ptr<QUdpSocket>> held = holdUdpPorts(4);
+    QVERIFY(!held.empty());
+    RtspClient2::Timing timing = testTiming();
+    timing.baseClientPort = held.front()->localPort();
     RtspCamera camera;
     QVERIFY(camera.start());
-    RtspClient2 client(0);
+    for (int offset = 0; offset < int(held.size()); ++offset) {
+        if (offset != taken)
+            held[std::size_t(offset)].reset();
+    }
+    RtspClient2 client(0, timing);
     QVERIFY(client.connectToServer(QStringLiteral("127.0.0.1"), camera.port(), QString()));
-    QCOMPARE(client.clientRtpPort(), rtp);
-    QCOMPARE(client.clientRtcpPort(), rtcp);
+    QCOMPARE(client.clientRtpPort(), timing.baseClientPort + rtp);
+    QCOMPARE(client.clientRtcpPort(), timing.baseClientPort + rtcp);
     QVERIFY(camera.bytesOf(QStringLiteral("SETUP"))
-                .contains(QStringLiteral("client_port=%1-%2").arg(rtp).arg(rtcp).toUtf8()));
+                .contains(QStringLiteral("client_port=%1-%2")
+                              .arg(timing.baseClientPort + rtp)
+                              .arg(timing.baseClientPort + rtcp)
+                              .toUtf8()));
 }
 
 QTEST_GUILESS_MAIN(TstRtspClient2)

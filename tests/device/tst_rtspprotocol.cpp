@@ -258,6 +258,16 @@ void TstRtspProtocol::refusesOversizedAnswers()
     assembler.append("RTSP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(RtspAnswerAssembler::kMaxBodyBytes)
                      + "\r\n\r\n");
     QCOMPARE(assembler.take(answer), RtspAnswerAssembler::Take::NeedMore);
+
+    // Whole answers that nobody takes pile up only to the bound.
+    assembler.clear();
+    const QByteArray small("RTSP/1.0 200 OK\r\nCSeq: 1\r\n\r\n");
+    for (int appended = 0; appended <= RtspAnswerAssembler::kMaxBufferedBytes; appended += small.size())
+        assembler.append(small);
+    QVERIFY(assembler.bufferedBytes() <= RtspAnswerAssembler::kMaxBufferedBytes);
+    QCOMPARE(assembler.take(answer), RtspAnswerAssembler::Take::Bad);
+    assembler.append(small);
+    QCOMPARE(assembler.take(answer), RtspAnswerAssembler::Take::Answer);
 }
 
 QTEST_APPLESS_MAIN(TstRtspProtocol)

@@ -467,23 +467,48 @@ void TestTcpClient::mqttMessages_data()
         return QStringList { QStringLiteral("gear 17 %1").arg(gear), QStringLiteral("mode 17 %1").arg(type),
                              QStringLiteral("shot [%1]").arg(shot) };
     };
-    QTest::newRow("mode 102") << mode << QByteArray(R"({"mode":102,"shot":[1.5,2,-0.25]})")
-                              << modeLines(101, 1, QStringLiteral("1.5 2 -0.25"));
-    QTest::newRow("mode 101") << mode << QByteArray(R"({"mode":101,"shot":[]})") << modeLines(100, 0, QString());
-    QTest::newRow("mode 2") << mode << QByteArray(R"({"mode":2,"shot":[3]})") << modeLines(1, 1, QStringLiteral("3"));
-    QTest::newRow("mode 1") << mode << QByteArray(R"({"mode":1,"shot":[3]})") << modeLines(0, 0, QStringLiteral("3"));
-    QTest::newRow("mode not a number, shot not an array")
-        << mode << QByteArray(R"({"mode":"x","shot":4})") << modeLines(-1, 0, QString());
-    QTest::newRow("lowest int mode counts as no number")
-        << mode << QByteArray(R"({"mode":-2147483648,"shot":[]})") << modeLines(-1, 0, QString());
+    const QByteArray shot = "[1.5,2,-0.25,3500,4500,1e30]";
+    const QString shotLine = QStringLiteral("1.5 2 -0.25 3500 4500 1e+30");
+    const auto modeMessage = [&shot](const QByteArray &modeValue, const QByteArray &shotValue = QByteArray()) {
+        return "{\"mode\":" + modeValue + ",\"shot\":" + (shotValue.isNull() ? shot : shotValue) + "}";
+    };
+    QTest::newRow("mode 102") << mode << modeMessage("102") << modeLines(101, 1, shotLine);
+    QTest::newRow("mode 101") << mode << modeMessage("101") << modeLines(100, 0, shotLine);
+    QTest::newRow("mode 2") << mode << modeMessage("2") << modeLines(1, 1, shotLine);
+    QTest::newRow("mode 1") << mode << modeMessage("1") << modeLines(0, 0, shotLine);
+    QTest::newRow("mode 2.0 is whole") << mode << modeMessage("2.0") << modeLines(1, 1, shotLine);
+    // Anything off the record's types, counts and finite values changes nothing.
+    const QList<QPair<const char *, QByteArray>> refused {
+        { "mode a string", modeMessage("\"2\"") },
+        { "mode a fraction", modeMessage("3.7") },
+        { "mode null, shot null", modeMessage("null", "null") },
+        { "mode true", modeMessage("true") },
+        { "lowest int mode", modeMessage("-2147483648") },
+        { "mode beyond int", modeMessage("2147483648") },
+        { "shot not an array", modeMessage("2", "4") },
+        { "shot empty", modeMessage("2", "[]") },
+        { "shot of five", modeMessage("2", "[1,2,3,4,5]") },
+        { "shot of seven", modeMessage("2", "[1,2,3,4,5,6,7]") },
+        { "shot with a string", modeMessage("2", "[1,2,3,4,5,\"6\"]") },
+        { "shot with null", modeMessage("2", "[1,2,3,4,5,null]") },
+        { "shot beyond float", modeMessage("2", "[1,2,3,4,5,1e39]") },
+        { "shot below float", modeMessage("2", "[1,2,3,4,5,-1e39]") },
+        { "lens a string", R"({"lens":"abc"})" },
+        { "lens true", R"({"lens":true})" },
+        { "lens an object", R"({"lens":{}})" },
+        { "lens a fraction", R"({"lens":3.7})" },
+    };
+    for (const auto &row : refused) {
+        const bool lensRow = QByteArray(row.first).startsWith("lens");
+        QTest::newRow(row.first) << (lensRow ? lens : mode) << row.second << QStringList();
+    }
     QTest::newRow("without shot") << mode << QByteArray(R"({"mode":102})") << QStringList();
     QTest::newRow("not JSON") << mode << QByteArray("mode 102") << QStringList();
     QTest::newRow("lens") << lens << QByteArray(R"({"lens":3})") << QStringList { QStringLiteral("lens 17 3") };
     QTest::newRow("lens null") << lens << QByteArray(R"({"lens":null})") << QStringList();
-    QTest::newRow("lens missing") << lens << QByteArray(R"({"mode":2,"shot":[]})") << QStringList();
+    QTest::newRow("lens missing") << lens << modeMessage("2") << QStringList();
     QTest::newRow("lens on the mode topic") << mode << QByteArray(R"({"lens":3})") << QStringList();
-    QTest::newRow("other topic") << QStringLiteral("get/ir/dev/other") << QByteArray(R"({"mode":2,"shot":[]})")
-                                 << QStringList();
+    QTest::newRow("other topic") << QStringLiteral("get/ir/dev/other") << modeMessage("2") << QStringList();
 }
 
 // The messages as they arrive from the MQTT client of a type 17 camera.

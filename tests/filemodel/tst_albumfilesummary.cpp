@@ -1,4 +1,5 @@
 #include "base/devicefamily.h"
+#include "base/dewpoint.h"
 #include "base/units.h"
 #include "colorpalette/palettestrips.h"
 #include "filemodel/albumfilesummary.h"
@@ -145,10 +146,19 @@ void TestAlbumFileSummary::familyBPhotoPreviewFollowsImageMode()
 
 void TestAlbumFileSummary::photoParametersTimeAndTemperatures()
 {
-    const QString path = photo(QStringLiteral("b.jpg"), kFamilyB, photoDocument(kFamilyB, 2, 0, QByteArray()));
+    // A stored dew point that is not the one of the photo's ambient temperature and humidity:
+    // the album shows the derived one, as the analysis page and a save do.
+    SaveImgJson document = photoDocument(kFamilyB, 2, 0, QByteArray());
+    SaveImgData image = document.saveImage();
+    SaveParamSetting params = image.parameterSetting();
+    params.setTempDew(11.8f);
+    image.setParameterSetting(params);
+    document.setSaveImage(image);
+    const QString path = photo(QStringLiteral("b.jpg"), kFamilyB, document);
     AlbumFileSummary summary;
     QVERIFY(readAlbumFileInfo(path, summary));
     QCOMPARE(summary.devType, kFamilyB);
+    QCOMPARE(summary.dewPointTemp, dewPoint(22.0f, 40.0f));
     QCOMPARE(summary.emissivity, 0.9f);
     QCOMPARE(summary.humidity, 40.0f);
     QCOMPARE(summary.distance, 2.0f);

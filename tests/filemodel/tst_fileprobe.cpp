@@ -59,6 +59,9 @@ private slots:
     void videoFirstRecordingReportsItsDuration();
     void familyADuration_data();
     void familyADuration();
+    void familyASensorFromTheRawFrames_data();
+    void familyASensorFromTheRawFrames();
+    void familyAPhotoSensorFromItsRawData();
     void familyCDuration_data();
     void familyCDuration();
     void truncatedFilesFail_data();
@@ -315,6 +318,50 @@ void TestFileProbe::familyADuration()
     QCOMPARE(recordingPreview(file, kFamilyA, duration, scale).size(), QSize(40, 30));
     QCOMPARE(duration, seconds);
     QCOMPARE(scale, 1.0f);
+}
+
+void TestFileProbe::familyASensorFromTheRawFrames_data()
+{
+    QTest::addColumn<int>("devType");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QSize>("sensor");
+    QTest::newRow("A, 160 x 120") << kFamilyA << QSize(160, 120) << QSize(160, 120);
+    QTest::newRow("A, 256 x 192") << kFamilyA << QSize(256, 192) << QSize(256, 192);
+    QTest::newRow("A, a count of no sensor") << kFamilyA << QSize(100, 100) << QSize();
+    // A registered camera keeps the registry's size whatever its frames hold.
+    QTest::newRow("B, the registry's") << kFamilyB << QSize(160, 120) << QSize(640, 512);
+}
+
+void TestFileProbe::familyASensorFromTheRawFrames()
+{
+    QFETCH(int, devType);
+    QFETCH(QSize, frame);
+    QFETCH(QSize, sensor);
+    const QString mp4 = m_dir.filePath(QStringLiteral("sensor-%1-%2x%3.mp4").arg(devType).arg(frame.width()).arg(frame.height()));
+    QVERIFY(writeFile(mp4, syntheticMp4(10, 10)));
+    RecordingConversionInput input;
+    input.devType = devType;
+    input.mp4Path = mp4;
+    input.recordLengths = writeSideFiles(mp4, devType, 3, frame.width(), frame.height());
+    input.preview = testPicture(40, 30);
+    QCOMPARE(convertRecording(input), ConversionResult::Success);
+    QCOMPARE(fileSensorSize(recordingSidePath(mp4, QStringLiteral(".ktr")), devType), sensor);
+}
+
+void TestFileProbe::familyAPhotoSensorFromItsRawData()
+{
+    const auto photoOf = [this](const QString &name, int rawBytes) {
+        const QString path = m_dir.filePath(name);
+        QJsonObject document;
+        document.insert(QStringLiteral("irTempData"), QString::fromLatin1(QByteArray(rawBytes, '\1').toBase64()));
+        return writeRadiometricPhoto(path, testPicture(40, 30), document, kFamilyA) ? path : QString();
+    };
+    const QString sized = photoOf(QStringLiteral("a256.jpg"), 2 * 256 * 192);
+    QVERIFY(!sized.isEmpty());
+    QCOMPARE(fileSensorSize(sized, kFamilyA), QSize(256, 192));
+    const QString odd = photoOf(QStringLiteral("a-odd.jpg"), 2 * 256 * 192 + 1);
+    QVERIFY(!odd.isEmpty());
+    QVERIFY(!fileSensorSize(odd, kFamilyA).isValid());
 }
 
 void TestFileProbe::familyCDuration_data()

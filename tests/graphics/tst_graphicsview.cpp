@@ -1,6 +1,7 @@
 #include "base/devicefamily.h"
 #include "base/temperatureframe.h"
 #include "base/temptooltypes.h"
+#include "base/units.h"
 #include "graphics/drawwidget.h"
 #include "graphics/graphicsmarkitem.h"
 #include "graphics/graphicspolygonsitem.h"
@@ -122,6 +123,8 @@ private slots:
     void hoverReadout();
     void hoverReadsBorderPixels_data();
     void hoverReadsBorderPixels();
+    void hoverFollowsFlipsAndTurns_data();
+    void hoverFollowsFlipsAndTurns();
     void outOfRangeTexts_data();
     void outOfRangeTexts();
     void focusAdjustPress();
@@ -292,6 +295,53 @@ void TestGraphicsView::hoverReadsBorderPixels()
     f.sendMouse(QEvent::MouseMove, scenePoint);
     QVERIFY(f.view.hoverText()->isVisible());
     QCOMPARE(f.view.hoverText()->text(), text);
+}
+
+void TestGraphicsView::hoverFollowsFlipsAndTurns_data()
+{
+    QTest::addColumn<QTransform>("stored");
+    QTest::addColumn<int>("flips"); // 1 horizontal, 2 vertical, after the stored transform
+    QTest::addColumn<int>("code");
+    QTest::newRow("as taken") << QTransform() << 0 << 0;
+    QTest::newRow("flipped horizontally") << QTransform() << 1 << 1;
+    QTest::newRow("flipped vertically") << QTransform() << 2 << 5;
+    QTest::newRow("quarter turn") << QTransform(0, 1, -1, 0, 0, 0) << 0 << 2;
+    QTest::newRow("quarter turn, flipped") << QTransform(0, 1, -1, 0, 0, 0) << 2 << 7;
+    QTest::newRow("half turn") << QTransform(-1, 0, 0, -1, 0, 0) << 0 << 4;
+}
+
+// The readout is the value of the pixel under the cursor however the image is turned, in the
+// unit of the view, and its box sits below and to the right of the cursor on the screen.
+void TestGraphicsView::hoverFollowsFlipsAndTurns()
+{
+    QFETCH(QTransform, stored);
+    QFETCH(int, flips);
+    QFETCH(int, code);
+    ViewFixture f;
+    f.view.setImageTransform(stored);
+    if (flips == 1)
+        f.view.flipHorizontal();
+    if (flips == 2)
+        f.view.flipVertical();
+    QCOMPARE(f.view.orientationCode(), code);
+    f.view.storeRealTempRange(-1000, 10000);
+    f.view.changeTempUnit(TempUnitFahrenheit);
+    f.view.setIsOpenMouseTracking(true);
+    f.view.setTemperature(makeFrame(640, 512, [](int x, int y) { return float(x) + float(y) / 1000.0f; }));
+    for (const QPointF &pixel : { QPointF(120, 40), QPointF(500, 400) }) {
+        f.sendMouse(QEvent::MouseMove, pixel);
+        const GraphicsTextItem *hover = f.view.hoverText();
+        QVERIFY(hover->isVisible());
+        QCOMPARE(hover->text(), temperatureText(pixel.x() + pixel.y() / 1000.0, TempUnitFahrenheit));
+        const QRectF shown = f.view.mapFromScene(hover->mapToScene(hover->rect())).boundingRect();
+        const QPoint cursor = f.view.mapFromScene(pixel);
+        QVERIFY2(shown.left() >= cursor.x() + 8 && shown.top() >= cursor.y() + 8,
+                 qPrintable(QStringLiteral("(%1, %2) at (%3, %4)")
+                                .arg(shown.left())
+                                .arg(shown.top())
+                                .arg(cursor.x())
+                                .arg(cursor.y())));
+    }
 }
 
 void TestGraphicsView::outOfRangeTexts_data()

@@ -1,9 +1,11 @@
 #include "base/temperatureframe.h"
 #include "base/temptooltypes.h"
+#include "base/writeguard.h"
 #include "graphics/graphicsview.h"
 #include "graphics/tempcsvexport.h"
 
 #include <QBuffer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -232,6 +234,15 @@ void TestTempCsvExport::viewExports()
         f.view.setTempUnitType(TempUnitCelsius);
         f.view.exportTempToolCsv();
         f.answer = f.dir.filePath(QStringLiteral("out.csv"));
+        QCOMPARE(f.written(), QByteArray("68.00,68.90,70.25,\n"));
+
+        // A folder that takes no file: the failure is said and the old file stays.
+        QSignalSpy tips(&f.view, &GraphicsView::sendTip);
+        WriteGuard::setFolderRefusal([](const QString &) { return true; });
+        f.view.exportTempToolCsv();
+        WriteGuard::setFolderRefusal(nullptr);
+        QCOMPARE(tips.size(), 1);
+        QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("导出失败"));
         QCOMPARE(f.written(), QByteArray("68.00,68.90,70.25,\n"));
     }
     {

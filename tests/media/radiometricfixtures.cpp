@@ -85,9 +85,31 @@ bool writePacket(AVFormatContext *output, AVPacket *packet)
     return av_interleaved_write_frame(output, packet) >= 0;
 }
 
-bool writeTemperature(AVFormatContext *output, AVStream *stream, const QByteArray &payload, int64_t pts, int64_t dts)
+QByteArray damagedPacket(const QByteArray &payload, Damage damage)
 {
-    const QByteArray bytes = TemperatureSeiPacket::annexB(payload);
+    QByteArray bytes = TemperatureSeiPacket::annexB(payload);
+    switch (damage) {
+    case Damage::OtherLength: {
+        const quint32 n = quint32(payload.size() - 2);
+        for (int i = 0; i < 4; ++i)
+            bytes[6 + i] = char(n >> (8 * i));
+        break;
+    }
+    case Damage::NoStopByte:
+        bytes.back() = char(0x81);
+        break;
+    case Damage::Truncated:
+        bytes.truncate(bytes.size() / 2);
+        break;
+    case Damage::TooShort:
+        bytes = TemperatureSeiPacket::annexB(QByteArray(20, '\0'));
+        break;
+    }
+    return bytes;
+}
+
+bool writeTemperature(AVFormatContext *output, AVStream *stream, const QByteArray &bytes, int64_t pts, int64_t dts)
+{
     FFmpeg::PacketPtr packet(av_packet_alloc());
     if (!packet || av_new_packet(packet.get(), bytes.size()) < 0)
         return false;
@@ -100,7 +122,8 @@ bool writeTemperature(AVFormatContext *output, AVStream *stream, const QByteArra
 
 } // namespace
 
-bool writeStartCodeRecording(const QString &path, QSize size, int frames, int fps, int duplicateAt)
+bool writeStartCodeRecording(const QString &path, QSize size, int frames, int fps, int duplicateAt,
+                             const QMap<int, Damage> &damaged)
 {
     const AVCodec *codec = avcodec_find_encoder_by_name("libx264");
     AVFormatContext *raw = nullptr;
@@ -157,9 +180,11 @@ bool writeStartCodeRecording(const QString &path, QSize size, int frames, int fp
                 owners.append(k);
             if (duplicateAt > 0 && k == duplicateAt)
                 owners.append(k + 1);
-            for (int i = 0; i < owners.size(); ++i) {
-                if (!writeTemperature(output.get(), stream, payload(owners[i], size.width(), size.height()),
-                                      pts + (owners[i] - k) * tick - 1, ++lastDts))
+            for (int owner : owners) {
+                const QByteArray block = payload(owner, size.width(), size.height());
+                const QByteArray bytes = damaged.contains(owner) ? damagedPacket(block, damaged.value(owner))
+                                                                 : TemperatureSeiPacket::annexB(block);
+                if (!writeTemperature(output.get(), stream, bytes, pts + (owner - k) * tick - 1, ++lastDts))
                     return false;
             }
             lastDts = std::max(dts, lastDts + 1);

@@ -5,6 +5,7 @@
 // frame so that a test can tell which frame a block came from.
 
 #include <QByteArray>
+#include <QMap>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -32,11 +33,21 @@ struct Recording {
 // Writes the recording with VideoRecord in its in-band mode; false on failure.
 bool writeSeiRecording(const Recording &recording);
 
+// Ways a temperature packet of a recording can be malformed.
+enum class Damage {
+    OtherLength, // n two bytes short of the frame's
+    NoStopByte, // 0x81 in place of 0x80
+    Truncated, // the first half of the packet
+    TooShort, // a whole packet around a 20-byte payload
+};
+
 // An H.264 MP4 whose temperature packets went through the muxer's start-code conversion (so
 // that 00 00 01 sequences of the payload split them). One packet before each frame k >= 1; when
 // duplicateAt is positive the packet of frame duplicateAt + 1 follows that of duplicateAt at once
-// (two packets in a row, which the recorder never writes).
-bool writeStartCodeRecording(const QString &path, QSize size, int frames, int fps, int duplicateAt = 0);
+// (two packets in a row, which the recorder never writes). The packets of the frames in damaged
+// are written malformed as given.
+bool writeStartCodeRecording(const QString &path, QSize size, int frames, int fps, int duplicateAt = 0,
+                             const QMap<int, Damage> &damaged = {});
 
 // Runs ffmpeg with the arguments; true on exit code 0.
 bool runFfmpeg(const QStringList &arguments);

@@ -145,6 +145,7 @@ private slots:
     void infraredChoice();
     void everyBlockWithItsFrame();
     void firstBlockOnlyAtZero();
+    void malformedPacketsDropped();
     void slowConsumerLosesLaterBlocks();
     void visibleFrames();
     void seeksAndEnd();
@@ -265,6 +266,36 @@ void TestKtrPlayer::firstBlockOnlyAtZero()
     for (const Emitted &emitted : sink.blocks())
         later += emitted.pixels.startsWith("\x07\x07") ? 1 : 0;
     QCOMPARE(later, 2);
+}
+
+// Malformed temperature packets never reach the decoder: they are counted, their frames get no
+// block, and every other frame keeps its own (played from a copy that ffmpeg remuxed).
+void TestKtrPlayer::malformedPacketsDropped()
+{
+    using RadiometricFixtures::Damage;
+    const QString file = path(QStringLiteral("malformed.mp4"));
+    const QSize ir(64, 48);
+    const QMap<int, Damage> damaged { { 3, Damage::OtherLength }, { 5, Damage::NoStopByte },
+                                      { 7, Damage::Truncated }, { 9, Damage::TooShort } };
+    QVERIFY(RadiometricFixtures::writeStartCodeRecording(file, ir, 12, kFps, 0, damaged));
+    const QString copy = path(QStringLiteral("malformed_copy.mp4"));
+    QVERIFY(RadiometricFixtures::runFfmpeg({ QStringLiteral("-i"), file, QStringLiteral("-c"), QStringLiteral("copy"),
+                                             copy }));
+    KtrPlayer player;
+    BlockSink sink(&player);
+    player.setFirstTempBlock(RadiometricFixtures::block(0, ir.width(), ir.height()));
+    QVERIFY(player.openMedia(copy));
+    player.startPlay();
+    QTRY_VERIFY(!sink.blocks().isEmpty());
+    player.paly();
+    QTRY_VERIFY_WITH_TIMEOUT(sink.blocks().size() >= 9, 10000);
+    QTRY_COMPARE(player.playState(), 2);
+    QVector<int> frames;
+    verifyPairing(sink.blocks(), ir, &frames);
+    QCOMPARE(frames, QVector<int>({ 0, 1, 2, 4, 6, 8, 10, 11, 0 }));
+    // Four on every pass over the file; the return to frame 0 reads it again from its start.
+    QVERIFY(player.brokenPackets() >= 4);
+    QCOMPARE(player.brokenPackets() % 4, 0);
 }
 
 // A consumer that holds the play thread lets the read thread fill the ring: later blocks are

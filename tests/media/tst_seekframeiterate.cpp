@@ -40,6 +40,7 @@ private slots:
     void everyBlockWithItsFrame_data();
     void everyBlockWithItsFrame();
     void twoPacketsInARow();
+    void malformedPacketsDropped();
     void picksTheStreamOfTheBlockSize();
     void withoutPackets();
 
@@ -101,6 +102,31 @@ void TestSeekFrameIterate::twoPacketsInARow()
         QCOMPARE(frameOf(all[i].time, 25), i + 1);
         QCOMPARE(all[i].packet, TemperatureSeiPacket::lengthPrefixed(RadiometricFixtures::payload(i + 1, 64, 48)));
     }
+}
+
+// Malformed temperature packets are counted and never decoded: the other frames keep their own
+// blocks (read from a copy that ffmpeg remuxed).
+void TestSeekFrameIterate::malformedPacketsDropped()
+{
+    using RadiometricFixtures::Damage;
+    const QString written = path(QStringLiteral("malformed.mp4"));
+    const QString file = path(QStringLiteral("malformed_copy.mp4"));
+    const QMap<int, Damage> damaged { { 3, Damage::OtherLength }, { 5, Damage::NoStopByte },
+                                      { 7, Damage::Truncated }, { 9, Damage::TooShort } };
+    QVERIFY(RadiometricFixtures::writeStartCodeRecording(written, QSize(64, 48), 12, 25, 0, damaged));
+    QVERIFY(RadiometricFixtures::runFfmpeg({ QStringLiteral("-i"), written, QStringLiteral("-c"), QStringLiteral("copy"),
+                                             file }));
+    SeekFrameIterate reader(file, 2 * 64 * 48);
+    QVector<int> frames;
+    QByteArray packet;
+    double time = 0.0;
+    while (reader.nextTempPacket(packet, time)) {
+        const int k = frameOf(time, 25);
+        frames.append(k);
+        QCOMPARE(packet, TemperatureSeiPacket::lengthPrefixed(RadiometricFixtures::payload(k, 64, 48)));
+    }
+    QCOMPARE(frames, QVector<int>({ 1, 2, 4, 6, 8, 10, 11 }));
+    QCOMPARE(reader.brokenPackets(), 4);
 }
 
 void TestSeekFrameIterate::picksTheStreamOfTheBlockSize()

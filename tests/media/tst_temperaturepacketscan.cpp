@@ -84,12 +84,12 @@ void TestTemperaturePacketScan::wholeAndMalformed_data()
     QTest::addColumn<int>("kind");
     const QByteArray whole = TemperatureSeiPacket::lengthPrefixed(RadiometricFixtures::payload(3, kWidth, kHeight));
     QTest::newRow("whole") << whole << qint64(kExpected) << int(Kind::Temperature);
-    QTest::newRow("other frame size") << whole << qint64(kExpected + 2) << int(Kind::Picture);
+    QTest::newRow("other frame size") << whole << qint64(kExpected + 2) << int(Kind::Broken);
     QByteArray wrongN = whole;
     putLE32(wrongN, 6, quint32(kExpected - 2));
-    QTest::newRow("wrong n") << wrongN << qint64(kExpected) << int(Kind::Picture);
+    QTest::newRow("wrong n") << wrongN << qint64(kExpected) << int(Kind::Broken);
     const QByteArray tiny = TemperatureSeiPacket::lengthPrefixed(QByteArray(20, '\0'));
-    QTest::newRow("n below 24") << tiny << qint64(20) << int(Kind::Picture);
+    QTest::newRow("n below 24") << tiny << qint64(kExpected) << int(Kind::Broken);
     QTest::newRow("n beyond the packet") << whole.left(200) + char(0x80) << qint64(kExpected) << int(Kind::Broken);
     QByteArray wrongLength = whole;
     putBE32(wrongLength, 0, quint32(kExpected + 6));
@@ -98,11 +98,23 @@ void TestTemperaturePacketScan::wholeAndMalformed_data()
     putBE32(hugeLength, 0, 0xFFFFFFF0u);
     QTest::newRow("BE length past the end") << hugeLength << qint64(kExpected) << int(Kind::Broken);
     QTest::newRow("no stop byte") << whole.left(whole.size() - 1) + char(0x81) << qint64(kExpected)
-                                  << int(Kind::Picture);
+                                  << int(Kind::Broken);
+    QTest::newRow("cut in the block") << whole.left(whole.size() / 2) << qint64(kExpected) << int(Kind::Broken);
+    QTest::newRow("cut in the identifier") << whole.left(16) << qint64(kExpected) << int(Kind::Broken);
+    QTest::newRow("ten bytes") << whole.left(10) << qint64(kExpected) << int(Kind::Broken);
     QByteArray notSei = whole;
     notSei[5] = 0x04;
     QTest::newRow("other SEI payload") << notSei << qint64(kExpected) << int(Kind::Picture);
-    QTest::newRow("ten bytes") << whole.left(10) << qint64(kExpected) << int(Kind::Picture);
+    // An encoder's user-data SEI in front of its first slice: same NAL and payload type, with the
+    // encoder's own identifier.
+    QByteArray encoderSei = QByteArray::fromHex("0605ff2a") + QByteArray::fromHex("dc45e9bde6d948b7962cd820d923eeef")
+        + QByteArray(299, 'x') + char(0x80);
+    QByteArray slice = QByteArray::fromHex("6588840033");
+    QByteArray encoderFirst(4, '\0');
+    putBE32(encoderFirst, 0, quint32(encoderSei.size()));
+    encoderFirst += encoderSei + QByteArray(4, '\0') + slice;
+    putBE32(encoderFirst, 4 + encoderSei.size(), quint32(slice.size()));
+    QTest::newRow("encoder's own SEI") << encoderFirst << qint64(kExpected) << int(Kind::Picture);
     QTest::newRow("empty") << QByteArray() << qint64(kExpected) << int(Kind::Picture);
     // Split forms: one joint of the four-byte form keeps the size; two joints more than the
     // whole packet cannot be one joint; one short joint out of two free ones is not unique.

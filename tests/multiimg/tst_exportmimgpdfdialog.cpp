@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(dialog.pages().size(), 3);
         QSignalSpy done(&dialog, &ExportMimgPdfDialog::showTipAndView);
         const QString path = m_dir.filePath(QStringLiteral("report"));
-        QVERIFY(dialog.exportTo(path));
+        QVERIFY(dialog.exportTo(path + QStringLiteral(".pdf")));
         QCOMPARE(done.size(), 1);
         QCOMPARE(done.at(0).at(0).toString(), QStringLiteral("导出成功"));
         QCOMPARE(done.at(0).at(1).toString(), path + QStringLiteral(".pdf"));

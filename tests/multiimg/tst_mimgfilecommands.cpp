@@ -2,6 +2,7 @@
 
 #include "base/systemsettings.h"
 #include "base/temptooltypes.h"
+#include "base/writeguard.h"
 #include "multiimg/imginfotablewidget.h"
 #include "multiimg/mimgdialogs.h"
 #include "multiimg/mimgstatisticform.h"
@@ -109,6 +110,7 @@ private slots:
     void csvInFahrenheitWithMinimums();
     void csvQuotesAFileNameWithAComma();
     void csvOfAnEmptyTable();
+    void refusedConfigSaveIsSaid();
     void unwritableCsvOpensNothing();
 
 private:
@@ -423,6 +425,23 @@ void TestMImgFileCommands::csvOfAnEmptyTable()
 {
     QCOMPARE(exportCsv(), csvLine(kBaseHeader));
     QCOMPARE(m_desktop.urls.size(), 1);
+}
+
+// A folder that takes no file: both saves of the configuration say they failed and the old file stays.
+void TestMImgFileCommands::refusedConfigSaveIsSaid()
+{
+    m_page->loadFiles({ photo("a.jpg", 0) });
+    const QString config = m_dir.filePath(QStringLiteral("kept.json"));
+    QFile old(config);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    WriteGuard::setFolderRefusal([](const QString &) { return true; });
+    m_dialogs->answers = QStringList { config, config };
+    m_page->form().saveBtn->click();
+    m_page->form().toSaveBtn->click();
+    WriteGuard::setFolderRefusal(nullptr);
+    QCOMPARE(tips(*m_tips), (QStringList { "无法打开指定路径!", "无法打开指定路径!" }));
+    QCOMPARE(fileBytes(config), QByteArray("old"));
 }
 
 void TestMImgFileCommands::unwritableCsvOpensNothing()

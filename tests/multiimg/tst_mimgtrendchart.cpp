@@ -91,6 +91,8 @@ private slots:
     void buildsOnePlotAtIndexOne();
     void ranges_data();
     void ranges();
+    void photoAxisTicksAreWholeNumbers_data();
+    void photoAxisTicksAreWholeNumbers();
     void hoverSnapsToTheNearestPhoto_data();
     void hoverSnapsToTheNearestPhoto();
     void samePhotoDoesNothing();
@@ -153,6 +155,27 @@ void TestMImgTrendChart::ranges()
     QCOMPARE(graph->lineStyle(), QCPGraph::lsLine);
     QCOMPARE(graph->pen().color(), QColor(Qt::red));
     QVERIFY(!graph->flag());
+}
+
+void TestMImgTrendChart::photoAxisTicksAreWholeNumbers_data()
+{
+    QTest::addColumn<int>("photos");
+    for (int photos : { 3, 9, 40, 300 })
+        QTest::addRow("%d photos", photos) << photos;
+}
+
+void TestMImgTrendChart::photoAxisTicksAreWholeNumbers()
+{
+    QFETCH(int, photos);
+    Host host;
+    QVector<double> values(photos, 25.0);
+    host.refresh({ series("a", Qt::red, values) }, photos);
+    const QVector<double> ticks = host.chart->plot()->xAxis->tickVector();
+    QVERIFY(ticks.size() >= 2);
+    for (double tick : ticks)
+        QVERIFY2(tick == std::floor(tick), qPrintable(QString::number(tick)));
+    for (const QString &label : host.chart->plot()->xAxis->tickVectorLabels())
+        QVERIFY2(!label.contains(QLatin1Char('.')), qPrintable(label));
 }
 
 void TestMImgTrendChart::hoverSnapsToTheNearestPhoto_data()

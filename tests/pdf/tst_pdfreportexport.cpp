@@ -282,7 +282,7 @@ private slots:
         QVERIFY(readAll(target).startsWith("%PDF"));
         QCOMPARE(QFileInfo(target).permissions(), kept);
 
-        m_dialogs.savePath = m_out->filePath(QStringLiteral("other")); // the suffix is added
+        m_dialogs.savePath = m_out->filePath(QStringLiteral("other.pdf")); // a new file
         m_page->exportPdf();
         QCOMPARE(done.count(), 1);
         QCOMPARE(done.first().at(1).toString(), m_out->filePath(QStringLiteral("other.pdf")));

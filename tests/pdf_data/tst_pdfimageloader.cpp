@@ -4,6 +4,7 @@
 #include "reportfixtures.h"
 
 #include "base/devicefamily.h"
+#include "base/dewpoint.h"
 #include "base/units.h"
 #include "colorpalette/palettestrips.h"
 #include "filemodel/fileprobe.h"
@@ -165,6 +166,8 @@ void TstPdfImageLoader::savedPhotos()
     QCOMPARE(source.irResolution(), irSizeText(devType));
     QCOMPARE(source.paramFieldValue(3), QStringLiteral("55.0%RH"));
     QCOMPARE(source.paramFieldValue(4), QStringLiteral("2.0m"));
+    // The stored 12.5 is not the dew point of 26 °C and 55 %: the derived one is shown.
+    QCOMPARE(source.paramFieldValue(5), temperatureText(dewPoint(26.0f, 55.0f), 0));
     QCOMPARE(source.mixTransparency(), 40);
     QCOMPARE(source.pipTransparency(), 70);
     QCOMPARE(source.deviceModel(), deviceModelName(devType));

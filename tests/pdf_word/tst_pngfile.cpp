@@ -57,9 +57,9 @@ void TestPngFile::roundTrip_data()
                              << false;
     QTest::newRow("ARGB32") << noise(QSize(33, 17), QImage::Format_ARGB32) << true;
     QTest::newRow("premultiplied, partly transparent") << halfTransparent() << true;
-    // Large pictures are deflated in bands of rows that must join into one stream.
-    QTest::newRow("bands") << noise(QSize(725, 518), QImage::Format_ARGB32_Premultiplied) << true;
-    QTest::newRow("bands of narrow rows") << noise(QSize(3, 70001), QImage::Format_RGB888) << false;
+    // Large pictures, wide and tall.
+    QTest::newRow("large") << noise(QSize(725, 518), QImage::Format_ARGB32_Premultiplied) << true;
+    QTest::newRow("tall and narrow") << noise(QSize(3, 70001), QImage::Format_RGB888) << false;
 }
 
 void TestPngFile::roundTrip()
@@ -100,7 +100,7 @@ void TestPngFile::failures()
 
 void TestPngFile::batch()
 {
-    // More pictures than cores, a large one split in bands among them, a null one and one without a folder.
+    // More pictures than cores, a large one among them, a null one and one without a folder.
     QVector<QImage> images;
     QStringList paths;
     QTemporaryDir dir;

@@ -6,6 +6,8 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
 
@@ -51,6 +53,37 @@ bool waitForFirstMessage(MqttLink &publisher, const QString &topic, QSignalSpy &
     return clock.elapsed() < 5000;
 }
 
+// A broker's end on loopback that accepts every connection and answers its CONNECT; on the first
+// connection only, a packet of the reserved type 0 follows the acceptance.
+class MalformedPacketPeer final : public QObject {
+public:
+    bool listen()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, &MalformedPacketPeer::accept);
+        return m_server.listen(QHostAddress::LocalHost, 0);
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    int connections = 0;
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            const bool malformed = connections++ == 0;
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, malformed, answered = false]() mutable {
+                socket->readAll();
+                if (answered)
+                    return;
+                answered = true;
+                const QByteArray accepted("\x20\x02\x00\x00", 4);
+                socket->write(malformed ? accepted + QByteArray(2, '\0') : accepted);
+            });
+        }
+    }
+
+    QTcpServer m_server;
+};
+
 } // namespace
 
 class TestMqttLink final : public QObject {
@@ -62,6 +95,9 @@ private slots:
     void hostMustBeAnAddress();
     void stopWhileRetryingReturnsAtOnce();
     void destroyedWhileMessagesArrive();
+    void oversizedPayloadsAreDropped();
+    void reconnectsAfterTheBrokerRestarts();
+    void reconnectsAfterAMalformedPacket();
 
 private:
     TestPeers::MqttBroker m_broker;
@@ -152,6 +188,65 @@ void TestMqttLink::destroyedWhileMessagesArrive()
         subscriber.reset();
         QTest::qWait(100);
     }
+}
+
+// Payloads above the bound never reach the receiver; the ones at it and the messages after them do.
+void TestMqttLink::oversizedPayloadsAreDropped()
+{
+    const MqttLinkSettings defaults;
+    MqttLink subscriber(linkSettings(m_broker.port(), QStringLiteral("bounded")));
+    MqttLink publisher(linkSettings(m_broker.port(), QStringLiteral("huge")));
+    QVERIFY(connectAndWait(subscriber));
+    QVERIFY(connectAndWait(publisher));
+    QVERIFY(subscriber.subscribe(QStringLiteral("get/ir/dev/mode"), 0));
+    QSignalSpy received(&subscriber, &MqttLink::messageReceived);
+    QVERIFY(waitForFirstMessage(publisher, QStringLiteral("get/ir/dev/mode"), received));
+
+    const QByteArray atBound(defaults.maxPayloadBytes, 'a');
+    QVERIFY(publisher.publish(QStringLiteral("get/ir/dev/mode"), QByteArray(100 * 1024 * 1024, 's'), 0));
+    QVERIFY(publisher.publish(QStringLiteral("get/ir/dev/mode"), atBound + 'b', 0));
+    QVERIFY(publisher.publish(QStringLiteral("get/ir/dev/mode"), atBound, 0));
+    QVERIFY(publisher.publish(QStringLiteral("get/ir/dev/mode"), "end", 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty() && received.last().at(0).toByteArray() == "end", 30000);
+    QCOMPARE(received.count(), 2);
+    QCOMPARE(received[0][0].toByteArray(), atBound);
+}
+
+// The broker goes away for longer than the back-off needs to reach its cap, and comes back on
+// the same port: the link finds it again within the capped pause.
+void TestMqttLink::reconnectsAfterTheBrokerRestarts()
+{
+    TestPeers::MqttBroker broker;
+    QVERIFY(broker.start(kUser, kPassword));
+    MqttLink link(linkSettings(broker.port(), QStringLiteral("patient")));
+    QSignalSpy connected(&link, &MqttLink::connected);
+    QSignalSpy disconnected(&link, &MqttLink::disconnected);
+    QVERIFY(connectAndWait(link));
+    broker.stop();
+    QTRY_COMPARE(disconnected.count(), 1);
+    QVERIFY(!link.isConnected());
+    QTest::qWait(7000);
+    QVERIFY(broker.restart());
+    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 2, 6000);
+    QVERIFY(link.isConnected());
+    // The reopened session works.
+    QVERIFY(link.subscribe(QStringLiteral("get/ir/dev/lens"), 0));
+    QSignalSpy received(&link, &MqttLink::messageReceived);
+    QVERIFY(waitForFirstMessage(link, QStringLiteral("get/ir/dev/lens"), received));
+}
+
+void TestMqttLink::reconnectsAfterAMalformedPacket()
+{
+    MalformedPacketPeer peer;
+    QVERIFY(peer.listen());
+    MqttLink link(linkSettings(peer.port(), QStringLiteral("resilient")));
+    QSignalSpy connected(&link, &MqttLink::connected);
+    QSignalSpy disconnected(&link, &MqttLink::disconnected);
+    QVERIFY(link.connectToHost());
+    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 2, 6000);
+    QCOMPARE(peer.connections, 2);
+    QCOMPARE(disconnected.count(), 1);
+    QVERIFY(link.isConnected());
 }
 
 QTEST_GUILESS_MAIN(TestMqttLink)

@@ -27,27 +27,29 @@ inline QString roleOf(int devType)
     return isFamilyB(devType) ? QStringLiteral("family-b") : QStringLiteral("family-c");
 }
 
-// The sensor of the tests: the registry's (160 x 120 for family A, which has none there), or the
-// small one under ThreadSanitizer.
+// The emulator's sensor: for family A, which has no registry row, a common size that the view
+// takes from its frames; for the others the registry's, or the small one under ThreadSanitizer.
 inline QSize sensorOf(int devType)
 {
-    return testSensorSize(isFamilyA(devType) ? QSize(160, 120) : irSize(devType));
+    return isFamilyA(devType) ? QSize(160, 120) : testSensorSize(irSize(devType));
 }
 
-// The view with the test's sensor size for every device type it is given.
-inline void useTestSensor(RtAnalysisView &view)
+// Under ThreadSanitizer the view is told the small sensor of the registry's cameras; family A's
+// size always comes from its frames.
+inline void useSanitizerSensor(RtAnalysisView &view)
 {
-    view.setSensorSizeLookup([](int devType) { return sensorOf(devType); });
+    if (kThreadSanitizerBuild)
+        view.setSensorSizeLookup([](int devType) { return isFamilyA(devType) ? QSize() : sensorOf(devType); });
 }
 
-// The live view on a preset store of its own, reset for devType on the test's sensor.
+// The live view on a preset store of its own, reset for devType.
 class LiveView final {
 public:
     explicit LiveView(int devType, const QString &irPropertiesDir = QString())
         : presets(dir.filePath(QStringLiteral("perset.db")))
         , view(nullptr, &presets)
     {
-        useTestSensor(view);
+        useSanitizerSensor(view);
         view.setDevice(devType, irPropertiesDir);
     }
 

@@ -83,6 +83,7 @@ private slots:
     void familyBAndCTemperatures_data();
     void familyBAndCTemperatures();
     void familyATemperatures();
+    void familyAPairThatDoesNotLoadIsNamed();
     void isothermModeBeforeFirstFrame();
     void previewRepairs_data();
     void previewRepairs();
@@ -227,6 +228,24 @@ void TstRtAnalysisThread::familyATemperatures()
     QCOMPARE(rig.lastResults[0].max, results[0].max);
     QCOMPARE(rig.lastEms, 0.92f);
     QCOMPARE(rig.lastParamRecord.qvoKeAFristCalData(), QString::fromLatin1(direct.config().toBase64()));
+}
+
+// Range 1 of lens 2 from a folder without the pair: the two names go to the view, nothing loads.
+void TstRtAnalysisThread::familyAPairThatDoesNotLoadIsNamed()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeFamilyAPair(dir.path(), 0, 2));
+    WorkerRig rig(16, QSize(160, 120), dir.path());
+    QStringList missing; // queued to this thread
+    connect(rig.worker, &RtAnalysisThread::tempParamsNotLoaded, this,
+            [&missing](const QString &names) { missing.append(names); });
+    rig.run([&] {
+        rig.worker->setParamSource(&deadSource);
+        rig.worker->setLensAndTempGearManual(16, 2, 102, QString());
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(missing.size(), 1, 5000);
+    QCOMPARE(missing.first(), QStringLiteral("temp_jx_param_2_2.txt, temp_alg_param_2_2.txt"));
+    QCOMPARE(rig.paramCount, 0);
 }
 
 void TstRtAnalysisThread::isothermModeBeforeFirstFrame()

@@ -10,6 +10,7 @@
 
 #include "../analysis/analysisworkerrig.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -150,6 +151,72 @@ private slots:
         view.delSendIrY16Data(QByteArray(y16Bytes, '\0'), 30.0f, 25.0f);
         QCOMPARE(view.droppedFrameCount(), 3);
         QCOMPARE(y8.count() + y16.count(), 0);
+    }
+
+    // A camera without a registry row: a count that no known sensor has is refused with one tip and
+    // the next frame tries again; the first complete frame gives the record, the canvas and the
+    // worker its size before it goes on; a frame of another size ends the picture with one tip.
+    void familyASensorFromItsFrames()
+    {
+        RtAnalysisView view(nullptr, presets());
+        view.setDevice(16, QString());
+        QVERIFY(!view.sensorSize().isValid());
+        QSignalSpy tips(&view, &RtAnalysisView::sendTip);
+        QSignalSpy shown(&view, &RtAnalysisView::sendDisplayImg);
+        view.delSendIrY8Data(QByteArray(1000, '\1'));
+        view.delSendIrY16Data(QByteArray(2 * 1001, '\0'), 30.0f, 25.0f);
+        QCOMPARE(tips.count(), 1);
+        QCOMPARE(tips.at(0).at(0).toString(), noPictureText(NoPictureCause::SensorUnknown));
+
+        view.delSendIrY16Data(QByteArray(2 * 256 * 192, '\0'), 30.0f, 25.0f);
+        QCOMPARE(view.sensorSize(), QSize(256, 192));
+        QCOMPARE(int(view.imgInfo()->irWidth), 256);
+        QCOMPARE(int(view.imgInfo()->centerY), 96);
+        QCOMPARE(view.irView()->sensorSize(), QSize(256, 192));
+        QCOMPARE(view.irView()->sceneRect().size(), QSizeF(640, 480));
+        view.delSendIrY8Data(QByteArray(256 * 192, '\1'));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty() && shown.last().at(0).value<QImage>().size() == QSize(256, 192),
+                                 5000);
+        QCOMPARE(view.droppedFrameCount(), 2);
+
+        view.delSendIrY8Data(QByteArray(160 * 120, '\1'));
+        view.delSendIrY8Data(QByteArray(256 * 192, '\1'));
+        QCOMPARE(view.droppedFrameCount(), 4);
+        QCOMPARE(tips.count(), 2);
+        QCOMPARE(tips.at(1).at(0).toString(), noPictureText(NoPictureCause::SizeChanged));
+        QVERIFY(shown.last().at(0).value<QImage>().isNull());
+        QCOMPARE(view.sensorSize(), QSize(256, 192));
+
+        // The next connection starts over.
+        view.setDevice(16, QString());
+        QVERIFY(!view.sensorSize().isValid());
+        view.delSendIrY8Data(QByteArray(160 * 120, '\1'));
+        QCOMPARE(view.sensorSize(), QSize(160, 120));
+        QCOMPARE(tips.count(), 2);
+    }
+
+    // What the picture lacks after the connection's wait is told once: nothing at all from a family
+    // C camera, a family A pair that did not load; a family B camera without frames is left to its
+    // stream's own tip.
+    void pictureLacksAreToldOnce()
+    {
+        RtAnalysisView view(nullptr, presets());
+        QSignalSpy tips(&view, &RtAnalysisView::sendTip);
+        view.setDevice(4, QString());
+        view.checkPicture();
+        QCOMPARE(tips.count(), 0);
+        view.setDevice(13, QString());
+        view.checkPicture();
+        view.checkPicture();
+        QCOMPARE(tips.count(), 1);
+        QCOMPARE(tips.at(0).at(0).toString(), noPictureText(NoPictureCause::NoFrames));
+        QCOMPARE(view.photoBlocker(), noPictureText(NoPictureCause::NoFrames));
+
+        view.setDevice(16, QString());
+        emit view.worker()->tempParamsNotLoaded(QStringLiteral("a.txt, b.txt"));
+        emit view.worker()->tempParamsNotLoaded(QStringLiteral("a.txt, b.txt"));
+        QCOMPARE(tips.count(), 2);
+        QCOMPARE(tips.at(1).at(0).toString(), noPictureText(NoPictureCause::ParamFiles, QStringLiteral("a.txt, b.txt")));
     }
 
     void fpsLabel()
@@ -297,6 +364,23 @@ private slots:
         QCOMPARE(view.irView()->tempToolCount(), 0);
         view.temperatureToolOpt(8, false);
         QCOMPARE(view.irView()->tempToolCount(), 1);
+        QCOMPARE(int(view.imgInfo()->toolOptId), -1);
+    }
+
+    // A store that cannot keep anything (its database cannot be made) is not reported as saved.
+    void presetSaveFailureIsSaid()
+    {
+        const QString blocker = m_dir.filePath(QStringLiteral("not-a-folder"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        ToolPresetDb store(blocker + QStringLiteral("/perset.db"));
+        RtAnalysisView view(nullptr, &store);
+        view.setDevice(4, QString());
+        QSignalSpy tips(&view, &RtAnalysisView::sendTip);
+        QVERIFY(view.irView()->createTempTool(2, QPolygonF(QRectF(10, 10, 50, 50)), 0.95f, -1));
+        view.temperatureToolOpt(8, true);
+        QCOMPARE(tips.last().at(0).toString(), QStringLiteral("保存失败"));
         QCOMPARE(int(view.imgInfo()->toolOptId), -1);
     }
 

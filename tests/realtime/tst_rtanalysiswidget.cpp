@@ -3,7 +3,10 @@
 
 #include "realtime/rtanalysiswidget.h"
 
+#include "analysis/irparamsetting.h"
 #include "analysis/isothermmodelwidget.h"
+#include "analysis/temperaturealarmsetting.h"
+#include "colorpalette/ui/funscale.h"
 #include "analysis/transformoptwidget.h"
 #include "base/systemsettings.h"
 #include "base/units.h"
@@ -15,6 +18,8 @@
 #include "widgets/autowidthbtn.h"
 #include "widgets/svgbuttons.h"
 
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -165,6 +170,49 @@ private slots:
         f.connectDevName->setDevType(-1);
         QApplication::sendEvent(&page, &change);
         QCOMPARE(f.connectDevName->text(), QStringLiteral("连接设备"));
+    }
+
+    // Every temperature the page shows follows Fahrenheit, whether the page starts with it or the
+    // unit is switched while it is shown: the colour bar's ends, the parameters and the alarms.
+    void everyValueFollowsFahrenheit_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("set before the page is built") << true;
+        QTest::newRow("switched while it is shown") << false;
+    }
+
+    void everyValueFollowsFahrenheit()
+    {
+        QFETCH(bool, atStart);
+        TestPresetStore presets;
+        SystemSettings &settings = SystemSettings::instance();
+        const QString before = settings.tempUnit();
+        settings.setTempUnit(tempUnitSymbol(atStart ? 1 : 0));
+        RtAnalysisWidget page(nullptr, presets.get());
+        RtAnalysisForm &f = page.form();
+        if (!atStart) {
+            settings.setTempUnit(tempUnitSymbol(1));
+            page.refreshFromSettings();
+        }
+        settings.setTempUnit(before);
+        for (const char *name : { "topLabel", "bottomLabel" }) {
+            const QString text = f.rtColorBar->findChild<QLabel *>(QLatin1String(name))->text();
+            QVERIFY2(text.contains(QStringLiteral("℉")), qPrintable(text));
+        }
+        QCOMPARE(f.rtColorBar->findChild<QLabel *>(QStringLiteral("topLabel"))->text(), temperatureText(30.0, 1));
+        const auto box = [](QWidget *panel, const char *name) {
+            return panel->findChild<QDoubleSpinBox *>(QLatin1String(name));
+        };
+        QCOMPARE(box(f.rtIrSetting, "reTemperatureValue")->suffix(), QStringLiteral("℉"));
+        QCOMPARE(box(f.rtIrSetting, "reTemperatureValue")->value(), 77.0);
+        QCOMPARE(box(f.rtIrSetting, "dewPointValue")->suffix(), QStringLiteral("℉"));
+        for (QWidget *alarms : std::initializer_list<QWidget *> { f.rtAlertSetting, f.rtToolAlertSetting }) {
+            const QList<QDoubleSpinBox *> boxes = alarms->findChildren<QDoubleSpinBox *>();
+            QVERIFY(!boxes.isEmpty());
+            for (const QDoubleSpinBox *threshold : boxes)
+                QVERIFY2(threshold->suffix() == QStringLiteral("℉"), qPrintable(threshold->objectName()));
+        }
+        QCOMPARE(box(f.rtAlertSetting, "highAlertTempValue")->value(), 77.0);
     }
 
     void unitChangeReachesTheViewAndChart()

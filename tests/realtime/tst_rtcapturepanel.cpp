@@ -242,7 +242,7 @@ private slots:
         QSignalSpy views(rig.panel.get(), &RtCapturePanel::showTipAndView);
         rig.panel->delPhotoClicked();
         QCOMPARE(views.size(), 0);
-        QCOMPARE(messageOf(tips), QStringLiteral("保存失败"));
+        QCOMPARE(messageOf(tips), QStringLiteral("拍照失败：未收到相机的图像数据"));
         QVERIFY(QDir(rig.album).isEmpty());
     }
 
@@ -324,6 +324,27 @@ private slots:
         QVERIFY(!rig.imgModel->isEnabled());
         QVERIFY(!rig.panel->mayChangeAlbumCategory());
         QCOMPARE(messageOf(tips), QStringLiteral("正在拍照或录制, 无法修改相册关联"));
+    }
+
+    // A family A camera before its first frame has no sensor size: the recording cannot start, which
+    // the user reads at once, without a recording overlay, and the page is as before the click.
+    void recordingThatCannotStartSaysSoAtOnce()
+    {
+        Rig rig(m_presets.get());
+        rig.view->setDevice(16, QString());
+        rig.devType = 16;
+        rig.settings.setVFormat(0);
+        QSignalSpy tips(rig.panel.get(), &RtCapturePanel::showTip);
+        rig.clickVideo();
+        QVERIFY(!rig.panel->recorder());
+        QVERIFY(rig.page.findChildren<VideoRecordWidget *>().isEmpty());
+        QCOMPARE(messageOf(tips), QStringLiteral("录像失败"));
+        QVERIFY(!rig.videoBtn->isChecked());
+        QVERIFY(rig.photoBtn->isEnabled());
+        QVERIFY(rig.imgModel->isEnabled());
+        QVERIFY(rig.fitScreen->isEnabled());
+        QVERIFY(rig.panel->mayChangeAlbumCategory());
+        QVERIFY(QDir(rig.album).isEmpty());
     }
 
     void plainRecordingIsAnMp4()

@@ -113,7 +113,7 @@ public:
         : widget(std::make_unique<RtAnalysisWidget>(nullptr, presets.get()))
         , tips(widget.get(), &RtAnalysisWidget::showTip)
     {
-        EmuRig::useTestSensor(*widget->form().rtAnalysisView);
+        EmuRig::useSanitizerSensor(*widget->form().rtAnalysisView);
         widget->setSeams(seamsOf(answers));
         widget->visibleStreamClient()->setTimeouts(3000, 3000);
     }
@@ -479,6 +479,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(loaded.size() >= 1, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(!page.form().rtAnalysisView->captureSnapshot().y16.isEmpty(), 15000);
         QVERIFY(page.form().rtAnalysisView->fpsLabel() && !page.form().rtAnalysisView->fpsLabel()->isHidden());
+        // The size came with the frames; the connection's wait for a picture ends without a tip.
+        QCOMPARE(page.form().rtAnalysisView->sensorSize(), EmuRig::sensorOf(devType));
+        QTimer *watch = page->connectFlow()->pictureWatch();
+        QTRY_VERIFY_WITH_TIMEOUT(!watch->isActive(), 3 * watch->interval());
+        QVERIFY2(page.tipTexts().isEmpty(), qPrintable(page.tipTexts().join(QLatin1Char('|'))));
 
         page->delConnectOrDisconnect();
         QTRY_VERIFY_WITH_TIMEOUT(!page.connected(), 10000);

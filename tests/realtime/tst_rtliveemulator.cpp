@@ -41,20 +41,7 @@ const QVector<float> kLensGray { 3500, 4500, 10000, 3500, 4500, 10000 };
 std::vector<float> familyATemps(const QString &folder, int tempType, int lens, const RtCaptureSnapshot &snapshot,
                                 const RtAnalysisImgInfo &info, const QSize &sensor)
 {
-    const FamilyATempParamFiles files = familyATempParamFiles(folder, tempType, lens);
-    QvoKeATempCalculaUtil calculator;
-    if (!calculator.loadConfigFiles(files.configPath, files.paramPath, 16))
-        return {};
-    calculator.setLensGray(kLensGray);
-    calculator.setGlobalParameters(float(info.emissivity.load()), float(info.reflectTemp.load()),
-                                   float(info.atmosphereTemp.load()), float(info.ambientTemp.load()),
-                                   float(info.humidity.load()), float(info.distance.load()));
-    std::vector<quint16> raw(std::size_t(sensor.width()) * sensor.height());
-    std::memcpy(raw.data(), snapshot.y16.constData(), raw.size() * sizeof(quint16));
-    std::vector<float> temps(raw.size());
-    calculator.calculateWithFrameTemps(raw.data(), sensor.width(), sensor.height(), snapshot.boardTemp,
-                                       snapshot.realFpaTemp, temps.data());
-    return temps;
+    return RtEngine::familyATemps(folder, tempType, lens, kLensGray, snapshot, info, sensor);
 }
 
 bool sameBits(const float *a, const float *b, std::size_t count)

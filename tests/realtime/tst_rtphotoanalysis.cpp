@@ -1,5 +1,6 @@
 // A live radiometric photo of a calibrated camera opened in the analysis view: the photo's tools,
-// shield, comparisons, parameters and the live frame's temperatures come back.
+// shield, comparisons, parameters and the live frame's temperatures come back, and the analysis
+// saver draws the photo's colour bar as the live writer did.
 
 #include "realtime/rtanalysisview.h"
 
@@ -8,8 +9,12 @@
 
 #include "analysis/analysiswidget.h"
 #include "base/devicefamily.h"
+#include "base/systemsettings.h"
+#include "colorpalette/colorbaroverlay.h"
 #include "graphics/graphicsview.h"
+#include "realtime/showphotolabel.h"
 
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -109,6 +114,103 @@ private slots:
         for (int i : { 0, 5 * sensor.width() + 7, sensor.width() * sensor.height() - 1 })
             QVERIFY2(std::fabs(opened.data()[i] - liveTemps[std::size_t(i)]) < 0.05f, qPrintable(QString::number(i)));
         QCOMPARE(QPoint(info.maxX(), info.maxY()), QPoint(7, 5));
+    }
+
+    // The colour bar of a live photo and of the same photo saved again from the analysis view
+    // are one picture, and in isotherm modes 1 and 2 the palette band is drawn between the
+    // markers, over the span of the bar's ends.
+    void colorBarOfBothWriters_data()
+    {
+        QTest::addColumn<int>("devType");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("C type 13, mode 1") << 13 << 1;
+        QTest::newRow("C type 13, mode 2") << 13 << 2;
+        QTest::newRow("B type 4, mode 1") << 4 << 1;
+    }
+
+    void colorBarOfBothWriters()
+    {
+        QFETCH(int, devType);
+        QFETCH(int, mode);
+        SystemSettings::instance().setColorBarMark(true);
+        const QSize sensor = irSize(devType);
+        RtAnalysisView view(nullptr, m_presets.get());
+        view.setDevice(devType, QString());
+        view.resize(1000, 800);
+        emit view.sendRtTempParam(calibrationVariant(devType));
+        QTRY_VERIFY_WITH_TIMEOUT(!view.tempAdjustParam().lenGrays().isEmpty(), 30000);
+        view.delSendIrY8Data(QByteArray(sensor.width() * sensor.height(), '\x50'));
+        view.delSendIrY16Data(rawFrame(sensor), 30.0f, 31.5f);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.captureSnapshot().y16.isEmpty() && !view.saveY8Data().isEmpty(), 60000);
+        const RtAnalysisImgInfo &live = *view.imgInfo();
+        const double low = isFamilyB(devType) ? double(live.rangeMin) : -20.0;
+        const double high = isFamilyB(devType) ? double(live.rangeMax) : 650.0;
+        const double upper = low + 0.6 * (high - low);
+        const double lower = low + 0.3 * (high - low);
+        view.colorScaleSeekValueChanged(mode, upper, lower); // the scale's upper value first
+        const QString path = m_dir.filePath(QStringLiteral("BAR%1_%2.jpg").arg(devType).arg(mode));
+        QVERIFY(view.savePhoto(path, {}, {}, QString()));
+        const QImage livePicture = view.photoLabel()->pixmap(Qt::ReturnByValue).toImage();
+
+        AnalysisWidget analysis;
+        analysis.resize(900, 600);
+        QVERIFY(analysis.openImageFile(path, {}, {}, QString()));
+        QTRY_VERIFY(!analysis.displayImage().isNull());
+        QCOMPARE(analysis.analysisImgInfo().isothermMode(), mode);
+        QSignalSpy thumbnail(&analysis, &AnalysisWidget::toUpdateImgThumbnail);
+        QVERIFY(analysis.saveImageFile(path, {}, {}, QString()));
+        QCOMPARE(thumbnail.count(), 1);
+        const QImage analysisPicture = thumbnail.first().at(1).value<QImage>();
+        QCOMPARE(analysisPicture.size(), livePicture.size());
+
+        ColorBarMarkParam param;
+        param.drawColorBar = true;
+        param.isothermMode = mode;
+        param.paletteId = live.colorPaletteId;
+        param.seekHigh = upper;
+        param.seekLow = lower;
+        param.imageWidth = livePicture.width();
+        param.imageHeight = livePicture.height();
+        param.rangeLow = live.realRangeMin;
+        param.rangeHigh = live.realRangeMax;
+        param.barBottomTemp = low;
+        param.barTopTemp = high;
+        const ColorBarLayout layout = colorBarLayout(param, QFont(), ColorBarPlacement::InsideImage);
+        const QRect bar(layout.barLeft, layout.endLabelHeight, layout.barWidth, layout.barHeight);
+        const int inset = layout.markerHeight / 4;
+        const int bodyWidth = layout.markerWidth - layout.arrowLength;
+        const QRect upperBody(layout.markerLeft + inset,
+                              int(layout.endLabelHeight + layout.bandTopOffset) - layout.markerHeight + inset,
+                              bodyWidth - 2 * inset, layout.markerHeight - 2 * inset);
+        const QRect lowerBody(layout.markerLeft + inset,
+                              int(layout.endLabelHeight + layout.barHeight - layout.bandBottomOffset) + inset,
+                              bodyWidth - 2 * inset, layout.markerHeight - 2 * inset);
+        // The band's ends fall between pixel rows, where the band's edge blends with the picture.
+        const double bandTopY = layout.endLabelHeight + layout.bandTopOffset;
+        const double bandBottomY = layout.endLabelHeight + layout.barHeight - layout.bandBottomOffset;
+        const auto onBandEdge = [&](int y) { return std::abs(y - bandTopY) < 1.5 || std::abs(y - bandBottomY) < 1.5; };
+        for (const QRect &area : { bar, upperBody, lowerBody }) {
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                if (area == bar && onBandEdge(y))
+                    continue;
+                for (int x = area.left(); x <= area.right(); ++x)
+                    QVERIFY2(livePicture.pixel(x, y) == analysisPicture.pixel(x, y),
+                             qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            }
+        }
+
+        // The band: the palette between the markers, the outside colour above and below it.
+        const QColor outside(26, 31, 46);
+        const int x = bar.center().x();
+        const int bandTop = int(bar.top() + (high - upper) / (high - low) * bar.height());
+        const int bandBottom = int(bar.top() + (high - lower) / (high - low) * bar.height());
+        QVERIFY(bandBottom - bandTop > 8);
+        for (const QImage &picture : { livePicture, analysisPicture }) {
+            QCOMPARE(picture.pixelColor(x, bandTop - 3), outside);
+            QCOMPARE(picture.pixelColor(x, bandBottom + 3), outside);
+            for (int y = bandTop + 2; y < bandBottom - 2; ++y)
+                QVERIFY2(picture.pixelColor(x, y) != outside, qPrintable(QString::number(y)));
+        }
     }
 
 private:

@@ -41,14 +41,18 @@ inline quint16 freeUdpPortPair()
     return 0;
 }
 
-// Tries to connect to 127.0.0.1:port until it succeeds or timeoutMs have passed.
-inline bool waitUntilAccepting(quint16 port, int timeoutMs = 10000)
+// Tries to connect to host:port (a loopback address, 127.0.0.1 by default) until it succeeds or
+// timeoutMs have passed.
+inline bool waitUntilAccepting(quint16 port, int timeoutMs = 10000,
+                               const QHostAddress &host = QHostAddress(QHostAddress::LocalHost))
 {
+    if (!host.isLoopback())
+        return false;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < timeoutMs) {
         QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.connectToHost(host, port);
         if (socket.waitForConnected(100))
             return true;
         QTest::qWait(100);
@@ -64,11 +68,12 @@ public:
     PeerProcess(const PeerProcess &) = delete;
     PeerProcess &operator=(const PeerProcess &) = delete;
 
-    // Starts the program and waits until it accepts connections on 127.0.0.1:port.
-    bool startAndWaitForPort(const QString &program, const QStringList &arguments, quint16 port, int timeoutMs = 10000)
+    // Starts the program and waits until it accepts connections on host:port (127.0.0.1 by default).
+    bool startAndWaitForPort(const QString &program, const QStringList &arguments, quint16 port, int timeoutMs = 10000,
+                             const QHostAddress &host = QHostAddress(QHostAddress::LocalHost))
     {
         m_process.start(program, arguments);
-        return m_process.waitForStarted(timeoutMs) && waitUntilAccepting(port, timeoutMs);
+        return m_process.waitForStarted(timeoutMs) && waitUntilAccepting(port, timeoutMs, host);
     }
 
     // Starts the program and waits for a line of standard output that starts with `prefix`

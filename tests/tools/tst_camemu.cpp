@@ -59,7 +59,8 @@ QByteArray systemCommand(const QByteArray &text)
 // The emulator with a connected raw client.
 class Emulator final {
 public:
-    bool start(const QStringList &arguments)
+    // Connects to host, where "--host" has put the emulator.
+    bool start(const QStringList &arguments, const QHostAddress &host = QHostAddress(QHostAddress::LocalHost))
     {
         m_logPath = m_dir.filePath(QStringLiteral("log"));
         m_port = m_process.startAndReadPort(QStringLiteral(CAM_EMU_PATH),
@@ -67,7 +68,7 @@ public:
                                             "port " + arguments.at(1).toLatin1());
         if (m_port == 0)
             return false;
-        socket.connectToHost(QHostAddress::LocalHost, m_port);
+        socket.connectToHost(host, m_port);
         return socket.waitForConnected(3000);
     }
 
@@ -132,6 +133,7 @@ class TestCamEmu final : public QObject {
     Q_OBJECT
 private slots:
     void familyAFramesAndLog();
+    void familyAOnAnAddressOfItsOwn();
     void familyBCutsConcatenatedTexts();
     void familyCReplies_data();
     void familyCReplies();
@@ -175,6 +177,24 @@ void TestCamEmu::familyAFramesAndLog()
     // The stamps are the machine's monotonic clock, in order.
     QVERIFY(stamps[1] >= before - 50 && stamps.last() <= monotonicMs() + 50);
     QVERIFY(std::is_sorted(stamps.begin(), stamps.end()));
+}
+
+// On the loopback address given, and there only; the preview shows the hot spot at full brightness.
+void TestCamEmu::familyAOnAnAddressOfItsOwn()
+{
+    const QHostAddress own(QStringLiteral("127.0.0.9"));
+    Emulator emulator;
+    QVERIFY(emulator.start({ QStringLiteral("--role"), QStringLiteral("family-a"), QStringLiteral("--host"),
+                             own.toString(), QStringLiteral("--width"), QStringLiteral("2"), QStringLiteral("--height"),
+                             QStringLiteral("2"), QStringLiteral("--hot-spot"), QStringLiteral("1,0,1,1,30000") },
+                           own));
+    emulator.socket.write(binaryCommand(5, 25) + binaryCommand(6, 0));
+    const QByteArray y8 = emulator.read(4 + 8 + 12);
+    QCOMPARE(y8.mid(12, 4).toHex(), QByteArray("\x00\xFF\x02\x03", 4).toHex());
+    QTcpSocket elsewhere;
+    elsewhere.connectToHost(QHostAddress::LocalHost, emulator.port());
+    QVERIFY(!elsewhere.waitForConnected(1000));
+    QCOMPARE(elsewhere.error(), QAbstractSocket::ConnectionRefusedError);
 }
 
 void TestCamEmu::familyBCutsConcatenatedTexts()
@@ -341,6 +361,11 @@ void TestCamEmu::badCommandLineFails_data()
                          QStringLiteral("1,2,3,4,70000") };
     QTest::newRow("background past 16 bits") << QStringList { QStringLiteral("--role"), QStringLiteral("family-b"),
                                                               QStringLiteral("--background"), QStringLiteral("65536") };
+    QTest::newRow("camera off loopback") << QStringList { QStringLiteral("--role"), QStringLiteral("family-a"),
+                                                          QStringLiteral("--host"), QStringLiteral("192.0.2.1") };
+    QTest::newRow("HTTP interface off loopback")
+        << QStringList { QStringLiteral("--role"), QStringLiteral("http-camera"), QStringLiteral("--host"),
+                         QStringLiteral("0.0.0.0") };
 }
 
 void TestCamEmu::badCommandLineFails()

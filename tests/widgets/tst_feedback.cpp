@@ -8,12 +8,30 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
+
+// A page's content: records the regions it repaints and the presses it gets.
+class PaintRecorder final : public QWidget {
+public:
+    using QWidget::QWidget;
+    QRegion painted;
+    int presses = 0;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        painted += event->region();
+        QPainter(this).fillRect(event->rect(), Qt::darkGray);
+    }
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+};
 
 // Stands in for the desktop: records the file URLs that a toast hands over.
 class UrlRecorder final : public QObject {
@@ -36,6 +54,7 @@ private slots:
     void linkPolicy();
     void spokeShades();
     void waitingBoxes();
+    void waitingBoxRepaintsOnlyItsIndicator();
     void scrollBarHandle();
 
 private:
@@ -183,6 +202,35 @@ void TestFeedback::waitingBoxes()
     QCOMPARE(plainBox->exec(), 0);
     QVERIFY(!plainBox->result().isValid());
     plainBox->close();
+}
+
+void TestFeedback::waitingBoxRepaintsOnlyItsIndicator()
+{
+    QWidget page;
+    page.resize(600, 400);
+    auto *content = new PaintRecorder(&page);
+    content->setGeometry(page.rect());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTRY_VERIFY(!content->painted.isEmpty());
+
+    content->painted = QRegion();
+    auto *box = new EWaitingBox(&page, 0, 0);
+    const auto *spinner = page.findChild<LoaddingWidget *>();
+    QVERIFY(spinner);
+    const QRect turning = spinner->geometry();
+    QPointer<EWaitingBox> guard(box);
+    QTimer::singleShot(50, &page,
+                       [&page] { QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20)); });
+    QTimer::singleShot(300, box, [box] { box->cancelExecBoolResult(true); });
+    box->exec();
+    box->close();
+    QTRY_VERIFY(guard.isNull());
+    // The indicator turned over the content, and nothing of the content outside it was repainted.
+    QVERIFY(!content->painted.isEmpty());
+    QVERIFY(turning.contains(content->painted.boundingRect()));
+    QCOMPARE(content->presses, 0);
+    QVERIFY(!page.findChild<LoaddingWidget *>());
 }
 
 void TestFeedback::scrollBarHandle()

@@ -18,7 +18,7 @@ CameraServer::CameraServer(const EmulatorOptions &options, QObject *parent)
 
 bool CameraServer::listen()
 {
-    return m_server->listen(QHostAddress::LocalHost, m_options.port);
+    return m_server->listen(m_options.host, m_options.port);
 }
 
 quint16 CameraServer::port() const

@@ -81,8 +81,11 @@ QByteArray CameraSession::y8Pixels() const
 {
     const int count = m_options.width * m_options.height;
     QByteArray pixels(count, Qt::Uninitialized);
+    const QRect &spot = m_options.hotSpot;
+    // The preview shows the hot spot at full brightness over the moving ramp.
     for (int i = 0; i < count; ++i)
-        pixels[i] = char((i + m_frameIndex) & 0xff);
+        pixels[i] = spot.contains(i % m_options.width, i / m_options.width) ? char(0xff)
+                                                                             : char((i + m_frameIndex) & 0xff);
     return pixels;
 }
 

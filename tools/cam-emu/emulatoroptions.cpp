@@ -1,5 +1,7 @@
 #include "emulatoroptions.h"
 
+#include "loopbackhost.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -68,10 +70,11 @@ QString roleName(CameraRole role)
 bool EmulatorOptions::parse(const QCoreApplication &app, EmulatorOptions &options, QString &error)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Thermal camera emulator on 127.0.0.1"));
+    parser.setApplicationDescription(QStringLiteral("Thermal camera emulator on loopback"));
     parser.addHelpOption();
     const QList<QCommandLineOption> valued {
         { QStringLiteral("role"), QStringLiteral("family-a, family-b or family-c"), QStringLiteral("role") },
+        { QStringLiteral("host"), QStringLiteral("Loopback address to listen on (127.0.0.1)"), QStringLiteral("address") },
         { QStringLiteral("port"), QStringLiteral("Listening port (0: any free one)"), QStringLiteral("port") },
         { QStringLiteral("log"), QStringLiteral("Command log file"), QStringLiteral("path") },
         { QStringLiteral("type"), QStringLiteral("Device type"), QStringLiteral("n") },
@@ -155,6 +158,8 @@ bool EmulatorOptions::parse(const QCoreApplication &app, EmulatorOptions &option
         return false;
     }
     options.port = quint16(port);
+    if (!parseLoopbackHost(parser.value(QStringLiteral("host")), options.host, error))
+        return false;
     if (parser.isSet(QStringLiteral("fps"))) {
         bool ok = false;
         options.fps = parser.value(QStringLiteral("fps")).toDouble(&ok);

@@ -3,6 +3,7 @@
 // What the emulator's command line chose: the camera role, its stream and the scenario that
 // bends its writes.
 
+#include <QHostAddress>
 #include <QJsonObject>
 #include <QRect>
 #include <QString>
@@ -38,6 +39,8 @@ struct Scenario {
 
 struct EmulatorOptions {
     CameraRole role = CameraRole::FamilyA;
+    // A loopback address (127.0.0.1 by default) and port (0: any free one).
+    QHostAddress host { QHostAddress::LocalHost };
     quint16 port = 0;
     QString logPath;
     // Device type; family C types 9 and 15 carry a float focal-plane temperature.
@@ -67,7 +70,8 @@ struct EmulatorOptions {
     // Calibration document of the parameter answers (family B under "lensInfo", family C in both
     // sets of "tempConfig"); empty: none is sent.
     QJsonObject calibration;
-    // Raw (Y16) pixels inside hotSpot read hotSpotCounts in every frame; none while it is empty.
+    // Raw (Y16) pixels inside hotSpot read hotSpotCounts in every frame, and family A preview (Y8)
+    // pixels there are 255; none while it is empty.
     QRect hotSpot;
     quint16 hotSpotCounts = 0;
     // Raw (Y16) counts of every pixel outside the hot spot; -1: the moving ramp.

@@ -1,9 +1,11 @@
 #include "httpcamerarole.h"
 
 #include "commandlog.h"
+#include "loopbackhost.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,9 +21,17 @@ namespace {
 
 const QString kRoleName = QStringLiteral("http-camera");
 
-enum class Fault { None, Delay, Status500, Drop, Split, Chunked };
+// Endless: 200 without a length, then a body that only ends when the time bound is reached.
+enum class Fault { None, Delay, Status500, Drop, Split, Chunked, Endless };
+
+// The endless body: every kEndlessTickMs the send queue is topped up with blocks of this size to
+// kEndlessQueuedBytes, so the peer sends as fast as the client reads, up to about 500 MB/s.
+constexpr int kEndlessBlockBytes = 256 * 1024;
+constexpr qint64 kEndlessQueuedBytes = 1024 * 1024;
+constexpr int kEndlessTickMs = 2;
 
 struct HttpOptions {
+    QHostAddress host { QHostAddress::LocalHost };
     quint16 port = 0;
     QString logPath;
     // user name -> password
@@ -32,6 +42,8 @@ struct HttpOptions {
     // Empty: the fault bends every path.
     QString faultPath;
     int delayMs = 0;
+    // How long the endless fault keeps sending before it closes the connection.
+    int endlessSeconds = 30;
 };
 
 bool parseFault(const QString &name, Fault &fault)
@@ -40,6 +52,7 @@ bool parseFault(const QString &name, Fault &fault)
         { QStringLiteral("none"), Fault::None },       { QStringLiteral("delay"), Fault::Delay },
         { QStringLiteral("status500"), Fault::Status500 }, { QStringLiteral("drop"), Fault::Drop },
         { QStringLiteral("split"), Fault::Split },     { QStringLiteral("chunked"), Fault::Chunked },
+        { QStringLiteral("endless"), Fault::Endless },
     };
     if (!names.contains(name))
         return false;
@@ -53,19 +66,24 @@ bool parseOptions(const QCoreApplication &app, HttpOptions &options, QString &er
     parser.setApplicationDescription(QStringLiteral("HTTP interface of the camera emulator"));
     parser.addHelpOption();
     parser.addOption({ QStringLiteral("role"), QStringLiteral("http-camera"), QStringLiteral("role") });
-    parser.addOption({ QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1 (0: any)"), QStringLiteral("n"),
+    parser.addOption({ QStringLiteral("host"), QStringLiteral("Loopback address (127.0.0.1)"),
+                       QStringLiteral("address") });
+    parser.addOption({ QStringLiteral("port"), QStringLiteral("Port (0: any)"), QStringLiteral("n"),
                        QStringLiteral("0") });
     parser.addOption({ QStringLiteral("log"), QStringLiteral("Request log file"), QStringLiteral("path") });
     parser.addOption({ QStringLiteral("user"), QStringLiteral("A user of the login table"),
                        QStringLiteral("name:password") });
     parser.addOption({ QStringLiteral("reply"), QStringLiteral("Reply body of a path"),
                        QStringLiteral("path=body") });
-    parser.addOption({ QStringLiteral("fault"), QStringLiteral("none, delay, status500, drop, split or chunked"),
+    parser.addOption({ QStringLiteral("fault"),
+                       QStringLiteral("none, delay, status500, drop, split, chunked or endless"),
                        QStringLiteral("kind"), QStringLiteral("none") });
     parser.addOption({ QStringLiteral("fault-path"), QStringLiteral("Path the fault bends (default: all)"),
                        QStringLiteral("path") });
     parser.addOption({ QStringLiteral("delay-ms"), QStringLiteral("Reply delay of the delay fault"),
                        QStringLiteral("ms"), QStringLiteral("1000") });
+    parser.addOption({ QStringLiteral("endless-s"), QStringLiteral("Seconds the endless fault keeps sending"),
+                       QStringLiteral("s"), QStringLiteral("30") });
     parser.process(app);
     bool ok = false;
     const uint port = parser.value(QStringLiteral("port")).toUInt(&ok);
@@ -74,6 +92,8 @@ bool parseOptions(const QCoreApplication &app, HttpOptions &options, QString &er
         return false;
     }
     options.port = quint16(port);
+    if (!parseLoopbackHost(parser.value(QStringLiteral("host")), options.host, error))
+        return false;
     options.logPath = parser.value(QStringLiteral("log"));
     for (const QString &user : parser.values(QStringLiteral("user"))) {
         const int colon = user.indexOf(QLatin1Char(':'));
@@ -99,6 +119,11 @@ bool parseOptions(const QCoreApplication &app, HttpOptions &options, QString &er
     options.delayMs = parser.value(QStringLiteral("delay-ms")).toInt(&ok);
     if (!ok || options.delayMs < 0) {
         error = QStringLiteral("bad --delay-ms");
+        return false;
+    }
+    options.endlessSeconds = parser.value(QStringLiteral("endless-s")).toInt(&ok);
+    if (!ok || options.endlessSeconds < 0) {
+        error = QStringLiteral("bad --endless-s");
         return false;
     }
     return true;
@@ -148,7 +173,7 @@ public:
         connect(&m_server, &QTcpServer::newConnection, this, &HttpCameraServer::accept);
     }
 
-    bool listen() { return m_server.listen(QHostAddress::LocalHost, m_options.port); }
+    bool listen() { return m_server.listen(m_options.host, m_options.port); }
     quint16 port() const { return m_server.serverPort(); }
 
 private:
@@ -227,11 +252,37 @@ private:
             });
             return;
         }
+        case Fault::Endless:
+            socket->write(head + "\r\n");
+            sendEndlessly(socket);
+            return;
         case Fault::None:
         case Fault::Status500:
             writeAndClose(socket, head + contentLength(body) + body);
             return;
         }
+    }
+
+    // Keeps the socket's send queue filled until the time bound, then closes the connection.
+    void sendEndlessly(QTcpSocket *socket)
+    {
+        auto *timer = new QTimer(socket);
+        QElapsedTimer clock;
+        clock.start();
+        const QByteArray block(kEndlessBlockBytes, '7');
+        const qint64 limitMs = qint64(m_options.endlessSeconds) * 1000;
+        connect(timer, &QTimer::timeout, socket, [socket, timer, clock, block, limitMs] {
+            if (clock.elapsed() >= limitMs || socket->state() != QAbstractSocket::ConnectedState) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            while (socket->bytesToWrite() < kEndlessQueuedBytes) {
+                if (socket->write(block) < 0)
+                    return;
+            }
+        });
+        timer->start(kEndlessTickMs);
     }
 
     static QByteArray contentLength(const QByteArray &body)
@@ -276,7 +327,7 @@ int HttpCameraRole::run(const QCoreApplication &app)
     }
     HttpCameraServer server(std::move(options));
     if (!server.listen()) {
-        std::fprintf(stderr, "cam-emu: cannot listen for HTTP on 127.0.0.1\n");
+        std::fprintf(stderr, "cam-emu: cannot listen for HTTP on loopback\n");
         return 1;
     }
     std::printf("port %s %u\n", qPrintable(kRoleName), unsigned(server.port()));

@@ -1,5 +1,6 @@
-// Camera emulator for the tests: listens on 127.0.0.1, prints "port <role> <n>" once it listens,
-// speaks the chosen camera family's framing and logs every command it receives.
+// Camera emulator for the tests: listens on loopback (127.0.0.1 unless --host), prints
+// "port <role> <n>" once it listens, speaks the chosen camera family's framing and logs every
+// command it receives.
 
 #include "cameraserver.h"
 #include "emulatoroptions.h"
@@ -31,7 +32,8 @@ int main(int argc, char *argv[])
     }
     CameraServer server(options);
     if (!server.listen()) {
-        std::fprintf(stderr, "cam-emu: cannot listen on 127.0.0.1:%u\n", unsigned(options.port));
+        std::fprintf(stderr, "cam-emu: cannot listen on %s:%u\n", qPrintable(options.host.toString()),
+                     unsigned(options.port));
         return 1;
     }
     std::printf("port %s %u\n", qPrintable(roleName(options.role)), unsigned(server.port()));

@@ -6,6 +6,7 @@
 #include "colorpalette/paletterenderparam.h"
 #include "colorpalette/palettestrips.h"
 #include "colorpalette/tooldrawing.h"
+#include "filemodel/records/leanjsondocument.h"
 #include "pdf/data/pdfdatalog.h"
 #include "pdf/data/pdfdatasource.h"
 #include "pdf/data/pdfloadfamilies.h"
@@ -110,9 +111,9 @@ void LoadState::storeStatistics(const FrameStats &stats, const QVector<SendTempT
     source.setToolNames(names);
 }
 
-QByteArray decodeBase64(const QString &text)
+QByteArray decodeBase64(const QByteArray &text)
 {
-    return text.isEmpty() ? QByteArray() : QByteArray::fromBase64(text.toLatin1());
+    return text.isEmpty() ? QByteArray() : QByteArray::fromBase64(text);
 }
 
 QString reportTimeText(const QDateTime &time)
@@ -168,6 +169,11 @@ void renderGray(PdfDataSource &source, std::vector<uchar> &gray, int width, int 
 
 void loadImageData(PdfDataSource &source, const QString &filePath, const QJsonObject &document)
 {
+    loadImageData(source, filePath, LeanJsonDocument::whole(document));
+}
+
+void loadImageData(PdfDataSource &source, const QString &filePath, const LeanJsonDocument &document)
+{
     source = pdfload::freshSource(source);
     source.setVisibleImage(QImage());
     source.setPipTransparency(100);
@@ -181,7 +187,7 @@ void loadImageData(PdfDataSource &source, const QString &filePath, const QJsonOb
     else if (isFamilyA(type))
         pdfload::loadAnalysisDocument(state, document);
     else if (isAnyFamilyS(type))
-        pdfload::loadCameraBlock(state, filePath, document);
+        pdfload::loadCameraBlock(state, filePath, document.object());
     else
         qCDebug(lcPdfData) << "no photo layout for device type" << type;
 }

@@ -1,12 +1,14 @@
 // Analysis-document layout of family A and camera-block layout of family S.
 
 #include "base/devicefamily.h"
+#include "base/dewpoint.h"
 #include "base/units.h"
 #include "colorpalette/paletterenderparam.h"
 #include "colorpalette/palettestrips.h"
 #include "filemodel/familysblock.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/records/imganalysisjson.h"
+#include "filemodel/records/leanjsondocument.h"
 #include "pdf/data/pdfdatalog.h"
 #include "pdf/data/pdfdatasource.h"
 #include "pdf/data/pdfloadfamilies.h"
@@ -135,10 +137,10 @@ QPoint scaledRounded(const QPoint &pos, float scale)
 
 } // namespace
 
-void loadAnalysisDocument(LoadState &state, const QJsonObject &document)
+void loadAnalysisDocument(LoadState &state, const LeanJsonDocument &document)
 {
     ImgAnalysisJson json;
-    json.readJson(document, true);
+    json.readJson(document.object(), true);
     const ImgTempParameterJson t = json.tempParam();
     PdfDataSource &source = state.source;
     source.setReflectedTemp(t.reflexTemp());
@@ -146,7 +148,7 @@ void loadAnalysisDocument(LoadState &state, const QJsonObject &document)
     source.setDistance(t.targetDistance());
     source.setAmbientTemp(t.ambientTemp());
     source.setAirTemp(t.airTemp());
-    source.setDewPointTemp(t.dewPointTemp());
+    source.setDewPointTemp(dewPoint(float(t.ambientTemp()), float(t.humidity())));
     source.setTransmittance(t.airTransmit());
     loadCommonTexts(state, json);
 
@@ -162,7 +164,7 @@ void loadAnalysisDocument(LoadState &state, const QJsonObject &document)
 
     QvoKeATempCalculaUtil engine;
     engine.initFromPhotoParameters(t);
-    const QByteArray raw = decodeBase64(json.irTempData());
+    const QByteArray raw = decodeBase64(document.text({ QLatin1String("irTempData") }));
     const int n = state.pixels;
     if (!raw.isEmpty() && (n == 0 || raw.size() < 2 * qint64(n))) {
         qCWarning(lcPdfData) << "raw frame of" << raw.size() << "bytes is shorter than" << 2 * qint64(n);
@@ -180,11 +182,11 @@ void loadAnalysisDocument(LoadState &state, const QJsonObject &document)
         state.storeStatistics(stats, results, state.tools);
     }
 
-    std::vector<uchar> gray = grayBuffer(decodeBase64(json.irImgData()), n);
+    std::vector<uchar> gray = grayBuffer(decodeBase64(document.text({ QLatin1String("irImgData") })), n);
     if (!gray.empty())
         renderAnalysisGray(state, json, gray);
 
-    const QByteArray jpeg = decodeBase64(json.vImgData());
+    const QByteArray jpeg = decodeBase64(document.text({ QLatin1String("vImgData") }));
     if (!jpeg.isEmpty())
         source.setVisibleImage(decodeJpeg(jpeg));
 }

@@ -1,11 +1,13 @@
 // Saved-image layout of families B and C.
 
 #include "base/devicefamily.h"
+#include "base/dewpoint.h"
 #include "colorpalette/imgalgorithmobj.h"
 #include "colorpalette/paletterenderparam.h"
 #include "colorpalette/palettestrips.h"
 #include "colorpalette/superresolutionobj.h"
 #include "colorpalette/yuvconvert.h"
+#include "filemodel/photocontainer.h"
 #include "filemodel/records/saveimgjson.h"
 #include "pdf/data/pdfdatalog.h"
 #include "pdf/data/pdfdatasource.h"
@@ -77,9 +79,9 @@ void buildTools(LoadState &state, const SaveImgData &image, float globalEms)
 }
 
 // Step 8: temperatures and statistics from the raw frame, the last 2 x n bytes of tempData.
-void loadTemperatures(LoadState &state, const SaveImgData &image, const SaveParamSetting &p, TempCalibParams &block)
+void loadTemperatures(LoadState &state, const QByteArray &tempText, const SaveParamSetting &p, TempCalibParams &block)
 {
-    const QByteArray data = decodeBase64(image.tempData());
+    const QByteArray data = decodeBase64(tempText);
     if (data.isEmpty())
         return;
     const int n = state.pixels;
@@ -151,10 +153,10 @@ void setSeekTemps(PaletteRenderParam &param, const SaveParamSetting &p, double f
 }
 
 // Steps 9 to 15: the gray picture rendered with the photo's palette.
-void renderThermal(LoadState &state, const SaveImgData &image, const SaveParamSetting &p, double gearLow,
-                   double gearHigh)
+void renderThermal(LoadState &state, const SaveImgData &image, const QByteArray &grayText, const SaveParamSetting &p,
+                   double gearLow, double gearHigh)
 {
-    const QByteArray decoded = decodeBase64(image.thermalImageData());
+    const QByteArray decoded = decodeBase64(grayText);
     if (decoded.isEmpty())
         return;
     const int n = state.pixels;
@@ -218,9 +220,9 @@ void renderThermal(LoadState &state, const SaveImgData &image, const SaveParamSe
     renderGray(source, doubled, state.width * 2, state.height * 2, p.brightNess(), p.contrast(), param, strip);
 }
 
-void loadVisible(LoadState &state, const SaveImgData &image)
+void loadVisible(LoadState &state, const QByteArray &visibleText)
 {
-    const QByteArray yuv = decodeBase64(image.cameraImageData());
+    const QByteArray yuv = decodeBase64(visibleText);
     if (yuv.isEmpty())
         return;
     const QSize size = visibleSize(state.devType);
@@ -235,11 +237,11 @@ void loadVisible(LoadState &state, const SaveImgData &image)
 
 } // namespace
 
-void loadSavedImage(LoadState &state, const QJsonObject &document)
+void loadSavedImage(LoadState &state, const LeanJsonDocument &document)
 {
     const int type = state.devType;
     SaveImgJson json;
-    json.readJson(document, type);
+    json.readJson(document.object(), type);
     const SaveImgData image = json.saveImage();
     const SaveParamSetting p = image.parameterSetting();
     PdfDataSource &source = state.source;
@@ -251,7 +253,7 @@ void loadSavedImage(LoadState &state, const QJsonObject &document)
     source.setDistance(p.distance());
     source.setAmbientTemp(p.tempEnv());
     source.setAirTemp(p.tempAir());
-    source.setDewPointTemp(p.tempDew());
+    source.setDewPointTemp(dewPoint(p.tempEnv(), p.hum()));
     source.setTransmittance(p.airTrans());
     source.setMeters(image.smartMeterData());
     source.setMixTransparency(p.mixTrans());
@@ -296,9 +298,9 @@ void loadSavedImage(LoadState &state, const QJsonObject &document)
     source.setDoodles(image.graffitis());
     source.setDiffNames(image.diffData());
 
-    loadTemperatures(state, image, p, block);
-    renderThermal(state, image, p, gearLow, gearHigh);
-    loadVisible(state, image);
+    loadTemperatures(state, document.text(savedImageText(QLatin1String("tempData"))), p, block);
+    renderThermal(state, image, document.text(savedImageText(QLatin1String("thermalImageData"))), p, gearLow, gearHigh);
+    loadVisible(state, document.text(savedImageText(QLatin1String("cameraImageData"))));
 }
 
 } // namespace pdfload

@@ -53,7 +53,7 @@ private:
 };
 
 // The base64 text decoded; empty for an empty text.
-QByteArray decodeBase64(const QString &text);
+QByteArray decodeBase64(const QByteArray &text);
 // "yyyy/MM/dd hh:mm:ss".
 QString reportTimeText(const QDateTime &time);
 // The current local time in the report form.

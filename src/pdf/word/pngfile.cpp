@@ -7,12 +7,14 @@
 #include <QThread>
 #include <QVector>
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -22,10 +24,8 @@ constexpr std::array<char, 8> kSignature = { '\x89', 'P', 'N', 'G', '\r', '\n', 
 constexpr unsigned char kColourRgb = 2;
 constexpr unsigned char kColourRgba = 6;
 constexpr unsigned char kFilterUp = 2;
-// The zlib stream's header: deflate, 32 KiB window, fastest level, no dictionary.
-constexpr std::array<unsigned char, 2> kZlibHeader = { 0x78, 0x01 };
-// A band of fewer row bytes is not worth a thread of its own.
-constexpr std::size_t kMinBandBytes = 256 * 1024;
+// libdeflate's fastest level: smaller than zlib's fastest on report pictures, in well under half the time.
+constexpr int kDeflateLevel = 1;
 
 void putBigEndian(unsigned char *out, quint32 value)
 {
@@ -50,82 +50,6 @@ bool writeChunk(QFile &file, const char (&type)[5], const unsigned char *data, s
         && file.write(reinterpret_cast<const char *>(crcBytes), 4) == 4;
 }
 
-// Rows [firstRow, endRow) with their filter bytes, deflated without a zlib header. Every band but the
-// last ends on a byte boundary (a sync flush) instead of the stream's end, so the bands one after
-// another form one deflate stream.
-struct Band {
-    int firstRow = 0;
-    int endRow = 0;
-    bool last = false;
-    std::vector<unsigned char> deflated;
-    uLong adler = 1; // Adler-32 of the band's bytes alone
-    bool ok = false;
-};
-
-// Runs deflate until it has taken all input (and, for a flush, given all output), growing out.
-bool deflateInto(z_stream &stream, std::vector<unsigned char> &out, std::size_t &used, const unsigned char *data,
-                 std::size_t size, int flush)
-{
-    stream.next_in = const_cast<Bytef *>(data);
-    stream.avail_in = uInt(size);
-    for (;;) {
-        if (out.size() - used < 64)
-            out.resize(out.size() * 2 + 64);
-        stream.next_out = out.data() + used;
-        stream.avail_out = uInt(out.size() - used);
-        const int result = deflate(&stream, flush);
-        used = out.size() - stream.avail_out;
-        if (result == Z_STREAM_ERROR)
-            return false;
-        if (result == Z_STREAM_END || (stream.avail_in == 0 && stream.avail_out > 0))
-            return true;
-    }
-}
-
-void deflateBand(const QImage &rows, std::size_t rowBytes, Band &band)
-{
-    z_stream stream {};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return;
-    const std::size_t raw = std::size_t(band.endRow - band.firstRow) * (rowBytes + 1);
-    band.deflated.resize(deflateBound(&stream, uLong(raw)) + 64);
-    std::size_t used = 0;
-    bool ok = true;
-    // The filter byte, then each byte less the byte above it (the first row has zeros above).
-    std::vector<unsigned char> filtered(rowBytes + 1);
-    filtered[0] = kFilterUp;
-    for (int y = band.firstRow; ok && y < band.endRow; ++y) {
-        const unsigned char *row = rows.constScanLine(y);
-        if (y == 0) {
-            std::copy(row, row + rowBytes, filtered.begin() + 1);
-        } else {
-            const unsigned char *above = rows.constScanLine(y - 1);
-            for (std::size_t i = 0; i < rowBytes; ++i)
-                filtered[i + 1] = static_cast<unsigned char>(row[i] - above[i]);
-        }
-        const int flush = y + 1 < band.endRow ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
-        band.adler = adler32(band.adler, filtered.data(), uInt(filtered.size()));
-        ok = deflateInto(stream, band.deflated, used, filtered.data(), filtered.size(), flush);
-    }
-    deflateEnd(&stream);
-    band.deflated.resize(used);
-    band.ok = ok;
-}
-
-// As many bands as the given cores at most, each of kMinBandBytes or more, none empty.
-std::vector<Band> bandsOf(int height, std::size_t rowBytes, std::size_t cores)
-{
-    const std::size_t total = std::size_t(height) * (rowBytes + 1);
-    const int count = int(std::min({ std::max<std::size_t>(1, total / kMinBandBytes), cores, std::size_t(height) }));
-    std::vector<Band> bands(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        bands[std::size_t(i)].firstRow = int(qint64(height) * i / count);
-        bands[std::size_t(i)].endRow = int(qint64(height) * (i + 1) / count);
-    }
-    bands.back().last = true;
-    return bands;
-}
-
 // Calls work(0) ... work(count - 1), spread over at most threads threads (the calling one among them),
 // all joined before it returns.
 void parallelFor(std::size_t count, std::size_t threads, const std::function<void(std::size_t)> &work)
@@ -145,47 +69,75 @@ void parallelFor(std::size_t count, std::size_t threads, const std::function<voi
         helper.join();
 }
 
-// One picture on its way into a file.
-struct Picture {
-    QImage rows;
-    unsigned char colourType = kColourRgb;
-    std::size_t rowBytes = 0;
-    std::vector<Band> bands;
-};
-
-bool writePng(QFile &file, Picture &picture)
+// The rows as PNG filter input: a filter byte, then each byte less the byte above it (the first row
+// has zeros above), from 32-bit pixels (0xAARRGGBB words) to R, G, B and, with four channels, A.
+template<std::size_t Channels> void filterRows(const QImage &source, unsigned char *to)
 {
-    const QImage &rows = picture.rows;
-    std::vector<Band> &bands = picture.bands;
-    if (!std::all_of(bands.begin(), bands.end(), [](const Band &band) { return band.ok; }))
-        return false;
-    // The zlib frame: the header before the first band, the Adler-32 of all bytes after the last.
-    uLong adler = 1;
-    for (const Band &band : bands) {
-        const std::size_t raw = std::size_t(band.endRow - band.firstRow) * (picture.rowBytes + 1);
-        adler = adler32_combine(adler, band.adler, z_off_t(raw));
+    const int width = source.width();
+    const std::vector<QRgb> zeros(std::size_t(width), 0);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        const auto *above = y > 0 ? reinterpret_cast<const QRgb *>(source.constScanLine(y - 1)) : zeros.data();
+        *to++ = kFilterUp;
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = row[x];
+            const QRgb q = above[x];
+            to[0] = static_cast<unsigned char>(qRed(p) - qRed(q));
+            to[1] = static_cast<unsigned char>(qGreen(p) - qGreen(q));
+            to[2] = static_cast<unsigned char>(qBlue(p) - qBlue(q));
+            if (Channels == 4)
+                to[3] = static_cast<unsigned char>(qAlpha(p) - qAlpha(q));
+            to += Channels;
+        }
     }
-    bands.front().deflated.insert(bands.front().deflated.begin(), kZlibHeader.begin(), kZlibHeader.end());
-    unsigned char trailer[4];
-    putBigEndian(trailer, quint32(adler));
-    bands.back().deflated.insert(bands.back().deflated.end(), trailer, trailer + 4);
+}
+
+// The whole PNG of one picture into a file. RGB32 and ARGB32 pictures are read in place, any other
+// format converted first.
+bool writePng(const QImage &image, const QString &path)
+{
+    const bool alpha = image.hasAlphaChannel();
+    const QImage::Format read = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    const QImage source = image.format() == read ? image : image.convertToFormat(read);
+    const std::size_t channels = alpha ? 4 : 3;
+    const std::size_t raw = (std::size_t(source.width()) * channels + 1) * std::size_t(source.height());
+    std::vector<unsigned char> filtered(raw);
+    if (alpha)
+        filterRows<4>(source, filtered.data());
+    else
+        filterRows<3>(source, filtered.data());
+
+    const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor *)> compressor(
+        libdeflate_alloc_compressor(kDeflateLevel), libdeflate_free_compressor);
+    if (!compressor)
+        return false;
+    std::vector<unsigned char> deflated(libdeflate_zlib_compress_bound(compressor.get(), raw));
+    const std::size_t size
+        = libdeflate_zlib_compress(compressor.get(), filtered.data(), raw, deflated.data(), deflated.size());
+    if (size == 0)
+        return false;
+    filtered = {};
 
     unsigned char header[13];
-    putBigEndian(header, quint32(rows.width()));
-    putBigEndian(header + 4, quint32(rows.height()));
+    putBigEndian(header, quint32(source.width()));
+    putBigEndian(header + 4, quint32(source.height()));
     header[8] = 8; // bits per channel
-    header[9] = picture.colourType;
+    header[9] = alpha ? kColourRgba : kColourRgb;
     header[10] = 0; // deflate
     header[11] = 0; // the five basic filters; every row here is of type Up
     header[12] = 0; // not interlaced
-    if (file.write(kSignature.data(), qint64(kSignature.size())) != qint64(kSignature.size())
-        || !writeChunk(file, "IHDR", header, sizeof header))
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    for (const Band &band : bands) {
-        if (!writeChunk(file, "IDAT", band.deflated.data(), band.deflated.size()))
-            return false;
+    const bool ok = file.write(kSignature.data(), qint64(kSignature.size())) == qint64(kSignature.size())
+        && writeChunk(file, "IHDR", header, sizeof header) && writeChunk(file, "IDAT", deflated.data(), size)
+        && writeChunk(file, "IEND", nullptr, 0) && file.flush();
+    file.close();
+    if (!ok || file.error() != QFileDevice::NoError) {
+        file.remove();
+        return false;
     }
-    return writeChunk(file, "IEND", nullptr, 0);
+    return true;
 }
 
 } // namespace
@@ -194,42 +146,10 @@ std::vector<bool> writePngFiles(const QVector<QImage> &images, const QStringList
 {
     const std::size_t count = std::size_t(std::min(images.size(), paths.size()));
     const std::size_t cores = std::size_t(std::max(1, QThread::idealThreadCount()));
-    std::vector<Picture> pictures(count);
-    parallelFor(count, cores, [&](std::size_t i) {
-        const QImage &image = images.at(int(i));
-        if (image.isNull())
-            return;
-        Picture &picture = pictures[i];
-        const bool alpha = image.hasAlphaChannel();
-        picture.rows = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-        picture.colourType = alpha ? kColourRgba : kColourRgb;
-        picture.rowBytes = std::size_t(picture.rows.width()) * (alpha ? 4 : 3);
-        // About two bands per core over all pictures, so the cores end close together.
-        picture.bands = bandsOf(picture.rows.height(), picture.rowBytes, (2 * cores + count - 1) / count);
-    });
-
-    std::vector<std::pair<Picture *, Band *>> bands;
-    for (Picture &picture : pictures) {
-        for (Band &band : picture.bands)
-            bands.emplace_back(&picture, &band);
-    }
-    parallelFor(bands.size(), cores,
-                [&](std::size_t i) { deflateBand(bands[i].first->rows, bands[i].first->rowBytes, *bands[i].second); });
-
     std::vector<char> written(count, 0);
     parallelFor(count, cores, [&](std::size_t i) {
-        if (pictures[i].bands.empty())
-            return;
-        QFile file(paths.at(int(i)));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return;
-        const bool ok = writePng(file, pictures[i]) && file.flush();
-        file.close();
-        if (!ok || file.error() != QFileDevice::NoError) {
-            file.remove();
-            return;
-        }
-        written[i] = 1;
+        const QImage &image = images.at(int(i));
+        written[i] = !image.isNull() && writePng(image, paths.at(int(i))) ? 1 : 0;
     });
     return std::vector<bool>(written.begin(), written.end());
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // A lossless PNG writer for the pictures of a Word package, several times faster than QImage::save:
-// rows go through the Up filter and zlib's fastest level, which suits report pictures (smooth palettes
-// and flat areas) and leaves the size close to the default encoder's. A large picture is deflated in bands
-// of rows on threads of their own, joined before the call returns. Keeps no state; any thread.
+// rows go through the Up filter and libdeflate's fastest level, which suits report pictures (smooth
+// palettes and flat areas) and leaves the size close to the default encoder's. Pictures are encoded on
+// threads of their own, joined before the call returns. Keeps no state; any thread.
 
 #include <QImage>
 #include <QStringList>

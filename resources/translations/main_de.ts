@@ -1,0 +1,3338 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>AddAnalysisObjBtn</name>
+    <message>
+        <source>添加</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileDialog</name>
+    <message>
+        <source>添加到</source>
+        <translation>Hinzufügen zu</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>移动到</source>
+        <translation>Verschieben nach</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumDetailPanel</name>
+    <message>
+        <source>详细信息</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Messparameter</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissionsgrad</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Refl. Temperatur</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Umgebungstemp.</translation>
+    </message>
+    <message>
+        <source>目标距离</source>
+        <translation>Objektabstand</translation>
+    </message>
+    <message>
+        <source>露点温度</source>
+        <translation>Taupunkt</translation>
+    </message>
+    <message>
+        <source>相对湿度</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Atmosphärentemp.</translation>
+    </message>
+    <message>
+        <source>大气透过率</source>
+        <translation>Atm. Transmission</translation>
+    </message>
+    <message>
+        <source>中心温</source>
+        <translation>Mittentemp.</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max. Temp.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min. Temp.</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>镜头</source>
+        <translation>Objektiv</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>IR-Auflösung</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Aufnahmezeit</translation>
+    </message>
+    <message>
+        <source>编辑时间</source>
+        <translation>Bearbeitungszeit</translation>
+    </message>
+    <message>
+        <source>文件位置</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>相册</source>
+        <translation>Album</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumDeviceLink</name>
+    <message>
+        <source>请打开%1的数据共享开关和开启FTP服务</source>
+        <translation>Bitte Datenfreigabe und FTP-Dienst der Kamera %1 einschalten</translation>
+    </message>
+    <message>
+        <source>请连接%1的热点和开启FTP服务</source>
+        <translation>Bitte mit dem Hotspot der Kamera %1 verbinden und ihren FTP-Dienst einschalten</translation>
+    </message>
+    <message>
+        <source>请设置%1的USB模式</source>
+        <translation>Bitte den USB-Modus der Kamera %1 einstellen</translation>
+    </message>
+    <message>
+        <source>请连接%1的热点</source>
+        <translation>Bitte mit dem Hotspot der Kamera %1 verbinden</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>请开启%1的FTP服务</source>
+        <translation>Bitte den FTP-Dienst der Kamera %1 einschalten</translation>
+    </message>
+    <message>
+        <source>连接成功</source>
+        <translation>Verbunden</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumFileActions</name>
+    <message>
+        <source>添加成功</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>空间不足，移动文件需要 %1 MB</source>
+        <translation>Nicht genug Speicherplatz; zum Verschieben der Dateien werden %1 MB benötigt</translation>
+    </message>
+    <message>
+        <source>移动成功</source>
+        <translation>Verschoben</translation>
+    </message>
+    <message>
+        <source>无可分析文件</source>
+        <translation>Keine analysierbare Datei</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation> wird verwendet oder der Zugriff wurde verweigert; Löschen nicht möglich</translation>
+    </message>
+    <message>
+        <source>是否删除</source>
+        <translation>Löschen?</translation>
+    </message>
+    <message>
+        <source>权限不足，删除失败</source>
+        <translation>Zugriff verweigert; Löschen fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumFolderActions</name>
+    <message>
+        <source>命名为空</source>
+        <translation>Der Name ist leer</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>Der Ordner existiert bereits</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>权限不足，重命名失败</source>
+        <translation>Zugriff verweigert; Umbenennen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>相册文件夹不存在，需重新设置</source>
+        <translation>Der Albumordner existiert nicht; bitte neu festlegen</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisListWidget</name>
+    <message>
+        <source>删除所有</source>
+        <translation>Alle löschen</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisThread</name>
+    <message>
+        <source>上个智能描边工具正在创建中...</source>
+        <translation>Die vorige Smart-Kontur wird noch erstellt...</translation>
+    </message>
+    <message>
+        <source>智能描边创建失败</source>
+        <translation>Smart-Kontur konnte nicht erstellt werden</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisToolActions</name>
+    <message>
+        <source>屏蔽框数量已到上限</source>
+        <translation>Die maximale Anzahl an Ausschlussbereichen ist erreicht</translation>
+    </message>
+    <message>
+        <source>至少添加两个测温分析，否则无法对比</source>
+        <translation>Zum Vergleichen mindestens zwei Messwerkzeuge hinzufügen</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>无测温分析无法保存预设</source>
+        <translation>Keine Messwerkzeuge; die Vorgabe kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWidget</name>
+    <message>
+        <source>Vexo调节</source>
+        <translation>Vexo-Einstellung</translation>
+    </message>
+    <message>
+        <source>是否保存</source>
+        <translation>Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Die Datei existiert nicht; Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>退出投屏</source>
+        <translation>Vollbild beenden</translation>
+    </message>
+</context>
+<context>
+    <name>BaseSettingWidget</name>
+    <message>
+        <source>语言</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>距离单位</source>
+        <translation>Entfernungseinheit</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsingPage</name>
+    <message>
+        <source>连接设备</source>
+        <translation>Kamera verbinden</translation>
+    </message>
+    <message>
+        <source>请先下载</source>
+        <translation>Bitte zuerst herunterladen</translation>
+    </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Diese Datei kann nicht analysiert werden</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>添加本地文件夹</source>
+        <translation>Lokalen Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>展开侧栏</source>
+        <translation>Seitenleiste einblenden</translation>
+    </message>
+    <message>
+        <source>添加到</source>
+        <translation>Hinzufügen zu</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analysieren</translation>
+    </message>
+    <message>
+        <source>删除 Delete</source>
+        <translation>Löschen (Entf)</translation>
+    </message>
+    <message>
+        <source>按编辑时间</source>
+        <translation>Nach Bearbeitungszeit</translation>
+    </message>
+    <message>
+        <source>按文件名称</source>
+        <translation>Nach Dateiname</translation>
+    </message>
+    <message>
+        <source>按文件大小</source>
+        <translation>Nach Dateigröße</translation>
+    </message>
+    <message>
+        <source>暂无数据</source>
+        <translation>Keine Daten</translation>
+    </message>
+</context>
+<context>
+    <name>CategorySideBar</name>
+    <message>
+        <source>全部</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>照片</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+</context>
+<context>
+    <name>ChartAttrWidget</name>
+    <message>
+        <source>直方图</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>折线图</source>
+        <translation>Liniendiagramm</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceDialogBase</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTempToolTipDialog</name>
+    <message>
+        <source>是否删除全部工具</source>
+        <translation>Alle Werkzeuge löschen?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPaletteDialog</name>
+    <message>
+        <source>自定义色板名称不能为空</source>
+        <translation>Der Name der eigenen Palette darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请输入自定义色板名称</source>
+        <translation>Palettenname</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPaletteShowWidget</name>
+    <message>
+        <source>白热</source>
+        <translation>Weiß heiß</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Schwarz heiß</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rot heiß</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Eisenrot</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Regenbogen HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>高温报警</source>
+        <translation>Hochtemperaturalarm</translation>
+    </message>
+    <message>
+        <source>低温报警</source>
+        <translation>Tieftemperaturalarm</translation>
+    </message>
+    <message>
+        <source>区间报警</source>
+        <translation>Bereichsalarm</translation>
+    </message>
+    <message>
+        <source>双击编辑</source>
+        <translation>Doppelklick zum Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>ColorpaletteBtn</name>
+    <message>
+        <source>未定义</source>
+        <translation>Nicht definiert</translation>
+    </message>
+    <message>
+        <source>单击编辑色板</source>
+        <translation>Klicken, um die Palette zu bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectToFileDialog</name>
+    <message>
+        <source>关联文件</source>
+        <translation>Aufnahmeordner</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>CurAlbumCategoryWidget</name>
+    <message>
+        <source>全部</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeWidget</name>
+    <message>
+        <source>此刻</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>So</translation>
+    </message>
+</context>
+<context>
+    <name>DevTypeSelectDialog</name>
+    <message>
+        <source>选择连接设备</source>
+        <translation>Gerät wählen</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceCategoryController</name>
+    <message>
+        <source>连接成功</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>是否断开</source>
+        <translation>Trennen?</translation>
+    </message>
+    <message>
+        <source>连接设备</source>
+        <translation>Kamera verbinden</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>下载成功，并保存到本地相册</source>
+        <translation>Heruntergeladen und im lokalen Album gespeichert</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Download fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>DiffMeasuringInfo</name>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>测温对比</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>全图</source>
+        <translation>Gesamtbild</translation>
+    </message>
+</context>
+<context>
+    <name>DocSettingWidget</name>
+    <message>
+        <source>上传Logo</source>
+        <translation>Logo hochladen</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>报告人</source>
+        <translation>Erstellt von</translation>
+    </message>
+    <message>
+        <source>审核人员</source>
+        <translation>Geprüft von</translation>
+    </message>
+    <message>
+        <source>报告名称</source>
+        <translation>Berichtstitel</translation>
+    </message>
+    <message>
+        <source>默认相册路径</source>
+        <translation>Standard-Albumordner</translation>
+    </message>
+    <message>
+        <source>默认FTP路径</source>
+        <translation>Standard-FTP-Ordner</translation>
+    </message>
+    <message>
+        <source>默认云热像路径</source>
+        <translation>Standard-Cloud-Thermografieordner</translation>
+    </message>
+    <message>
+        <source>默认PDF导出路径</source>
+        <translation>Standard-Ordner für PDF-Export</translation>
+    </message>
+    <message>
+        <source>默认多图统计配置文件路径</source>
+        <translation>Standard-Ordner für Mehrbild-Konfiguration</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Ordner wählen</translation>
+    </message>
+</context>
+<context>
+    <name>DoodleOptWidget</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DownDialog</name>
+    <message>
+        <source>下载</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>正在下载 %1/%2</source>
+        <translation>Download %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>DynamicHoverWidget</name>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittel</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportiert</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>ExportKtrExcelWorker</name>
+    <message>
+        <source>时间</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>全图</source>
+        <translation>Gesamtbild</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMimgPdfDialog</name>
+    <message>
+        <source>PDF编辑</source>
+        <translation>PDF-Bearbeitung</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Pdf文件被占用导出失败</source>
+        <translation>Die PDF-Datei wird verwendet; Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportiert</translation>
+    </message>
+</context>
+<context>
+    <name>ExportTypeDialog</name>
+    <message>
+        <source>选择导出类型</source>
+        <translation>Exporttyp wählen</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FileSelectDialog</name>
+    <message>
+        <source>选择图片文件</source>
+        <translation>Bilddateien wählen</translation>
+    </message>
+    <message>
+        <source>选择媒体文件</source>
+        <translation>Mediendateien wählen</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Bilder wählen</translation>
+    </message>
+    <message>
+        <source>暂无数据</source>
+        <translation>Keine Daten</translation>
+    </message>
+    <message>
+        <source>已选择:</source>
+        <translation>Ausgewählt:</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>照片</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>Favoriten</translation>
+    </message>
+</context>
+<context>
+    <name>FolderButton</name>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>拍摄关联文件</source>
+        <translation>Aufnahmeordner</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChoiceDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FooterWidget</name>
+    <message>
+        <source>审核人</source>
+        <translation>Geprüft von</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>FunScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>GTemperatureMarkInfo</name>
+    <message>
+        <source>中心温</source>
+        <translation>Mittentemp.</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max. Temp.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min. Temp.</translation>
+    </message>
+    <message>
+        <source>测温中心</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsView</name>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderWidget</name>
+    <message>
+        <source>报告人</source>
+        <translation>Erstellt von</translation>
+    </message>
+</context>
+<context>
+    <name>HistogramDisplayWidget</name>
+    <message>
+        <source>直方图</source>
+        <translation>Histogramm</translation>
+    </message>
+</context>
+<context>
+    <name>IRParamSetting</name>
+    <message>
+        <source>发射率</source>
+        <translation>Emissionsgrad</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Refl. Temperatur</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Umgebungstemp.</translation>
+    </message>
+    <message>
+        <source>相对湿度</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>目标距离</source>
+        <translation>Objektabstand</translation>
+    </message>
+    <message>
+        <source>大气温度</source>
+        <translation>Atmosphärentemp.</translation>
+    </message>
+    <message>
+        <source>大气透过率</source>
+        <translation>Atm. Transmission</translation>
+    </message>
+    <message>
+        <source>露点温度</source>
+        <translation>Taupunkt</translation>
+    </message>
+    <message>
+        <source>全局测温参数</source>
+        <translation>Globale Messparameter</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ImageAdjustSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Kontrast</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePdfOptWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>添加空白页</source>
+        <translation>Leere Seite hinzufügen</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>选择图片已经加载</source>
+        <translation>Die gewählten Bilder sind bereits geladen</translation>
+    </message>
+    <message>
+        <source>选择图片格式不支持</source>
+        <translation>Das gewählte Bildformat wird nicht unterstützt</translation>
+    </message>
+</context>
+<context>
+    <name>Img3DDialog</name>
+    <message>
+        <source>提示：长按鼠标右键，并移动鼠标可以旋转3D图像  </source>
+        <translation>Tipp: rechte Maustaste gedrückt halten und die Maus bewegen, um das 3D-Bild zu drehen  </translation>
+    </message>
+    <message>
+        <source>还原视角</source>
+        <translation>Ansicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>ImgModelWidget</name>
+    <message>
+        <source>热成像</source>
+        <translation>Wärmebild</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Sichtbild</translation>
+    </message>
+    <message>
+        <source>融合</source>
+        <translation>Fusion</translation>
+    </message>
+    <message>
+        <source>Vexo</source>
+        <translation>Vexo</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Bild im Bild</translation>
+    </message>
+    <message>
+        <source>双通道</source>
+        <translation>Zweikanal</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ImgSettingWidget</name>
+    <message>
+        <source>细节增强</source>
+        <translation>Detailverstärkung</translation>
+    </message>
+    <message>
+        <source>高温差均衡成像</source>
+        <translation>Hoher Dynamikbereich</translation>
+    </message>
+</context>
+<context>
+    <name>InputTextDialog</name>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>请输入：</source>
+        <translation>Eingabe:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>IpLoginDialog</name>
+    <message>
+        <source>IP登陆</source>
+        <translation>IP-Anmeldung</translation>
+    </message>
+    <message>
+        <source>请输入ip</source>
+        <translation>IP-Adresse eingeben</translation>
+    </message>
+    <message>
+        <source>请输入用户名</source>
+        <translation>Benutzernamen eingeben</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>登陆</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>ip不能为空</source>
+        <translation>Die IP-Adresse darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>ip地址错误</source>
+        <translation>Ungültige IP-Adresse</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>Der Benutzername darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>Falsches Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>IrAttrWidget</name>
+    <message>
+        <source>分析工具显示</source>
+        <translation>Analysewerkzeuge anzeigen</translation>
+    </message>
+    <message>
+        <source>色条显示</source>
+        <translation>Farbskala anzeigen</translation>
+    </message>
+    <message>
+        <source>高温点显示</source>
+        <translation>Heißpunkt anzeigen</translation>
+    </message>
+    <message>
+        <source>低温点显示</source>
+        <translation>Kaltpunkt anzeigen</translation>
+    </message>
+    <message>
+        <source>中心点显示</source>
+        <translation>Mittelpunkt anzeigen</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Wärmebild</translation>
+    </message>
+    <message>
+        <source>融合</source>
+        <translation>Fusion</translation>
+    </message>
+    <message>
+        <source>Vexo</source>
+        <translation>Vexo</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Bild im Bild</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Sichtbild</translation>
+    </message>
+    <message>
+        <source>校准可见光</source>
+        <translation>Sichtbild ausrichten</translation>
+    </message>
+    <message>
+        <source>水平翻转</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>镜像翻转</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>全图标记</source>
+        <translation>Bildmarkierungen</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>图像模式</source>
+        <translation>Bildmodus</translation>
+    </message>
+</context>
+<context>
+    <name>IsoLineModelWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>IsothermModelWidget</name>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto-Isotherme</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuelle Isotherme</translation>
+    </message>
+    <message>
+        <source>触控</source>
+        <translation>Isotherme per Klick</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherme oberhalb</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherme unterhalb</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherme Intervall</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>LazyFileBrowseListWidget</name>
+    <message>
+        <source>取消收藏</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>取消标记</source>
+        <translation>Markierung entfernen</translation>
+    </message>
+    <message>
+        <source>标记</source>
+        <translation>Markieren</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDialog</name>
+    <message>
+        <source>请输入账号</source>
+        <translation>Konto eingeben</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>匿名</source>
+        <translation>Anonym</translation>
+    </message>
+    <message>
+        <source>登陆</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>云服务登陆</source>
+        <translation>Cloud-Anmeldung</translation>
+    </message>
+    <message>
+        <source>FTP登陆</source>
+        <translation>FTP-Anmeldung</translation>
+    </message>
+</context>
+<context>
+    <name>LoginMenu</name>
+    <message>
+        <source>退出登陆</source>
+        <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>LoginTypeSelectDialog</name>
+    <message>
+        <source>选择登陆类型</source>
+        <translation>Anmeldeart wählen</translation>
+    </message>
+    <message>
+        <source>云服务登陆</source>
+        <translation>Cloud-Anmeldung</translation>
+    </message>
+    <message>
+        <source>IP登陆</source>
+        <translation>IP-Anmeldung</translation>
+    </message>
+</context>
+<context>
+    <name>LogoAttrWidget</name>
+    <message>
+        <source>公司名称修改</source>
+        <translation>Firmennamen ändern</translation>
+    </message>
+    <message>
+        <source>报告人</source>
+        <translation>Erstellt von</translation>
+    </message>
+    <message>
+        <source>审核人员</source>
+        <translation>Geprüft von</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>请输入公司名称</source>
+        <translation>Firmennamen eingeben</translation>
+    </message>
+    <message>
+        <source>请输入报告人</source>
+        <translation>Ersteller eingeben</translation>
+    </message>
+    <message>
+        <source>请输入审核人员</source>
+        <translation>Prüfer eingeben</translation>
+    </message>
+    <message>
+        <source>请输入日期</source>
+        <translation>Datum eingeben</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>LOGO修改</source>
+        <translation>Logo ändern</translation>
+    </message>
+</context>
+<context>
+    <name>MImgPdfGraphicsView</name>
+    <message>
+        <source>备注</source>
+        <translation>Notiz</translation>
+    </message>
+</context>
+<context>
+    <name>MImgPdfLineChartWidget</name>
+    <message>
+        <source>统计图</source>
+        <translation>Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>MImgPdfLogoWidget</name>
+    <message>
+        <source>公司名称：</source>
+        <translation>Firmenname:</translation>
+    </message>
+    <message>
+        <source>报告人：</source>
+        <translation>Erstellt von:</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>审核人:</source>
+        <translation>Geprüft von:</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>报告人</source>
+        <translation>Erstellt von</translation>
+    </message>
+    <message>
+        <source>导出日期</source>
+        <translation>Exportdatum</translation>
+    </message>
+    <message>
+        <source>审核人</source>
+        <translation>Geprüft von</translation>
+    </message>
+</context>
+<context>
+    <name>MImgPdfNoteWidget</name>
+    <message>
+        <source>双击输入标题</source>
+        <translation>Doppelklick, um einen Titel einzugeben</translation>
+    </message>
+    <message>
+        <source>双击输入备注</source>
+        <translation>Doppelklick, um eine Notiz einzugeben</translation>
+    </message>
+</context>
+<context>
+    <name>MImgPdfToolTableWidget</name>
+    <message>
+        <source>统计分析数据</source>
+        <translation>Statistikdaten</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Messobjekt</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittel</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>登陆成功</source>
+        <translation>Angemeldet</translation>
+    </message>
+    <message>
+        <source>用户名密码有误，登陆失败</source>
+        <translation>Benutzername oder Passwort falsch; Anmeldung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>登陆失败</source>
+        <translation>Anmeldung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>网络异常</source>
+        <translation>Netzwerkfehler</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>Thermal camera companion</translation>
+    </message>
+    <message>
+        <source>这些文件无法读取，已改名保留，程序已重新建立空白文件：</source>
+        <translation>Diese Dateien konnten nicht gelesen werden. Jede wurde unter neuem Namen aufbewahrt, und das Programm hat an ihrer Stelle eine neue, leere angelegt:</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>Beschädigte Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>MarkToolWidget</name>
+    <message>
+        <source>中心温</source>
+        <translation>Mittentemp.</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max. Temp.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min. Temp.</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementFileInfo</name>
+    <message>
+        <source>文件名称</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>镜头</source>
+        <translation>Objektiv</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>IR-Auflösung</translation>
+    </message>
+    <message>
+        <source>测温范围</source>
+        <translation>Temperaturbereich</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Aufnahmezeit</translation>
+    </message>
+    <message>
+        <source>编辑时间</source>
+        <translation>Bearbeitungszeit</translation>
+    </message>
+    <message>
+        <source>文件位置</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>详细信息</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementRangeSetting</name>
+    <message>
+        <source>测温范围</source>
+        <translation>Temperaturbereich</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>自动量程</source>
+        <translation>Auto-Bereich</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuringToolChartWidget</name>
+    <message>
+        <source>编辑</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>全图</source>
+        <translation>Gesamtbild</translation>
+    </message>
+    <message>
+        <source>无折线图!</source>
+        <translation>Kein Liniendiagramm!</translation>
+    </message>
+</context>
+<context>
+    <name>MediaAnalyisWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>添加分析对象</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>移除分析对象</source>
+        <translation>Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>展开侧栏</source>
+        <translation>Seitenleiste einblenden</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Superauflösung</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Messparameter</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>鼠标追踪</source>
+        <translation>Mausverfolgung</translation>
+    </message>
+    <message>
+        <source>等温线</source>
+        <translation>Isotherme</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>MediaExports</name>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>当前文件正在分析无法保存</source>
+        <translation>Die Datei wird analysiert und kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Nicht genug Speicherplatz</translation>
+    </message>
+    <message>
+        <source>相册文件夹不存在</source>
+        <translation>Der Albumordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>截图成功</source>
+        <translation>Bildschirmfoto gespeichert</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>KTR视频无法导出Pdf</source>
+        <translation>Ein KTR-Video kann nicht als PDF exportiert werden</translation>
+    </message>
+    <message>
+        <source>测温统计</source>
+        <translation>Temperaturstatistik</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>MediaOpenedFiles</name>
+    <message>
+        <source>%1已经添加</source>
+        <translation>%1 wurde bereits hinzugefügt</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>相册</source>
+        <translation>Album</translation>
+    </message>
+</context>
+<context>
+    <name>MediaToolBar</name>
+    <message>
+        <source>测温分析数量已达上限</source>
+        <translation>Die maximale Anzahl an Messwerkzeugen ist erreicht</translation>
+    </message>
+    <message>
+        <source>非KTR视频无法打开折线图</source>
+        <translation>Nur KTR-Videos haben ein Liniendiagramm</translation>
+    </message>
+</context>
+<context>
+    <name>MediaToolResults</name>
+    <message>
+        <source>对比组数已达上限</source>
+        <translation>Die maximale Anzahl an Vergleichsgruppen ist erreicht</translation>
+    </message>
+</context>
+<context>
+    <name>MoreTransformWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>MoveBtn</name>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>Mp4PlayerDialog</name>
+    <message>
+        <source>视频播放</source>
+        <translation>Videoplayer</translation>
+    </message>
+</context>
+<context>
+    <name>MultiImgStatisticWidget</name>
+    <message>
+        <source>开始时间</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>EXCEL</source>
+        <translation>EXCEL</translation>
+    </message>
+    <message>
+        <source>展开侧栏</source>
+        <translation>Seitenleiste einblenden</translation>
+    </message>
+    <message>
+        <source>添加分析对象</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>移除分析对象</source>
+        <translation>Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>显示内容</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>图片张数</source>
+        <translation>Bildanzahl</translation>
+    </message>
+    <message>
+        <source>首张图片时间</source>
+        <translation>Zeit des ersten Bildes</translation>
+    </message>
+    <message>
+        <source>尾张图片时间</source>
+        <translation>Zeit des letzten Bildes</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>请输入需要的备注内容</source>
+        <translation>Notiz eingeben</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max. Temp.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min. Temp.</translation>
+    </message>
+    <message>
+        <source>中心温</source>
+        <translation>Mittentemp.</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>配置文件</source>
+        <translation>Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>无法打开指定路径</source>
+        <translation>Der Pfad kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>无分析图片</source>
+        <translation>Kein Bild zum Analysieren</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>无分析图片，无法保存</source>
+        <translation>Kein Bild zum Analysieren; nichts zu speichern</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Öffnen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>多图统计</source>
+        <translation>Mehrbild</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>文件占用，请关闭后重新导出</source>
+        <translation>Die Datei wird verwendet; bitte schließen und erneut exportieren</translation>
+    </message>
+    <message>
+        <source>开始时间不能大于结束时间</source>
+        <translation>Die Startzeit darf nicht nach der Endzeit liegen</translation>
+    </message>
+</context>
+<context>
+    <name>NavWidget</name>
+    <message>
+        <source>浏览档案</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>实时分析</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>多媒体分析</source>
+        <translation>Medienanalyse</translation>
+    </message>
+    <message>
+        <source>多图统计</source>
+        <translation>Mehrbild</translation>
+    </message>
+    <message>
+        <source>报告编辑</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorkWidget</name>
+    <message>
+        <source>登录</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>登陆</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>网络正忙</source>
+        <translation>Das Netzwerk ist ausgelastet</translation>
+    </message>
+</context>
+<context>
+    <name>OtherOptWidget</name>
+    <message>
+        <source>折线图</source>
+        <translation>Liniendiagramm</translation>
+    </message>
+    <message>
+        <source>直方图</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>图像调节</source>
+        <translation>Bildeinstellung</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>PdfDataSource</name>
+    <message>
+        <source>设备型号</source>
+        <translation>Gerätemodell</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>IR-Auflösung</translation>
+    </message>
+    <message>
+        <source>图像大小</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Aufnahmezeit</translation>
+    </message>
+    <message>
+        <source>报告时间</source>
+        <translation>Berichtszeit</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max. Temp.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min. Temp.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Mittl. Temp.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissionsgrad</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Refl. Temp.</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Umg.-Temp.</translation>
+    </message>
+    <message>
+        <source>相对湿度</source>
+        <translation>Rel. Feuchte</translation>
+    </message>
+    <message>
+        <source>目标距离</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>露点温度</source>
+        <translation>Taupunkt</translation>
+    </message>
+    <message>
+        <source>大气透过率</source>
+        <translation>Atm. Trans.</translation>
+    </message>
+    <message>
+        <source>全图</source>
+        <translation>Gesamtbild</translation>
+    </message>
+</context>
+<context>
+    <name>PdfDiffTableWidget</name>
+    <message>
+        <source>区域对比分析</source>
+        <translation>Bereichsvergleich</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittel</translation>
+    </message>
+</context>
+<context>
+    <name>PdfEditWidget</name>
+    <message>
+        <source>添加Logo</source>
+        <translation>Logo hinzufügen</translation>
+    </message>
+    <message>
+        <source>添加标题</source>
+        <translation>Titel hinzufügen</translation>
+    </message>
+    <message>
+        <source>添加热成像照片</source>
+        <translation>Wärmebild hinzufügen</translation>
+    </message>
+    <message>
+        <source>添加可见光</source>
+        <translation>Sichtbild hinzufügen</translation>
+    </message>
+    <message>
+        <source>添加测温参数</source>
+        <translation>Messparameter hinzufügen</translation>
+    </message>
+    <message>
+        <source>添加测温分析表格</source>
+        <translation>Messtabelle hinzufügen</translation>
+    </message>
+    <message>
+        <source>添加测温对比表格</source>
+        <translation>Vergleichstabelle hinzufügen</translation>
+    </message>
+    <message>
+        <source>添加产品信息</source>
+        <translation>Produktinfo hinzufügen</translation>
+    </message>
+    <message>
+        <source>添加折线图</source>
+        <translation>Liniendiagramm hinzufügen</translation>
+    </message>
+    <message>
+        <source>添加直方图</source>
+        <translation>Histogramm hinzufügen</translation>
+    </message>
+    <message>
+        <source>添加表格</source>
+        <translation>Tabelle hinzufügen</translation>
+    </message>
+    <message>
+        <source>添加文本</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>展开侧边栏</source>
+        <translation>Seitenleiste einblenden</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>添加分析对象</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>移除分析对象</source>
+        <translation>Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Seite einrichten</translation>
+    </message>
+</context>
+<context>
+    <name>PdfGParamTableWidget</name>
+    <message>
+        <source>全局测温参数</source>
+        <translation>Globale Messparameter</translation>
+    </message>
+</context>
+<context>
+    <name>PdfGraphicsView</name>
+    <message>
+        <source>公司名称</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>电气设备红外检查分析报告</source>
+        <translation>Infrarot-Prüfbericht elektrischer Anlagen</translation>
+    </message>
+    <message>
+        <source>全局测温参数</source>
+        <translation>Globale Messparameter</translation>
+    </message>
+    <message>
+        <source>产品信息</source>
+        <translation>Produktinformation</translation>
+    </message>
+    <message>
+        <source>区域测温分析</source>
+        <translation>Messanalyse nach Bereichen</translation>
+    </message>
+    <message>
+        <source>对比测温分析</source>
+        <translation>Vergleichsanalyse</translation>
+    </message>
+    <message>
+        <source>Smart meter</source>
+        <translation>Smart meter</translation>
+    </message>
+    <message>
+        <source>报告人</source>
+        <translation>Erstellt von</translation>
+    </message>
+    <message>
+        <source>审核人</source>
+        <translation>Geprüft von</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Gerätemodell</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>IR-Auflösung</translation>
+    </message>
+    <message>
+        <source>图像大小</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Aufnahmezeit</translation>
+    </message>
+    <message>
+        <source>报告时间</source>
+        <translation>Berichtszeit</translation>
+    </message>
+    <message>
+        <source>设备名称</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittel</translation>
+    </message>
+</context>
+<context>
+    <name>PdfGraphicsviewWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notiz</translation>
+    </message>
+</context>
+<context>
+    <name>PdfImageInfoTableWidget</name>
+    <message>
+        <source>产品信息</source>
+        <translation>Produktinformation</translation>
+    </message>
+</context>
+<context>
+    <name>PdfMeterTableWidget</name>
+    <message>
+        <source>Smart meter</source>
+        <translation>Smart meter</translation>
+    </message>
+    <message>
+        <source>设备名称</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
+    <name>PdfReportExporter</name>
+    <message>
+        <source>Pdf文件被占用导出失败</source>
+        <translation>Die PDF-Datei wird verwendet; Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportiert</translation>
+    </message>
+    <message>
+        <source>Word文件被占用导出失败</source>
+        <translation>Die Word-Datei wird verwendet; Export fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>PdfTemplateSelectDialog</name>
+    <message>
+        <source>报表编辑</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PdfTextWidget</name>
+    <message>
+        <source>双击输入标题</source>
+        <translation>Doppelklick, um einen Titel einzugeben</translation>
+    </message>
+    <message>
+        <source>双击输入文本</source>
+        <translation>Doppelklick, um Text einzugeben</translation>
+    </message>
+</context>
+<context>
+    <name>PdfToolTableWidget</name>
+    <message>
+        <source>区域测温分析</source>
+        <translation>Messanalyse nach Bereichen</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>全图</source>
+        <translation>Gesamtbild</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoModelSetting</name>
+    <message>
+        <source>倒计时</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>定时拍照</source>
+        <translation>Intervallfoto</translation>
+    </message>
+    <message>
+        <source>时间间隔</source>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>图像总数</source>
+        <translation>Bilder gesamt</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>定时录像</source>
+        <translation>Intervallaufnahme</translation>
+    </message>
+    <message>
+        <source>持续时间</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>视频格式</source>
+        <translation>Videoformat</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTipDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>保存或者读取预设%1</source>
+        <translation>Vorgabe %1 speichern oder laden</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Laden</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>广角镜头</source>
+        <translation>Weitwinkelobjektiv</translation>
+    </message>
+    <message>
+        <source>标准镜头</source>
+        <translation>Standardobjektiv</translation>
+    </message>
+    <message>
+        <source>中长焦镜头</source>
+        <translation>Mittleres Teleobjektiv</translation>
+    </message>
+    <message>
+        <source>长焦镜头</source>
+        <translation>Teleobjektiv</translation>
+    </message>
+    <message>
+        <source>高温镜头</source>
+        <translation>Hochtemperaturobjektiv</translation>
+    </message>
+    <message>
+        <source>微距镜头</source>
+        <translation>Makroobjektiv</translation>
+    </message>
+    <message>
+        <source>无镜头</source>
+        <translation>Kein Objektiv</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeImageShow</name>
+    <message>
+        <source>导出二维码</source>
+        <translation>QR-Code exportieren</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>相册分类二维码</source>
+        <translation>QR-Codes der Albumkategorien</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeSettingWidget</name>
+    <message>
+        <source>二维码生成</source>
+        <translation>QR-Code-Generator</translation>
+    </message>
+    <message>
+        <source>请输入二维码</source>
+        <translation>QR-Code-Text eingeben</translation>
+    </message>
+    <message>
+        <source>生成二维码</source>
+        <translation>QR-Code erzeugen</translation>
+    </message>
+    <message>
+        <source>二维码记录</source>
+        <translation>QR-Code-Verlauf</translation>
+    </message>
+    <message>
+        <source>生成pdf</source>
+        <translation>PDF erstellen</translation>
+    </message>
+    <message>
+        <source>导出二维码</source>
+        <translation>QR-Code exportieren</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>QrcodeRecordWidget</name>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>导出二维码</source>
+        <translation>QR-Code exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>RainbowColorExtractor</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>RemarkSetting</name>
+    <message>
+        <source>备注</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>请输入需要的备注内容</source>
+        <translation>Notiz eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>RtAnalysisThread</name>
+    <message>
+        <source>上个智能描边工具正在创建中...</source>
+        <translation>Die vorige Smart-Kontur wird noch erstellt...</translation>
+    </message>
+    <message>
+        <source>智能描边创建失败</source>
+        <translation>Smart-Kontur konnte nicht erstellt werden</translation>
+    </message>
+</context>
+<context>
+    <name>RtAnalysisWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>连接设备</source>
+        <translation>Kamera verbinden</translation>
+    </message>
+    <message>
+        <source>冻结</source>
+        <translation>Einfrieren</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>展开侧栏</source>
+        <translation>Seitenleiste einblenden</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Superauflösung</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Messparameter</translation>
+    </message>
+    <message>
+        <source>鼠标追踪</source>
+        <translation>Mausverfolgung</translation>
+    </message>
+    <message>
+        <source>等温线</source>
+        <translation>Isotherme</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>快门</source>
+        <translation>Shutter</translation>
+    </message>
+    <message>
+        <source>退出投屏模式</source>
+        <translation>Bildschirmspiegelung beenden</translation>
+    </message>
+    <message>
+        <source>进入投屏模式</source>
+        <translation>Bildschirmspiegelung starten</translation>
+    </message>
+    <message>
+        <source>定时拍照</source>
+        <translation>Intervallfoto</translation>
+    </message>
+    <message>
+        <source>定时录像</source>
+        <translation>Intervallaufnahme</translation>
+    </message>
+    <message>
+        <source>退出电动调焦</source>
+        <translation>Motorfokus beenden</translation>
+    </message>
+    <message>
+        <source>开启电动调焦</source>
+        <translation>Motorfokus starten</translation>
+    </message>
+    <message>
+        <source>请确认设备处于主界面亮屏状态</source>
+        <translation>Die Kamera muss ihren Hauptbildschirm bei eingeschaltetem Display zeigen</translation>
+    </message>
+    <message>
+        <source>请连接%1的热点</source>
+        <translation>Bitte mit dem Hotspot der Kamera %1 verbinden</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>连接成功，请将设备返回主界面</source>
+        <translation>Verbunden; bitte die Kamera zum Hauptbildschirm zurückbringen</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>是否断开</source>
+        <translation>Trennen?</translation>
+    </message>
+</context>
+<context>
+    <name>RtCapturePanel</name>
+    <message>
+        <source>相册文件夹不存在</source>
+        <translation>Der Albumordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>拍照成功</source>
+        <translation>Foto gespeichert</translation>
+    </message>
+    <message>
+        <source>是否保存图片</source>
+        <translation>Bild speichern?</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Nicht genug Speicherplatz</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>Aufnahme fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>录像成功</source>
+        <translation>Aufnahme gespeichert</translation>
+    </message>
+    <message>
+        <source>录制时间不足，录像失败</source>
+        <translation>Die Aufnahme ist zu kurz; Aufnahme fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>正在拍照或录制, 无法修改相册关联</source>
+        <translation>Foto oder Aufnahme läuft; der Aufnahmeordner kann nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>拍照失败：%1</source>
+        <translation>Foto fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RtMeasuringToolChartWidget</name>
+    <message>
+        <source>编辑</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>全图</source>
+        <translation>Gesamtbild</translation>
+    </message>
+    <message>
+        <source>无折线图!</source>
+        <translation>Kein Liniendiagramm!</translation>
+    </message>
+    <message>
+        <source>测温统计</source>
+        <translation>Temperaturstatistik</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>文件占用，请重新导出</source>
+        <translation>Die Datei wird verwendet; bitte erneut exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>RtPictureCheck</name>
+    <message>
+        <source>无法识别相机的画面尺寸</source>
+        <translation>Die Bildgröße der Kamera wird nicht erkannt</translation>
+    </message>
+    <message>
+        <source>相机的画面尺寸已改变，请重新连接</source>
+        <translation>Die Bildgröße der Kamera hat sich geändert; bitte neu verbinden</translation>
+    </message>
+    <message>
+        <source>相机的画面与传感器尺寸不符</source>
+        <translation>Das Kamerabild passt nicht zur Sensorgröße</translation>
+    </message>
+    <message>
+        <source>缺少温度参数文件：%1</source>
+        <translation>Temperaturparameterdateien fehlen: %1</translation>
+    </message>
+    <message>
+        <source>缺少温度参数文件</source>
+        <translation>Temperaturparameterdateien fehlen</translation>
+    </message>
+    <message>
+        <source>未收到相机的温度标定数据</source>
+        <translation>Keine Temperaturkalibrierung von der Kamera empfangen</translation>
+    </message>
+    <message>
+        <source>未收到相机的图像数据</source>
+        <translation>Keine Bilddaten von der Kamera empfangen</translation>
+    </message>
+    <message>
+        <source>未收到相机的预览图像</source>
+        <translation>Kein Vorschaubild von der Kamera empfangen</translation>
+    </message>
+    <message>
+        <source>未收到相机的温度数据</source>
+        <translation>Keine Temperaturdaten von der Kamera empfangen</translation>
+    </message>
+</context>
+<context>
+    <name>RtToolActions</name>
+    <message>
+        <source>屏蔽框数量已到上限</source>
+        <translation>Die maximale Anzahl an Ausschlussbereichen ist erreicht</translation>
+    </message>
+    <message>
+        <source>至少添加两个测温分析，否则无法对比</source>
+        <translation>Zum Vergleichen mindestens zwei Messwerkzeuge hinzufügen</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>无测温分析无法保存预设</source>
+        <translation>Keine Messwerkzeuge; die Vorgabe kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>RtToolChartSelectWidget</name>
+    <message>
+        <source>目标对象</source>
+        <translation>Messobjekte</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>全图</source>
+        <translation>Gesamtbild</translation>
+    </message>
+</context>
+<context>
+    <name>RtToolListPanel</name>
+    <message>
+        <source>对比组数已达上限</source>
+        <translation>Die maximale Anzahl an Vergleichsgruppen ist erreicht</translation>
+    </message>
+    <message>
+        <source>测温分析数量已达上限</source>
+        <translation>Die maximale Anzahl an Messwerkzeugen ist erreicht</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWidget</name>
+    <message>
+        <source>拍摄模式</source>
+        <translation>Aufnahmemodus</translation>
+    </message>
+    <message>
+        <source>全图标记</source>
+        <translation>Bildmarkierungen</translation>
+    </message>
+    <message>
+        <source>图像处理</source>
+        <translation>Bildverarbeitung</translation>
+    </message>
+    <message>
+        <source>文档设置</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>设备设置</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>二维码生成</source>
+        <translation>QR-Code-Generator</translation>
+    </message>
+    <message>
+        <source>说明书</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>查看说明书</source>
+        <translation>Handbuch öffnen</translation>
+    </message>
+    <message>
+        <source>版本:</source>
+        <translation>Version:</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSettings</name>
+    <message>
+        <source>设备红外检查分析报告</source>
+        <translation>Infrarot-Prüfbericht</translation>
+    </message>
+</context>
+<context>
+    <name>TableAttrWidget</name>
+    <message>
+        <source>发射率</source>
+        <translation>Emissionsgrad</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Refl. Temperatur</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Umgebungstemp.</translation>
+    </message>
+    <message>
+        <source>相对湿度</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>目标距离</source>
+        <translation>Objektabstand</translation>
+    </message>
+    <message>
+        <source>露点温度</source>
+        <translation>Taupunkt</translation>
+    </message>
+    <message>
+        <source>大气透过率</source>
+        <translation>Atm. Transmission</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Gerätemodell</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>IR-Auflösung</translation>
+    </message>
+    <message>
+        <source>图像大小</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Aufnahmezeit</translation>
+    </message>
+    <message>
+        <source>报告时间</source>
+        <translation>Berichtszeit</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max. Temp.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min. Temp.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Mittl. Temp.</translation>
+    </message>
+    <message>
+        <source>全局测温参数</source>
+        <translation>Globale Messparameter</translation>
+    </message>
+    <message>
+        <source>产品信息</source>
+        <translation>Produktinformation</translation>
+    </message>
+    <message>
+        <source>区域测温分析</source>
+        <translation>Messanalyse nach Bereichen</translation>
+    </message>
+    <message>
+        <source>区域对比分析</source>
+        <translation>Bereichsvergleich</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>中心对齐</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>插入行</source>
+        <translation>Zeile einfügen</translation>
+    </message>
+    <message>
+        <source>插入列</source>
+        <translation>Spalte einfügen</translation>
+    </message>
+    <message>
+        <source>删除行</source>
+        <translation>Zeile löschen</translation>
+    </message>
+    <message>
+        <source>删除列</source>
+        <translation>Spalte löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TaggingSettingWidget</name>
+    <message>
+        <source>日期时间</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>色条</source>
+        <translation>Farbskala</translation>
+    </message>
+</context>
+<context>
+    <name>TempToolIRParamSetting</name>
+    <message>
+        <source>测温参数</source>
+        <translation>Messparameter</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissionsgrad</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureAlarmSetting</name>
+    <message>
+        <source>温度报警</source>
+        <translation>Temperaturalarm</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>低温报警</source>
+        <translation>Tieftemperaturalarm</translation>
+    </message>
+    <message>
+        <source>高温报警</source>
+        <translation>Hochtemperaturalarm</translation>
+    </message>
+    <message>
+        <source>区间报警</source>
+        <translation>Bereichsalarm</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureMeasuringInfo</name>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>测温分析</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>全图</source>
+        <translation>Gesamtbild</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureToolOptWidget</name>
+    <message>
+        <source>点测温</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>线测温</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>矩形测温</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>圆形测温</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>智能描边</source>
+        <translation>Smart-Kontur</translation>
+    </message>
+    <message>
+        <source>屏蔽</source>
+        <translation>Ausschlussbereich</translation>
+    </message>
+    <message>
+        <source>预设1</source>
+        <translation>Vorgabe 1</translation>
+    </message>
+    <message>
+        <source>预设2</source>
+        <translation>Vorgabe 2</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>删除 Delete</source>
+        <translation>Löschen (Entf)</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TipWidget</name>
+    <message>
+        <source>查看</source>
+        <translation>Anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolChartSelectWidget</name>
+    <message>
+        <source>目标对象</source>
+        <translation>Messobjekte</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>全图</source>
+        <translation>Gesamtbild</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTemperatureAlarmSetting</name>
+    <message>
+        <source>温度报警</source>
+        <translation>Temperaturalarm</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>低温报警</source>
+        <translation>Tieftemperaturalarm</translation>
+    </message>
+    <message>
+        <source>高温报警</source>
+        <translation>Hochtemperaturalarm</translation>
+    </message>
+</context>
+<context>
+    <name>TransformOptWidget</name>
+    <message>
+        <source>水平翻转</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>镜像翻转</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TwoChoiceDialog</name>
+    <message>
+        <source>是</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>VPlayerWidget</name>
+    <message>
+        <source>播放</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>VexoAdjustDialog</name>
+    <message>
+        <source>Vexo调节</source>
+        <translation>Vexo-Einstellung</translation>
+    </message>
+    <message>
+        <source>自动校准</source>
+        <translation>Auto-Ausrichtung</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecordWidget</name>
+    <message>
+        <source>还有%1s开始录像</source>
+        <translation>Aufnahme beginnt in %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePlayer</name>
+    <message>
+        <source>播放</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceRecorderWidget</name>
+    <message>
+        <source>录音文件已经存在，删除后录制</source>
+        <translation>Eine Sprachnotiz existiert; vor der Aufnahme löschen</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>Kein Aufnahmegerät</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>Datei wird verwendet</translation>
+    </message>
+    <message>
+        <source>录音失败</source>
+        <translation>Sprachaufnahme fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>备注音频</source>
+        <translation>Sprachnotiz</translation>
+    </message>
+</context>
+<context>
+    <name>鼠标追踪</name>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+</context>
+</TS>

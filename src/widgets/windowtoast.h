@@ -1,0 +1,9 @@
+#pragma once
+
+// A toast at the top centre of the window that holds a widget, for widgets whose outcome no page
+// reports for them. GUI thread only.
+
+class QString;
+class QWidget;
+
+void showWindowToast(QWidget *over, const QString &message);
