@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>请输入自定义色板名称</source>
-        <translation>Enter the custom palette name</translation>
+        <translation>Palette name</translation>
     </message>
     <message>
         <source>删除</source>
@@ -604,6 +604,10 @@
         <source>下载失败</source>
         <translation>Download failed</translation>
     </message>
+    <message>
+        <source>下载失败%1</source>
+        <translation>Download failed (error %1)</translation>
+    </message>
 </context>
 <context>
     <name>DiffMeasuringInfo</name>
@@ -636,7 +640,7 @@
     <name>DocSettingWidget</name>
     <message>
         <source>上传Logo</source>
-        <translation>Upload logo</translation>
+        <translation>Add logo</translation>
     </message>
     <message>
         <source>公司名称</source>

@@ -235,7 +235,7 @@ void DeviceCategoryController::toDownSingleFile(int row, const QString &fileName
     const QString savePath = downloadSavePath(m_page->albumDir(), fileName);
     if (savePath.isEmpty()) {
         qCDebug(lcBrowsing) << "camera name refused" << fileName;
-        emit m_page->showTip(tr("下载失败") + QString::number(0));
+        emit m_page->showTip(tr("下载失败%1").arg(0));
         return;
     }
     const SingleDownload download { m_link->transType, devType,  m_link->ftpBaseUrl + downUrl,
@@ -251,7 +251,7 @@ void DeviceCategoryController::toDownSingleFile(int row, const QString &fileName
     watcher.waitForFinished();
     const QPair<bool, int> result = watcher.result();
     if (!result.first) {
-        emit m_page->showTip(tr("下载失败") + QString::number(result.second));
+        emit m_page->showTip(tr("下载失败%1").arg(result.second));
         return;
     }
     emit m_page->showTip(tr("下载成功，并保存到本地相册"));

@@ -185,6 +185,16 @@ inline QRectF visiblePart(const QWidget *widget)
     return visible;
 }
 
+// A parent squeezed to nothing (a closed splitter panel) hides the widget however it is sized.
+inline bool squeezedAway(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        if (w->size().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 // The texts that widget draws itself (its children not included), as it would paint now.
 inline QList<DrawnText> drawnTexts(QWidget *widget)
 {
@@ -201,7 +211,7 @@ inline QStringList cutTexts(QWidget *root)
     widgets.prepend(root);
     QStringList found;
     for (QWidget *widget : qAsConst(widgets)) {
-        if ((widget != root && widget->isWindow()) || !widget->isVisible() || widget->size().isEmpty()
+        if ((widget != root && widget->isWindow()) || !widget->isVisible() || squeezedAway(widget)
             || isTypedText(widget))
             continue;
         const QRectF visible = visiblePart(widget);

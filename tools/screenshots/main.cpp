@@ -1,7 +1,7 @@
 // Saves screenshots of each page of the main window into the folder given as the first argument
 // (docs/ by default): the README's pictures (page-*.png) of the window at 1600 x 900 scaled to the
 // width given as the second argument (960; 0 makes none), and in its layout/ folder every page at
-// full size with the window at 1280 x 720, 1600 x 900 and 1920 x 1080 (page-*-WxH.png). Where the
+// full size with the window at 1280 x 720, 1366 x 768, 1600 x 900 and 1920 x 1080 (page-*-WxH.png). Where the
 // screen's resolution scales the program (QT_FONT_DPI=144 is 150 %), only the 1920 x 1080 window is
 // taken, named page-*-1920x1080@150.png. Run it on an X server (xvfb-run) of at least 1920 x 1080
 // with a HOME of its own: it writes a few photos into that user's album and opens them on the pages.
@@ -169,6 +169,7 @@ int main(int argc, char *argv[])
     const int scalePercent = qRound(window.logicalDpiX() * 100.0 / 96.0);
     if (scalePercent == 100) {
         shots = { { QSize(1280, 720), QStringLiteral("1280x720") },
+                  { QSize(1366, 768), QStringLiteral("1366x768") },
                   { QSize(1920, 1080), QStringLiteral("1920x1080") },
                   // Last: the README's pictures show the page as it is left, the album's details open.
                   { QSize(1600, 900), QStringLiteral("1600x900"), readmeWidth } };
