@@ -78,11 +78,19 @@ void TestUserManual::manualGoesThroughEveryPage()
     }
     for (const char *camera : { "Wi-Fi hotspot", "IP login" })
         QVERIFY2(text.contains(QLatin1String(camera)), camera);
-    // One picture of each of the six pages.
-    const QStringList images = output(QStringLiteral("pdfimages"), { QStringLiteral("-list"), m_manual })
-                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                   .filter(QStringLiteral(" image "));
-    QCOMPARE(images.size(), 6);
+    // One picture of each of the six pages, as the screenshots are (a picture that was not found
+    // would be a small placeholder).
+    const QStringList lines = output(QStringLiteral("pdfimages"), { QStringLiteral("-list"), m_manual })
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    int pictures = 0;
+    for (const QString &line : lines) {
+        const QStringList columns = line.simplified().split(QLatin1Char(' '));
+        if (columns.value(2) != QLatin1String("image"))
+            continue;
+        QVERIFY2(columns.value(3).toInt() >= 480, qPrintable(line));
+        ++pictures;
+    }
+    QCOMPARE(pictures, 6);
 }
 
 QTEST_MAIN(TestUserManual)

@@ -1,7 +1,8 @@
 // Build-time writer of the user manual: thermal-manual <manual .md> <target .pdf>. Lays the Markdown
-// text out on A4 pages with Qt's PDF writer; pictures are found beside the Markdown file and shrunk
-// to the width of the text.
+// text out on A4 pages with Qt's PDF writer; pictures are read from beside the Markdown file and
+// shrunk to the width of the text.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -10,6 +11,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -23,8 +25,9 @@ namespace {
 
 constexpr int kResolutionDpi = 300;
 
-// Every picture of the document no wider than width (document units), its proportions kept.
-void fitPictures(QTextDocument &document, double width)
+// Gives the document every picture it names, read from folder, and makes each no wider than width
+// (document units), its proportions kept. False, naming the picture, when one cannot be read.
+bool loadPictures(QTextDocument &document, const QDir &folder, double width)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -32,9 +35,13 @@ void fitPictures(QTextDocument &document, double width)
             QTextImageFormat format = fragment.charFormat().toImageFormat();
             if (!format.isValid())
                 continue;
-            const QImage picture
-                = document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
-            if (picture.isNull() || picture.width() <= width)
+            const QImage picture(folder.filePath(format.name()));
+            if (picture.isNull()) {
+                std::fprintf(stderr, "cannot read the picture %s\n", qPrintable(folder.filePath(format.name())));
+                return false;
+            }
+            document.addResource(QTextDocument::ImageResource, QUrl(format.name()), picture);
+            if (picture.width() <= width)
                 continue;
             format.setWidth(width);
             format.setHeight(width * picture.height() / picture.width());
@@ -44,6 +51,7 @@ void fitPictures(QTextDocument &document, double width)
             cursor.setCharFormat(format);
         }
     }
+    return true;
 }
 
 } // namespace
@@ -63,7 +71,13 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    QPdfWriter writer(target);
+    // Written beside the target and put in its place only when whole.
+    QSaveFile output(target);
+    if (!output.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
+        return 1;
+    }
+    QPdfWriter writer(&output);
     writer.setResolution(kResolutionDpi);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 18, 20, 18),
                                      QPageLayout::Millimeter));
@@ -71,7 +85,6 @@ int main(int argc, char *argv[])
     writer.setCreator(QStringLiteral("thermal-companion"));
 
     QTextDocument document;
-    document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(source).absolutePath() + QLatin1Char('/')));
     QFont font(QStringLiteral("sans-serif"));
     font.setPointSizeF(10.5);
     document.setDefaultFont(font);
@@ -79,9 +92,12 @@ int main(int argc, char *argv[])
     // The document is laid out in points of the screen's resolution; print() scales it to the page.
     const QRectF text = writer.pageLayout().paintRectPixels(kResolutionDpi);
     const double pageWidth = text.width() * 96.0 / kResolutionDpi;
-    fitPictures(document, pageWidth - 2 * document.documentMargin());
+    // A page size of its own, so that print() keeps the document's margins rather than adding its own.
+    document.setPageSize(QSizeF(pageWidth, text.height() * 96.0 / kResolutionDpi));
+    if (!loadPictures(document, QFileInfo(source).absoluteDir(), pageWidth - 2 * document.documentMargin()))
+        return 1;
     document.print(&writer);
-    if (!QFileInfo(target).isFile() || QFileInfo(target).size() == 0) {
+    if (output.size() == 0 || !output.commit()) {
         std::fprintf(stderr, "%s: could not write %s\n", argv[0], argv[2]);
         return 1;
     }
