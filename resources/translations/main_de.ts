@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>是否断开</source>
-        <translation>Trennen?</translation>
+        <translation>Verbindung trennen: </translation>
     </message>
     <message>
         <source>连接设备</source>
@@ -143,6 +143,10 @@
     <message>
         <source>下载失败</source>
         <translation>Download fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>下载失败%1</source>
+        <translation>Download fehlgeschlagen (Fehler %1)</translation>
     </message>
 </context>
 <context>
@@ -636,7 +640,7 @@
     <name>DocSettingWidget</name>
     <message>
         <source>上传Logo</source>
-        <translation>Logo hochladen</translation>
+        <translation>Logo laden</translation>
     </message>
     <message>
         <source>公司名称</source>
@@ -1905,7 +1909,7 @@
     </message>
     <message>
         <source>配置文件</source>
-        <translation>Konfigurationsdatei</translation>
+        <translation>Konfigurationsdatei </translation>
     </message>
     <message>
         <source>无法打开指定路径</source>
@@ -2685,7 +2689,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>是否断开</source>
-        <translation>Trennen?</translation>
+        <translation>Verbindung trennen: </translation>
     </message>
 </context>
 <context>

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>是否断开</source>
-        <translation>Disconnect?</translation>
+        <translation>Disconnect from </translation>
     </message>
     <message>
         <source>连接设备</source>
@@ -143,6 +143,10 @@
     <message>
         <source>下载失败</source>
         <translation>Download failed</translation>
+    </message>
+    <message>
+        <source>下载失败%1</source>
+        <translation>Download failed (error %1)</translation>
     </message>
 </context>
 <context>
@@ -200,7 +204,7 @@
     </message>
     <message>
         <source>被占用或无权限，无法删除</source>
-        <translation>In use or permission denied; cannot delete</translation>
+        <translation> is in use or protected and was not deleted</translation>
     </message>
     <message>
         <source>是否删除</source>
@@ -472,7 +476,7 @@
     </message>
     <message>
         <source>请输入自定义色板名称</source>
-        <translation>Enter the custom palette name</translation>
+        <translation>Palette name</translation>
     </message>
     <message>
         <source>删除</source>
@@ -515,11 +519,11 @@
     </message>
     <message>
         <source>高温报警</source>
-        <translation>High temperature alarm</translation>
+        <translation>High alarm</translation>
     </message>
     <message>
         <source>低温报警</source>
-        <translation>Low temperature alarm</translation>
+        <translation>Low alarm</translation>
     </message>
     <message>
         <source>区间报警</source>
@@ -636,7 +640,7 @@
     <name>DocSettingWidget</name>
     <message>
         <source>上传Logo</source>
-        <translation>Upload logo</translation>
+        <translation>Add logo</translation>
     </message>
     <message>
         <source>公司名称</source>
@@ -1964,7 +1968,7 @@
     </message>
     <message>
         <source>配置文件</source>
-        <translation>Configuration file</translation>
+        <translation>Configuration file </translation>
     </message>
     <message>
         <source>无法打开指定路径</source>
@@ -2116,19 +2120,19 @@
     </message>
     <message>
         <source>反射温度</source>
-        <translation>Reflected temp.</translation>
+        <translation>Refl. temp.</translation>
     </message>
     <message>
         <source>环境温度</source>
-        <translation>Ambient temp.</translation>
+        <translation>Amb. temp.</translation>
     </message>
     <message>
         <source>相对湿度</source>
-        <translation>Relative humidity</translation>
+        <translation>Rel. humidity</translation>
     </message>
     <message>
         <source>目标距离</source>
-        <translation>Target distance</translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>露点温度</source>
@@ -2136,7 +2140,7 @@
     </message>
     <message>
         <source>大气透过率</source>
-        <translation>Atm. transmittance</translation>
+        <translation>Transmission</translation>
     </message>
     <message>
         <source>全图</source>
@@ -2782,7 +2786,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>是否断开</source>
-        <translation>Disconnect?</translation>
+        <translation>Disconnect from </translation>
     </message>
     <message>
         <source>Form</source>

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>是否断开</source>
-        <translation>¿Desconectar?</translation>
+        <translation>Desconectar de </translation>
     </message>
     <message>
         <source>连接设备</source>
@@ -143,6 +143,10 @@
     <message>
         <source>下载失败</source>
         <translation>Error de descarga</translation>
+    </message>
+    <message>
+        <source>下载失败%1</source>
+        <translation>Error de descarga (código %1)</translation>
     </message>
 </context>
 <context>
@@ -636,7 +640,7 @@
     <name>DocSettingWidget</name>
     <message>
         <source>上传Logo</source>
-        <translation>Subir logotipo</translation>
+        <translation>Subir logo</translation>
     </message>
     <message>
         <source>公司名称</source>
@@ -1905,7 +1909,7 @@
     </message>
     <message>
         <source>配置文件</source>
-        <translation>Archivo de configuración</translation>
+        <translation>Archivo de configuración </translation>
     </message>
     <message>
         <source>无法打开指定路径</source>
@@ -2685,7 +2689,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>是否断开</source>
-        <translation>¿Desconectar?</translation>
+        <translation>Desconectar de </translation>
     </message>
 </context>
 <context>

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>是否断开</source>
-        <translation>Odpojit?</translation>
+        <translation>Odpojit zařízení </translation>
     </message>
     <message>
         <source>连接设备</source>
@@ -143,6 +143,10 @@
     <message>
         <source>下载失败</source>
         <translation>Stažení se nezdařilo</translation>
+    </message>
+    <message>
+        <source>下载失败%1</source>
+        <translation>Stažení se nezdařilo (chyba %1)</translation>
     </message>
 </context>
 <context>
@@ -1905,7 +1909,7 @@
     </message>
     <message>
         <source>配置文件</source>
-        <translation>Konfigurační soubor</translation>
+        <translation>Konfigurační soubor </translation>
     </message>
     <message>
         <source>无法打开指定路径</source>
@@ -2685,7 +2689,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>是否断开</source>
-        <translation>Odpojit?</translation>
+        <translation>Odpojit zařízení </translation>
     </message>
 </context>
 <context>

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>是否断开</source>
-        <translation>Déconnecter ?</translation>
+        <translation>Se déconnecter de </translation>
     </message>
     <message>
         <source>连接设备</source>
@@ -143,6 +143,10 @@
     <message>
         <source>下载失败</source>
         <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>下载失败%1</source>
+        <translation>Échec du téléchargement (erreur %1)</translation>
     </message>
 </context>
 <context>
@@ -636,7 +640,7 @@
     <name>DocSettingWidget</name>
     <message>
         <source>上传Logo</source>
-        <translation>Importer un logo</translation>
+        <translation>Choisir logo</translation>
     </message>
     <message>
         <source>公司名称</source>
@@ -1905,7 +1909,7 @@
     </message>
     <message>
         <source>配置文件</source>
-        <translation>Fichier de configuration</translation>
+        <translation>Fichier de configuration </translation>
     </message>
     <message>
         <source>无法打开指定路径</source>
@@ -2685,7 +2689,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>是否断开</source>
-        <translation>Déconnecter ?</translation>
+        <translation>Se déconnecter de </translation>
     </message>
 </context>
 <context>

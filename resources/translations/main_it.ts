@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>是否断开</source>
-        <translation>Disconnettere?</translation>
+        <translation>Disconnettersi da </translation>
     </message>
     <message>
         <source>连接设备</source>
@@ -143,6 +143,10 @@
     <message>
         <source>下载失败</source>
         <translation>Download non riuscito</translation>
+    </message>
+    <message>
+        <source>下载失败%1</source>
+        <translation>Download non riuscito (errore %1)</translation>
     </message>
 </context>
 <context>
@@ -1905,7 +1909,7 @@
     </message>
     <message>
         <source>配置文件</source>
-        <translation>File di configurazione</translation>
+        <translation>File di configurazione </translation>
     </message>
     <message>
         <source>无法打开指定路径</source>
@@ -2685,7 +2689,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>是否断开</source>
-        <translation>Disconnettere?</translation>
+        <translation>Disconnettersi da </translation>
     </message>
 </context>
 <context>

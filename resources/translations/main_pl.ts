@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>是否断开</source>
-        <translation>Rozłączyć?</translation>
+        <translation>Rozłączyć urządzenie </translation>
     </message>
     <message>
         <source>连接设备</source>
@@ -143,6 +143,10 @@
     <message>
         <source>下载失败</source>
         <translation>Pobieranie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>下载失败%1</source>
+        <translation>Pobieranie nie powiodło się (błąd %1)</translation>
     </message>
 </context>
 <context>
@@ -636,7 +640,7 @@
     <name>DocSettingWidget</name>
     <message>
         <source>上传Logo</source>
-        <translation>Prześlij logo</translation>
+        <translation>Dodaj logo</translation>
     </message>
     <message>
         <source>公司名称</source>
@@ -1905,7 +1909,7 @@
     </message>
     <message>
         <source>配置文件</source>
-        <translation>Plik konfiguracji</translation>
+        <translation>Plik konfiguracji </translation>
     </message>
     <message>
         <source>无法打开指定路径</source>
@@ -2685,7 +2689,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>是否断开</source>
-        <translation>Rozłączyć?</translation>
+        <translation>Rozłączyć urządzenie </translation>
     </message>
 </context>
 <context>

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>是否断开</source>
-        <translation>Koppla från?</translation>
+        <translation>Koppla från </translation>
     </message>
     <message>
         <source>连接设备</source>
@@ -143,6 +143,10 @@
     <message>
         <source>下载失败</source>
         <translation>Nedladdningen misslyckades</translation>
+    </message>
+    <message>
+        <source>下载失败%1</source>
+        <translation>Nedladdningen misslyckades (fel %1)</translation>
     </message>
 </context>
 <context>
@@ -636,7 +640,7 @@
     <name>DocSettingWidget</name>
     <message>
         <source>上传Logo</source>
-        <translation>Ladda upp logotyp</translation>
+        <translation>Välj logga</translation>
     </message>
     <message>
         <source>公司名称</source>
@@ -1905,7 +1909,7 @@
     </message>
     <message>
         <source>配置文件</source>
-        <translation>Konfigurationsfil</translation>
+        <translation>Konfigurationsfil </translation>
     </message>
     <message>
         <source>无法打开指定路径</source>
@@ -2685,7 +2689,7 @@ Vill du ersätta den?</translation>
     </message>
     <message>
         <source>是否断开</source>
-        <translation>Koppla från?</translation>
+        <translation>Koppla från </translation>
     </message>
 </context>
 <context>

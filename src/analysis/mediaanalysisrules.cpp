@@ -22,11 +22,6 @@ QString retranslatedLocation(const QString &location, const QString &albumWord)
     return first < 0 ? albumWord : albumWord + location.mid(first);
 }
 
-QString fileSizeText(qint64 bytes)
-{
-    return QString::number(std::max<qint64>(0, bytes) / 1024) + QStringLiteral("kb");
-}
-
 QStringList diffNameParts(const QString &rowName)
 {
     return rowName.split(kDiffSeparator);

@@ -21,9 +21,6 @@ class ColorPaletteUnit;
 // from its first ">" on. An empty text stays empty.
 QString retranslatedLocation(const QString &location, const QString &albumWord);
 
-// Whole KiB followed by "kb".
-QString fileSizeText(qint64 bytes);
-
 // A comparison row name split at "△", empty parts kept.
 QStringList diffNameParts(const QString &rowName);
 // A comparison row name "a△b" split into its two tool names; false unless it has exactly two parts.

@@ -15,6 +15,7 @@
 #include "analysis/measuringtoolchartwidget.h"
 #include "analysis/mediaanalysisform.h"
 #include "analysis/mediaanalysisrules.h"
+#include "base/filesizetext.h"
 #include "analysis/mediaanalysisstate.h"
 #include "analysis/mediatoolresults.h"
 #include "analysis/otheroptwidget.h"

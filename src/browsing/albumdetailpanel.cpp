@@ -1,6 +1,7 @@
 #include "browsing/albumdetailpanel.h"
 
 #include "base/devicefamily.h"
+#include "base/filesizetext.h"
 #include "base/units.h"
 #include "browsing/albumrules.h"
 #include "filemodel/albumfilesummary.h"
@@ -163,7 +164,7 @@ void AlbumDetailPanel::showFileDetails(const QString &path, const QString &album
     const bool ok = readAlbumFileInfo(path, summary);
     const QFileInfo info(path);
     setValue(FileName, info.fileName());
-    setValue(FileSize, QString::number(info.size() / 1024) + QStringLiteral("kb"));
+    setValue(FileSize, fileSizeText(info.size()));
     setValue(EditTime, info.lastModified().toString(QLatin1String(kTimeFormat)));
     double low = 0;
     double high = 0;

@@ -226,7 +226,7 @@ void AlbumDeviceController::toDownSingleFile(int row, const QString &fileName, c
     const QString savePath = downloadSavePath(m_settings.albumDir(), fileName);
     if (savePath.isEmpty()) {
         qCDebug(lcBrowsing) << "camera name refused" << fileName;
-        emit tipRequested(tr("下载失败") + QString::number(0));
+        emit tipRequested(tr("下载失败%1").arg(0));
         return;
     }
     const SingleDownload download { m_link->transType, devType,  m_link->ftpBaseUrl + downUrl,
@@ -242,7 +242,7 @@ void AlbumDeviceController::toDownSingleFile(int row, const QString &fileName, c
     watcher.waitForFinished();
     const QPair<bool, int> result = watcher.result();
     if (!result.first) {
-        emit tipRequested(tr("下载失败") + QString::number(result.second));
+        emit tipRequested(tr("下载失败%1").arg(result.second));
         return;
     }
     emit tipRequested(tr("下载成功，并保存到本地相册"));

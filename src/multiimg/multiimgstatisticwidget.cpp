@@ -42,6 +42,8 @@
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 MultiImgStatisticWidget::MultiImgStatisticWidget(QWidget *parent)
     : QWidget(parent)
     , m_form(std::make_unique<MImgStatisticForm>())
@@ -111,8 +113,10 @@ void MultiImgStatisticWidget::applyScaleLayout()
 void MultiImgStatisticWidget::setSidePanelExpanded(bool expand)
 {
     m_form->rightExpandBtn->setVisible(!expand);
-    const int panel = expand ? 2 * m_form->rightWidget->maximumWidth() : 0;
-    m_form->splitter->setSizes({ m_form->splitter->width(), panel });
+    // The panel opens to its maximum width and the chart takes the rest: a larger size for the panel
+    // would leave the splitter a band that neither of them fills.
+    const int panel = expand ? m_form->rightWidget->maximumWidth() : 0;
+    m_form->splitter->setSizes({ std::max(0, m_form->splitter->width() - panel), panel });
 }
 
 void MultiImgStatisticWidget::splitterMoved(int, int index)

@@ -1,6 +1,7 @@
 #include "pdf/imagepdfoptwidget.h"
 
 #include "base/devicefamily.h"
+#include "base/filesizetext.h"
 #include "filemodel/fileprobe.h"
 #include "pdf/data/pdfimageloader.h"
 #include "pdf/pdfeditdialogs.h"
@@ -355,7 +356,7 @@ bool ImagePdfOptWidget::setSourceFile(const QString &path)
     m_sourceFile = path;
     m_source.setFileName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
     m_source.setDeviceModel(deviceDisplayName(type));
-    m_source.setImageSize(QStringLiteral("%1kb").arg(QFileInfo(path).size() / 1024));
+    m_source.setImageSize(fileSizeText(QFileInfo(path).size()));
     return true;
 }
 

@@ -509,7 +509,7 @@ void TestBrowsingPage::detailRowsAndLocation()
     auto page = makePage();
     page->showFileDetails(m_root + "/a/report.pdf");
     AlbumDetailPanel *panel = page->form().rightWidget;
-    QCOMPARE(panel->valueText(AlbumDetailPanel::FileSize), QStringLiteral("0kb"));
+    QCOMPARE(panel->valueText(AlbumDetailPanel::FileSize), QStringLiteral("1kb"));
     QCOMPARE(panel->valueText(AlbumDetailPanel::FileLocation), QStringLiteral("相册>a"));
     QCOMPARE(panel->valueText(AlbumDetailPanel::Emissivity), QString());
     QVERIFY(!panel->isRowVisible(AlbumDetailPanel::Gps));

@@ -1,3 +1,4 @@
+#include "../support/cuttexts.h"
 #include "colorpalette/palettestrips.h"
 #include "colorpalette/ui/funscale.h"
 
@@ -420,6 +421,20 @@ void TestFunScale::extremeMarkers()
     QVERIFY(parts.shown(parts.minMarker));
     QCOMPARE(parts.minMarker->y(), parts.top() + parts.height() / 2);
     QCOMPARE(parts.minMarker->valueText(), QStringLiteral("15.0"));
+
+    // A long value widens its marker past the span of its line rather than being cut.
+    const int span = parts.maxMarker->width();
+    scale.setRangeLimits(0, 1000.1);
+    scale.upDataShiledMaxMinTemp(1000.2, 15);
+    QCOMPARE(parts.maxMarker->valueText(), QStringLiteral(">1000.1"));
+    QVERIFY(parts.maxMarker->width() > span);
+    const QList<CutTexts::DrawnText> drawn = CutTexts::drawnTexts(parts.maxMarker);
+    QCOMPARE(drawn.size(), 1);
+    QVERIFY(drawn.first().painterClip.isNull() || !CutTexts::runsPast(drawn.first().box, drawn.first().painterClip));
+    QVERIFY(drawn.first().box.right() <= parts.maxMarker->width());
+    scale.setRangeLimits(0, 30.1);
+    scale.upDataShiledMaxMinTemp(30.2, 15);
+    QCOMPARE(parts.maxMarker->width(), span);
 
     const QPoint maxBefore = parts.maxMarker->pos();
     scale.upDataShiledMaxMinTemp(std::numeric_limits<double>::quiet_NaN(), 5);

@@ -239,6 +239,8 @@ void TestMImgPageChart::sidePanelFollowsTheWidth()
     QVERIFY(!form.rightExpandBtn->isHidden());
     QTRY_VERIFY(form.rightExpandBtn->isHidden());
     QCOMPARE(form.rightWidget->width(), form.rightWidget->maximumWidth());
+    // The chart takes what the panel leaves: no empty band between them.
+    QCOMPARE(form.splitter->widget(0)->width() + form.rightWidget->width(), form.splitter->width());
 
     m_page->resize(1600, 800);
     QTRY_VERIFY(!form.rightExpandBtn->isHidden());

@@ -377,9 +377,12 @@ void TestDocxWriters::imageTable()
     QTemporaryDir folder;
     const QString package = packageIn(folder);
     const QVector<DocxImageInfo> items {
-        { 10, solidImage(Qt::green), QSize(3000, 1000), QSize(2800, 900), QStringLiteral("上方"), false },
-        { 10, solidImage(Qt::blue), QSize(4000, 2500), QSize(3800, 2400), QStringLiteral("below"), true },
+        { 10, solidImage(Qt::green), QSize(3000, 1000), QSize(2700, 900), QStringLiteral("上方"), false },
+        { 10, solidImage(Qt::blue), QSize(4000, 2500), QSize(3900, 2400), QStringLiteral("below"), true },
     };
+    // The cells keep the template's margins of 108 twips left and right: the second picture is made
+    // narrower to fit what they leave, its proportions kept.
+    const QSize extents[] = { QSize(2700, 900) * 635, QSize(3784, 2328) * 635 };
     QStringList mediaWhenTableStarts;
     const XmlNode root = write([&](QXmlStreamWriter &w) {
         writeDocxImageTable(w, package, items);
@@ -414,7 +417,7 @@ void TestDocxWriters::imageTable()
         QCOMPARE(docPr.attributeValues, (QStringList { QString::number(i + 2), "ir", captions.at(i) }));
         QCOMPARE(picture.descendants(QStringLiteral("a:blip")).value(0).attribute(QStringLiteral("r:embed")),
                  QStringLiteral("rId%1").arg(i + 2));
-        const QSize extent = items.at(i).pictureSize * 635;
+        const QSize extent = extents[i];
         QCOMPARE(picture.descendants(QStringLiteral("wp:extent")).value(0).attributeValues,
                  (QStringList { QString::number(extent.width()), QString::number(extent.height()) }));
     }

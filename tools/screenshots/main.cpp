@@ -1,6 +1,10 @@
-// Saves one screenshot of each page of the main window into the folder given as the first argument
-// (docs/ by default), at the width given as the second (960). Run it on an X server (xvfb-run) with
-// a HOME of its own: it writes a few photos into that user's album and opens them on the pages.
+// Saves screenshots of each page of the main window into the folder given as the first argument
+// (docs/ by default): the README's pictures (page-*.png) of the window at 1600 x 900 scaled to the
+// width given as the second argument (960; 0 makes none), and in its layout/ folder every page at
+// full size with the window at 1280 x 720, 1366 x 768, 1600 x 900 and 1920 x 1080 (page-*-WxH.png). Where the
+// screen's resolution scales the program (QT_FONT_DPI=144 is 150 %), only the 1920 x 1080 window is
+// taken, named page-*-1920x1080@150.png. Run it on an X server (xvfb-run) of at least 1920 x 1080
+// with a HOME of its own: it writes a few photos into that user's album and opens them on the pages.
 
 #include "analysis/photofixtures.h"
 #include "app/mainwindow.h"
@@ -20,7 +24,6 @@
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QtMath>
 
@@ -108,12 +111,29 @@ QString writePhoto(const QDir &album, int index, QPointF hotSpot)
     return writeRadiometricPhoto(path, scenePicture(size, hotSpot), document, kDevType) ? path : QString();
 }
 
-bool save(MainWindow &window, const QDir &out, const QString &name, int width)
+bool savePicture(const QImage &shot, const QString &path)
+{
+    const bool ok = shot.save(path, "PNG", 9);
+    std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+    return ok;
+}
+
+// Where one size of the window goes: the layout picture's name suffix, and the README's width (0: none).
+struct Shot {
+    QSize window;
+    QString suffix;
+    int readmeWidth = 0;
+};
+
+bool save(MainWindow &window, const QDir &out, const QString &page, const Shot &shot)
 {
     waitMs(600);
-    const QImage shot = window.grab().toImage().scaledToWidth(width, Qt::SmoothTransformation);
-    const bool ok = shot.save(out.filePath(name), "PNG", 9);
-    std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write", qPrintable(out.filePath(name)));
+    const QImage full = window.grab().toImage();
+    bool ok = savePicture(full, out.filePath(QStringLiteral("layout/page-%1-%2.png").arg(page, shot.suffix)));
+    if (shot.readmeWidth > 0) {
+        ok &= savePicture(full.scaledToWidth(shot.readmeWidth, Qt::SmoothTransformation),
+                          out.filePath(QStringLiteral("page-%1.png").arg(page)));
+    }
     return ok;
 }
 
@@ -123,7 +143,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
-    const int width = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 960;
+    const int readmeWidth = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 960;
     QApplication::setStyle(new CommonStyle(QColor(37, 40, 43)));
     loadApplicationFonts(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fonts")));
     QApplication::setFont(applicationFont());
@@ -140,9 +160,23 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    if (!QDir(out).mkpath(QStringLiteral("layout"))) {
+        std::fprintf(stderr, "could not make %s\n", qPrintable(out.filePath(QStringLiteral("layout"))));
+        return 1;
+    }
     MainWindow window;
-    window.setGeometry(centredWindowGeometry(window.screen()->availableGeometry()));
-    window.resize(1440, 810);
+    QList<Shot> shots;
+    const int scalePercent = qRound(window.logicalDpiX() * 100.0 / 96.0);
+    if (scalePercent == 100) {
+        shots = { { QSize(1280, 720), QStringLiteral("1280x720") },
+                  { QSize(1366, 768), QStringLiteral("1366x768") },
+                  { QSize(1920, 1080), QStringLiteral("1920x1080") },
+                  // Last: the README's pictures show the page as it is left, the album's details open.
+                  { QSize(1600, 900), QStringLiteral("1600x900"), readmeWidth } };
+    } else {
+        shots = { { QSize(1920, 1080), QStringLiteral("1920x1080@%1").arg(scalePercent) } };
+    }
+    window.setGeometry(QRect(QPoint(0, 0), shots.first().window));
     window.show();
     auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     auto *nav = window.findChild<NavWidget *>(QStringLiteral("menuWidget"));
@@ -151,24 +185,16 @@ int main(int argc, char *argv[])
         window.switchPage(page);
     };
 
-    bool ok = true;
-    showPage(1);
-    ok &= save(window, out, QStringLiteral("page-live.png"), width);
     window.delToAnalysis(photos.first());
     waitMs(1500);
-    ok &= save(window, out, QStringLiteral("page-analysis.png"), width);
     showPage(3);
     pages->findChild<MultiImgStatisticWidget *>()->loadFiles(photos);
     waitMs(1500);
-    ok &= save(window, out, QStringLiteral("page-multi-image.png"), width);
     showPage(4);
     pages->findChild<PdfEditWidget *>()->delOpenPdf(photos.first(), 0);
     waitMs(1500);
-    ok &= save(window, out, QStringLiteral("page-report.png"), width);
-    showPage(5);
-    ok &= save(window, out, QStringLiteral("page-settings.png"), width);
-    // Last, so that the thumbnails the album loads in the background have arrived; the first photo
-    // is clicked for its details.
+    // The thumbnails the album loads in the background arrive meanwhile; the first photo is clicked
+    // for its details.
     showPage(0);
     waitMs(2000);
     if (QListView *grid = pages->findChild<LazyFileBrowseListWidget *>()) {
@@ -178,8 +204,23 @@ int main(int argc, char *argv[])
                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(grid->viewport(), &click);
         }
-        waitMs(2000);
+        waitMs(1000);
     }
-    ok &= save(window, out, QStringLiteral("page-album.png"), width);
+
+    const QPair<int, QString> pageNames[] = {
+        { MainWindow::AlbumPage, QStringLiteral("album") },        { MainWindow::LivePage, QStringLiteral("live") },
+        { MainWindow::MediaAnalysisPage, QStringLiteral("analysis") },
+        { MainWindow::MultiImagePage, QStringLiteral("multi-image") },
+        { MainWindow::ReportPage, QStringLiteral("report") },      { MainWindow::SettingsPage, QStringLiteral("settings") },
+    };
+    bool ok = true;
+    for (const Shot &shot : qAsConst(shots)) {
+        window.setGeometry(QRect(QPoint(0, 0), shot.window));
+        waitMs(300);
+        for (const auto &page : pageNames) {
+            showPage(page.first);
+            ok &= save(window, out, page.second, shot);
+        }
+    }
     return ok ? 0 : 1;
 }

@@ -562,6 +562,8 @@ void FunScale::placeFixedParts()
     m_minMarker->setGeometry(m_geometry.columnX, top + height - m_markerHeight, markerWidth, m_markerHeight);
     m_maxMarker->setTextIndent(m_geometry.columnWidth);
     m_minMarker->setTextIndent(m_geometry.columnWidth);
+    m_maxMarker->setSpan(markerWidth);
+    m_minMarker->setSpan(markerWidth);
 }
 
 void FunScale::layoutForIsothermMode(int mode)

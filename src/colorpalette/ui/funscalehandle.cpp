@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -104,12 +105,24 @@ ShieldMaxMinHand::ShieldMaxMinHand(Kind kind, QWidget *parent)
 void ShieldMaxMinHand::setValueText(const QString &text)
 {
     m_text = text;
-    update();
+    fitText();
 }
 
 void ShieldMaxMinHand::setTextIndent(int indent)
 {
     m_textIndent = indent;
+    fitText();
+}
+
+void ShieldMaxMinHand::setSpan(int width)
+{
+    m_span = width;
+    fitText();
+}
+
+void ShieldMaxMinHand::fitText()
+{
+    resize(std::max(m_span, m_textIndent + fontMetrics().horizontalAdvance(m_text) + 1), height());
     update();
 }
 
@@ -120,10 +133,10 @@ void ShieldMaxMinHand::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(QPen(Qt::white, 2));
     if (m_kind == Kind::Maximum) {
-        painter.drawLine(0, h - 1, w, h - 1);
+        painter.drawLine(0, h - 1, m_span, h - 1);
         painter.drawText(QRect(m_textIndent, 0, w - m_textIndent, h - 1), Qt::AlignLeft | Qt::AlignVCenter, m_text);
     } else {
-        painter.drawLine(0, 1, w, 1);
+        painter.drawLine(0, 1, m_span, 1);
         painter.drawText(QRect(m_textIndent, 2, w - m_textIndent, h - 2), Qt::AlignLeft | Qt::AlignVCenter, m_text);
     }
 }

@@ -45,7 +45,8 @@ private:
 };
 
 // A marker of the image's overall maximum (line along its bottom edge, text above it) or minimum (line
-// along its top edge, text below it). The line crosses the bar; the text stands right of it.
+// along its top edge, text below it). The line crosses the bar over the span it is given; the text
+// stands right of it, and the marker grows past the span where its text needs the room.
 class ShieldMaxMinHand final : public QWidget {
     Q_OBJECT
 public:
@@ -56,12 +57,17 @@ public:
     QString valueText() const { return m_text; }
     void setValueText(const QString &text);
     void setTextIndent(int indent);
+    // The width the line spans, from the marker's left edge.
+    void setSpan(int width);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void fitText();
+
     QString m_text;
     Kind m_kind = Kind::Maximum;
     int m_textIndent = 0;
+    int m_span = 0;
 };

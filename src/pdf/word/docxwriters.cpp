@@ -35,6 +35,19 @@ RunFormat runFormat(const QString &halfPoints, bool bold = false, const QString 
 
 enum class TableKind { Logo, KeyValue, Data, Picture };
 
+// The left and right cell margins of the template's default table style, which the picture table keeps.
+constexpr int kTemplateCellMarginDxa = 108;
+
+// A picture's extent inside a cell of the picture table: no wider than what the cell margins leave, or
+// the cell would cut off its right edge (the colour bar's labels); the proportions are kept.
+QSize pictureExtentInCell(const QSize &picture, int cellWidth)
+{
+    const int room = cellWidth - 2 * kTemplateCellMarginDxa;
+    if (room <= 0 || picture.width() <= room)
+        return picture;
+    return QSize(room, int(qint64(picture.height()) * room / picture.width()));
+}
+
 // The text without what XML 1.0 cannot hold: C0 controls other than tab, LF and CR, U+FFFE,
 // U+FFFF and surrogates without their partner.
 QString xmlText(const QString &text)
@@ -440,7 +453,8 @@ void writeDocxImageTable(QXmlStreamWriter &writer, const QVector<DocxImageInfo> 
         writeCellStart(writer, -1);
         if (!item.captionBelow)
             writeCaptionParagraph(writer, item.caption);
-        writePictureParagraph(writer, relationshipIds.value(i), QStringLiteral("ir"), item.caption, item.pictureSize);
+        writePictureParagraph(writer, relationshipIds.value(i), QStringLiteral("ir"), item.caption,
+                              pictureExtentInCell(item.pictureSize, item.cellSize.width()));
         if (item.captionBelow)
             writeCaptionParagraph(writer, item.caption);
         writer.writeEndElement();
