@@ -321,7 +321,7 @@ void TestTextFit::joinedTextsReadApart_data()
         bool joinedAfter; // the name follows the text
     } joined[] = {
         { "AlbumFileActions", "被占用或无权限，无法删除", false },
-        { "DeviceCategoryController", "是否断开", true },
+        { "AlbumDeviceController", "是否断开", true },
         { "RtAnalysisWidget", "是否断开", true },
         { "MultiImgStatisticWidget", "配置文件", true },
     };
