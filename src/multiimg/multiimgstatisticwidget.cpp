@@ -132,8 +132,10 @@ void MultiImgStatisticWidget::splitterMoved(int, int index)
 
 void MultiImgStatisticWidget::resizeEvent(QResizeEvent *event)
 {
+    // At full width the open panel is laid out again for the new width: opened while the page had
+    // no size yet, it would leave the chart nothing.
     const bool closed = !m_form->rightExpandBtn->isHidden();
-    if (event->size().width() >= 1920 && closed)
+    if (event->size().width() >= 1920)
         QTimer::singleShot(100, this, [this] { setSidePanelExpanded(true); });
     else if (event->size().width() < 1920 && !closed)
         QTimer::singleShot(100, this, [this] { setSidePanelExpanded(false); });

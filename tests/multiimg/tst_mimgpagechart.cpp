@@ -89,6 +89,7 @@ private slots:
     void headSizesFollowTheScale_data();
     void headSizesFollowTheScale();
     void sidePanelFollowsTheWidth();
+    void sidePanelOpenFromTheStartLeavesTheChartItsRoom();
     void dpiChangeKeepsThePhotosAndClearsTheSelection();
     void languageChangeRenamesTheBaseSeries();
 
@@ -256,6 +257,17 @@ void TestMImgPageChart::sidePanelFollowsTheWidth()
     emit form.splitter->splitterMoved(880, 1);
     QVERIFY(form.rightExpandBtn->isHidden());
     emit form.splitter->splitterMoved(880, 0);
+    QVERIFY(form.rightExpandBtn->isHidden());
+}
+
+void TestMImgPageChart::sidePanelOpenFromTheStartLeavesTheChartItsRoom()
+{
+    const MImgStatisticForm &form = m_page->form();
+    m_page->resize(1920, 800);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    QTRY_COMPARE(form.rightWidget->width(), form.rightWidget->maximumWidth());
+    QTRY_COMPARE(form.splitter->widget(0)->width(), form.splitter->width() - form.rightWidget->width());
     QVERIFY(form.rightExpandBtn->isHidden());
 }
 
