@@ -12,6 +12,7 @@
 #include "filemodel/familysblock.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/photocontainer.h"
+#include "filemodel/records/base64text.h"
 #include "filemodel/records/imganalysisjson.h"
 #include "filemodel/records/saveimgjson.h"
 
@@ -33,7 +34,7 @@ QJsonObject parseObject(const QByteArray &bytes, bool *ok)
 
 QByteArray fromBase64(const QByteArray &text)
 {
-    return QByteArray::fromBase64(text);
+    return decodeBase64Text(text);
 }
 
 QByteArray fromBase64(const QString &text)
