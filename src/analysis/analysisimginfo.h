@@ -164,10 +164,16 @@ public:
     void setDurationMs(qint64 value) { m_durationMs = value; }
     double frameInterval() const { return m_frameInterval; }
     void setFrameInterval(double value) { m_frameInterval = value; }
-    QString hdVisibleImageData() const { return m_hdVisibleImageData; }
-    void setHdVisibleImageData(const QString &value) { m_hdVisibleImageData = value; }
-    QString visibleImageData() const { return m_visibleImageData; }
-    void setVisibleImageData(const QString &value) { m_visibleImageData = value; }
+    // The photo's Base64 texts of its visible pictures, kept as the Latin-1 bytes of the document
+    // (megabytes that are only written back when the photo is saved).
+    QString hdVisibleImageData() const { return latin1Text(m_hdVisibleImageData); }
+    QByteArray hdVisibleImageBytes() const { return m_hdVisibleImageData; }
+    void setHdVisibleImageData(const QString &value) { m_hdVisibleImageData = value.toLatin1(); }
+    void setHdVisibleImageData(const QByteArray &latin1) { m_hdVisibleImageData = latin1; }
+    QString visibleImageData() const { return latin1Text(m_visibleImageData); }
+    bool hasVisibleImageData() const { return !m_visibleImageData.isEmpty(); }
+    void setVisibleImageData(const QString &value) { m_visibleImageData = value.toLatin1(); }
+    void setVisibleImageData(const QByteArray &latin1) { m_visibleImageData = latin1; }
     QString qrCode() const { return m_qrCode; }
     void setQrCode(const QString &value) { m_qrCode = value; }
     int devType() const { return m_devType; }
@@ -205,6 +211,9 @@ public:
     void setToolOptId(int value) { m_toolOptId = value; }
 
 private:
+    // Every byte as one character, NULs included (QString::fromLatin1 of a QByteArray stops at one).
+    static QString latin1Text(const QByteArray &bytes) { return QString::fromLatin1(bytes.constData(), bytes.size()); }
+
     int m_imageMode = 0;
     int m_mixTrans = 50;
     int m_pipTrans = 100;
@@ -270,8 +279,8 @@ private:
     QString m_videoPath;
     qint64 m_durationMs = 0;
     double m_frameInterval = 1.0;
-    QString m_hdVisibleImageData;
-    QString m_visibleImageData;
+    QByteArray m_hdVisibleImageData;
+    QByteArray m_visibleImageData;
     QString m_qrCode;
     int m_devType = 0;
     int m_tempWidth = 0;

@@ -303,7 +303,7 @@ void AnalysisThread::positionChanged(double position)
 void AnalysisThread::finishPhotoLoad(const PhotoLoadResult &result)
 {
     if (!result.ok) {
-        emit loadImgResult(false, QImage());
+        emit loadImgResult(false, QImage(), QImage());
         return;
     }
     if (result.familyBOrC) {
@@ -311,7 +311,7 @@ void AnalysisThread::finishPhotoLoad(const PhotoLoadResult &result)
         emit toSaveRealFPA(m_calibParams.realFpaTemp);
     }
     emit sendSaveY8ByteArray(m_y8);
-    emit loadImgResult(true, result.visible);
+    emit loadImgResult(true, result.visible, result.shownVisible);
 }
 
 void AnalysisThread::unpackRawPairs(const char *bytes)

@@ -175,8 +175,9 @@ signals:
                            double gAvgTemp, qlonglong timeStamp);
     void toUpdateUi(int frameIndex, qlonglong timeStamp);
     void loadKtrResult(bool isLoadFlag);
-    // vImg is the decoded visible picture, null when the photo has none.
-    void loadImgResult(bool isLoadFlag, const QImage &vImg);
+    // vImg is the decoded visible picture, null when the photo has none; shownVImg the same picture
+    // as RGB32 when the load made one (null otherwise).
+    void loadImgResult(bool isLoadFlag, const QImage &vImg, const QImage &shownVImg);
     void toCreateZNMBTool(const QList<QPolygonF> &pointsList, const QRectF &boundingRect,
                           const QVector<bool> &isContineMatrix);
     void showTip(const QString &message);

@@ -205,12 +205,15 @@ bool AnalysisWidget::openImageFile(const QString &path, const QStringList &diffT
 
     m_vImage = QImage();
     QImage visible;
+    QImage shown;
     auto *box = new EWaitingBox(dialogParent(this), 0, 0);
     // Connected before the request, so that the answer cannot pass unobserved.
-    connect(m_worker, &AnalysisThread::loadImgResult, box, [box, &visible](bool ok, const QImage &image) {
-        visible = image;
-        box->cancelExecBoolResult(ok);
-    });
+    connect(m_worker, &AnalysisThread::loadImgResult, box,
+            [box, &visible, &shown](bool ok, const QImage &image, const QImage &shownImage) {
+                visible = image;
+                shown = shownImage;
+                box->cancelExecBoolResult(ok);
+            });
     emit toLoadImgAnalysisData(path);
     box->exec();
     const QVariant result = box->result();
@@ -219,7 +222,7 @@ bool AnalysisWidget::openImageFile(const QString &path, const QStringList &diffT
         return false;
 
     m_imgInfo.update([&](AnalysisImgInfo &info) { info.setFilePath(path); });
-    setUpOpenedPhoto(visible);
+    setUpOpenedPhoto(visible, shown);
     emit imageAnalysisUpdate();
     return true;
 }
@@ -305,7 +308,7 @@ std::unique_ptr<QFile> AnalysisWidget::ktrFileDevice() const
     return file;
 }
 
-void AnalysisWidget::setUpOpenedPhoto(const QImage &visible)
+void AnalysisWidget::setUpOpenedPhoto(const QImage &visible, const QImage &shown)
 {
     const AnalysisImgInfo info = m_imgInfo.snapshot();
     showOpenedFrame(*m_graphicsView, info, m_worker->temperatureFrame(), m_tempUnit);
@@ -313,7 +316,7 @@ void AnalysisWidget::setUpOpenedPhoto(const QImage &visible)
     if (info.noVisibleImage())
         m_ui->vImgWidget->hide();
     else
-        m_vImgView->setImage(m_vImage.copy());
+        m_vImgView->setImage(shown.isNull() ? m_vImage : shown);
     loadVexoParam();
     m_pipBlendRect = info.pipRect().toRect();
     m_graphicsView->setPipRect(pipFrameOf(m_pipBlendRect));

@@ -200,7 +200,8 @@ private:
     void showTransparencyFor(int imageMode, int mixTrans, int pipTrans);
     void showPipFrameFor(int imageMode);
     // After a successful load: the image view, the visible view and the mode's frames (steps 6-11).
-    void setUpOpenedPhoto(const QImage &visible);
+    // shown: the visible picture as RGB32 when the load gave one, spared a conversion.
+    void setUpOpenedPhoto(const QImage &visible, const QImage &shown = QImage());
     bool askToSave(const QString &question);
     QImage scaledIrImage() const;
 

@@ -12,6 +12,7 @@
 #include "filemodel/familysblock.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/photocontainer.h"
+#include "filemodel/records/base64text.h"
 #include "filemodel/records/imganalysisjson.h"
 #include "filemodel/records/saveimgjson.h"
 
@@ -33,7 +34,7 @@ QJsonObject parseObject(const QByteArray &bytes, bool *ok)
 
 QByteArray fromBase64(const QByteArray &text)
 {
-    return QByteArray::fromBase64(text);
+    return decodeBase64Text(text);
 }
 
 QByteArray fromBase64(const QString &text)
@@ -194,8 +195,10 @@ PhotoLoadResult PhotoLoader::loadAs(QIODevice &device, int devType, const QSize 
     } else if (isAnyFamilyS(devType) && devType <= 19) {
         result.ok = loadFamilyS(device);
     }
-    if (!result.ok)
+    if (!result.ok) {
         result.visible = QImage();
+        result.shownVisible = QImage();
+    }
     return result;
 }
 
@@ -309,23 +312,26 @@ bool PhotoLoader::loadFamilyBC(QIODevice &device, PhotoLoadResult &result)
     const QList<ColorPaletteUnit> palettes = photoPalettes(data.customColorPaletteData());
     m_worker.setPaletteStrips(customPaletteStrips(palettes));
 
-    const QByteArray visibleBytes = fromBase64(text("cameraImageData"));
+    const QByteArray visibleText = text("cameraImageData");
+    const QByteArray visibleBytes = fromBase64(visibleText);
     if (!visibleBytes.isEmpty()) {
         const QSize size = visibleSize(devType);
         const auto *bytes = reinterpret_cast<const uchar *>(visibleBytes.constData());
         const std::size_t count = std::size_t(visibleBytes.size());
         const QImage image = familyB ? nv12ToImage(bytes, count, size.width(), size.height())
                                      : i420ToImage(bytes, count, size.width(), size.height());
-        if (!image.isNull())
+        if (!image.isNull()) {
             result.visible = image.convertToFormat(QImage::Format_RGB888);
+            result.shownVisible = image.convertToFormat(QImage::Format_RGB32);
+        }
     }
 
     const QString voicePath = voiceNoteOf(fromBase64(text("recordBase64")));
     m_info.update([&](AnalysisImgInfo &info) {
         info.setCustomColorPalettes(palettes);
-        info.setVisibleImageData(document.string(savedImageText(QLatin1String("cameraImageData"))));
+        info.setVisibleImageData(visibleText);
         info.setNoVisibleImage(result.visible.isNull());
-        info.setHdVisibleImageData(document.string(savedImageText(QLatin1String("hdCameraImageData"))));
+        info.setHdVisibleImageData(text("hdCameraImageData"));
         const int paletteId = info.colorPaletteId();
         if (paletteId >= 7 && paletteId <= 9)
             info.setIsothermMode(paletteId - 4);
@@ -385,8 +391,10 @@ bool PhotoLoader::loadFamilyA(QIODevice &device, PhotoLoadResult &result)
         return false;
 
     const QImage visible = decodeJpeg(fromBase64(document.text({ QLatin1String("vImgData") })));
-    if (!visible.isNull())
+    if (!visible.isNull()) {
         result.visible = visible.convertToFormat(QImage::Format_RGB888);
+        result.shownVisible = visible.convertToFormat(QImage::Format_RGB32);
+    }
 
     const QByteArray raw = fromBase64(document.text({ QLatin1String("irTempData") }));
     takeRawFrame(raw.left(2 * m_pixelCount));

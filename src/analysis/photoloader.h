@@ -18,6 +18,7 @@ struct PhotoLoadResult {
     bool ok = false;
     bool familyBOrC = false; // the calibration record is worth keeping for saving
     QImage visible; // RGB888, null without a visible picture
+    QImage shownVisible; // the same picture as RGB32, the format the visible view draws
 };
 
 class PhotoLoader final {

@@ -84,7 +84,7 @@ QString cameraImageText(const PhotoSaveInput &input, bool familyC)
 {
     if (input.vImage.isNull())
         return QString();
-    if (!input.info.visibleImageData().isEmpty())
+    if (input.info.hasVisibleImageData())
         return input.info.visibleImageData();
     return familyC ? i420Text(input.vImage) : nv12Text(input.vImage);
 }

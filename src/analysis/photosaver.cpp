@@ -36,7 +36,7 @@ QImage PhotoSaver::composePicture(const PhotoSaveInput &input)
     const bool visibleMode = info.imageMode() == 1;
     QImage picture;
     if (visibleMode) {
-        const QImage hd = decodeJpeg(QByteArray::fromBase64(info.hdVisibleImageData().toLatin1()));
+        const QImage hd = decodeJpeg(QByteArray::fromBase64(info.hdVisibleImageBytes()));
         picture = hd.isNull() ? input.vImage : hd;
     } else {
         m_view.hideHoverAndSelection();

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 QStringList categoryNameFilters(int kind)
 {
     const QString jpg = QStringLiteral("*.jpg");
@@ -41,10 +43,22 @@ struct SortEntry {
     qint64 key = 0; // newest or largest first: the negated time or size
 };
 
+namespace {
+// Milliseconds since the epoch of the last change, as QFileInfo::lastModified gives them (0 when
+// the file cannot be read), without the local-time QDateTime that costs more than the stat itself.
+qint64 modifiedMs(const QFileInfo &info)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(info.filePath()).constData(), &status) != 0)
+        return 0;
+    return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+}
+} // namespace
+
 qint64 sortKey(const QFileInfo &info, int sortType)
 {
     if (sortType == 1)
-        return -info.lastModified().toMSecsSinceEpoch();
+        return -modifiedMs(info);
     if (sortType == 2)
         return -info.size();
     return 0;

@@ -422,10 +422,8 @@ void BrowsingPage::showLocalFiles(const QFileInfoList &entries, FolderButton *bu
 {
     QList<LazyFileObjItem *> items;
     items.reserve(entries.size());
-    for (const QFileInfo &entry : entries) {
-        const QString name = entry.fileName();
-        items.append(makeItem(entry.path() + QLatin1Char('/') + name, name));
-    }
+    for (const QFileInfo &entry : entries)
+        items.append(makeItem(entry.filePath(), entry.fileName()));
     m_ui.lazyWidget->appendItems(items);
     showListing(button, kind, true);
 }

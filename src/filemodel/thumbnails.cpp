@@ -3,6 +3,7 @@
 #include "filemodel/fileprobe.h"
 #include "filemodel/videofirstframe.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSize>
@@ -73,6 +74,18 @@ QImage videoThumbnail(const QImage &source, const QSize &size, qint64 durationSe
                   durationSeconds);
 }
 
+// The picture at path; a JPEG larger than size is decoded straight to the size that fits it
+// (libjpeg's scaled decode), sparing the full-size picture a thumbnail never shows.
+QImage pictureToFit(const QString &path, const QSize &size)
+{
+    QImageReader reader(path);
+    const QSize full = reader.size();
+    if (reader.format() == "jpeg" && full.width() > size.width() && full.height() > size.height()
+        && reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(full.scaled(size, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
 } // namespace
 
 QImage fileThumbnail(const QString &path, const QSize &size)
@@ -90,8 +103,11 @@ QImage fileThumbnail(const QString &path, const QSize &size)
     if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return framed(QImage(), resourceImage(":/browsing/ic_pdf_thumbnail.png"), size, QImage::Format_ARGB32,
                       DurationText::None, 0);
+    const QImage picture = path == QLatin1String("?") ? QImage() : pictureToFit(path, size);
+    if (!picture.isNull())
+        return framed(picture, QImage(), size, QImage::Format_ARGB32, DurationText::None, 0);
     const QImage fallback = path == QLatin1String("?") ? resourceImage(":/base/ic_subdir.svg") : errorPicture();
-    return framed(QImage(path), fallback, size, QImage::Format_ARGB32, DurationText::None, 0);
+    return framed(QImage(), fallback, size, QImage::Format_ARGB32, DurationText::None, 0);
 }
 
 QString thumbnailTimeText(qint64 durationSeconds)

@@ -3,6 +3,7 @@
 #include "graphics/annotationcolours.h"
 #include "graphics/devicetextpainter.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +15,44 @@ constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr double kInsetAtZoom1 = 4.0;
 constexpr double kBoxRadius = 4.0;
 constexpr double kStrokeHalfWidth = 2.0;
+
+struct OutlineKey {
+    QFont font;
+    QString text;
+    QPoint origin;
+    bool operator==(const OutlineKey &other) const
+    {
+        return origin == other.origin && text == other.text && font == other.font;
+    }
+};
+
+uint qHash(const OutlineKey &key, uint seed = 0)
+{
+    return ::qHash(key.text, seed) ^ ::qHash(key.font, seed) ^ ::qHash(key.origin.x() * 65599 + key.origin.y(), seed);
+}
+
+struct OutlinedText {
+    QPainterPath fill;
+    QPainterPath stroke;
+};
+
+// The glyph outlines of a text and their stroke, kept for the labels drawn lately: building them
+// costs more than drawing them, and every repaint draws the same labels again. Per thread, as
+// pages are also rendered off the GUI thread.
+const OutlinedText &outlinedText(const QFont &font, const QString &text, const QPoint &origin)
+{
+    thread_local QCache<OutlineKey, OutlinedText> cache(64);
+    OutlineKey key { font, text, origin };
+    if (const OutlinedText *kept = cache.object(key))
+        return *kept;
+    auto *made = new OutlinedText;
+    made->fill.addText(origin, font, text);
+    QPainterPathStroker stroker;
+    stroker.setWidth(2);
+    made->stroke = stroker.createStroke(made->fill);
+    cache.insert(key, made);
+    return *made;
+}
 
 } // namespace
 
@@ -97,16 +136,13 @@ void GraphicsTextItem::paintOutlinedText(QPainter *painter, const QRectF &rect, 
     const double x = placement == TextPlacement::Centred
         ? rect.x() + (rect.width() - metrics.horizontalAdvance(text)) * 0.5
         : rect.x();
-    QPainterPath path;
-    path.addText(int(x), int(rect.y() + metrics.ascent()), painter->font(), text);
-    QPainterPathStroker stroker;
-    stroker.setWidth(2);
+    const OutlinedText &paths = outlinedText(painter->font(), text, QPoint(int(x), int(rect.y() + metrics.ascent())));
     painter->setPen(QPen(annotation::underlayColour(), 1));
     painter->setBrush(Qt::NoBrush);
-    painter->drawPath(stroker.createStroke(path));
+    painter->drawPath(paths.stroke);
     painter->setPen(Qt::NoPen);
     painter->setBrush(colour);
-    painter->drawPath(path);
+    painter->drawPath(paths.fill);
 }
 
 void GraphicsTextItem::paintRoundedBox(QPainter *painter, const QRectF &rect, const QColor &colour)

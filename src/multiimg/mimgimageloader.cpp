@@ -6,6 +6,7 @@
 #include "filemodel/familysblock.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/photocontainer.h"
+#include "filemodel/records/base64text.h"
 #include "filemodel/records/imganalysisjson.h"
 #include "filemodel/records/saveimgjson.h"
 #include "filemodel/thumbnails.h"
@@ -80,72 +81,6 @@ struct FrameScratch {
     std::vector<uchar> mask;
 };
 
-// The value of a Base64 digit; -1 for any other character.
-constexpr std::array<signed char, 128> base64Digits()
-{
-    std::array<signed char, 128> digits {};
-    for (int c = 0; c < 128; ++c) {
-        digits[std::size_t(c)] = c >= 'A' && c <= 'Z' ? c - 'A'
-            : c >= 'a' && c <= 'z'                    ? c - 'a' + 26
-            : c >= '0' && c <= '9'                    ? c - '0' + 52
-            : c == '+'                                ? 62
-            : c == '/'                                ? 63
-                                                      : -1;
-    }
-    return digits;
-}
-
-inline int base64Digit(uchar c)
-{
-    static constexpr std::array<signed char, 128> kDigits = base64Digits();
-    return c < 128 ? kDigits[c] : -1;
-}
-
-// The Base64 text (Latin-1) decoded into the front of bytes, as QByteArray::fromBase64 decodes it:
-// characters outside the alphabet (padding included) are skipped. Returns the decoded length;
-// bytes only grows, so a buffer kept across texts is not reallocated.
-std::size_t decodeBase64(const QByteArray &text, std::vector<uchar> &bytes)
-{
-    const std::size_t size = std::size_t(text.size());
-    if (bytes.size() < size / 4 * 3 + 3)
-        bytes.resize(size / 4 * 3 + 3);
-    const auto *chars = reinterpret_cast<const uchar *>(text.constData());
-    uchar *out = bytes.data();
-    std::size_t length = 0;
-    unsigned bits = 0;
-    int bitCount = 0;
-    std::size_t i = 0;
-    while (i < size) {
-        // Four whole digits on a byte boundary give three bytes.
-        if (bitCount == 0 && i + 4 <= size) {
-            const int a = base64Digit(chars[i]);
-            const int b = base64Digit(chars[i + 1]);
-            const int c = base64Digit(chars[i + 2]);
-            const int d = base64Digit(chars[i + 3]);
-            if ((a | b | c | d) >= 0) {
-                const unsigned v = unsigned(a) << 18 | unsigned(b) << 12 | unsigned(c) << 6 | unsigned(d);
-                out[length] = uchar(v >> 16);
-                out[length + 1] = uchar(v >> 8);
-                out[length + 2] = uchar(v);
-                length += 3;
-                i += 4;
-                continue;
-            }
-        }
-        const int digit = base64Digit(chars[i++]);
-        if (digit < 0)
-            continue;
-        bits = bits << 6 | unsigned(digit);
-        bitCount += 6;
-        if (bitCount >= 8) {
-            bitCount -= 8;
-            out[length++] = uchar(bits >> bitCount);
-            bits &= (1u << bitCount) - 1;
-        }
-    }
-    return length;
-}
-
 // The bounding boxes of the shields, edges included, as one byte per pixel.
 void fillShieldMask(const QList<QPolygonF> &shields, int width, int height, std::vector<uchar> &mask)
 {
@@ -173,7 +108,7 @@ bool frameStatistics(int devType, const SaveImgData &image, const QByteArray &te
     if (pixels <= 0 || text.isEmpty())
         return false;
     const std::size_t frameBytes = 2 * std::size_t(pixels);
-    const std::size_t decoded = decodeBase64(text, scratch.decoded);
+    const std::size_t decoded = decodeBase64Into(text, scratch.decoded);
     if (decoded < frameBytes)
         return false;
     const uchar *bytes = scratch.decoded.data() + (decoded - frameBytes);

@@ -66,11 +66,16 @@ void WaitingBox::hideBox()
 
 bool WaitingBox::waitFor(int msec)
 {
+    // The thread sleeps between events: a timer wakes it at the end, so that the wait takes no
+    // processor time from the work it waits for.
+    QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.setSingleShot(true);
     QElapsedTimer elapsed;
     elapsed.start();
     while (elapsed.elapsed() < msec) {
-        const int left = static_cast<int>(msec - elapsed.elapsed());
-        QCoreApplication::processEvents(QEventLoop::AllEvents, qBound(1, left, 100));
+        wake.start(static_cast<int>(msec - elapsed.elapsed()));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

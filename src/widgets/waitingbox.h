@@ -17,7 +17,7 @@ public:
     ~WaitingBox() override;
 
     void hideBox();
-    // Processes events, up to 100 ms per round, until msec have elapsed. Always true.
+    // Processes events as they come, sleeping between them, until msec have elapsed. Always true.
     bool waitFor(int msec);
 
     LoaddingWidget *indicator() const { return m_indicator; }

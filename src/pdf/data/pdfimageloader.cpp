@@ -6,6 +6,7 @@
 #include "colorpalette/paletterenderparam.h"
 #include "colorpalette/palettestrips.h"
 #include "colorpalette/tooldrawing.h"
+#include "filemodel/records/base64text.h"
 #include "filemodel/records/leanjsondocument.h"
 #include "pdf/data/pdfdatalog.h"
 #include "pdf/data/pdfdatasource.h"
@@ -113,7 +114,7 @@ void LoadState::storeStatistics(const FrameStats &stats, const QVector<SendTempT
 
 QByteArray decodeBase64(const QByteArray &text)
 {
-    return text.isEmpty() ? QByteArray() : QByteArray::fromBase64(text);
+    return text.isEmpty() ? QByteArray() : decodeBase64Text(text);
 }
 
 QString reportTimeText(const QDateTime &time)
