@@ -133,7 +133,15 @@ struct KtrLoader::Loaded {
 KtrLoader::KtrLoader(AnalysisThread &worker, SharedAnalysisImgInfo &info)
     : m_worker(worker)
     , m_info(info)
-{ }
+{
+    connect(this, &KtrLoader::loadKtrResult, &worker, &AnalysisThread::loadKtrResult, Qt::DirectConnection);
+    connect(this, &KtrLoader::toUpdateUi, &worker, &AnalysisThread::toUpdateUi, Qt::DirectConnection);
+    connect(this, &KtrLoader::sendSaveY8ByteArray, &worker, &AnalysisThread::sendSaveY8ByteArray,
+            Qt::DirectConnection);
+    connect(this, &KtrLoader::toSaveQvoKgXTemperatureCalculationObj, &worker,
+            &AnalysisThread::toSaveQvoKgXTemperatureCalculationObj, Qt::DirectConnection);
+    connect(this, &KtrLoader::toSaveRealFPA, &worker, &AnalysisThread::toSaveRealFPA, Qt::DirectConnection);
+}
 
 KtrLoader::~KtrLoader() = default;
 
@@ -224,18 +232,18 @@ void KtrLoader::loadAs(const QString &path, float scale, int devType, const QSiz
     }
     m_info.update([](AnalysisImgInfo &info) { info.setTransform(QTransform()); });
     if (ok && loaded.calibration) {
-        emit m_worker.toSaveQvoKgXTemperatureCalculationObj(m_worker.toAdjustParam());
-        emit m_worker.toSaveRealFPA(m_worker.calibRealFpaTemp());
+        emit toSaveQvoKgXTemperatureCalculationObj(m_worker.toAdjustParam());
+        emit toSaveRealFPA(m_worker.calibRealFpaTemp());
     }
     if (ok) {
         m_worker.imageAnalysisUpdate();
-        emit m_worker.sendSaveY8ByteArray(loaded.y8);
+        emit sendSaveY8ByteArray(loaded.y8);
     }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_firstVisible = ok ? loaded.visible : QImage();
     }
-    emit m_worker.loadKtrResult(ok);
+    emit loadKtrResult(ok);
     qCDebug(lcAnalysis) << "loadKtrAnalysisData over";
 }
 
@@ -630,7 +638,7 @@ void KtrLoader::seek(double position)
         if (!convertRawFrame(raw, state.devType()))
             return;
         if (record.lensType() != state.lensType() || record.tempMode() != state.tempMode())
-            emit m_worker.toSaveQvoKgXTemperatureCalculationObj(m_worker.toAdjustParam());
+            emit toSaveQvoKgXTemperatureCalculationObj(m_worker.toAdjustParam());
         m_info.update([&](AnalysisImgInfo &info) {
             info.setCurrentFrame(frame);
             if (state.lensType() != 0) {
@@ -638,7 +646,7 @@ void KtrLoader::seek(double position)
                 info.setTempMode(record.tempMode());
             }
         });
-        emit m_worker.toSaveRealFPA(m_worker.calibRealFpaTemp());
+        emit toSaveRealFPA(m_worker.calibRealFpaTemp());
     } else {
         ImgAnalysisJson record;
         record.readJson(object, false);
@@ -661,5 +669,5 @@ void KtrLoader::seek(double position)
         m_info.update([&](AnalysisImgInfo &info) { info.setCurrentFrame(frame); });
     }
     m_worker.imageAnalysisUpdate();
-    emit m_worker.toUpdateUi(frame, m_info.read([](const AnalysisImgInfo &info) { return info.frameTimeStamp(); }));
+    emit toUpdateUi(frame, m_info.read([](const AnalysisImgInfo &info) { return info.frameTimeStamp(); }));
 }

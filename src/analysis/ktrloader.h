@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QObject>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
@@ -27,16 +28,17 @@ class AnalysisImgInfo;
 class AnalysisThread;
 class QFile;
 class QSize;
+class SaveTempAdjustParam;
 class SharedAnalysisImgInfo;
 
-class KtrLoader final {
+class KtrLoader final : public QObject {
+    Q_OBJECT
 public:
+    // Its signals are relayed, on the emitting thread, to the worker's signals of the same names.
     KtrLoader(AnalysisThread &worker, SharedAnalysisImgInfo &info);
-    ~KtrLoader();
-    KtrLoader(const KtrLoader &) = delete;
-    KtrLoader &operator=(const KtrLoader &) = delete;
+    ~KtrLoader() override;
 
-    // Loads the recording and answers through the worker's signals: on success
+    // Loads the recording and answers through its signals: on success
     // sendSaveY8ByteArray and, for families B and C, toSaveQvoKgXTemperatureCalculationObj and
     // toSaveRealFPA; then loadKtrResult. scale goes to the
     // family B record reader.
@@ -59,6 +61,13 @@ public:
     QByteArray firstVideoY8() const;
     // Any thread, after loadKtrResult: the decoded visible picture (null when there is none).
     QImage firstVisible() const;
+
+signals:
+    void loadKtrResult(bool isLoadFlag);
+    void toUpdateUi(int frameIndex, qlonglong timeStamp);
+    void sendSaveY8ByteArray(const QByteArray &y8);
+    void toSaveQvoKgXTemperatureCalculationObj(const SaveTempAdjustParam &tempAdjustParam);
+    void toSaveRealFPA(float realFPATemp);
 
 private:
     struct Loaded;

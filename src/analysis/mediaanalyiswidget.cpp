@@ -45,6 +45,67 @@
 #include <QScrollArea>
 #include <QSplitter>
 
+MediaToolResultsParts MediaToolResultsParts::fromForm(const MediaAnalysisForm &form)
+{
+    MediaToolResultsParts parts;
+    parts.tempToolInfo = form.tempToolInfo;
+    parts.diffToolInfo = form.diffToolInfo;
+    parts.gTemperatureMarkInfo = form.gTemperatureMarkInfo;
+    parts.toolIrSetting = form.toolIrSetting;
+    parts.colorBar = form.colorBar;
+    parts.chartWidget = form.chartWidget;
+    parts.toolChartSelectWidget = form.toolChartSelectWidget;
+    parts.leftWidget = form.leftWidget;
+    parts.leftSideBarLayout = form.leftSideBarLayout;
+    parts.leftSideWidget = form.leftSideWidget;
+    parts.optWidget = form.optWidget;
+    parts.showWidget = form.showWidget;
+    parts.bottomOptBar = form.bottomOptBar;
+    parts.devType = [engine = form.analysisWidget] { return engine->devType(); };
+    return parts;
+}
+
+MediaExportsParts MediaExportsParts::fromForm(const MediaAnalysisForm &form)
+{
+    MediaExportsParts parts;
+    parts.page = form.page;
+    parts.analysisWidget = form.analysisWidget;
+    parts.colorPaletteBtn = form.colorPaletteBtn;
+    parts.remarkWidget = form.remarkWidget;
+    parts.diffToolInfo = form.diffToolInfo;
+    parts.chartWidget = form.chartWidget;
+    parts.photoBtn = form.photoBtn;
+    parts.fullscreenBtn = form.fullscreenBtn;
+    parts.showWidget = form.showWidget;
+    parts.showLayout = form.showLayout;
+    return parts;
+}
+
+MediaToolBarParts MediaToolBarParts::fromForm(const MediaAnalysisForm &form)
+{
+    MediaToolBarParts parts;
+    parts.page = form.page;
+    parts.analysisWidget = form.analysisWidget;
+    parts.toolOptWidget = form.toolOptWidget;
+    parts.doodleBtn = form.doodleBtn;
+    parts.doodleOptWidget = form.doodleOptWidget;
+    parts.otherOptWidget = form.otherOptWidget;
+    parts.imageAdjustSetting = form.imageAdjustSetting;
+    parts.chartWidget = form.chartWidget;
+    parts.toolChartSelectWidget = form.toolChartSelectWidget;
+    parts.colorPaletteBtn = form.colorPaletteBtn;
+    parts.colorBar = form.colorBar;
+    parts.isothermModelWidget = form.isothermModelWidget;
+    parts.isoMenuBtn = form.isoMenuBtn;
+    parts.thumbnailListView = form.thumbnailListView;
+    parts.leftWidget = form.leftWidget;
+    parts.leftSideBarLayout = form.leftSideBarLayout;
+    parts.leftOptBar = form.leftOptBar;
+    parts.showWidget = form.showWidget;
+    parts.bottomOptBar = form.bottomOptBar;
+    return parts;
+}
+
 MediaAnalyisWidget::MediaAnalyisWidget(QWidget *parent)
     : MediaAnalyisWidget(MediaAnalysisSeams::standard(), parent)
 { }
@@ -56,10 +117,10 @@ MediaAnalyisWidget::MediaAnalyisWidget(MediaAnalysisSeams pageSeams, QWidget *pa
 {
     setObjectName(QStringLiteral("mediaAnalysisPage"));
     ui->setupUi(this);
-    m_results = std::make_unique<MediaToolResults>(*ui, state);
+    m_results = std::make_unique<MediaToolResults>(MediaToolResultsParts::fromForm(*ui), state, state, state);
     m_files = std::make_unique<MediaOpenedFiles>(*ui, state, seams, *m_results);
-    m_exports = std::make_unique<MediaExports>(*ui, state, seams);
-    m_toolBar = std::make_unique<MediaToolBar>(*ui, state, seams, *m_results);
+    m_exports = std::make_unique<MediaExports>(MediaExportsParts::fromForm(*ui), state, seams);
+    m_toolBar = std::make_unique<MediaToolBar>(MediaToolBarParts::fromForm(*ui), state, seams, *m_results);
     m_layout = std::make_unique<MediaPageLayout>(*ui, state, *m_toolBar);
     construct();
 }
@@ -262,10 +323,10 @@ void MediaAnalyisWidget::connectChart()
 
     connect(m_results.get(), &MediaToolResults::colorScaleSeekValueChanged, this,
             &MediaAnalyisWidget::colorScaleSeekValueChanged);
-    connect(m_results.get(), &MediaToolResults::showTip, this, &MediaAnalyisWidget::showTip);
+    connect(m_results.get(), &MediaToolResults::tipRequested, this, &MediaAnalyisWidget::showTip);
     connect(m_files.get(), &MediaOpenedFiles::showTip, this, &MediaAnalyisWidget::showTip);
-    connect(m_exports.get(), &MediaExports::showTip, this, &MediaAnalyisWidget::showTip);
-    connect(m_toolBar.get(), &MediaToolBar::showTip, this, &MediaAnalyisWidget::showTip);
+    connect(m_exports.get(), &MediaExports::tipRequested, this, &MediaAnalyisWidget::showTip);
+    connect(m_toolBar.get(), &MediaToolBar::tipRequested, this, &MediaAnalyisWidget::showTip);
     connect(m_files.get(), &MediaOpenedFiles::toUpdateImgThumbnail, this, &MediaAnalyisWidget::toUpdateImgThumbnail);
     connect(m_exports.get(), &MediaExports::openPdf, this, &MediaAnalyisWidget::openPdf);
     connect(m_exports.get(), &MediaExports::exportExcel, this, &MediaAnalyisWidget::exportExcel);
@@ -319,7 +380,6 @@ void MediaAnalyisWidget::thumbnailListViewAnalysisClicked(AnalysisObjItem *item)
 
 void MediaAnalyisWidget::toUpdateUi(int, qlonglong timeStamp)
 {
-    state.lastTimeStamp = timeStamp;
     m_files->applyFrameInfo(ui->analysisWidget->analysisImgInfo(), timeStamp);
 }
 
@@ -391,7 +451,7 @@ void MediaAnalyisWidget::delPdfExport()
 
 void MediaAnalyisWidget::setPdfSelectTemplateType(int newPdfSelectTemplateType)
 {
-    state.pdfSelectTemplateType = newPdfSelectTemplateType;
+    m_exports->setPdfSelectTemplateType(newPdfSelectTemplateType);
 }
 
 void MediaAnalyisWidget::handleExportChartExcel(const QStringList &exportToolNames)

@@ -1,7 +1,8 @@
 #pragma once
 
-// The state of the media analysis page that its panels share, and the seams through which the page
-// asks the user (file dialogs, free space and the modal popups), replaceable by tests. GUI thread only.
+// The state of the media analysis page in parts by who writes them, each read by the other panels, and
+// the seams through which the page asks the user (file dialogs, free space and the modal popups),
+// replaceable by tests. GUI thread only.
 
 #include "base/colorpaletteunit.h"
 #include "base/temptooltypes.h"
@@ -20,34 +21,48 @@
 class ExportDialog;
 class QWidget;
 
-struct MediaAnalysisState {
-    static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
+// The page's own values: the scale, the units and the playback state. Written by the page only.
+struct MediaPageView {
     double scaleFactor = 1.0;
     int spacing = 9;
-    QWidget *savedTopWindow = nullptr;
-    int savedWindowFlags = 0;
     int tempUnit = 0;
     int distanceUnit = 0;
+    int playState = 0; // 0 stopped, 1 playing, 2 paused
+
+    bool isPlaying() const { return playState == 1; }
+};
+
+// The tool results and whole-image values. Written by MediaToolResults only.
+struct MediaToolRecords {
+    static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
     double gMaxTemp = kNaN;
     double gMinTemp = kNaN;
     double gCenterTemp = kNaN;
     double gAvgTemp = kNaN;
-    double rangeUpper = kNaN;
-    double rangeLower = kNaN;
-    double gearUpper = kNaN;
-    double gearLower = kNaN;
-    qint64 lastTimeStamp = 0;
-    QSet<QString> addedPaths;
     // Results per tool name, owned here; toolNames holds the same names in the order of their first result.
     QMap<QString, TempToolInfo *> mTempToolInfos;
     QStringList toolNames;
     QString selectedToolName;
-    int playState = 0; // 0 stopped, 1 playing, 2 paused
-    int lensType = 0;
-    int pdfSelectTemplateType = -1;
+};
 
-    bool isPlaying() const { return playState == 1; }
+// The opened files, the open file's ranges and frame. Written by MediaOpenedFiles only.
+struct MediaFileRecords {
+    static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+    double rangeUpper = kNaN;
+    double rangeLower = kNaN;
+    double gearUpper = kNaN;
+    double gearLower = kNaN;
+    QSet<QString> addedPaths;
+    int lensType = 0;
+    // The shown frame's time stamp.
+    qint64 lastTimeStamp = 0;
+};
+
+// The page's state, held by the page; each part is handed for writing to its one owner only.
+struct MediaAnalysisState : MediaPageView, MediaToolRecords, MediaFileRecords {
+    static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The result of an accepted custom palette edit.

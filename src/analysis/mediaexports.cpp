@@ -6,7 +6,6 @@
 #include "analysis/exportktrexcelworker.h"
 #include "analysis/ktrexportsnapshot.h"
 #include "analysis/measuringtoolchartwidget.h"
-#include "analysis/mediaanalysisform.h"
 #include "analysis/mediaanalysisrules.h"
 #include "analysis/mediaanalysisstate.h"
 #include "analysis/templistitem.h"
@@ -57,11 +56,11 @@ KtrExportSnapshot exportSnapshot(const MeasuringToolChartWidget &chart, const An
 
 } // namespace
 
-MediaExports::MediaExports(MediaAnalysisForm &ui, MediaAnalysisState &state, const MediaAnalysisSeams &seams,
-                           QObject *parent)
+MediaExports::MediaExports(const MediaExportsParts &parts, const MediaToolRecords &records,
+                           const MediaAnalysisSeams &seams, QObject *parent)
     : QObject(parent)
-    , ui(ui)
-    , state(state)
+    , ui(parts)
+    , records(records)
     , seams(seams)
     , m_clock([] { return QDateTime::currentDateTime(); })
 { }
@@ -86,7 +85,7 @@ void MediaExports::delSave()
         const QString answer
             = seams.saveFileName(ui.page, tr("保存"), saveAsStartName(path), QStringLiteral("(*.jpg)"));
         if (!answer.isEmpty() && !engine->saveImageFile(answer, diffNames(), palettes, remark))
-            emit showTip(tr("保存失败"));
+            emit tipRequested(tr("保存失败"));
         return;
     }
     if (!path.endsWith(QLatin1String("ktr")))
@@ -95,12 +94,12 @@ void MediaExports::delSave()
     if (answer.isEmpty())
         return;
     if (answer == path) {
-        emit showTip(tr("当前文件正在分析无法保存"));
+        emit tipRequested(tr("当前文件正在分析无法保存"));
         return;
     }
     const QString folder = answer.left(answer.lastIndexOf(QLatin1Char('/')));
     if (!hasRoomForCopy(seams.bytesAvailable(folder), QFileInfo(path).size())) {
-        emit showTip(tr("空间不足"));
+        emit tipRequested(tr("空间不足"));
         return;
     }
     engine->saveFile(answer, diffNames(), palettes, remark);
@@ -120,14 +119,14 @@ void MediaExports::delPhoto()
     const QString album = SystemSettings::instance().albumDir();
     if (album.isEmpty() || !QDir(album).exists()) {
         uncheck();
-        emit showTip(tr("相册文件夹不存在") + QStringLiteral("!"));
+        emit tipRequested(tr("相册文件夹不存在") + QStringLiteral("!"));
         return;
     }
     const QString target
         = screenshotPath(album, m_clock(), [](const QString &candidate) { return QFileInfo::exists(candidate); });
     const bool saved = ui.analysisWidget->saveImageFile(target, diffNames(), ui.colorPaletteBtn->customColorPalettes(),
                                                         ui.remarkWidget->remarkText());
-    emit showTip(saved ? tr("截图成功") : tr("保存失败"));
+    emit tipRequested(saved ? tr("截图成功") : tr("保存失败"));
     uncheck();
 }
 
@@ -137,18 +136,18 @@ void MediaExports::delPdfExport()
     if (path.isEmpty())
         return;
     if (path.endsWith(QLatin1String("ktr"))) {
-        emit showTip(tr("KTR视频无法导出Pdf"));
+        emit tipRequested(tr("KTR视频无法导出Pdf"));
         return;
     }
     ui.analysisWidget->confirmSaveChanges(ui.remarkWidget->remarkText(), ui.colorPaletteBtn->customColorPalettes(),
                                           diffNames());
-    if (state.pdfSelectTemplateType == -1) {
+    if (m_pdfTemplateType == -1) {
         const int chosen = seams.pdfTemplateChoice(ui.page);
         if (chosen == -1)
             return;
-        state.pdfSelectTemplateType = chosen;
+        m_pdfTemplateType = chosen;
     }
-    emit openPdf(path, state.pdfSelectTemplateType);
+    emit openPdf(path, m_pdfTemplateType);
 }
 
 void MediaExports::handleExportChartExcel(const QStringList &exportToolNames)
@@ -188,9 +187,9 @@ void MediaExports::setFullScreen(bool on)
 {
     AnalysisWidget *engine = ui.analysisWidget;
     if (on) {
-        state.savedTopWindow = ui.showWidget->window();
-        state.savedTopWindow->hide();
-        state.savedWindowFlags = int(engine->windowFlags()) & kWindowTypeMask;
+        m_savedTopWindow = ui.showWidget->window();
+        m_savedTopWindow->hide();
+        m_savedWindowFlags = int(engine->windowFlags()) & kWindowTypeMask;
         ui.showLayout->removeWidget(engine);
         engine->setParent(nullptr);
         engine->setWindowFlags(Qt::WindowFlags((int(engine->windowFlags()) & ~kClearedWindowBits) | Qt::Window));
@@ -199,10 +198,10 @@ void MediaExports::setFullScreen(bool on)
         engine->setFullScreenMode(true);
         return;
     }
-    if (state.savedTopWindow)
-        state.savedTopWindow->show();
+    if (m_savedTopWindow)
+        m_savedTopWindow->show();
     engine->setParent(ui.showWidget);
-    engine->setWindowFlags(Qt::WindowFlags((int(engine->windowFlags()) & ~kWindowTypeMask) | state.savedWindowFlags));
+    engine->setWindowFlags(Qt::WindowFlags((int(engine->windowFlags()) & ~kWindowTypeMask) | m_savedWindowFlags));
     engine->setFullScreenMode(false);
     ui.showLayout->insertWidget(1, engine, 1);
     engine->show();
@@ -212,7 +211,7 @@ void MediaExports::setFullScreen(bool on)
 
 void MediaExports::toSelectExportKtrTemp()
 {
-    ToolChartSelectDialog dialog(state.toolNames, findMainWindow());
+    ToolChartSelectDialog dialog(records.toolNames, findMainWindow());
     const int ret = dialog.exec();
     qCDebug(lcAnalysis) << "ret" << ret;
     if (ret > 0)

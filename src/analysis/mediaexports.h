@@ -11,17 +11,45 @@
 
 #include <functional>
 
+class AnalysisWidget;
+class ColorPaletteShowBtn;
+class DiffMeasuringInfo;
+class MeasuringToolChartWidget;
+class QAbstractButton;
+class QBoxLayout;
 class QDateTime;
+class QWidget;
+class RemarkSetting;
 struct MediaAnalysisForm;
 struct MediaAnalysisSeams;
-struct MediaAnalysisState;
+struct MediaToolRecords;
+
+// The widgets of the analysis page the exports drive; all set by the page, none owned.
+struct MediaExportsParts {
+    // The parent of the dialogs.
+    QWidget *page = nullptr;
+    AnalysisWidget *analysisWidget = nullptr;
+    ColorPaletteShowBtn *colorPaletteBtn = nullptr;
+    RemarkSetting *remarkWidget = nullptr;
+    DiffMeasuringInfo *diffToolInfo = nullptr;
+    MeasuringToolChartWidget *chartWidget = nullptr;
+    QAbstractButton *photoBtn = nullptr;
+    QAbstractButton *fullscreenBtn = nullptr;
+    // Where the analysis view lives while it is not full screen, at index 1 of showLayout.
+    QWidget *showWidget = nullptr;
+    QBoxLayout *showLayout = nullptr;
+
+    // The analysis page's widgets of these names.
+    static MediaExportsParts fromForm(const MediaAnalysisForm &form);
+};
 
 class MediaExports final : public QObject {
     Q_OBJECT
 public:
     using Clock = std::function<QDateTime()>;
 
-    MediaExports(MediaAnalysisForm &ui, MediaAnalysisState &state, const MediaAnalysisSeams &seams,
+    // records: the tool results, read; seams: not owned.
+    MediaExports(const MediaExportsParts &parts, const MediaToolRecords &records, const MediaAnalysisSeams &seams,
                  QObject *parent = nullptr);
 
     // The local time of the screenshot and CSV names; tests set a fixed one.
@@ -30,6 +58,8 @@ public:
     void delSave();
     void delPhoto();
     void delPdfExport();
+    // The report template of the next hand-off; -1 asks for one.
+    void setPdfSelectTemplateType(int type) { m_pdfTemplateType = type; }
     void handleExportChartExcel(const QStringList &exportToolNames);
     void setFullScreen(bool on);
     void toSelectExportKtrTemp();
@@ -38,13 +68,17 @@ signals:
     void openPdf(const QString &filePath, int pdfTemplateType);
     void exportExcel(const QString &excelFilePath, const QStringList &exportToolNames);
     void toGetTempInfo(const QStringList &selectToolName, const QList<QColor> &selectToolColor, bool isContainG);
-    void showTip(const QString &message);
+    void tipRequested(const QString &message);
 
 private:
     QStringList diffNames() const;
 
-    MediaAnalysisForm &ui;
-    MediaAnalysisState &state;
+    MediaExportsParts ui;
+    const MediaToolRecords &records;
     const MediaAnalysisSeams &seams;
     Clock m_clock;
+    int m_pdfTemplateType = -1;
+    // The window hidden while the view is full screen, and the view's window type bits before.
+    QWidget *m_savedTopWindow = nullptr;
+    int m_savedWindowFlags = 0;
 };

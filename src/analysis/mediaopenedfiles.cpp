@@ -62,11 +62,11 @@ bool isAlarmPalette(int paletteId)
 
 } // namespace
 
-void setIsothermControlsForPalette(MediaAnalysisForm &ui, int paletteId)
+void setIsothermControlsForPalette(QWidget &isothermBar, QWidget &isothermMenu, int paletteId)
 {
     const bool enabled = !isAlarmPalette(paletteId);
-    ui.isothermModelWidget->setEnabled(enabled);
-    ui.isoMenuBtn->setEnabled(enabled);
+    isothermBar.setEnabled(enabled);
+    isothermMenu.setEnabled(enabled);
 }
 
 MediaOpenedFiles::MediaOpenedFiles(MediaAnalysisForm &ui, MediaAnalysisState &state, const MediaAnalysisSeams &seams,
@@ -288,12 +288,8 @@ void MediaOpenedFiles::applyFileInfo(const AnalysisImgInfo &info)
 
 void MediaOpenedFiles::showWholeImageValues(const AnalysisImgInfo &info)
 {
-    state.gMaxTemp = info.gMaxTemp();
-    state.gMinTemp = info.gMinTemp();
-    state.gCenterTemp = info.gCenterTemp();
-    state.gAvgTemp = info.gAvgTemp();
     ui.tempToolInfo->setTemperatureUnit(state.tempUnit);
-    results.showGlobalTemps();
+    results.setGlobalTemps(info.gMaxTemp(), info.gMinTemp(), info.gCenterTemp(), info.gAvgTemp());
 }
 
 void MediaOpenedFiles::applyPalettes(const AnalysisImgInfo &info)
@@ -314,7 +310,7 @@ void MediaOpenedFiles::applyPalettes(const AnalysisImgInfo &info)
                                      info.absMinTemp(), info.isFlipColorPalette());
     ui.isoMenuBtn->setIsothermModelBtnChecked(info.isothermMode());
     ui.isothermModelWidget->setIsothermModelBtnChecked(info.isothermMode());
-    setIsothermControlsForPalette(ui, paletteId);
+    setIsothermControlsForPalette(*ui.isothermModelWidget, *ui.isoMenuBtn, paletteId);
 }
 
 void MediaOpenedFiles::showLens(const AnalysisImgInfo &info)
@@ -364,6 +360,7 @@ void MediaOpenedFiles::applyAlbumOnlyValues(const AnalysisImgInfo &info)
 
 void MediaOpenedFiles::applyFrameInfo(const AnalysisImgInfo &info, qint64 timeStamp)
 {
+    state.lastTimeStamp = timeStamp;
     const bool rangeChanged = std::isnan(state.rangeLower) || std::isnan(state.rangeUpper)
         || info.rangeLimitMin() != state.rangeLower || info.rangeLimitMax() != state.rangeUpper;
     if (rangeChanged) {

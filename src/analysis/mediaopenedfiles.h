@@ -11,6 +11,7 @@
 
 class AnalysisImgInfo;
 class MediaToolResults;
+class QWidget;
 struct MediaAnalysisForm;
 struct MediaAnalysisSeams;
 struct MediaAnalysisState;
@@ -58,4 +59,4 @@ private:
 };
 
 // Enables the isotherm bar and menu unless the palette is one of the alarm palettes 7 to 9.
-void setIsothermControlsForPalette(MediaAnalysisForm &ui, int paletteId);
+void setIsothermControlsForPalette(QWidget &isothermBar, QWidget &isothermMenu, int paletteId);

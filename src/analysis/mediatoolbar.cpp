@@ -4,9 +4,7 @@
 #include "analysis/doodleoptwidget.h"
 #include "analysis/histogramdisplaywidget.h"
 #include "analysis/imageadjustsetting.h"
-#include "analysis/list/analysislistwidget.h"
 #include "analysis/measuringtoolchartwidget.h"
-#include "analysis/mediaanalysisform.h"
 #include "analysis/mediaanalysisrules.h"
 #include "analysis/mediaanalysisstate.h"
 #include "analysis/mediaopenedfiles.h"
@@ -46,11 +44,11 @@ bool isDrawingTool(int optId)
 
 } // namespace
 
-MediaToolBar::MediaToolBar(MediaAnalysisForm &ui, MediaAnalysisState &state, const MediaAnalysisSeams &seams,
+MediaToolBar::MediaToolBar(const MediaToolBarParts &parts, const MediaPageView &view, const MediaAnalysisSeams &seams,
                            MediaToolResults &results, QObject *parent)
     : QObject(parent)
-    , ui(ui)
-    , state(state)
+    , ui(parts)
+    , view(view)
     , seams(seams)
     , results(results)
 { }
@@ -67,13 +65,14 @@ void MediaToolBar::delTemperatureToolOpt(int optId)
     }
     if (optId == OptDelete) {
         ui.analysisWidget->cancelToolOpt();
-        if (!state.selectedToolName.isEmpty() || state.mTempToolInfos.isEmpty() || seams.clearToolsChoice() == 1)
+        if (!results.records().selectedToolName.isEmpty() || results.records().mTempToolInfos.isEmpty()
+            || seams.clearToolsChoice() == 1)
             emit temperatureToolOpt(OptDelete, false);
         return;
     }
-    if (isDrawingTool(optId) && state.mTempToolInfos.size() >= kMaxToolRecords) {
+    if (isDrawingTool(optId) && results.records().mTempToolInfos.size() >= kMaxToolRecords) {
         ui.toolOptWidget->clearTemperatureToolCheckState();
-        emit showTip(tr("测温分析数量已达上限"));
+        emit tipRequested(tr("测温分析数量已达上限"));
         return;
     }
     emit temperatureToolOpt(optId, false);
@@ -149,12 +148,12 @@ void MediaToolBar::delChangeOtherOptBtnCheckState(int btnType, bool isCheck)
 void MediaToolBar::toggleChart(bool isCheck)
 {
     if (!ui.analysisWidget->filePath().endsWith(QLatin1String("ktr"))) {
-        emit showTip(tr("非KTR视频无法打开折线图"));
+        emit tipRequested(tr("非KTR视频无法打开折线图"));
         return;
     }
     if (isCheck) {
         ui.chartWidget->show();
-        ui.toolChartSelectWidget->selectAllTools(state.toolNames);
+        ui.toolChartSelectWidget->selectAllTools(results.records().toolNames);
         return;
     }
     ui.chartWidget->hide();
@@ -171,13 +170,13 @@ void MediaToolBar::toggleHistogram(bool isCheck)
     if (!histogram) {
         histogram = new HistogramDisplayWidget(ui.leftWidget);
         histogram->setObjectName(QStringLiteral("histogramDisplayWidget"));
-        histogram->setFixedHeight(int(state.scaleFactor * 244));
+        histogram->setFixedHeight(int(view.scaleFactor * 244));
     }
     ui.leftSideBarLayout->insertWidget(kHistogramIndex, histogram, 0);
     histogram->show();
-    if (const TempToolInfo *record = state.mTempToolInfos.value(state.selectedToolName);
-        record && !state.selectedToolName.isEmpty())
-        histogram->setHistogramData(*record, state.tempUnit);
+    if (const TempToolInfo *record = results.records().mTempToolInfos.value(results.records().selectedToolName);
+        record && !results.records().selectedToolName.isEmpty())
+        histogram->setHistogramData(*record, view.tempUnit);
 }
 
 void MediaToolBar::show3D()
@@ -190,7 +189,7 @@ void MediaToolBar::show3D()
     ui.analysisWidget->displayedTemperatures(&frame, &width, &height, &flip, &paletteId);
     const QLinearGradient gradient
         = paletteId > 9 ? customPaletteGradient(ui.colorPaletteBtn->customColorPalette(paletteId)) : QLinearGradient();
-    seams.show3D(ui.page, frame, width, height, paletteId, state.tempUnit, flip, gradient);
+    seams.show3D(ui.page, frame, width, height, paletteId, view.tempUnit, flip, gradient);
     ui.otherOptWidget->uncheckAll();
 }
 
@@ -221,7 +220,7 @@ void MediaToolBar::delExtendChartFullScreen(bool on)
 
 void MediaToolBar::colorPaletteChosen(int paletteId)
 {
-    setIsothermControlsForPalette(ui, paletteId);
+    setIsothermControlsForPalette(*ui.isothermModelWidget, *ui.isoMenuBtn, paletteId);
 }
 
 void MediaToolBar::delRequsetEditCustomColorPalette(int customColorPaletteId, const QString &customColorName)

@@ -10,17 +10,59 @@
 #include <QPoint>
 #include <QString>
 
+class AnalysisWidget;
+class ColorPaletteShowBtn;
+class DoodleOptWidget;
+class FunScale;
+class ImageAdjustSetting;
+class MeasuringToolChartWidget;
 class MediaToolResults;
+class OtherOptWidget;
+class QAbstractButton;
+class QVBoxLayout;
+class QWidget;
+class TemperatureToolOptWidget;
+class ToolChartSelectWidget;
 struct MediaAnalysisForm;
 struct MediaAnalysisSeams;
-struct MediaAnalysisState;
+struct MediaPageView;
+
+// The widgets of the analysis page the tool bar drives; all set by the page, none owned.
+struct MediaToolBarParts {
+    // The parent of the dialogs.
+    QWidget *page = nullptr;
+    AnalysisWidget *analysisWidget = nullptr;
+    TemperatureToolOptWidget *toolOptWidget = nullptr;
+    QAbstractButton *doodleBtn = nullptr;
+    DoodleOptWidget *doodleOptWidget = nullptr;
+    OtherOptWidget *otherOptWidget = nullptr;
+    ImageAdjustSetting *imageAdjustSetting = nullptr;
+    MeasuringToolChartWidget *chartWidget = nullptr;
+    ToolChartSelectWidget *toolChartSelectWidget = nullptr;
+    ColorPaletteShowBtn *colorPaletteBtn = nullptr;
+    FunScale *colorBar = nullptr;
+    // Disabled while an alarm palette is chosen.
+    QWidget *isothermModelWidget = nullptr;
+    QWidget *isoMenuBtn = nullptr;
+    // The columns the chart's extended mode hides and the doodle panel is placed by.
+    QWidget *thumbnailListView = nullptr;
+    QWidget *leftWidget = nullptr;
+    QVBoxLayout *leftSideBarLayout = nullptr;
+    QWidget *leftOptBar = nullptr;
+    QWidget *showWidget = nullptr;
+    QWidget *bottomOptBar = nullptr;
+
+    // The analysis page's widgets of these names.
+    static MediaToolBarParts fromForm(const MediaAnalysisForm &form);
+};
 
 class MediaToolBar final : public QObject {
     Q_OBJECT
 public:
     static constexpr int kMaxToolRecords = 1000;
 
-    MediaToolBar(MediaAnalysisForm &ui, MediaAnalysisState &state, const MediaAnalysisSeams &seams,
+    // view: the page's values, read; seams and results: not owned.
+    MediaToolBar(const MediaToolBarParts &parts, const MediaPageView &view, const MediaAnalysisSeams &seams,
                  MediaToolResults &results, QObject *parent = nullptr);
 
     void delTemperatureToolOpt(int optId);
@@ -41,15 +83,15 @@ signals:
     void temperatureToolOpt(int optId, bool isOpenExtend);
     void doodleOptChange(int optId);
     void customColorPaletteImgChange(int colorPaletteId, const QImage &img);
-    void showTip(const QString &message);
+    void tipRequested(const QString &message);
 
 private:
     void toggleChart(bool isCheck);
     void toggleHistogram(bool isCheck);
     void show3D();
 
-    MediaAnalysisForm &ui;
-    MediaAnalysisState &state;
+    MediaToolBarParts ui;
+    const MediaPageView &view;
     const MediaAnalysisSeams &seams;
     MediaToolResults &results;
 };

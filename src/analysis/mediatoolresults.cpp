@@ -1,11 +1,9 @@
 #include "analysis/mediatoolresults.h"
 
-#include "analysis/analysiswidget.h"
 #include "analysis/diffmeasuringinfo.h"
 #include "analysis/gtemperaturemarkinfo.h"
 #include "analysis/histogramdisplaywidget.h"
 #include "analysis/measuringtoolchartwidget.h"
-#include "analysis/mediaanalysisform.h"
 #include "analysis/mediaanalysisrules.h"
 #include "analysis/mediaanalysisstate.h"
 #include "analysis/temperaturemeasuringinfo.h"
@@ -26,10 +24,13 @@ const QString kHistogramName = QStringLiteral("histogramDisplayWidget");
 
 } // namespace
 
-MediaToolResults::MediaToolResults(MediaAnalysisForm &ui, MediaAnalysisState &state, QObject *parent)
+MediaToolResults::MediaToolResults(const MediaToolResultsParts &parts, MediaToolRecords &records,
+                                   const MediaPageView &view, const MediaFileRecords &files, QObject *parent)
     : QObject(parent)
-    , ui(ui)
-    , state(state)
+    , ui(parts)
+    , state(records)
+    , view(view)
+    , files(files)
 { }
 
 MediaToolResults::~MediaToolResults()
@@ -74,10 +75,10 @@ void MediaToolResults::updateToolInfoWidget(const TempToolAllInfo &info, qlonglo
     if (ui.diffToolInfo->count() > 0)
         refreshDiffRows(name);
     if (HistogramDisplayWidget *histogram = histogramPanel(); histogram && name == state.selectedToolName)
-        histogram->setHistogramData(*record, state.tempUnit);
+        histogram->setHistogramData(*record, view.tempUnit);
     if (ui.chartWidget->isVisible() && timestamp != -1)
         ui.chartWidget->updateToolTemp(name, record->maxTemp, record->minTemp, record->avgTemp, timestamp,
-                                       !state.isPlaying());
+                                       !view.isPlaying());
 }
 
 void MediaToolResults::appendRow(const TempToolInfo &record)
@@ -130,7 +131,7 @@ void MediaToolResults::currentSelectTempTool(const QString &toolName, float ems)
     const TempToolInfo *record = state.mTempToolInfos.value(toolName);
     if (!record)
         return;
-    const int devType = ui.analysisWidget->devType();
+    const int devType = ui.devType();
     if (isFamilyB(devType) || isFamilyC(devType)) {
         ui.toolIrSetting->setToolName(toolName);
         ui.toolIrSetting->setEmissivity(ems);
@@ -168,19 +169,19 @@ void MediaToolResults::delClearToolSignal()
 
 void MediaToolResults::delSendGlobalTemps(double gMax, double gMin, double gCenter, double gAvg, qlonglong timestamp)
 {
+    setGlobalTemps(gMax, gMin, gCenter, gAvg);
+    if (ui.chartWidget->isVisible() && !view.isPlaying() && timestamp != -1)
+        ui.chartWidget->updateGTemp(float(gMax), float(gMin), float(gAvg), timestamp);
+}
+
+void MediaToolResults::setGlobalTemps(double gMax, double gMin, double gCenter, double gAvg)
+{
     state.gMaxTemp = gMax;
     state.gMinTemp = gMin;
     state.gCenterTemp = gCenter;
     state.gAvgTemp = gAvg;
-    showGlobalTemps();
-    if (ui.chartWidget->isVisible() && !state.isPlaying() && timestamp != -1)
-        ui.chartWidget->updateGTemp(float(gMax), float(gMin), float(gAvg), timestamp);
-}
-
-void MediaToolResults::showGlobalTemps()
-{
     const auto text = [this](double value) {
-        return formatTemperatureText(value, state.tempUnit, state.rangeLower, state.rangeUpper);
+        return formatTemperatureText(value, view.tempUnit, files.rangeLower, files.rangeUpper);
     };
     ui.gTemperatureMarkInfo->setTemperatureTexts(text(state.gCenterTemp), text(state.gMaxTemp), text(state.gMinTemp));
     ui.tempToolInfo->updateGlobalRow(float(state.gMaxTemp), float(state.gMinTemp), float(state.gAvgTemp));
@@ -195,7 +196,7 @@ void MediaToolResults::delDiffToolNames(const QString &first, const QString &sec
         return;
     }
     if (ui.diffToolInfo->count() >= kMaxDiffGroups) {
-        emit showTip(tr("对比组数已达上限"));
+        emit tipRequested(tr("对比组数已达上限"));
         return;
     }
     if (sameToolFamily(first, second))
@@ -208,7 +209,7 @@ void MediaToolResults::addDiffGroup(const QString &first, const QString &second)
     const TempToolInfo *b = state.mTempToolInfos.value(second);
     if (!a || !b)
         return;
-    const DiffValues values = diffValues(*a, *b, state.tempUnit);
+    const DiffValues values = diffValues(*a, *b, view.tempUnit);
     ui.diffToolInfo->appendItem(diffRowName(first, second), values.max, values.min, values.avg);
 }
 
@@ -242,7 +243,7 @@ void MediaToolResults::refreshDiffRows(const QString &toolName)
         const TempToolInfo *a = state.mTempToolInfos.value(parts.first());
         const TempToolInfo *b = parts.size() > 1 ? state.mTempToolInfos.value(parts.at(1)) : nullptr;
         if (a && b)
-            updates.append({ row->name, diffValues(*a, *b, state.tempUnit) });
+            updates.append({ row->name, diffValues(*a, *b, view.tempUnit) });
     }
     for (const auto &update : qAsConst(updates))
         ui.diffToolInfo->setItemValues(update.first, update.second.max, update.second.min, update.second.avg);
@@ -278,15 +279,15 @@ void MediaToolResults::openChartSelectWidget(int posX, int posY, bool isDown)
     const int x = posX + ui.leftSideWidget->width() + ui.leftWidget->width();
     const int y = isDown ? posY + ui.optWidget->height()
                          : posY + ui.optWidget->height() + ui.showWidget->height() + ui.bottomOptBar->height();
-    ui.toolChartSelectWidget->showDialog(x, y, isDown, state.scaleFactor);
+    ui.toolChartSelectWidget->showDialog(x, y, isDown, view.scaleFactor);
 }
 
 void MediaToolResults::selectToolNamesChanged(const QMap<QString, QColor> &updateGraphToolNames,
                                               const QStringList &showNames, const QString &lastToolName)
 {
     ui.chartWidget->setLastToolName(lastToolName);
-    ui.chartWidget->updateGraph(updateGraphToolNames, showNames, !state.isPlaying());
-    if (!state.isPlaying())
+    ui.chartWidget->updateGraph(updateGraphToolNames, showNames, !view.isPlaying());
+    if (!view.isPlaying())
         ui.chartWidget->updateTemp(&state.mTempToolInfos, float(state.gMaxTemp), float(state.gMinTemp),
-                                   float(state.gAvgTemp), state.lastTimeStamp);
+                                   float(state.gAvgTemp), files.lastTimeStamp);
 }

@@ -3,7 +3,8 @@
 // Tool results of the media analysis page: the record per tool name, the result list in its sort
 // order, the selected tool with its emissivity panel and isotherm band, the comparison groups (at most
 // 16), the whole-image values and what the trend chart and its choice popup get of them. The records
-// live in the page state. GUI thread only; the engine's results arrive by queued signals as copies.
+// live in the page state and are written here only. GUI thread only; the engine's results arrive by
+// queued signals as copies.
 
 #include <QColor>
 #include <QMap>
@@ -11,19 +12,59 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class DiffMeasuringInfo;
+class FunScale;
+class GTemperatureMarkInfo;
 class HistogramDisplayWidget;
+class MeasuringToolChartWidget;
+class QVBoxLayout;
+class QWidget;
+class TempToolIRParamSetting;
+class TemperatureMeasuringInfo;
+class ToolChartSelectWidget;
 struct MediaAnalysisForm;
-struct MediaAnalysisState;
+struct MediaFileRecords;
+struct MediaPageView;
+struct MediaToolRecords;
 struct TempToolAllInfo;
 struct TempToolInfo;
+
+// The widgets of the analysis page the tool results drive; all set by the page, none owned.
+struct MediaToolResultsParts {
+    TemperatureMeasuringInfo *tempToolInfo = nullptr;
+    DiffMeasuringInfo *diffToolInfo = nullptr;
+    GTemperatureMarkInfo *gTemperatureMarkInfo = nullptr;
+    TempToolIRParamSetting *toolIrSetting = nullptr;
+    FunScale *colorBar = nullptr;
+    MeasuringToolChartWidget *chartWidget = nullptr;
+    ToolChartSelectWidget *toolChartSelectWidget = nullptr;
+    // The result column, its layout and the widgets the chart's choice popup is placed by.
+    QWidget *leftWidget = nullptr;
+    QVBoxLayout *leftSideBarLayout = nullptr;
+    QWidget *leftSideWidget = nullptr;
+    QWidget *optWidget = nullptr;
+    QWidget *showWidget = nullptr;
+    QWidget *bottomOptBar = nullptr;
+    // The open file's device type, -1 while none is open.
+    std::function<int()> devType;
+
+    // The analysis page's widgets of these names.
+    static MediaToolResultsParts fromForm(const MediaAnalysisForm &form);
+};
 
 class MediaToolResults final : public QObject {
     Q_OBJECT
 public:
     static constexpr int kMaxDiffGroups = 16;
 
-    MediaToolResults(MediaAnalysisForm &ui, MediaAnalysisState &state, QObject *parent = nullptr);
+    // records: written here only; view and files: the page's and the opened files' values, read.
+    MediaToolResults(const MediaToolResultsParts &parts, MediaToolRecords &records, const MediaPageView &view,
+                     const MediaFileRecords &files, QObject *parent = nullptr);
     ~MediaToolResults() override;
+
+    const MediaToolRecords &records() const { return state; }
 
     void updateToolInfoWidget(const TempToolAllInfo &info, qlonglong timestamp);
     void temperatureInfoSortTypeChanged(int sortType);
@@ -32,8 +73,8 @@ public:
     void delClearToolSignal();
     void delSendGlobalTemps(double gMax, double gMin, double gCenter, double gAvg, qlonglong timestamp);
     void delDiffToolNames(const QString &first, const QString &second);
-    // The whole-image texts, panel row and bar markers of the state's values.
-    void showGlobalTemps();
+    // Stores the whole-image values and shows their texts, panel row and bar markers.
+    void setGlobalTemps(double gMax, double gMin, double gCenter, double gAvg);
 
     // The chart's request for its choice popup at the chart position.
     void openChartSelectWidget(int posX, int posY, bool isDown);
@@ -47,7 +88,7 @@ public:
 
 signals:
     void colorScaleSeekValueChanged(int isoModeIndex, double seekDown, double seekUp);
-    void showTip(const QString &message);
+    void tipRequested(const QString &message);
 
 private:
     void refillToolRowsSorted(int sortType);
@@ -60,6 +101,8 @@ private:
     void clearHistogram();
     void deleteRecords();
 
-    MediaAnalysisForm &ui;
-    MediaAnalysisState &state;
+    MediaToolResultsParts ui;
+    MediaToolRecords &state;
+    const MediaPageView &view;
+    const MediaFileRecords &files;
 };
