@@ -466,7 +466,7 @@ void TestMainWindow::closeSavesTheStores()
     const SystemSettings &settings = SystemSettings::instance();
     const QString favorites = settings.favoriteConfigDir() + QStringLiteral("/favorite0.conf");
     FavoriteJson::instance().load(settings.favoriteConfigDir());
-    FavoriteJson::instance().add(QStringLiteral(__FILE__));
+    FavoriteJson::instance().add(QCoreApplication::applicationFilePath());
     QTest::qWait(MainWindow::delayedStartMs + 200);
     QVERIFY(QFile::remove(favorites));
     QFile::remove(settings.qrRecordFile());

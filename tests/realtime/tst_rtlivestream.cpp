@@ -176,10 +176,11 @@ private slots:
         // Every frame is handed on once, discarded or still waiting.
         QCOMPARE(y8.arrived, y8.handedOn + y8Discarded + int(view.y8Queue().waiting().size()));
         QCOMPARE(y16.arrived, y16.handedOn + y16Discarded + int(view.y16Queue().waiting().size()));
-        // Every frame handed on is coloured and shown, or converted.
-        QCOMPARE(y8.processed, y8.handedOn);
-        QCOMPARE(shown, y8.handedOn);
-        QCOMPARE(y16.processed, y16.handedOn);
+        // Every frame handed on is coloured and shown, or converted (the worker's busy flags clear
+        // between two queued frames, so the last ones may still be on their way).
+        QTRY_COMPARE_WITH_TIMEOUT(y8.processed, y8.handedOn, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown, y8.handedOn, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(y16.processed, y16.handedOn, 30000);
     }
 };
 
