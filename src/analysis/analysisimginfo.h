@@ -212,7 +212,10 @@ public:
 
 private:
     // Every byte as one character, NULs included (QString::fromLatin1 of a QByteArray stops at one).
-    static QString latin1Text(const QByteArray &bytes) { return QString::fromLatin1(bytes.constData(), bytes.size()); }
+    static QString latin1Text(const QByteArray &bytes)
+    {
+        return QString(QLatin1String(bytes.constData(), bytes.size()));
+    }
 
     int m_imageMode = 0;
     int m_mixTrans = 50;
