@@ -11,8 +11,8 @@ constexpr bool kThreadSanitizerBuild = true;
 constexpr bool kThreadSanitizerBuild = false;
 #endif
 
-// The sensor the tests give the view: sensor, or 80 x 60 under ThreadSanitizer.
+// The sensor the tests give the view: sensor, or 80 x 60 under ThreadSanitizer; no size stays none.
 inline QSize testSensorSize(const QSize &sensor)
 {
-    return kThreadSanitizerBuild ? QSize(80, 60) : sensor;
+    return kThreadSanitizerBuild && !sensor.isEmpty() ? QSize(80, 60) : sensor;
 }
