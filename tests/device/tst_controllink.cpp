@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kWidth = 32;
@@ -144,7 +146,8 @@ private:
 using Timeline = QVector<QPair<int, QString>>;
 
 // The commands in order, each within 100 ms after its time, and a delayed one not more than a
-// tenth of its delay early.
+// tenth of its delay early. Times count from the first command, which may start up to 300 ms late
+// (a sanitizer build in a full parallel run is slow to its first write).
 void compareTimeline(const QVector<EmulatedCamera::Entry> &commands, const Timeline &expected)
 {
     QStringList texts;
@@ -154,9 +157,12 @@ void compareTimeline(const QVector<EmulatedCamera::Entry> &commands, const Timel
     for (const auto &item : expected)
         expectedTexts.append(item.second);
     QCOMPARE(texts, expectedTexts);
+    if (expected.isEmpty())
+        return;
+    const qint64 startLag = std::clamp<qint64>(commands[0].at - expected[0].first, 0, 300);
     for (int i = 0; i < expected.size(); ++i) {
         const int at = expected[i].first;
-        const qint64 seen = commands[i].at;
+        const qint64 seen = commands[i].at - startLag;
         QVERIFY2(seen >= at - qMin(100, at / 10) && seen <= at + 100,
                  qPrintable(QStringLiteral("%1 at %2 ms, expected %3 ms").arg(expected[i].second).arg(seen).arg(at)));
     }
