@@ -98,12 +98,14 @@ function(thermal_library name)
     endif()
 endfunction()
 
+# The sanitizers' options of every test; a test may append to them (ASAN_OPTIONS=${THERMAL_ASAN_OPTIONS}:…).
+set(THERMAL_ASAN_OPTIONS "detect_leaks=1:abort_on_error=0:detect_odr_violation=0")
 set(THERMAL_TEST_ENV
     "QT_QPA_PLATFORM=offscreen"
     "SDL_AUDIODRIVER=dummy"
     "TZ=UTC"
     "LANG=C.UTF-8"
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_odr_violation=0"
+    "ASAN_OPTIONS=${THERMAL_ASAN_OPTIONS}"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp"
