@@ -155,7 +155,9 @@ void TestJourneyLive::liveToAlbum()
     QTRY_VERIFY_WITH_TIMEOUT(Journey::resultRow(form.rtTempToolInfo, toolName), 10000);
 
     // Its maximum in the result list is the engine's on the camera's frame, at the hot spot; the
-    // frames are all alike, so the frame the list shows is compared with the latest one.
+    // frames are all alike, so the frame the list shows is compared with the latest one. A frame
+    // damaged on the way (a lost packet the decoder conceals) has its maximum elsewhere: the next
+    // whole one is waited for.
     float expectedMax = 0.0f;
     QPoint expectedAt;
     const auto listMax = [&] {
@@ -172,13 +174,16 @@ void TestJourneyLive::liveToAlbum()
             return false;
         expectedMax = direct.first().max;
         expectedAt = direct.first().maxPos;
-        return listMax() == expectedMax;
+        return kHotSpot.contains(expectedAt) && listMax() == expectedMax;
     };
     QTRY_VERIFY2_WITH_TIMEOUT(
         listShowsTheEngineMax(),
-        qPrintable(QStringLiteral("list %1, engine %2").arg(double(listMax())).arg(double(expectedMax))), 20000);
-    QVERIFY2(kHotSpot.contains(expectedAt),
-             qPrintable(QStringLiteral("%1,%2").arg(expectedAt.x()).arg(expectedAt.y())));
+        qPrintable(QStringLiteral("list %1, engine %2 at %3,%4")
+                       .arg(double(listMax()))
+                       .arg(double(expectedMax))
+                       .arg(expectedAt.x())
+                       .arg(expectedAt.y())),
+        20000);
     // Inside the measuring range, so the list shows the number.
     QVERIFY2(expectedMax > 80.0f && expectedMax < 95.0f, qPrintable(QString::number(double(expectedMax))));
 
