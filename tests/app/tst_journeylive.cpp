@@ -155,9 +155,9 @@ void TestJourneyLive::liveToAlbum()
     QTRY_VERIFY_WITH_TIMEOUT(Journey::resultRow(form.rtTempToolInfo, toolName), 10000);
 
     // Its maximum in the result list is the engine's on the camera's frame, at the hot spot; the
-    // frames are all alike, so the frame the list shows is compared with the latest one. A frame
-    // damaged on the way (a lost packet the decoder conceals) has its maximum elsewhere: the next
-    // whole one is waited for.
+    // frames are all alike, so the frame the list shows is compared with the latest one. While the
+    // drag's last events are still on their way to the worker, the tool may be the rectangle the
+    // press began, with its maximum at the press point: its final figures are waited for.
     float expectedMax = 0.0f;
     QPoint expectedAt;
     const auto listMax = [&] {
