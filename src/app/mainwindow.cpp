@@ -11,7 +11,7 @@
 #include "base/favoritejson.h"
 #include "base/markjson.h"
 #include "base/qrcoderecordsjson.h"
-#include "base/systemsettings.h"
+#include "base/settingsviews.h"
 #include "base/temptooltypes.h"
 #include "browsing/browsingpage.h"
 #include "browsing/ftpdowninfo.h"
@@ -171,8 +171,9 @@ void MainWindow::buildForm()
     m_browsingPage = new BrowsingPage;
     m_rtAnalysisPage = new RtAnalysisWidget;
     m_mediaAnalysisPage = new MediaAnalyisWidget;
-    m_mimgcountPage = new MultiImgStatisticWidget;
-    m_pdfEditPage = new PdfEditWidget;
+    SystemSettings &settings = SystemSettings::instance();
+    m_mimgcountPage = new MultiImgStatisticWidget(UnitSettings(settings), FolderSettings(settings));
+    m_pdfEditPage = new PdfEditWidget(UnitSettings(settings), FolderSettings(settings));
     m_settingPage = new SettingWidget;
     for (QWidget *page : { static_cast<QWidget *>(m_browsingPage), static_cast<QWidget *>(m_rtAnalysisPage),
                            static_cast<QWidget *>(m_mediaAnalysisPage), static_cast<QWidget *>(m_mimgcountPage),

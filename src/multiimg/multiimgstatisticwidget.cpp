@@ -3,7 +3,6 @@
 #include "analysis/addanalysisobjbtn.h"
 #include "analysis/list/analysislistwidget.h"
 #include "analysis/list/analysisobjitem.h"
-#include "base/systemsettings.h"
 #include "base/units.h"
 #include "colorpalette/tooldrawing.h"
 #include "multiimg/countinfotablewidget.h"
@@ -44,8 +43,10 @@
 
 #include <algorithm>
 
-MultiImgStatisticWidget::MultiImgStatisticWidget(QWidget *parent)
+MultiImgStatisticWidget::MultiImgStatisticWidget(UnitSettings units, FolderSettings folders, QWidget *parent)
     : QWidget(parent)
+    , m_units(units)
+    , m_folders(folders)
     , m_form(std::make_unique<MImgStatisticForm>())
     , m_dialogs(std::make_unique<MImgModalDialogs>())
 {
@@ -87,7 +88,7 @@ MultiImgStatisticWidget::MultiImgStatisticWidget(QWidget *parent)
     connect(m_form->rightExpandBtn, &QAbstractButton::clicked, this, [this] { setSidePanelExpanded(true); });
     connect(m_form->splitter, &QSplitter::splitterMoved, this, &MultiImgStatisticWidget::splitterMoved);
 
-    m_tempUnit = tempUnitFromSymbol(SystemSettings::instance().tempUnit());
+    m_tempUnit = tempUnitFromSymbol(m_units.tempUnit());
     m_form->chartLabel->setText(tempUnitSymbol(m_tempUnit));
     setImageTableColumnWidths();
     setRightPanelWidth();
@@ -393,7 +394,7 @@ void MultiImgStatisticWidget::saveFileClicked()
         return;
     }
     const QString path
-        = m_dialogs->saveFileName(this, tr("保存"), SystemSettings::instance().mImgDir(), configFileFilter());
+        = m_dialogs->saveFileName(this, tr("保存"), m_folders.mImgDir(), configFileFilter());
     if (path.isEmpty())
         return;
     const bool saved = saveConfigFile(path);
@@ -411,7 +412,7 @@ void MultiImgStatisticWidget::toSaveFileClicked()
         return;
     }
     const QString path
-        = m_dialogs->saveFileName(this, tr("另存为"), SystemSettings::instance().albumDir(), configFileFilter());
+        = m_dialogs->saveFileName(this, tr("另存为"), m_folders.albumDir(), configFileFilter());
     if (!path.isEmpty() && saveConfigFile(path))
         emit showTip(tr("保存成功"));
 }
@@ -421,7 +422,7 @@ void MultiImgStatisticWidget::readFileClicked()
     if (m_loading)
         return;
     const QString path
-        = m_dialogs->openFileName(this, tr("打开"), SystemSettings::instance().albumDir(), configFileFilter());
+        = m_dialogs->openFileName(this, tr("打开"), m_folders.albumDir(), configFileFilter());
     if (path.isEmpty())
         return;
     MImgAnalysisData data;
@@ -451,7 +452,7 @@ void MultiImgStatisticWidget::readFileClicked()
 // The image table as shown; the untitled last column has no cells.
 void MultiImgStatisticWidget::execlCliked()
 {
-    const QString start = SystemSettings::instance().albumDir() + QStringLiteral("/") + tr("多图统计")
+    const QString start = m_folders.albumDir() + QStringLiteral("/") + tr("多图统计")
         + QStringLiteral("_") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     const QString path = m_dialogs->saveFileName(this, tr("导出"), start, QStringLiteral("(*.CSV)"));
     if (path.isEmpty())
@@ -526,7 +527,7 @@ void MultiImgStatisticWidget::updateTempUnit()
         m_pendingRefreshes |= PendingUnit;
         return;
     }
-    const int unit = tempUnitFromSymbol(SystemSettings::instance().tempUnit());
+    const int unit = tempUnitFromSymbol(m_units.tempUnit());
     if (unit == m_tempUnit)
         return;
     m_tempUnit = unit;

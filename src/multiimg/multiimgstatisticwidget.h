@@ -5,6 +5,7 @@
 // and the statistics table, trimmed to a time range. GUI thread only; a load reads the photos on
 // one thread of the global pool and hands its records back through its future.
 
+#include "base/settingsviews.h"
 #include "multiimg/mimgimageloader.h"
 #include "multiimg/mimgimagerecord.h"
 #include "pdf/mimgchartseries.h"
@@ -27,7 +28,8 @@ class QButtonGroup;
 class MultiImgStatisticWidget final : public QWidget {
     Q_OBJECT
 public:
-    explicit MultiImgStatisticWidget(QWidget *parent = nullptr);
+    // The unit is read at start and by updateTempUnit, the folders when a dialog opens.
+    MultiImgStatisticWidget(UnitSettings units, FolderSettings folders, QWidget *parent = nullptr);
     // Waits for a running load.
     ~MultiImgStatisticWidget() override;
 
@@ -109,6 +111,8 @@ private:
     bool saveConfigFile(const QString &path);
     QString configFileFilter() const;
 
+    UnitSettings m_units;
+    FolderSettings m_folders;
     std::unique_ptr<MImgStatisticForm> m_form;
     std::unique_ptr<MImgThumbnailStrip> m_thumbnails;
     MImgTrendChart *m_chart = nullptr;

@@ -3,7 +3,6 @@
 #include "analysis/addanalysisobjbtn.h"
 #include "analysis/list/analysislistwidget.h"
 #include "analysis/list/analysisobjitem.h"
-#include "base/systemsettings.h"
 #include "base/units.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/thumbnails.h"
@@ -67,8 +66,10 @@ QString newEntryKey()
 
 } // namespace
 
-PdfEditWidget::PdfEditWidget(QWidget *parent)
+PdfEditWidget::PdfEditWidget(UnitSettings units, FolderSettings folders, QWidget *parent)
     : QWidget(parent)
+    , m_units(units)
+    , m_folders(folders)
     , m_form(std::make_unique<PdfEditForm>())
     , m_dialogs(&PdfModalDialogs::instance())
 {
@@ -182,9 +183,8 @@ void PdfEditWidget::showVisibleButton()
 
 void PdfEditWidget::updateUnitSettings()
 {
-    const SystemSettings &settings = SystemSettings::instance();
-    m_tempUnit = tempUnitFromSymbol(settings.tempUnit());
-    m_distanceUnit = distanceUnitFromName(settings.distanceUnit());
+    m_tempUnit = tempUnitFromSymbol(m_units.tempUnit());
+    m_distanceUnit = distanceUnitFromName(m_units.distanceUnit());
     for (ImagePdfOptWidget *document : qAsConst(m_documents))
         document->setUnits(m_tempUnit, m_distanceUnit);
 }
@@ -608,7 +608,7 @@ void PdfEditWidget::exportFun()
 QString PdfEditWidget::exportTarget(const QString &suffix, const QString &filter)
 {
     const QString target = PdfReportExport::defaultTarget(
-        SystemSettings::instance().pdfDir(), m_currentDocument->reportName(), QDate::currentDate(), suffix);
+        m_folders.pdfDir(), m_currentDocument->reportName(), QDate::currentDate(), suffix);
     if (!QFileInfo::exists(target))
         return target;
     return m_dialogs->pickSavePath(this, tr("导出"), target.left(target.size() - suffix.size()), filter);

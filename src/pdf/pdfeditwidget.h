@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/settingsviews.h"
 #include "pdf/pdfcomponentinfo.h"
 
 #include <QList>
@@ -26,7 +27,8 @@ struct PdfEditForm;
 class PdfEditWidget final : public QWidget {
     Q_OBJECT
 public:
-    explicit PdfEditWidget(QWidget *parent = nullptr);
+    // The units are read by updateUnitSettings, the report folder at each export.
+    PdfEditWidget(UnitSettings units, FolderSettings folders, QWidget *parent = nullptr);
     ~PdfEditWidget() override;
 
     bool openDocument(AnalysisObjItem *item);
@@ -109,6 +111,8 @@ private:
     // The default target, or the save dialog's answer when that file exists; empty to stop.
     QString exportTarget(const QString &suffix, const QString &filter);
 
+    UnitSettings m_units;
+    FolderSettings m_folders;
     std::unique_ptr<PdfEditForm> m_form;
     QButtonGroup *m_componentButtons = nullptr;
     PdfAttrPanels *m_panels = nullptr;

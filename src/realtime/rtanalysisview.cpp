@@ -5,7 +5,6 @@
 #include "analysis/imageviewparts.h"
 #include "analysis/transparencywidget.h"
 #include "base/devicefamily.h"
-#include "base/systemsettings.h"
 #include "base/toolpresetdb.h"
 #include "colorpalette/rtalignalgorithmobj.h"
 #include "filemodel/records/smartmeterjson.h"
@@ -385,7 +384,7 @@ void RtAnalysisView::setDevice(int devType, const QString &irPropertiesDir)
     if (!sensor.isEmpty() && !(irSize(devType) == sensor && m_irView->setIRSizeAndEms(devType, &emissivity)))
         m_irView->setSensorAndSceneSize(sensor, QSizeF(sensor), emissivity, maxToolCount(devType));
     m_irView->setTempUnitType(TempUnitType(m_tempUnit));
-    m_irView->setTimeTextVisible(SystemSettings::instance().dateTimeMark());
+    m_irView->setTimeTextVisible(m_imageSettings && m_imageSettings->dateTimeMark());
     m_irView->setImageTransform(QTransform());
     m_irView->setDrawEnabled(false);
     m_pipRect = m_irView->pipRect().toRect();

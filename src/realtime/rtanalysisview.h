@@ -14,6 +14,7 @@
 // capture snapshot of the worker is kept for photos and frame records.
 
 #include "base/colorpaletteunit.h"
+#include "base/settingsviews.h"
 #include "base/temptooltypes.h"
 #include "base/workerthread.h"
 #include "filemodel/records/imgtempparameterjson.h"
@@ -37,6 +38,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct AnalysisWidgetForm;
@@ -76,6 +78,9 @@ public:
     QLabel *fpsLabel() const { return m_fpsLabel; }
     void setSensorSizeLookup(SensorSizeLookup lookup) { m_sensorSize = std::move(lookup); }
     void setAlignFunctions(RtAlignFunctions functions) { m_align = std::move(functions); }
+    // The marks read when a device is set up (date and time) and at each photo (colour bar); none
+    // is drawn until the page hands them.
+    void setImageSettings(ImageSettings settings) { m_imageSettings = settings; }
 
     const FrameIntakeQueue<QByteArray> &y8Queue() const { return m_y8Queue; }
     const FrameIntakeQueue<Y16QueueEntry> &y16Queue() const { return m_y16Queue; }
@@ -289,6 +294,7 @@ private:
     QRect m_pipRect;
     QPoint m_focusPoint;
     int m_tempUnit = 0;
+    std::optional<ImageSettings> m_imageSettings;
     FrameIntakeQueue<QByteArray> m_y8Queue;
     FrameIntakeQueue<Y16QueueEntry> m_y16Queue;
     int m_droppedFrames = 0;

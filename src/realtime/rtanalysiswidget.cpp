@@ -207,7 +207,8 @@ RtAnalysisWidget::RtAnalysisWidget(QWidget *parent, ToolPresetDb *presets)
     setObjectName(QStringLiteral("rtAnalysisPage"));
     m_ui->setupUi(this, presets);
     RtAnalysisForm &f = *m_ui;
-    const SystemSettings &settings = SystemSettings::instance();
+    SystemSettings &settings = SystemSettings::instance();
+    f.rtAnalysisView->setImageSettings(ImageSettings(settings));
     m_tempUnit = tempUnitFromSymbol(settings.tempUnit());
     m_distanceUnit = distanceUnitFromName(settings.distanceUnit());
 
@@ -245,6 +246,7 @@ RtAnalysisWidget::RtAnalysisWidget(QWidget *parent, ToolPresetDb *presets)
     m_deviceControls = new RtDeviceControls(RtDeviceControlsParts::fromForm(f, devType), *m_tcpClient, this);
     m_toolList = std::make_unique<RtToolListPanel>(RtToolListParts::fromForm(f, devType), RtToolListSeams::standard());
     m_capture = std::make_unique<RtCapturePanel>(RtCaptureParts::fromForm(f, m_toolList.get(), devType),
+                                                 CaptureSettings(settings),
                                                  RtCaptureSeams::standard());
     m_toolList->setTemperatureUnit(m_tempUnit);
     m_toolList->setScaleFactor(scale);

@@ -3,7 +3,6 @@
 #include "analysis/imgmodelwidget.h"
 #include "analysis/mediaanalysisrules.h"
 #include "base/devicefamily.h"
-#include "base/systemsettings.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "media/recordingname.h"
 #include "media/videorecordwidget.h"
@@ -58,9 +57,11 @@ RtCaptureSeams RtCaptureSeams::standard()
     return seams;
 }
 
-RtCapturePanel::RtCapturePanel(const RtCaptureParts &parts, RtCaptureSeams seams, QObject *parent)
+RtCapturePanel::RtCapturePanel(const RtCaptureParts &parts, CaptureSettings settings, RtCaptureSeams seams,
+                               QObject *parent)
     : QObject(parent)
     , m_ui(parts)
+    , m_settings(settings)
     , m_seams(std::move(seams))
     , m_freezeTimer(new QTimer(this))
 {
@@ -70,11 +71,6 @@ RtCapturePanel::RtCapturePanel(const RtCaptureParts &parts, RtCaptureSeams seams
 }
 
 RtCapturePanel::~RtCapturePanel() = default;
-
-SystemSettings &RtCapturePanel::settings() const
-{
-    return m_seams.settings ? *m_seams.settings : SystemSettings::instance();
-}
 
 QStringList RtCapturePanel::diffNames() const
 {
@@ -92,7 +88,7 @@ bool RtCapturePanel::hasCaptureFolder(QAbstractButton *button)
         button->setChecked(false);
         return false;
     }
-    if (!QFileInfo(settings().albumCategoryDir()).isDir()) {
+    if (!QFileInfo(m_settings.albumCategoryDir()).isDir()) {
         button->setChecked(false);
         emit showTip(tr("相册文件夹不存在") + QStringLiteral("!"));
         return false;
@@ -116,7 +112,7 @@ void RtCapturePanel::delPhotoClicked()
 {
     if (m_converting || !hasCaptureFolder(m_ui.photoBtn))
         return;
-    const SystemSettings &s = settings();
+    const CaptureSettings &s = m_settings;
     TimingPhotoWidget *overlay = m_ui.timingPhotoWidget;
     m_ui.videoBtn->setEnabled(false);
     const bool series = s.pModel() != 0;
@@ -180,7 +176,7 @@ QString RtCapturePanel::takePhoto(bool freezeFirst)
         box->close();
         box->deleteLater();
     }
-    const QString path = screenshotPath(settings().albumCategoryDir(), m_seams.clock(), fileExists);
+    const QString path = screenshotPath(m_settings.albumCategoryDir(), m_seams.clock(), fileExists);
     const bool written = m_ui.view->savePhoto(path, diffNames(), customPalettes(), QString());
     if (!m_ui.frozenBtn->isChecked())
         emit enableFreezeFlag(false, false);
@@ -215,7 +211,7 @@ void RtCapturePanel::startRecording(int devType)
 {
     if (m_recorder || m_converting)
         return;
-    const SystemSettings &s = settings();
+    const CaptureSettings &s = m_settings;
     const bool radiometric = !isFamilyC384(devType) && s.vFormat() != 1;
     if (lacksRoomToStart(radiometric, m_seams.bytesAvailable(s.albumCategoryDir()))) {
         emit showTip(tr("空间不足"));
@@ -260,7 +256,7 @@ bool RtCapturePanel::startPlain(VideoRecordWidget &recorder, int maxSeconds, int
     const QSize size = plainRecordSize(QSize(shownWidth, shownHeight));
     m_ui.fitScreenBtn->setEnabled(false);
     m_ui.fullscreenBtn->setEnabled(false);
-    const QString path = uniqueRecordingPath(settings().albumCategoryDir(), QStringLiteral("/VIDEO"), m_seams.clock());
+    const QString path = uniqueRecordingPath(m_settings.albumCategoryDir(), QStringLiteral("/VIDEO"), m_seams.clock());
     recorder.setSecondStream(false, 0, 0);
     QPointer<RtAnalysisView> view = m_ui.view;
     const int w = size.width();
@@ -284,7 +280,7 @@ bool RtCapturePanel::startRadiometric(VideoRecordWidget &recorder, int devType, 
     const int h = info.irHeight;
     if (w <= 0 || h <= 0)
         return false; // the camera's sensor size is not known yet
-    const QString path = uniqueRecordingPath(settings().albumCategoryDir(), QStringLiteral("/KTR"), m_seams.clock());
+    const QString path = uniqueRecordingPath(m_settings.albumCategoryDir(), QStringLiteral("/KTR"), m_seams.clock());
     const QSize second = plan.secondStream;
     recorder.setSecondStream(!second.isEmpty(), second.width(), second.height());
     QPointer<RtAnalysisView> view = m_ui.view;
@@ -339,7 +335,7 @@ void RtCapturePanel::onDurationChanged(qlonglong duration)
         });
         return;
     }
-    if (duration >= kRecordingSplitSeconds && settings().vModel() == 0) {
+    if (duration >= kRecordingSplitSeconds && m_settings.vModel() == 0) {
         m_finishArmed = true;
         QTimer::singleShot(kSplitRestartDelayMs, this, [this] {
             finishRecording();

@@ -11,6 +11,7 @@
 // nested loop, the capture buttons are off and a second finish or start is ignored.
 
 #include "base/colorpaletteunit.h"
+#include "base/settingsviews.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -28,7 +29,6 @@ struct RtAnalysisForm;
 class RtAnalysisView;
 class RtToolListPanel;
 struct SaveKtrFileData;
-class SystemSettings;
 class TimingPhotoWidget;
 class VideoRecordWidget;
 
@@ -74,8 +74,6 @@ struct RtCaptureSeams {
     std::function<int(const QString &basePath, const QMap<int, ColorPaletteUnit> &customPalettes,
                       const SaveKtrFileData &data)>
         convertRecording;
-    // The settings read at each click; SystemSettings::instance() when null.
-    SystemSettings *settings = nullptr;
 
     static RtCaptureSeams standard();
 };
@@ -87,7 +85,9 @@ public:
     static constexpr int kLowSpaceStopDelayMs = 500;
     static constexpr int kSplitRestartDelayMs = 200;
 
-    RtCapturePanel(const RtCaptureParts &parts, RtCaptureSeams seams, QObject *parent = nullptr);
+    // The settings are read at each click.
+    RtCapturePanel(const RtCaptureParts &parts, CaptureSettings settings, RtCaptureSeams seams,
+                   QObject *parent = nullptr);
     ~RtCapturePanel() override;
 
     VideoRecordWidget *recorder() const { return m_recorder; }
@@ -119,7 +119,6 @@ signals:
     void enableFreezeFlag(bool isChecked, bool isNotStopVimg);
 
 private:
-    SystemSettings &settings() const;
     bool hasCaptureFolder(QAbstractButton *button);
     void placeOverlay(QWidget *overlay) const;
     void stopSeries();
@@ -134,6 +133,7 @@ private:
     QMap<int, ColorPaletteUnit> customPalettes() const;
 
     RtCaptureParts m_ui;
+    CaptureSettings m_settings;
     RtCaptureSeams m_seams;
     QTimer *m_freezeTimer = nullptr;
     VideoRecordWidget *m_recorder = nullptr; // a child of the page; deleted later at the finish

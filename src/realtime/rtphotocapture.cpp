@@ -4,7 +4,6 @@
 
 #include "analysis/photoloadrules.h"
 #include "base/devicefamily.h"
-#include "base/systemsettings.h"
 #include "colorpalette/colorbaroverlay.h"
 #include "filemodel/photocontainer.h"
 #include "graphics/graphicsview.h"
@@ -125,7 +124,7 @@ QImage RtAnalysisView::composePhotoPicture(const QMap<int, ColorPaletteUnit> &cu
         ? customPaletteStripImage(customPalettes.value(paletteId))
         : QImage();
     ColorBarMarkParam param;
-    param.drawColorBar = SystemSettings::instance().colorBarMark();
+    param.drawColorBar = m_imageSettings && m_imageSettings->colorBarMark();
     param.drawDateTime = false;
     param.isothermMode = m_imgInfo.isothermMode;
     param.paletteId = paletteId;

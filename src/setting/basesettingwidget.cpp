@@ -1,7 +1,6 @@
 #include "setting/basesettingwidget.h"
 
 #include "base/devicemodeltable.h"
-#include "base/systemsettings.h"
 #include "base/units.h"
 #include "setting/settingdialogs.h"
 #include "widgets/svgbuttons.h"
@@ -157,8 +156,9 @@ void BaseSettingWidget::Form::retranslateUi(QWidget *page)
     }
 }
 
-BaseSettingWidget::BaseSettingWidget(QWidget *parent)
+BaseSettingWidget::BaseSettingWidget(UnitSettings settings, QWidget *parent)
     : QWidget(parent)
+    , m_settings(settings)
     , m_form(std::make_unique<Form>())
     , m_languageGroup(new QButtonGroup(this))
     , m_tempUnitGroup(new QButtonGroup(this))
@@ -200,7 +200,7 @@ BaseSettingWidget::~BaseSettingWidget() = default;
 
 void BaseSettingWidget::loadSettings()
 {
-    const SystemSettings &settings = SystemSettings::instance();
+    const UnitSettings &settings = m_settings;
     const QString language = settings.language();
     int languageCode = 1;
     if (DeviceModelTable::instance().isDomesticEdition()) {
@@ -261,7 +261,7 @@ void BaseSettingWidget::selectLanguage(int code)
     m_form->language.list->hide();
     m_form->language.switchBtn->setChecked(false);
     m_form->language.switchBtn->setText(languageDisplayName(code));
-    SystemSettings::instance().setLanguage(languageEnglishName(code));
+    m_settings.setLanguage(languageEnglishName(code));
     emit toChangeLanguage();
 }
 
@@ -271,7 +271,7 @@ void BaseSettingWidget::selectTempUnit(int code)
     m_form->tempUnit.list->hide();
     m_form->tempUnit.switchBtn->setChecked(false);
     m_form->tempUnit.switchBtn->setText(tempUnitSymbol(code));
-    SystemSettings::instance().setTempUnit(m_form->tempUnit.switchBtn->text());
+    m_settings.setTempUnit(m_form->tempUnit.switchBtn->text());
 }
 
 void BaseSettingWidget::selectDistanceUnit(int code)
@@ -280,7 +280,7 @@ void BaseSettingWidget::selectDistanceUnit(int code)
     m_form->distanceUnit.list->hide();
     m_form->distanceUnit.switchBtn->setChecked(false);
     m_form->distanceUnit.switchBtn->setText(distanceUnitName(code));
-    SystemSettings::instance().setDistanceUnit(m_form->distanceUnit.switchBtn->text());
+    m_settings.setDistanceUnit(m_form->distanceUnit.switchBtn->text());
 }
 
 void BaseSettingWidget::setNewFont(const QFont &font)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/settingsviews.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -12,7 +14,7 @@ class QButtonGroup;
 class BaseSettingWidget final : public QWidget {
     Q_OBJECT
 public:
-    explicit BaseSettingWidget(QWidget *parent = nullptr);
+    explicit BaseSettingWidget(UnitSettings settings, QWidget *parent = nullptr);
     ~BaseSettingWidget() override;
 
     // Shows the stored choices; writes nothing.
@@ -50,6 +52,7 @@ private:
 
     void updateRowHeights();
 
+    UnitSettings m_settings;
     std::unique_ptr<Form> m_form;
     QButtonGroup *m_languageGroup = nullptr;
     QButtonGroup *m_tempUnitGroup = nullptr;

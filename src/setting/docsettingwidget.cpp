@@ -1,6 +1,5 @@
 #include "setting/docsettingwidget.h"
 
-#include "base/systemsettings.h"
 #include "pdf/reportlogo.h"
 #include "setting/settingdialogs.h"
 #include "widgets/autowidthbtn.h"
@@ -164,8 +163,10 @@ void DocSettingWidget::Form::retranslateUi(QWidget *page)
         logoBtn->setText(DocSettingWidget::tr("上传Logo"));
 }
 
-DocSettingWidget::DocSettingWidget(QWidget *parent)
+DocSettingWidget::DocSettingWidget(ReportSettings report, FolderSettings folders, QWidget *parent)
     : QWidget(parent)
+    , m_report(report)
+    , m_folders(folders)
     , m_form(std::make_unique<Form>())
     , m_folderGroup(new QButtonGroup(this))
 {
@@ -188,7 +189,7 @@ DocSettingWidget::~DocSettingWidget() = default;
 
 namespace {
 
-QString folderSetting(SystemSettings &settings, int id)
+QString folderSetting(const FolderSettings &settings, int id)
 {
     switch (id) {
     case DocSettingWidget::AlbumFolder:
@@ -204,7 +205,7 @@ QString folderSetting(SystemSettings &settings, int id)
     }
 }
 
-void setFolderSetting(SystemSettings &settings, int id, const QString &path)
+void setFolderSetting(FolderSettings &settings, int id, const QString &path)
 {
     switch (id) {
     case DocSettingWidget::AlbumFolder:
@@ -231,28 +232,26 @@ void DocSettingWidget::loadSettings()
 {
     if (m_settingsLoaded)
         return;
-    SystemSettings &settings = SystemSettings::instance();
     m_form->logoBtn->setText(QString());
-    const QString logo = settings.logo();
+    const QString logo = m_report.logo();
     m_form->logoBtn->setIcon(QIcon(logo.isEmpty() ? defaultReportLogoPath() : logo));
-    m_form->company.edit->setText(settings.company());
-    m_form->reportPerson.edit->setText(settings.reportPerson());
-    m_form->reviewer.edit->setText(settings.reviewer());
-    m_form->reportName.edit->setText(settings.reportTitle());
+    m_form->company.edit->setText(m_report.company());
+    m_form->reportPerson.edit->setText(m_report.reportPerson());
+    m_form->reviewer.edit->setText(m_report.reviewer());
+    m_form->reportName.edit->setText(m_report.reportTitle());
     for (int id = 0; id < FolderCount; ++id)
-        showElidedPath(m_form->folders[id].pathLabel, folderSetting(settings, id));
+        showElidedPath(m_form->folders[id].pathLabel, folderSetting(m_folders, id));
     m_settingsLoaded = true;
 }
 
 void DocSettingWidget::on_logoBtn_clicked()
 {
-    SystemSettings &settings = SystemSettings::instance();
-    const QString path = SettingDialogs::instance().openFileName(this, tr("图片"), settings.albumDir(),
+    const QString path = SettingDialogs::instance().openFileName(this, tr("图片"), m_folders.albumDir(),
                                                                  QStringLiteral("(*.jpg *.png *.bmp)"));
     if (path.isEmpty())
         return;
     const QIcon icon(path);
-    settings.setLogo(path);
+    m_report.setLogo(path);
     m_form->logoBtn->setText(QString());
     if (!icon.isNull())
         m_form->logoBtn->setIcon(icon);
@@ -260,35 +259,34 @@ void DocSettingWidget::on_logoBtn_clicked()
 
 void DocSettingWidget::on_companyEdit_editingFinished()
 {
-    SystemSettings::instance().setCompany(m_form->company.edit->text());
+    m_report.setCompany(m_form->company.edit->text());
 }
 
 void DocSettingWidget::on_reportNameEdit_editingFinished()
 {
-    SystemSettings::instance().setReportTitle(m_form->reportName.edit->text());
+    m_report.setReportTitle(m_form->reportName.edit->text());
 }
 
 void DocSettingWidget::on_reportPersonEdit_editingFinished()
 {
-    SystemSettings::instance().setReportPerson(m_form->reportPerson.edit->text());
+    m_report.setReportPerson(m_form->reportPerson.edit->text());
 }
 
 void DocSettingWidget::on_reviewerEdit_editingFinished()
 {
-    SystemSettings::instance().setReviewer(m_form->reviewer.edit->text());
+    m_report.setReviewer(m_form->reviewer.edit->text());
 }
 
 void DocSettingWidget::chooseFolder(int id)
 {
     if (id < 0 || id >= FolderCount)
         return;
-    SystemSettings &settings = SystemSettings::instance();
     const QString path
-        = SettingDialogs::instance().existingDirectory(this, tr("选择文件夹"), folderSetting(settings, id));
+        = SettingDialogs::instance().existingDirectory(this, tr("选择文件夹"), folderSetting(m_folders, id));
     if (path.isEmpty())
         return;
     showElidedPath(m_form->folders[id].pathLabel, path);
-    setFolderSetting(settings, id, path);
+    setFolderSetting(m_folders, id, path);
 }
 
 void DocSettingWidget::showElidedPath(QLabel *label, const QString &path)
@@ -333,7 +331,7 @@ void DocSettingWidget::changeEvent(QEvent *event)
         m_form->retranslateUi(this);
         // The built-in report title is shown in the current language.
         if (m_settingsLoaded)
-            m_form->reportName.edit->setText(SystemSettings::instance().reportTitle());
+            m_form->reportName.edit->setText(m_report.reportTitle());
         return;
     }
     QWidget::changeEvent(event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/settingsviews.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -15,7 +17,7 @@ class DocSettingWidget final : public QWidget {
 public:
     enum Folder { AlbumFolder, FtpFolder, CloudFolder, PdfFolder, MultiImageFolder, FolderCount };
 
-    explicit DocSettingWidget(QWidget *parent = nullptr);
+    DocSettingWidget(ReportSettings report, FolderSettings folders, QWidget *parent = nullptr);
     ~DocSettingWidget() override;
 
     // Fills the page from the settings; calls after the first do nothing.
@@ -44,6 +46,8 @@ private:
 
     void updateRowHeights();
 
+    ReportSettings m_report;
+    FolderSettings m_folders;
     std::unique_ptr<Form> m_form;
     QButtonGroup *m_folderGroup = nullptr;
     bool m_settingsLoaded = false;

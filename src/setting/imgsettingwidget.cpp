@@ -1,13 +1,13 @@
 #include "setting/imgsettingwidget.h"
 
-#include "base/systemsettings.h"
 #include "widgets/switches.h"
 
 #include <QLabel>
 
-ImgSettingWidget::ImgSettingWidget(QWidget *parent)
+ImgSettingWidget::ImgSettingWidget(ImageSettings settings, QWidget *parent)
     : ToggleSettingPage({ "irEdgeWidget", "horizontalLayout", "irEdgeLabel", "irEdgeToggle" },
                         { "twbWidget", "horizontalLayout_2", "twbLabel", "twbToggle" }, QSize(352, 118), 0, parent)
+    , m_settings(settings)
 {
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
@@ -16,19 +16,19 @@ ImgSettingWidget::ImgSettingWidget(QWidget *parent)
 
 void ImgSettingWidget::loadSettings()
 {
-    const SystemSettings &settings = SystemSettings::instance();
+    const ImageSettings &settings = m_settings;
     rowToggle(1)->setToggleChecked(settings.twb());
     rowToggle(0)->setToggleChecked(settings.irEdge());
 }
 
 void ImgSettingWidget::on_irEdgeToggle_clicked(bool checked)
 {
-    SystemSettings::instance().setIrEdge(checked);
+    m_settings.setIrEdge(checked);
 }
 
 void ImgSettingWidget::on_twbToggle_clicked(bool checked)
 {
-    SystemSettings::instance().setTwb(checked);
+    m_settings.setTwb(checked);
 }
 
 void ImgSettingWidget::retranslateUi()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/settingsviews.h"
 #include "setting/togglesettingpage.h"
 
 // Settings page of the two image-processing switches: detail enhancement ("irEdge") and balanced imaging
@@ -7,7 +8,7 @@
 class ImgSettingWidget final : public ToggleSettingPage {
     Q_OBJECT
 public:
-    explicit ImgSettingWidget(QWidget *parent = nullptr);
+    explicit ImgSettingWidget(ImageSettings settings, QWidget *parent = nullptr);
 
     // Shows the stored switches; writes nothing.
     void loadSettings();
@@ -18,4 +19,6 @@ private slots:
 
 private:
     void retranslateUi() override;
+
+    ImageSettings m_settings;
 };

@@ -1,6 +1,5 @@
 #include "setting/photomodelsetting.h"
 
-#include "base/systemsettings.h"
 #include "widgets/svgbuttons.h"
 
 #include <QAbstractItemView>
@@ -195,8 +194,9 @@ void PhotoModelSetting::Form::retranslateUi(QWidget *page)
     imgNumSpinBox->setSuffix(QString());
 }
 
-PhotoModelSetting::PhotoModelSetting(QWidget *parent)
+PhotoModelSetting::PhotoModelSetting(CaptureSettings settings, QWidget *parent)
     : QWidget(parent)
+    , m_settings(settings)
     , m_form(std::make_unique<Form>())
     , m_photoGroup(new QButtonGroup(this))
     , m_videoGroup(new QButtonGroup(this))
@@ -223,7 +223,7 @@ PhotoModelSetting::~PhotoModelSetting() = default;
 
 void PhotoModelSetting::loadSettings()
 {
-    SystemSettings &settings = SystemSettings::instance();
+    const CaptureSettings &settings = m_settings;
     m_form->imgNumSpinBox->setValue(settings.photoNum());
     m_form->photoIntervalSpinBox->setValue(settings.pInterval());
     m_form->countdownSpinBox->setValue(settings.vInterval());
@@ -255,44 +255,44 @@ void PhotoModelSetting::setVideoMode(int mode)
 
 void PhotoModelSetting::selectPhotoMode(int mode)
 {
-    SystemSettings::instance().setPModel(mode);
+    m_settings.setPModel(mode);
     setPhotoMode(mode);
 }
 
 void PhotoModelSetting::selectVideoMode(int mode)
 {
-    SystemSettings::instance().setVModel(mode);
+    m_settings.setVModel(mode);
     setVideoMode(mode);
 }
 
 void PhotoModelSetting::on_countdownBtn_clicked(bool checked)
 {
-    SystemSettings::instance().setEnableCountdown(checked);
+    m_settings.setEnableCountdown(checked);
 }
 
 void PhotoModelSetting::on_countdownSpinBox_editingFinished()
 {
-    SystemSettings::instance().setVInterval(m_form->countdownSpinBox->value());
+    m_settings.setVInterval(m_form->countdownSpinBox->value());
 }
 
 void PhotoModelSetting::on_photoIntervalSpinBox_editingFinished()
 {
-    SystemSettings::instance().setPInterval(m_form->photoIntervalSpinBox->value());
+    m_settings.setPInterval(m_form->photoIntervalSpinBox->value());
 }
 
 void PhotoModelSetting::on_imgNumSpinBox_editingFinished()
 {
-    SystemSettings::instance().setPhotoNum(m_form->imgNumSpinBox->value());
+    m_settings.setPhotoNum(m_form->imgNumSpinBox->value());
 }
 
 void PhotoModelSetting::on_recordDurationSpinBox_editingFinished()
 {
-    SystemSettings::instance().setVDuration(m_form->recordDurationSpinBox->value());
+    m_settings.setVDuration(m_form->recordDurationSpinBox->value());
 }
 
 void PhotoModelSetting::on_videoFormatCB_currentIndexChanged(int index)
 {
-    SystemSettings::instance().setVFormat(index);
+    m_settings.setVFormat(index);
 }
 
 void PhotoModelSetting::setNewFont(const QFont &font)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/settingsviews.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -8,11 +10,12 @@ class QButtonGroup;
 
 // Settings page of the capture modes: the countdown and its length, normal or timed photo (interval and
 // number of images), normal or timed recording (duration) and the video format. Every change is written
-// at once: the spin boxes when their editing finishes, the rest when clicked. GUI thread only.
+// at once through the capture settings handed in: the spin boxes when their editing finishes, the rest when
+// clicked. GUI thread only.
 class PhotoModelSetting final : public QWidget {
     Q_OBJECT
 public:
-    explicit PhotoModelSetting(QWidget *parent = nullptr);
+    explicit PhotoModelSetting(CaptureSettings settings, QWidget *parent = nullptr);
     ~PhotoModelSetting() override;
 
     // Shows the stored values, clamped to the controls' ranges; writes nothing but a video format that
@@ -46,6 +49,7 @@ private:
 
     void updateRowHeights();
 
+    CaptureSettings m_settings;
     std::unique_ptr<Form> m_form;
     QButtonGroup *m_photoGroup = nullptr;
     QButtonGroup *m_videoGroup = nullptr;

@@ -1,6 +1,7 @@
 #include "setting/settingwidget.h"
 
 #include "base/devicemodeltable.h"
+#include "base/settingsviews.h"
 #include "setting/basesettingwidget.h"
 #include "setting/docsettingwidget.h"
 #include "setting/imgsettingwidget.h"
@@ -88,17 +89,17 @@ struct SettingWidget::Form {
     void retranslateUi(QWidget *shell);
 
 private:
-    QWidget *documentPage();
+    QWidget *documentPage(SystemSettings &settings);
     QWidget *helpPage();
 };
 
-QWidget *SettingWidget::Form::documentPage()
+QWidget *SettingWidget::Form::documentPage(SystemSettings &settings)
 {
     auto *contents = named(new QWidget, "scrollAreaWidgetContents");
     auto *layout = new QVBoxLayout(contents);
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    docSettingWidget = named(new DocSettingWidget(contents), "docSettingWidget");
+    docSettingWidget = named(new DocSettingWidget(ReportSettings(settings), FolderSettings(settings), contents), "docSettingWidget");
     docSettingWidget->setMinimumWidth(860);
     row->addWidget(docSettingWidget);
     row->addStretch(1);
@@ -162,10 +163,11 @@ void SettingWidget::Form::setupUi(QWidget *shell)
 
     stackedWidget = named(new QStackedWidget(mainWidget), "stackedWidget");
     stackedWidget->setStyleSheet(QStringLiteral("QStackedWidget{background-color: rgba(0, 0, 0, 0);}"));
-    photoSettingWidget = named(new PhotoModelSetting, "photoSettingWidget");
-    taggingSettingWidget = named(new TaggingSettingWidget, "taggingSettingWidget");
-    imgSettingWidget = named(new ImgSettingWidget, "imgSettingWidget");
-    baseSettingWidget = named(new BaseSettingWidget, "baseSettingWidget");
+    SystemSettings &settings = SystemSettings::instance();
+    photoSettingWidget = named(new PhotoModelSetting(CaptureSettings(settings)), "photoSettingWidget");
+    taggingSettingWidget = named(new TaggingSettingWidget(ImageSettings(settings)), "taggingSettingWidget");
+    imgSettingWidget = named(new ImgSettingWidget(ImageSettings(settings)), "imgSettingWidget");
+    baseSettingWidget = named(new BaseSettingWidget(UnitSettings(settings)), "baseSettingWidget");
     qrCodeSettingWidget = named(new QrCodeSettingWidget, "qrCodeSettingWidget");
     photoSettingWidget->setMinimumWidth(800);
     taggingSettingWidget->setMinimumWidth(800);
@@ -175,7 +177,7 @@ void SettingWidget::Form::setupUi(QWidget *shell)
     stackedWidget->addWidget(centredPage("photoSetting", photoSettingWidget, 40));
     stackedWidget->addWidget(centredPage("taggingSetting", taggingSettingWidget, 40));
     stackedWidget->addWidget(centredPage("imgSetting", imgSettingWidget, 40));
-    stackedWidget->addWidget(documentPage());
+    stackedWidget->addWidget(documentPage(settings));
     stackedWidget->addWidget(scrolledPage("baseSetting", centredPage("baseSettingContents", baseSettingWidget, 40)));
     stackedWidget->addWidget(centredPage("qrCodeSetting", qrCodeSettingWidget, 393));
     stackedWidget->addWidget(helpPage());

@@ -1,14 +1,14 @@
 #include "setting/taggingsettingwidget.h"
 
-#include "base/systemsettings.h"
 #include "widgets/switches.h"
 
 #include <QLabel>
 
-TaggingSettingWidget::TaggingSettingWidget(QWidget *parent)
+TaggingSettingWidget::TaggingSettingWidget(ImageSettings settings, QWidget *parent)
     : ToggleSettingPage({ "dataTimeWidget", "horizontalLayout", "dataTimeLabel", "dataTimeToggle" },
                         { "colorBarWidget", "horizontalLayout_2", "colorBarLabel", "colorBarToggle" }, QSize(451, 118),
                         40, parent)
+    , m_settings(settings)
 {
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
@@ -17,19 +17,19 @@ TaggingSettingWidget::TaggingSettingWidget(QWidget *parent)
 
 void TaggingSettingWidget::loadSettings()
 {
-    const SystemSettings &settings = SystemSettings::instance();
+    const ImageSettings &settings = m_settings;
     rowToggle(0)->setToggleChecked(settings.dateTimeMark());
     rowToggle(1)->setToggleChecked(settings.colorBarMark());
 }
 
 void TaggingSettingWidget::on_dataTimeToggle_clicked(bool checked)
 {
-    SystemSettings::instance().setDateTimeMark(checked);
+    m_settings.setDateTimeMark(checked);
 }
 
 void TaggingSettingWidget::on_colorBarToggle_clicked(bool checked)
 {
-    SystemSettings::instance().setColorBarMark(checked);
+    m_settings.setColorBarMark(checked);
 }
 
 void TaggingSettingWidget::retranslateUi()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/settingsviews.h"
 #include "setting/togglesettingpage.h"
 
 // Settings page of the two whole-image marks: date and time ("dateTimeMark") and colour bar
@@ -7,7 +8,7 @@
 class TaggingSettingWidget final : public ToggleSettingPage {
     Q_OBJECT
 public:
-    explicit TaggingSettingWidget(QWidget *parent = nullptr);
+    explicit TaggingSettingWidget(ImageSettings settings, QWidget *parent = nullptr);
 
     // Shows the stored marks; writes nothing.
     void loadSettings();
@@ -18,4 +19,6 @@ private slots:
 
 private:
     void retranslateUi() override;
+
+    ImageSettings m_settings;
 };

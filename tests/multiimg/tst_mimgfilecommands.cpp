@@ -1,4 +1,5 @@
 #include "mimgfixtures.h"
+#include "../support/ownsettings.h"
 
 #include "base/systemsettings.h"
 #include "base/temptooltypes.h"
@@ -121,6 +122,7 @@ private:
     QTemporaryDir m_dir;
     QString m_album;
     QString m_mimg;
+    OwnSettings m_own;
     std::unique_ptr<MultiImgStatisticWidget> m_page;
     ScriptedDialogs *m_dialogs = nullptr;
     std::unique_ptr<QSignalSpy> m_tips;
@@ -134,15 +136,15 @@ void TestMImgFileCommands::initTestCase()
     m_album = m_dir.filePath(QStringLiteral("album"));
     m_mimg = m_dir.filePath(QStringLiteral("mimg"));
     QVERIFY(QDir().mkpath(m_album) && QDir().mkpath(m_mimg));
-    SystemSettings::instance().setAlbumDir(m_album);
-    SystemSettings::instance().setMImgDir(m_mimg);
+    m_own.settings.setAlbumDir(m_album);
+    m_own.settings.setMImgDir(m_mimg);
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_desktop, "openUrl");
 }
 
 void TestMImgFileCommands::init()
 {
-    SystemSettings::instance().setTempUnit(QStringLiteral("℃"));
-    m_page = std::make_unique<MultiImgStatisticWidget>();
+    m_own.settings.setTempUnit(QStringLiteral("℃"));
+    m_page = std::make_unique<MultiImgStatisticWidget>(UnitSettings(m_own.settings), FolderSettings(m_own.settings));
     auto dialogs = std::make_unique<ScriptedDialogs>();
     m_dialogs = dialogs.get();
     m_page->setDialogs(std::move(dialogs));
@@ -395,7 +397,7 @@ void TestMImgFileCommands::csvInFahrenheitWithMinimums()
     const QString noCentre = m_dir.filePath(QStringLiteral("nocentre.jpg"));
     QVERIFY(MImgFixtures::writeSavedPhoto(noCentre, shielded));
     m_page->loadFiles({ photo("plain.jpg", 0, tools), noCentre });
-    SystemSettings::instance().setTempUnit(QStringLiteral("℉"));
+    m_own.settings.setTempUnit(QStringLiteral("℉"));
     m_page->updateTempUnit();
     m_page->form().minTRB->click();
 

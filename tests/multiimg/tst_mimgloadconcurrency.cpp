@@ -1,4 +1,5 @@
 #include "mimgfixtures.h"
+#include "../support/ownsettings.h"
 
 #include "analysis/list/analysislistwidget.h"
 #include "analysis/list/analysisobjitem.h"
@@ -38,8 +39,9 @@ void TestMImgLoadConcurrency::refreshesDuringALoadRunOnceAfterTheMerge()
         paths.append(dir.filePath(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0'))));
         QVERIFY(MImgFixtures::writeSavedPhoto(paths.last(), options));
     }
-    SystemSettings::instance().setTempUnit(QStringLiteral("℃"));
-    MultiImgStatisticWidget page;
+    OwnSettings own;
+    own.settings.setTempUnit(QStringLiteral("℃"));
+    MultiImgStatisticWidget page(UnitSettings(own.settings), FolderSettings(own.settings));
     const MImgStatisticForm &form = page.form();
     const QSize oldThumbnail = form.thumbnailListView->thumbnailSize();
 
@@ -51,7 +53,7 @@ void TestMImgLoadConcurrency::refreshesDuringALoadRunOnceAfterTheMerge()
     connect(&timer, &QTimer::timeout, &page, [&] {
         if (fired++ > 0)
             return;
-        SystemSettings::instance().setTempUnit(QStringLiteral("℉"));
+        own.settings.setTempUnit(QStringLiteral("℉"));
         page.updateTempUnit();
         page.dpiToChangedUI(1.5f, 21);
         QEvent languageChange(QEvent::LanguageChange);

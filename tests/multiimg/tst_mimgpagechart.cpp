@@ -1,4 +1,5 @@
 #include "mimgfixtures.h"
+#include "../support/ownsettings.h"
 
 #include "analysis/addanalysisobjbtn.h"
 #include "analysis/list/analysislistwidget.h"
@@ -98,6 +99,7 @@ private:
     void moveOnChart(double key);
 
     QTemporaryDir m_dir;
+    OwnSettings m_own;
     std::unique_ptr<MultiImgStatisticWidget> m_page;
 };
 
@@ -109,8 +111,8 @@ void TestMImgPageChart::initTestCase()
 
 void TestMImgPageChart::init()
 {
-    SystemSettings::instance().setTempUnit(QStringLiteral("℃"));
-    m_page = std::make_unique<MultiImgStatisticWidget>();
+    m_own.settings.setTempUnit(QStringLiteral("℃"));
+    m_page = std::make_unique<MultiImgStatisticWidget>(UnitSettings(m_own.settings), FolderSettings(m_own.settings));
     m_page->resize(1400, 800);
 }
 
@@ -180,7 +182,7 @@ void TestMImgPageChart::checkBoxesHideSeriesUntilTheNextRefresh()
     MimgHoverListWidget *list = m_page->trendChart().hoverList();
     QCOMPARE(list->count(), 3);
 
-    SystemSettings::instance().setTempUnit(QStringLiteral("℉"));
+    m_own.settings.setTempUnit(QStringLiteral("℉"));
     m_page->updateTempUnit();
     QVERIFY(m_page->trendChart().graphs().at(3)->visible());
     QCOMPARE(m_page->trendChart().graphs().at(3)->unitSuffix(), QStringLiteral("℉"));

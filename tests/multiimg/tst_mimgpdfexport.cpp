@@ -1,4 +1,5 @@
 #include "mimgreportfixtures.h"
+#include "../support/ownsettings.h"
 
 #include "multiimg/exportmimgpdfdialog.h"
 #include "multiimg/mimgpdfexport.h"
@@ -87,7 +88,8 @@ private slots:
 
     void pageRelaysTheCommand()
     {
-        MultiImgStatisticWidget page;
+        OwnSettings own;
+        MultiImgStatisticWidget page(UnitSettings(own.settings), FolderSettings(own.settings));
         int opened = 0;
         connect(&page.pdfExport(), &MImgPdfExport::dialogOpened, this, [&] { ++opened; });
         QSignalSpy tips(&page, &MultiImgStatisticWidget::showTip);

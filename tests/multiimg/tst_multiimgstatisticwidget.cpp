@@ -1,4 +1,5 @@
 #include "mimgfixtures.h"
+#include "../support/ownsettings.h"
 
 #include "analysis/addanalysisobjbtn.h"
 #include "analysis/list/analysislistwidget.h"
@@ -103,6 +104,7 @@ private:
     void loadThree();
 
     QTemporaryDir m_dir;
+    OwnSettings m_own;
     std::unique_ptr<MultiImgStatisticWidget> m_page;
     ScriptedDialogs *m_dialogs = nullptr;
 };
@@ -115,8 +117,8 @@ void TestMultiImgStatisticWidget::initTestCase()
 
 void TestMultiImgStatisticWidget::init()
 {
-    SystemSettings::instance().setTempUnit(QStringLiteral("℃"));
-    m_page = std::make_unique<MultiImgStatisticWidget>();
+    m_own.settings.setTempUnit(QStringLiteral("℃"));
+    m_page = std::make_unique<MultiImgStatisticWidget>(UnitSettings(m_own.settings), FolderSettings(m_own.settings));
     auto dialogs = std::make_unique<ScriptedDialogs>();
     m_dialogs = dialogs.get();
     m_page->setDialogs(std::move(dialogs));
@@ -290,7 +292,7 @@ void TestMultiImgStatisticWidget::invertedRangesOnlyTellTheUser()
 void TestMultiImgStatisticWidget::unitSwitchChangesEveryText()
 {
     loadThree();
-    SystemSettings::instance().setTempUnit(QStringLiteral("℉"));
+    m_own.settings.setTempUnit(QStringLiteral("℉"));
     m_page->updateTempUnit();
     const MImgStatisticForm &form = m_page->form();
     QCOMPARE(form.chartLabel->text(), QStringLiteral("℉"));

@@ -1,5 +1,6 @@
 #include "pdfeditfakes.h"
 #include "pdfpagefixtures.h"
+#include "../support/ownsettings.h"
 
 #include "analysis/list/analysislistwidget.h"
 #include "analysis/list/analysisobjitem.h"
@@ -81,7 +82,7 @@ private slots:
     void init()
     {
         m_dialogs = FakeDialogs();
-        m_page = std::make_unique<PdfEditWidget>();
+        m_page = std::make_unique<PdfEditWidget>(UnitSettings(m_own.settings), FolderSettings(m_own.settings));
         m_page->setDialogs(&m_dialogs);
         m_page->resize(1600, 900);
     }
@@ -324,7 +325,7 @@ private slots:
     {
         QStackedWidget stack;
         stack.addWidget(new QWidget);
-        auto *page = new PdfEditWidget;
+        auto *page = new PdfEditWidget(UnitSettings(m_own.settings), FolderSettings(m_own.settings));
         page->setDialogs(&m_dialogs);
         stack.addWidget(page);
         stack.resize(1920, 1000);
@@ -345,7 +346,7 @@ private slots:
 
     void openDocumentsFollowTheUnits()
     {
-        SystemSettings &settings = SystemSettings::instance();
+        SystemSettings &settings = m_own.settings;
         const QString tempBefore = settings.tempUnit();
         const QString distanceBefore = settings.distanceUnit();
         settings.setTempUnit(QStringLiteral("℃"));
@@ -374,6 +375,7 @@ private:
     QString m_second;
     QString m_third;
     FakeDialogs m_dialogs;
+    OwnSettings m_own;
     std::unique_ptr<PdfEditWidget> m_page;
 };
 

@@ -4,6 +4,7 @@
 #include "docxcheck.h"
 #include "pdfeditfakes.h"
 #include "pdfpagefixtures.h"
+#include "../support/ownsettings.h"
 
 #include "base/systemsettings.h"
 #include "pdf/imagepdfoptwidget.h"
@@ -147,9 +148,9 @@ private slots:
     void init()
     {
         m_out = std::make_unique<QTemporaryDir>();
-        SystemSettings::instance().setPdfDir(m_out->path());
+        m_own.settings.setPdfDir(m_out->path());
         m_dialogs = FakeDialogs();
-        m_page = std::make_unique<PdfEditWidget>();
+        m_page = std::make_unique<PdfEditWidget>(UnitSettings(m_own.settings), FolderSettings(m_own.settings));
         m_page->setDialogs(&m_dialogs);
         m_page->exporter()->setTemplatePath(QStringLiteral(THERMAL_WORD_TEMPLATE_DOCX));
         m_page->resize(1600, 900);
@@ -307,13 +308,13 @@ private slots:
         QSignalSpy tip(m_page.get(), &PdfEditWidget::showTip);
         QSignalSpy done(m_page.get(), &PdfEditWidget::showTipAndView);
         const QString missing = m_out->filePath(QStringLiteral("gone"));
-        SystemSettings::instance().setPdfDir(missing);
+        m_own.settings.setPdfDir(missing);
         m_page->exportPdf();
         QCOMPARE(tip.count(), 1);
         QCOMPARE(tip.takeFirst().at(0).toString(), kPdfBusy);
         QVERIFY(!QFileInfo::exists(missing));
 
-        SystemSettings::instance().setPdfDir(m_out->path());
+        m_own.settings.setPdfDir(m_out->path());
         m_page->exportPdf();
         QCOMPARE(done.count(), 1);
         const QString target = done.takeFirst().at(1).toString();
@@ -429,13 +430,13 @@ private slots:
         QSignalSpy tip(m_page.get(), &PdfEditWidget::showTip);
         QSignalSpy done(m_page.get(), &PdfEditWidget::showTipAndView);
         const QString missing = m_out->filePath(QStringLiteral("gone"));
-        SystemSettings::instance().setPdfDir(missing);
+        m_own.settings.setPdfDir(missing);
         m_page->exportWord();
         QCOMPARE(tip.count(), 1);
         QCOMPARE(tip.takeFirst().at(0).toString(), QStringLiteral("Word文件被占用导出失败"));
         QVERIFY(!QFileInfo::exists(missing));
 
-        SystemSettings::instance().setPdfDir(m_out->path());
+        m_own.settings.setPdfDir(m_out->path());
         const QString target = PdfReportExport::defaultTarget(m_out->path(), m_page->currentDocument()->reportName(),
                                                               QDate::currentDate(), QStringLiteral(".docx"));
         writeFile(target, "old document");
@@ -486,6 +487,7 @@ private:
     QString m_typeNineteen;
     FakeDialogs m_dialogs;
     std::unique_ptr<QTemporaryDir> m_out;
+    OwnSettings m_own;
     std::unique_ptr<PdfEditWidget> m_page;
 };
 

@@ -119,8 +119,7 @@ struct Rig {
             = [this](const QString &base, const QMap<int, ColorPaletteUnit> &palettes, const SaveKtrFileData &data) {
                   return convert ? convert(base, palettes, data) : view->convertRecordToKtr(base, palettes, data);
               };
-        seams.settings = &settings;
-        panel = std::make_unique<RtCapturePanel>(parts, std::move(seams));
+        panel = std::make_unique<RtCapturePanel>(parts, CaptureSettings(settings), std::move(seams));
         QObject::connect(panel.get(), &RtCapturePanel::enableFreezeFlag, view, &RtAnalysisView::delEnableFreezeFlag);
     }
     ~Rig() { panel.reset(); }

@@ -1,4 +1,5 @@
 #include "settingtestsupport.h"
+#include "../support/ownsettings.h"
 
 #include "setting/basesettingwidget.h"
 
@@ -10,7 +11,6 @@ using namespace SettingTest;
 class TestBaseSettingWidget final : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void freshSettingsShowDefaults();
     void storedTextsToCodes_data();
@@ -21,17 +21,13 @@ private slots:
     void rowHeightsFollowFont();
 
 private:
-    QTemporaryDir m_home;
+    std::unique_ptr<OwnSettings> m_own;
 };
-
-void TestBaseSettingWidget::initTestCase()
-{
-    useSettingsIn(m_home);
-}
 
 void TestBaseSettingWidget::init()
 {
-    SystemSettings &settings = SystemSettings::instance();
+    m_own = std::make_unique<OwnSettings>();
+    SystemSettings &settings = m_own->settings;
     settings.setLanguage(QStringLiteral("chinese"));
     settings.setTempUnit(QStringLiteral("C"));
     settings.setDistanceUnit(QStringLiteral("m"));
@@ -39,10 +35,10 @@ void TestBaseSettingWidget::init()
 
 void TestBaseSettingWidget::freshSettingsShowDefaults()
 {
-    BaseSettingWidget page;
-    const QByteArray before = iniBytes();
+    BaseSettingWidget page(UnitSettings(m_own->settings));
+    const QByteArray before = m_own->iniBytes();
     page.loadSettings();
-    QCOMPARE(iniBytes(), before);
+    QCOMPARE(m_own->iniBytes(), before);
     QCOMPARE(child<QPushButton>(page, "languageSwitch")->text(), QStringLiteral("English"));
     QCOMPARE(child<QPushButton>(page, "tUnitSwitch")->text(), QStringLiteral("℃"));
     QCOMPARE(child<QPushButton>(page, "dUnitSwitch")->text(), QStringLiteral("m"));
@@ -91,21 +87,21 @@ void TestBaseSettingWidget::storedTextsToCodes()
     QFETCH(int, languageCode);
     QFETCH(int, tempCode);
     QFETCH(int, distanceCode);
-    SystemSettings &settings = SystemSettings::instance();
+    SystemSettings &settings = m_own->settings;
     settings.setLanguage(language);
     settings.setTempUnit(tempUnit);
     settings.setDistanceUnit(distanceUnit);
-    BaseSettingWidget page;
+    BaseSettingWidget page(UnitSettings(m_own->settings));
     page.loadSettings();
     QCOMPARE(page.languageIndex(), languageCode);
     QCOMPARE(page.tempUnitIndex(), tempCode);
     QCOMPARE(page.distanceUnitIndex(), distanceCode);
-    QCOMPARE(SystemSettings::instance().language(), language);
+    QCOMPARE(m_own->settings.language(), language);
 }
 
 void TestBaseSettingWidget::pickedUnitsStoreSymbols()
 {
-    BaseSettingWidget page;
+    BaseSettingWidget page(UnitSettings(m_own->settings));
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     page.loadSettings();
@@ -117,24 +113,24 @@ void TestBaseSettingWidget::pickedUnitsStoreSymbols()
     QVERIFY(tempList->isVisible());
     QVERIFY(tempSwitch->isChecked());
     QTest::mouseClick(child<QPushButton>(page, "fUnitBtn"), Qt::LeftButton);
-    QCOMPARE(stored("tempUnit").toString(), QStringLiteral("℉"));
+    QCOMPARE(m_own->stored("tempUnit").toString(), QStringLiteral("℉"));
     QCOMPARE(tempSwitch->text(), QStringLiteral("℉"));
     QVERIFY(tempList->isHidden());
     QVERIFY(!tempSwitch->isChecked());
 
     QTest::mouseClick(tempSwitch, Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(page, "cUnitBtn"), Qt::LeftButton);
-    QCOMPARE(stored("tempUnit").toString(), QStringLiteral("℃"));
+    QCOMPARE(m_own->stored("tempUnit").toString(), QStringLiteral("℃"));
 
     QTest::mouseClick(child<QPushButton>(page, "dUnitSwitch"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(page, "ftUnitBtn"), Qt::LeftButton);
-    QCOMPARE(stored("distanceUnit").toString(), QStringLiteral("ft"));
+    QCOMPARE(m_own->stored("distanceUnit").toString(), QStringLiteral("ft"));
     QCOMPARE(languageChanges.count(), 0);
 }
 
 void TestBaseSettingWidget::pickedLanguageStoresAndSignals()
 {
-    BaseSettingWidget page;
+    BaseSettingWidget page(UnitSettings(m_own->settings));
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     page.loadSettings();
@@ -142,28 +138,28 @@ void TestBaseSettingWidget::pickedLanguageStoresAndSignals()
     auto *languageSwitch = child<QPushButton>(page, "languageSwitch");
     QTest::mouseClick(languageSwitch, Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(page, "germanBtn"), Qt::LeftButton);
-    QCOMPARE(stored("language").toString(), QStringLiteral("German"));
+    QCOMPARE(m_own->stored("language").toString(), QStringLiteral("German"));
     QCOMPARE(languageSwitch->text(), QStringLiteral("Deutsch"));
     QCOMPARE(languageChanges.count(), 1);
 
     // The language already shown is written and signalled again.
-    SystemSettings::instance().setLanguage(QStringLiteral("Deutsch"));
+    m_own->settings.setLanguage(QStringLiteral("Deutsch"));
     QTest::mouseClick(languageSwitch, Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(page, "germanBtn"), Qt::LeftButton);
-    QCOMPARE(stored("language").toString(), QStringLiteral("German"));
+    QCOMPARE(m_own->stored("language").toString(), QStringLiteral("German"));
     QCOMPARE(languageChanges.count(), 2);
 }
 
 void TestBaseSettingWidget::listsOpenIndependently()
 {
-    BaseSettingWidget page;
+    BaseSettingWidget page(UnitSettings(m_own->settings));
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     page.loadSettings();
     QTest::mouseClick(child<QPushButton>(page, "languageSwitch"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(page, "tUnitSwitch"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(page, "kUnitBtn"), Qt::LeftButton);
-    QCOMPARE(stored("tempUnit").toString(), QStringLiteral("K"));
+    QCOMPARE(m_own->stored("tempUnit").toString(), QStringLiteral("K"));
     QVERIFY(child<QWidget>(page, "languageOptWidget")->isVisible());
     QVERIFY(child<QWidget>(page, "tUnitOptWidget")->isHidden());
     // Its switch folds it again.
@@ -173,7 +169,7 @@ void TestBaseSettingWidget::listsOpenIndependently()
 
 void TestBaseSettingWidget::rowHeightsFollowFont()
 {
-    BaseSettingWidget page;
+    BaseSettingWidget page(UnitSettings(m_own->settings));
     page.setNewFont(fontOfHeight(20));
     QCOMPARE(child<QWidget>(page, "tUnitMainWidget")->height(), 50);
     QCOMPARE(child<QWidget>(page, "frenchWidget")->maximumHeight(), 50);

@@ -1,4 +1,5 @@
 #include "settingtestsupport.h"
+#include "../support/ownsettings.h"
 
 #include "pdf/reportlogo.h"
 #include "setting/docsettingwidget.h"
@@ -29,7 +30,6 @@ QImage iconImage(const QIcon &icon)
 class TestDocSettingWidget final : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void onlyFirstLoadFills();
@@ -42,6 +42,7 @@ private slots:
 
 private:
     QTemporaryDir m_home;
+    std::unique_ptr<OwnSettings> m_own;
     // Short enough to be shown whole; only named, never created.
     const QString m_album = QStringLiteral("/home/album");
     const SettingDialogs m_defaultDialogs = SettingDialogs::instance();
@@ -49,13 +50,9 @@ private:
     QString m_answer;
 };
 
-void TestDocSettingWidget::initTestCase()
-{
-    useSettingsIn(m_home);
-}
-
 void TestDocSettingWidget::init()
 {
+    m_own = std::make_unique<OwnSettings>();
     m_calls.clear();
     m_answer.clear();
     const auto question = [this](QWidget *, const QString &caption, const QString &start, const QString &filter) {
@@ -67,7 +64,7 @@ void TestDocSettingWidget::init()
     dialogs.existingDirectory = [question](QWidget *parent, const QString &caption, const QString &start) {
         return question(parent, caption, start, QString());
     };
-    SystemSettings &settings = SystemSettings::instance();
+    SystemSettings &settings = m_own->settings;
     settings.setLogo(QString());
     settings.setCompany(QStringLiteral("Acme"));
     settings.setAlbumDir(m_album);
@@ -80,12 +77,12 @@ void TestDocSettingWidget::cleanup()
 
 void TestDocSettingWidget::onlyFirstLoadFills()
 {
-    DocSettingWidget page;
+    DocSettingWidget page(ReportSettings(m_own->settings), FolderSettings(m_own->settings));
     page.loadSettings();
     auto *company = child<QLineEdit>(page, "companyEdit");
     QCOMPARE(company->text(), QStringLiteral("Acme"));
-    SystemSettings::instance().setCompany(QStringLiteral("Other"));
-    SystemSettings::instance().setAlbumDir(QStringLiteral("/elsewhere"));
+    m_own->settings.setCompany(QStringLiteral("Other"));
+    m_own->settings.setAlbumDir(QStringLiteral("/elsewhere"));
     page.loadSettings();
     QCOMPARE(company->text(), QStringLiteral("Acme"));
     QCOMPARE(child<QLabel>(page, "albumPathLabel")->text(), m_album);
@@ -105,9 +102,9 @@ void TestDocSettingWidget::longPathsElidedInTheMiddle()
     QFETCH(int, maxWidth);
     const QString path = QStringLiteral("/start") + QString(30, QLatin1Char('x')) + QStringLiteral("/middle")
         + QString(60, QLatin1Char('y')) + QStringLiteral("/the-end");
-    SystemSettings::instance().setFtpDir(path);
-    SystemSettings::instance().setMImgDir(path);
-    DocSettingWidget page;
+    m_own->settings.setFtpDir(path);
+    m_own->settings.setMImgDir(path);
+    DocSettingWidget page(ReportSettings(m_own->settings), FolderSettings(m_own->settings));
     page.loadSettings();
     const QString shown = child<QLabel>(page, label.toLatin1().constData())->text();
     QVERIFY(shown != path);
@@ -115,7 +112,7 @@ void TestDocSettingWidget::longPathsElidedInTheMiddle()
     QVERIFY(shown.startsWith(QStringLiteral("/start")));
     QVERIFY(shown.endsWith(QStringLiteral("/the-end")));
     QVERIFY(page.fontMetrics().horizontalAdvance(shown) <= maxWidth);
-    QCOMPARE(stored("ftpDir").toString(), path);
+    QCOMPARE(m_own->stored("ftpDir").toString(), path);
 
     // A short path is shown whole.
     page.showElidedPath(child<QLabel>(page, label.toLatin1().constData()), QStringLiteral("/short"));
@@ -124,7 +121,7 @@ void TestDocSettingWidget::longPathsElidedInTheMiddle()
 
 void TestDocSettingWidget::logoFromResourceOrDialog()
 {
-    DocSettingWidget page;
+    DocSettingWidget page(ReportSettings(m_own->settings), FolderSettings(m_own->settings));
     page.loadSettings();
     auto *logo = child<QPushButton>(page, "logoBtn");
     QCOMPARE(defaultReportLogoPath(), QStringLiteral(":/pdf/ic_qvo_logo.png"));
@@ -139,21 +136,21 @@ void TestDocSettingWidget::logoFromResourceOrDialog()
     QCOMPARE(m_calls[0].filter, QStringLiteral("(*.jpg *.png *.bmp)"));
     QCOMPARE(m_calls[0].start, m_album);
     QCOMPARE(logo->icon().cacheKey(), iconKey);
-    QCOMPARE(stored("logo").toString(), QString());
+    QCOMPARE(m_own->stored("logo").toString(), QString());
 
     QImage picture(16, 16, QImage::Format_RGB32);
     picture.fill(Qt::green);
     m_answer = m_home.filePath(QStringLiteral("logo.png"));
     QVERIFY(picture.save(m_answer));
     QTest::mouseClick(logo, Qt::LeftButton);
-    QCOMPARE(stored("logo").toString(), m_answer);
+    QCOMPARE(m_own->stored("logo").toString(), m_answer);
     QCOMPARE(iconImage(logo->icon()), iconImage(QIcon(m_answer)));
 }
 
 void TestDocSettingWidget::foldersChosenOrCancelled()
 {
-    SystemSettings::instance().setPdfDir(QStringLiteral("/old/pdf"));
-    DocSettingWidget page;
+    m_own->settings.setPdfDir(QStringLiteral("/old/pdf"));
+    DocSettingWidget page(ReportSettings(m_own->settings), FolderSettings(m_own->settings));
     page.loadSettings();
     auto *button = child<AutoWidthBtn>(page, "pdfPathModify");
     auto *label = child<QLabel>(page, "pdfPathLabel");
@@ -161,44 +158,44 @@ void TestDocSettingWidget::foldersChosenOrCancelled()
     QCOMPARE(m_calls.size(), 1);
     QCOMPARE(m_calls[0].start, QStringLiteral("/old/pdf"));
     QCOMPARE(label->text(), QStringLiteral("/old/pdf"));
-    QCOMPARE(stored("pdfDir").toString(), QStringLiteral("/old/pdf"));
+    QCOMPARE(m_own->stored("pdfDir").toString(), QStringLiteral("/old/pdf"));
 
     m_answer = QStringLiteral("/new/pdf");
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(label->text(), QStringLiteral("/new/pdf"));
-    QCOMPARE(stored("pdfDir").toString(), QStringLiteral("/new/pdf"));
+    QCOMPARE(m_own->stored("pdfDir").toString(), QStringLiteral("/new/pdf"));
     QTest::mouseClick(child<AutoWidthBtn>(page, "cloudPathModify"), Qt::LeftButton);
-    QCOMPARE(stored("cloudDir").toString(), QStringLiteral("/new/pdf"));
+    QCOMPARE(m_own->stored("cloudDir").toString(), QStringLiteral("/new/pdf"));
     QCOMPARE(child<QLabel>(page, "cloudPathLabel")->text(), QStringLiteral("/new/pdf"));
 }
 
 void TestDocSettingWidget::editsWriteWhenFinished()
 {
-    DocSettingWidget page;
+    DocSettingWidget page(ReportSettings(m_own->settings), FolderSettings(m_own->settings));
     page.loadSettings();
     auto *company = child<QLineEdit>(page, "companyEdit");
     company->clear();
-    QCOMPARE(stored("company").toString(), QStringLiteral("Acme"));
+    QCOMPARE(m_own->stored("company").toString(), QStringLiteral("Acme"));
     QTest::keyClick(company, Qt::Key_Return);
-    QVERIFY(stored("company").isValid());
-    QCOMPARE(stored("company").toString(), QString());
+    QVERIFY(m_own->stored("company").isValid());
+    QCOMPARE(m_own->stored("company").toString(), QString());
 
     auto *title = child<QLineEdit>(page, "reportNameEdit");
     title->setText(QStringLiteral("  Survey  "));
     QTest::keyClick(title, Qt::Key_Return);
-    QCOMPARE(stored("reportTitle").toString(), QStringLiteral("  Survey  "));
+    QCOMPARE(m_own->stored("reportTitle").toString(), QStringLiteral("  Survey  "));
     for (const char *name : { "reportPersonEdit", "reviewerEdit" }) {
         auto *edit = child<QLineEdit>(page, name);
         edit->setText(QLatin1String(name));
         QTest::keyClick(edit, Qt::Key_Return);
     }
-    QCOMPARE(stored("reportPerson").toString(), QStringLiteral("reportPersonEdit"));
-    QCOMPARE(stored("reviewer").toString(), QStringLiteral("reviewerEdit"));
+    QCOMPARE(m_own->stored("reportPerson").toString(), QStringLiteral("reportPersonEdit"));
+    QCOMPARE(m_own->stored("reviewer").toString(), QStringLiteral("reviewerEdit"));
 }
 
 void TestDocSettingWidget::sizesFollowFont()
 {
-    DocSettingWidget page;
+    DocSettingWidget page(ReportSettings(m_own->settings), FolderSettings(m_own->settings));
     page.setNewFont(fontOfHeight(20));
     QCOMPARE(child<QPushButton>(page, "logoBtn")->size(), QSize(80, 80));
     QCOMPARE(child<QLabel>(page, "albumPathLabel")->height(), 30);

@@ -1,4 +1,5 @@
 #include "settingtestsupport.h"
+#include "../support/ownsettings.h"
 
 #include "setting/photomodelsetting.h"
 
@@ -12,7 +13,6 @@ using namespace SettingTest;
 class TestPhotoModelSetting final : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void unknownVideoFormatKeepsCombo();
     void storedValuesClampedUntilEdited();
@@ -22,17 +22,13 @@ private slots:
     void rowHeightsFollowFont();
 
 private:
-    QTemporaryDir m_home;
+    std::unique_ptr<OwnSettings> m_own;
 };
-
-void TestPhotoModelSetting::initTestCase()
-{
-    useSettingsIn(m_home);
-}
 
 void TestPhotoModelSetting::init()
 {
-    SystemSettings &settings = SystemSettings::instance();
+    m_own = std::make_unique<OwnSettings>();
+    SystemSettings &settings = m_own->settings;
     settings.setVFormat(0);
     settings.setVInterval(3);
     settings.setPInterval(3);
@@ -45,64 +41,64 @@ void TestPhotoModelSetting::init()
 
 void TestPhotoModelSetting::unknownVideoFormatKeepsCombo()
 {
-    PhotoModelSetting page;
-    SystemSettings::instance().setVFormat(1);
+    PhotoModelSetting page(CaptureSettings(m_own->settings));
+    m_own->settings.setVFormat(1);
     page.loadSettings();
     auto *combo = child<QComboBox>(page, "videoFormatCB");
     QCOMPARE(combo->currentText(), QStringLiteral("Mp4"));
-    SystemSettings::instance().setVFormat(5);
-    const QByteArray before = iniBytes();
+    m_own->settings.setVFormat(5);
+    const QByteArray before = m_own->iniBytes();
     page.loadSettings();
     QCOMPARE(combo->currentIndex(), 1);
-    QCOMPARE(iniBytes(), before);
-    QCOMPARE(stored("vFormat").toInt(), 5);
+    QCOMPARE(m_own->iniBytes(), before);
+    QCOMPARE(m_own->stored("vFormat").toInt(), 5);
     combo->setCurrentIndex(0);
-    QCOMPARE(stored("vFormat").toInt(), 0);
+    QCOMPARE(m_own->stored("vFormat").toInt(), 0);
 }
 
 void TestPhotoModelSetting::storedValuesClampedUntilEdited()
 {
-    SystemSettings &settings = SystemSettings::instance();
+    SystemSettings &settings = m_own->settings;
     settings.setVInterval(0);
     settings.setPhotoNum(5000);
     settings.setVDuration(-4);
-    PhotoModelSetting page;
-    const QByteArray before = iniBytes();
+    PhotoModelSetting page(CaptureSettings(m_own->settings));
+    const QByteArray before = m_own->iniBytes();
     page.loadSettings();
-    QCOMPARE(iniBytes(), before);
+    QCOMPARE(m_own->iniBytes(), before);
     auto *countdown = child<QSpinBox>(page, "countdownSpinBox");
     QCOMPARE(countdown->value(), 3);
     QCOMPARE(countdown->text(), QStringLiteral("3s"));
     QCOMPARE(child<QSpinBox>(page, "imgNumSpinBox")->value(), 999);
     QCOMPARE(child<QSpinBox>(page, "recordDurationSpinBox")->text(), QStringLiteral("1min"));
-    QCOMPARE(stored("vInterval").toInt(), 0);
+    QCOMPARE(m_own->stored("vInterval").toInt(), 0);
     emit countdown->editingFinished();
-    QCOMPARE(stored("vInterval").toInt(), 3);
-    QCOMPARE(stored("photoNum").toInt(), 5000);
+    QCOMPARE(m_own->stored("vInterval").toInt(), 3);
+    QCOMPARE(m_own->stored("photoNum").toInt(), 5000);
 }
 
 void TestPhotoModelSetting::focusLossWrites()
 {
-    PhotoModelSetting page;
+    PhotoModelSetting page(CaptureSettings(m_own->settings));
     page.show();
     QApplication::setActiveWindow(&page);
     QVERIFY(QTest::qWaitForWindowActive(&page));
     page.loadSettings();
-    SystemSettings::instance().setPModel(1);
+    m_own->settings.setPModel(1);
     page.loadSettings();
     auto *interval = child<QSpinBox>(page, "photoIntervalSpinBox");
     interval->setFocus();
     QTRY_VERIFY(interval->hasFocus());
     interval->selectAll();
     QTest::keyClicks(interval, QStringLiteral("42"));
-    QCOMPARE(stored("pInterval").toInt(), 3);
+    QCOMPARE(m_own->stored("pInterval").toInt(), 3);
     child<QSpinBox>(page, "imgNumSpinBox")->setFocus();
-    QTRY_COMPARE(stored("pInterval").toInt(), 42);
+    QTRY_COMPARE(m_own->stored("pInterval").toInt(), 42);
 }
 
 void TestPhotoModelSetting::modeButtonsWriteAndShowRows()
 {
-    PhotoModelSetting page;
+    PhotoModelSetting page(CaptureSettings(m_own->settings));
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     page.loadSettings();
@@ -112,45 +108,45 @@ void TestPhotoModelSetting::modeButtonsWriteAndShowRows()
     QVERIFY(!photoInterval->isVisible() && !imgNum->isVisible() && !duration->isVisible());
 
     // Another writer changed the mode; clicking the checked normal button writes 0 again.
-    SystemSettings::instance().setPModel(1);
+    m_own->settings.setPModel(1);
     QTest::mouseClick(child<QPushButton>(page, "normalPhotoBtn"), Qt::LeftButton);
-    QCOMPARE(stored("pModel").toInt(), 0);
+    QCOMPARE(m_own->stored("pModel").toInt(), 0);
     QVERIFY(!photoInterval->isVisible() && !imgNum->isVisible());
 
     QTest::mouseClick(child<QPushButton>(page, "timedVideoBtn"), Qt::LeftButton);
-    QCOMPARE(stored("vModel").toInt(), 1);
+    QCOMPARE(m_own->stored("vModel").toInt(), 1);
     QCOMPARE(page.videoMode(), 1);
     QVERIFY(duration->isVisible());
     QVERIFY(child<QWidget>(page, "videoFormatWidget")->isVisible());
     QVERIFY(!photoInterval->isVisible() && !imgNum->isVisible());
 
     QTest::mouseClick(child<QPushButton>(page, "timedPhotoBtn"), Qt::LeftButton);
-    QCOMPARE(stored("pModel").toInt(), 1);
+    QCOMPARE(m_own->stored("pModel").toInt(), 1);
     QVERIFY(photoInterval->isVisible() && imgNum->isVisible());
     QTest::mouseClick(child<QPushButton>(page, "videoBtn"), Qt::LeftButton);
-    QCOMPARE(stored("vModel").toInt(), 0);
+    QCOMPARE(m_own->stored("vModel").toInt(), 0);
     QVERIFY(!duration->isVisible());
 }
 
 void TestPhotoModelSetting::countdownSwitchKeepsLength()
 {
-    SystemSettings::instance().setVInterval(12);
-    SystemSettings::instance().setEnableCountdown(true);
-    PhotoModelSetting page;
+    m_own->settings.setVInterval(12);
+    m_own->settings.setEnableCountdown(true);
+    PhotoModelSetting page(CaptureSettings(m_own->settings));
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     page.loadSettings();
     auto *button = child<QPushButton>(page, "countdownBtn");
     QVERIFY(button->isChecked());
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(stored("enableCountdown").toBool(), false);
-    QCOMPARE(stored("vInterval").toInt(), 12);
+    QCOMPARE(m_own->stored("enableCountdown").toBool(), false);
+    QCOMPARE(m_own->stored("vInterval").toInt(), 12);
     QVERIFY(child<QSpinBox>(page, "countdownSpinBox")->isEnabled());
 }
 
 void TestPhotoModelSetting::rowHeightsFollowFont()
 {
-    PhotoModelSetting page;
+    PhotoModelSetting page(CaptureSettings(m_own->settings));
     page.setNewFont(fontOfHeight(20));
     QCOMPARE(child<QWidget>(page, "videoFormatWidget")->maximumHeight(), 40);
     QCOMPARE(child<QWidget>(page, "widget")->maximumHeight(), 40);

@@ -1,4 +1,5 @@
 #include "settingtestsupport.h"
+#include "../support/ownsettings.h"
 
 #include "setting/imgsettingwidget.h"
 #include "setting/taggingsettingwidget.h"
@@ -14,11 +15,11 @@ namespace {
 
 enum PageKind { ImagePage, MarksPage };
 
-std::unique_ptr<ToggleSettingPage> makePage(int kind)
+std::unique_ptr<ToggleSettingPage> makePage(int kind, SystemSettings &settings)
 {
     if (kind == ImagePage)
-        return std::make_unique<ImgSettingWidget>();
-    return std::make_unique<TaggingSettingWidget>();
+        return std::make_unique<ImgSettingWidget>(ImageSettings(settings));
+    return std::make_unique<TaggingSettingWidget>(ImageSettings(settings));
 }
 
 void loadPage(ToggleSettingPage &page)
@@ -49,7 +50,7 @@ void addToggleRows()
 class TestToggleSettingPages final : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void init();
     void clicksWriteAtOnce_data();
     void clicksWriteAtOnce();
     void loadingShowsWithoutWriting_data();
@@ -58,12 +59,12 @@ private slots:
     void sizesFollowFont();
 
 private:
-    QTemporaryDir m_home;
+    std::unique_ptr<OwnSettings> m_own;
 };
 
-void TestToggleSettingPages::initTestCase()
+void TestToggleSettingPages::init()
 {
-    useSettingsIn(m_home);
+    m_own = std::make_unique<OwnSettings>();
 }
 
 void TestToggleSettingPages::clicksWriteAtOnce_data()
@@ -76,16 +77,16 @@ void TestToggleSettingPages::clicksWriteAtOnce()
     QFETCH(int, kind);
     QFETCH(QString, toggle);
     QFETCH(QString, key);
-    std::unique_ptr<ToggleSettingPage> page = makePage(kind);
+    std::unique_ptr<ToggleSettingPage> page = makePage(kind, m_own->settings);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     loadPage(*page);
     auto *button = child<Toggle>(*page, toggle.toLatin1().constData());
     QVERIFY(!button->isChecked());
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(stored(key.toLatin1().constData()).toBool(), true);
+    QCOMPARE(m_own->stored(key.toLatin1().constData()).toBool(), true);
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(stored(key.toLatin1().constData()).toBool(), false);
+    QCOMPARE(m_own->stored(key.toLatin1().constData()).toBool(), false);
 }
 
 void TestToggleSettingPages::loadingShowsWithoutWriting_data()
@@ -98,15 +99,15 @@ void TestToggleSettingPages::loadingShowsWithoutWriting()
     QFETCH(int, kind);
     QFETCH(QString, toggle);
     QFETCH(QString, key);
-    SystemSettings &settings = SystemSettings::instance();
+    SystemSettings &settings = m_own->settings;
     settings.setIrEdge(key == QLatin1String("irEdge"));
     settings.setTwb(key == QLatin1String("twb"));
     settings.setDateTimeMark(key == QLatin1String("dateTimeMark"));
     settings.setColorBarMark(key == QLatin1String("colorBarMark"));
-    std::unique_ptr<ToggleSettingPage> page = makePage(kind);
-    const QByteArray before = iniBytes();
+    std::unique_ptr<ToggleSettingPage> page = makePage(kind, m_own->settings);
+    const QByteArray before = m_own->iniBytes();
     loadPage(*page);
-    QCOMPARE(iniBytes(), before);
+    QCOMPARE(m_own->iniBytes(), before);
     QVERIFY(child<Toggle>(*page, toggle.toLatin1().constData())->isChecked());
     QCOMPARE(page->rowToggle(0)->isChecked() + page->rowToggle(1)->isChecked(), 1);
 }
@@ -129,7 +130,7 @@ void TestToggleSettingPages::sizesFollowFont()
     QFETCH(int, fontHeight);
     QFETCH(int, rowHeight);
     QFETCH(QSize, toggleSize);
-    std::unique_ptr<ToggleSettingPage> page = makePage(kind);
+    std::unique_ptr<ToggleSettingPage> page = makePage(kind, m_own->settings);
     page->setNewFont(fontOfHeight(fontHeight));
     for (int row = 0; row < 2; ++row) {
         QCOMPARE(page->rowWidget(row)->maximumHeight(), rowHeight);
