@@ -106,6 +106,52 @@ MediaToolBarParts MediaToolBarParts::fromForm(const MediaAnalysisForm &form)
     return parts;
 }
 
+MediaPageLayoutParts MediaPageLayoutParts::fromForm(const MediaAnalysisForm &form)
+{
+    MediaPageLayoutParts parts;
+    parts.leftSideWidget = form.leftSideWidget;
+    parts.listviewOptWidget = form.listviewOptWidget;
+    parts.addObjBtn = form.addObjBtn;
+    parts.removeObjBtn = form.removeObjBtn;
+    parts.thumbnailListView = form.thumbnailListView;
+    parts.widget_5 = form.widget_5;
+    parts.addItemBtn = form.addItemBtn;
+    parts.splitter_main = form.splitter_main;
+    parts.headWidget = form.headWidget;
+    parts.optWidget = form.optWidget;
+    parts.rightExpandBtn = form.rightExpandBtn;
+    parts.bodyWidget = form.bodyWidget;
+    parts.line_2 = form.line_2;
+    parts.splitter = form.splitter;
+    parts.rightTitle = form.rightTitle;
+    parts.rightScrollArea = form.rightScrollArea;
+    parts.bottomOptBar = form.bottomOptBar;
+    parts.superOnBtn = form.superOnBtn;
+    parts.photoBtn = form.photoBtn;
+    parts.fitScreenBtn = form.fitScreenBtn;
+    parts.fullscreenBtn = form.fullscreenBtn;
+    parts.saveBtn = form.saveBtn;
+    parts.pdfBtn = form.pdfBtn;
+    parts.mouseTrackBtn = form.mouseTrackBtn;
+    parts.separators = form.separators;
+    parts.toolOptWidget = form.toolOptWidget;
+    parts.isothermModelWidget = form.isothermModelWidget;
+    parts.otherOptWidget = form.otherOptWidget;
+    parts.transformOptWidget = form.transformOptWidget;
+    parts.isoMenuBtn = form.isoMenuBtn;
+    parts.moreTransformMenuBtn = form.moreTransformMenuBtn;
+    parts.colorPaletteBtn = form.colorPaletteBtn;
+    parts.leftOptBar = form.leftOptBar;
+    parts.markToolWidget = form.markToolWidget;
+    parts.leftBarSeparator1 = form.leftBarSeparator1;
+    parts.imgModelWidget = form.imgModelWidget;
+    parts.leftBarSeparator2 = form.leftBarSeparator2;
+    parts.doodleBtn = form.doodleBtn;
+    parts.doodleOptWidget = form.doodleOptWidget;
+    parts.imageAdjustSetting = form.imageAdjustSetting;
+    return parts;
+}
+
 MediaAnalyisWidget::MediaAnalyisWidget(QWidget *parent)
     : MediaAnalyisWidget(MediaAnalysisSeams::standard(), parent)
 { }
@@ -121,7 +167,8 @@ MediaAnalyisWidget::MediaAnalyisWidget(MediaAnalysisSeams pageSeams, QWidget *pa
     m_files = std::make_unique<MediaOpenedFiles>(*ui, state, seams, *m_results);
     m_exports = std::make_unique<MediaExports>(MediaExportsParts::fromForm(*ui), state, seams);
     m_toolBar = std::make_unique<MediaToolBar>(MediaToolBarParts::fromForm(*ui), state, seams, *m_results);
-    m_layout = std::make_unique<MediaPageLayout>(*ui, state, *m_toolBar);
+    m_layout = std::make_unique<MediaPageLayout>(MediaPageLayoutParts::fromForm(*ui), state,
+                                                 [this] { return m_toolBar->imageAdjustPosition(); });
     construct();
 }
 
@@ -586,16 +633,7 @@ void MediaAnalyisWidget::dpiToChangedUI(float targetDpi, int fontSize)
     m_layout->relayout(size());
     m_layout->applySizes();
     ui->colorPaletteBtn->setBtnFont(font);
-    m_layout->placeHeadBar();
-    if (m_layout->isCompact()) {
-        // Back to the wide places first; the size check below settles the arrangement again.
-        ui->moreTransformMenuBtn->hide();
-        ui->isoMenuBtn->hide();
-        ui->isothermModelWidget->show();
-        ui->transformOptWidget->show();
-        ui->separators[4]->show();
-    }
-    m_layout->optWidgetResized();
+    m_layout->replaceHeadBar();
     m_layout->placeLeftBar();
     applyFonts(font);
 
