@@ -65,6 +65,46 @@ MediaToolResultsParts MediaToolResultsParts::fromForm(const MediaAnalysisForm &f
     return parts;
 }
 
+MediaOpenedFilesParts MediaOpenedFilesParts::fromForm(const MediaAnalysisForm &form)
+{
+    MediaOpenedFilesParts parts;
+    parts.page = form.page;
+    parts.thumbnailListView = form.thumbnailListView;
+    parts.analysisWidget = form.analysisWidget;
+    parts.optWidget = form.optWidget;
+    parts.leftContent = form.leftContent;
+    parts.rightContent = form.rightContent;
+    parts.widget = form.widget;
+    parts.leftOptBar = form.leftOptBar;
+    parts.showWidget = form.showWidget;
+    parts.bottomOptBar = form.bottomOptBar;
+    parts.playerWidget = form.playerWidget;
+    parts.photoBtn = form.photoBtn;
+    parts.toolOptWidget = form.toolOptWidget;
+    parts.doodleBtn = form.doodleBtn;
+    parts.doodleOptWidget = form.doodleOptWidget;
+    parts.otherOptWidget = form.otherOptWidget;
+    parts.imageAdjustSetting = form.imageAdjustSetting;
+    parts.markToolWidget = form.markToolWidget;
+    parts.imgModelWidget = form.imgModelWidget;
+    parts.isothermModelWidget = form.isothermModelWidget;
+    parts.isoMenuBtn = form.isoMenuBtn;
+    parts.colorPaletteBtn = form.colorPaletteBtn;
+    parts.colorBar = form.colorBar;
+    parts.superOnBtn = form.superOnBtn;
+    parts.superOnName = form.superOnName;
+    parts.tempToolInfo = form.tempToolInfo;
+    parts.diffToolInfo = form.diffToolInfo;
+    parts.toolIrSetting = form.toolIrSetting;
+    parts.chartWidget = form.chartWidget;
+    parts.toolChartSelectWidget = form.toolChartSelectWidget;
+    parts.irSetting = form.irSetting;
+    parts.measurementFileInfo = form.measurementFileInfo;
+    parts.remarkWidget = form.remarkWidget;
+    parts.qrCodeWidget = form.qrCodeWidget;
+    return parts;
+}
+
 MediaExportsParts MediaExportsParts::fromForm(const MediaAnalysisForm &form)
 {
     MediaExportsParts parts;
@@ -164,7 +204,7 @@ MediaAnalyisWidget::MediaAnalyisWidget(MediaAnalysisSeams pageSeams, QWidget *pa
     setObjectName(QStringLiteral("mediaAnalysisPage"));
     ui->setupUi(this);
     m_results = std::make_unique<MediaToolResults>(MediaToolResultsParts::fromForm(*ui), state, state, state);
-    m_files = std::make_unique<MediaOpenedFiles>(*ui, state, seams, *m_results);
+    m_files = std::make_unique<MediaOpenedFiles>(MediaOpenedFilesParts::fromForm(*ui), state, state, seams, *m_results);
     m_exports = std::make_unique<MediaExports>(MediaExportsParts::fromForm(*ui), state, seams);
     m_toolBar = std::make_unique<MediaToolBar>(MediaToolBarParts::fromForm(*ui), state, seams, *m_results);
     m_layout = std::make_unique<MediaPageLayout>(MediaPageLayoutParts::fromForm(*ui), state,
@@ -371,7 +411,7 @@ void MediaAnalyisWidget::connectChart()
     connect(m_results.get(), &MediaToolResults::colorScaleSeekValueChanged, this,
             &MediaAnalyisWidget::colorScaleSeekValueChanged);
     connect(m_results.get(), &MediaToolResults::tipRequested, this, &MediaAnalyisWidget::showTip);
-    connect(m_files.get(), &MediaOpenedFiles::showTip, this, &MediaAnalyisWidget::showTip);
+    connect(m_files.get(), &MediaOpenedFiles::tipRequested, this, &MediaAnalyisWidget::showTip);
     connect(m_exports.get(), &MediaExports::tipRequested, this, &MediaAnalyisWidget::showTip);
     connect(m_toolBar.get(), &MediaToolBar::tipRequested, this, &MediaAnalyisWidget::showTip);
     connect(m_files.get(), &MediaOpenedFiles::toUpdateImgThumbnail, this, &MediaAnalyisWidget::toUpdateImgThumbnail);
