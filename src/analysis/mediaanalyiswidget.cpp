@@ -65,6 +65,46 @@ MediaToolResultsParts MediaToolResultsParts::fromForm(const MediaAnalysisForm &f
     return parts;
 }
 
+MediaOpenedFilesParts MediaOpenedFilesParts::fromForm(const MediaAnalysisForm &form)
+{
+    MediaOpenedFilesParts parts;
+    parts.page = form.page;
+    parts.thumbnailListView = form.thumbnailListView;
+    parts.analysisWidget = form.analysisWidget;
+    parts.optWidget = form.optWidget;
+    parts.leftContent = form.leftContent;
+    parts.rightContent = form.rightContent;
+    parts.widget = form.widget;
+    parts.leftOptBar = form.leftOptBar;
+    parts.showWidget = form.showWidget;
+    parts.bottomOptBar = form.bottomOptBar;
+    parts.playerWidget = form.playerWidget;
+    parts.photoBtn = form.photoBtn;
+    parts.toolOptWidget = form.toolOptWidget;
+    parts.doodleBtn = form.doodleBtn;
+    parts.doodleOptWidget = form.doodleOptWidget;
+    parts.otherOptWidget = form.otherOptWidget;
+    parts.imageAdjustSetting = form.imageAdjustSetting;
+    parts.markToolWidget = form.markToolWidget;
+    parts.imgModelWidget = form.imgModelWidget;
+    parts.isothermModelWidget = form.isothermModelWidget;
+    parts.isoMenuBtn = form.isoMenuBtn;
+    parts.colorPaletteBtn = form.colorPaletteBtn;
+    parts.colorBar = form.colorBar;
+    parts.superOnBtn = form.superOnBtn;
+    parts.superOnName = form.superOnName;
+    parts.tempToolInfo = form.tempToolInfo;
+    parts.diffToolInfo = form.diffToolInfo;
+    parts.toolIrSetting = form.toolIrSetting;
+    parts.chartWidget = form.chartWidget;
+    parts.toolChartSelectWidget = form.toolChartSelectWidget;
+    parts.irSetting = form.irSetting;
+    parts.measurementFileInfo = form.measurementFileInfo;
+    parts.remarkWidget = form.remarkWidget;
+    parts.qrCodeWidget = form.qrCodeWidget;
+    return parts;
+}
+
 MediaExportsParts MediaExportsParts::fromForm(const MediaAnalysisForm &form)
 {
     MediaExportsParts parts;
@@ -106,6 +146,52 @@ MediaToolBarParts MediaToolBarParts::fromForm(const MediaAnalysisForm &form)
     return parts;
 }
 
+MediaPageLayoutParts MediaPageLayoutParts::fromForm(const MediaAnalysisForm &form)
+{
+    MediaPageLayoutParts parts;
+    parts.leftSideWidget = form.leftSideWidget;
+    parts.listviewOptWidget = form.listviewOptWidget;
+    parts.addObjBtn = form.addObjBtn;
+    parts.removeObjBtn = form.removeObjBtn;
+    parts.thumbnailListView = form.thumbnailListView;
+    parts.widget_5 = form.widget_5;
+    parts.addItemBtn = form.addItemBtn;
+    parts.splitter_main = form.splitter_main;
+    parts.headWidget = form.headWidget;
+    parts.optWidget = form.optWidget;
+    parts.rightExpandBtn = form.rightExpandBtn;
+    parts.bodyWidget = form.bodyWidget;
+    parts.line_2 = form.line_2;
+    parts.splitter = form.splitter;
+    parts.rightTitle = form.rightTitle;
+    parts.rightScrollArea = form.rightScrollArea;
+    parts.bottomOptBar = form.bottomOptBar;
+    parts.superOnBtn = form.superOnBtn;
+    parts.photoBtn = form.photoBtn;
+    parts.fitScreenBtn = form.fitScreenBtn;
+    parts.fullscreenBtn = form.fullscreenBtn;
+    parts.saveBtn = form.saveBtn;
+    parts.pdfBtn = form.pdfBtn;
+    parts.mouseTrackBtn = form.mouseTrackBtn;
+    parts.separators = form.separators;
+    parts.toolOptWidget = form.toolOptWidget;
+    parts.isothermModelWidget = form.isothermModelWidget;
+    parts.otherOptWidget = form.otherOptWidget;
+    parts.transformOptWidget = form.transformOptWidget;
+    parts.isoMenuBtn = form.isoMenuBtn;
+    parts.moreTransformMenuBtn = form.moreTransformMenuBtn;
+    parts.colorPaletteBtn = form.colorPaletteBtn;
+    parts.leftOptBar = form.leftOptBar;
+    parts.markToolWidget = form.markToolWidget;
+    parts.leftBarSeparator1 = form.leftBarSeparator1;
+    parts.imgModelWidget = form.imgModelWidget;
+    parts.leftBarSeparator2 = form.leftBarSeparator2;
+    parts.doodleBtn = form.doodleBtn;
+    parts.doodleOptWidget = form.doodleOptWidget;
+    parts.imageAdjustSetting = form.imageAdjustSetting;
+    return parts;
+}
+
 MediaAnalyisWidget::MediaAnalyisWidget(QWidget *parent)
     : MediaAnalyisWidget(MediaAnalysisSeams::standard(), parent)
 { }
@@ -118,10 +204,11 @@ MediaAnalyisWidget::MediaAnalyisWidget(MediaAnalysisSeams pageSeams, QWidget *pa
     setObjectName(QStringLiteral("mediaAnalysisPage"));
     ui->setupUi(this);
     m_results = std::make_unique<MediaToolResults>(MediaToolResultsParts::fromForm(*ui), state, state, state);
-    m_files = std::make_unique<MediaOpenedFiles>(*ui, state, seams, *m_results);
+    m_files = std::make_unique<MediaOpenedFiles>(MediaOpenedFilesParts::fromForm(*ui), state, state, seams, *m_results);
     m_exports = std::make_unique<MediaExports>(MediaExportsParts::fromForm(*ui), state, seams);
     m_toolBar = std::make_unique<MediaToolBar>(MediaToolBarParts::fromForm(*ui), state, seams, *m_results);
-    m_layout = std::make_unique<MediaPageLayout>(*ui, state, *m_toolBar);
+    m_layout = std::make_unique<MediaPageLayout>(MediaPageLayoutParts::fromForm(*ui), state,
+                                                 [this] { return m_toolBar->imageAdjustPosition(); });
     construct();
 }
 
@@ -324,7 +411,7 @@ void MediaAnalyisWidget::connectChart()
     connect(m_results.get(), &MediaToolResults::colorScaleSeekValueChanged, this,
             &MediaAnalyisWidget::colorScaleSeekValueChanged);
     connect(m_results.get(), &MediaToolResults::tipRequested, this, &MediaAnalyisWidget::showTip);
-    connect(m_files.get(), &MediaOpenedFiles::showTip, this, &MediaAnalyisWidget::showTip);
+    connect(m_files.get(), &MediaOpenedFiles::tipRequested, this, &MediaAnalyisWidget::showTip);
     connect(m_exports.get(), &MediaExports::tipRequested, this, &MediaAnalyisWidget::showTip);
     connect(m_toolBar.get(), &MediaToolBar::tipRequested, this, &MediaAnalyisWidget::showTip);
     connect(m_files.get(), &MediaOpenedFiles::toUpdateImgThumbnail, this, &MediaAnalyisWidget::toUpdateImgThumbnail);
@@ -586,16 +673,7 @@ void MediaAnalyisWidget::dpiToChangedUI(float targetDpi, int fontSize)
     m_layout->relayout(size());
     m_layout->applySizes();
     ui->colorPaletteBtn->setBtnFont(font);
-    m_layout->placeHeadBar();
-    if (m_layout->isCompact()) {
-        // Back to the wide places first; the size check below settles the arrangement again.
-        ui->moreTransformMenuBtn->hide();
-        ui->isoMenuBtn->hide();
-        ui->isothermModelWidget->show();
-        ui->transformOptWidget->show();
-        ui->separators[4]->show();
-    }
-    m_layout->optWidgetResized();
+    m_layout->replaceHeadBar();
     m_layout->placeLeftBar();
     applyFonts(font);
 

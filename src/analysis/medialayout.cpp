@@ -7,16 +7,12 @@
 #include "analysis/isothermmodelwidget.h"
 #include "analysis/list/analysislistwidget.h"
 #include "analysis/marktoolwidget.h"
-#include "analysis/mediaanalysisform.h"
 #include "analysis/mediaanalysisrules.h"
 #include "analysis/mediaanalysisstate.h"
-#include "analysis/mediatoolbar.h"
 #include "analysis/otheroptwidget.h"
 #include "analysis/temperaturetooloptwidget.h"
 #include "analysis/transformoptwidget.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
-#include "widgets/svgbuttons.h"
-#include "widgets/switches.h"
 
 #include <QFrame>
 #include <QScrollArea>
@@ -40,10 +36,11 @@ int bottomOf(const QWidget *widget)
 
 } // namespace
 
-MediaPageLayout::MediaPageLayout(MediaAnalysisForm &ui, MediaAnalysisState &state, MediaToolBar &toolBar)
-    : ui(ui)
-    , state(state)
-    , toolBar(toolBar)
+MediaPageLayout::MediaPageLayout(const MediaPageLayoutParts &parts, const MediaPageView &view,
+                                 PopupPosition imageAdjustPosition)
+    : ui(parts)
+    , view(view)
+    , imageAdjustPosition(std::move(imageAdjustPosition))
 { }
 
 void MediaPageLayout::relayout(QSize pageSize)
@@ -58,15 +55,15 @@ void MediaPageLayout::relayout(QSize pageSize)
     const int mainWidth = placeRightColumn(w, splitterWidth);
     const int bodySplitterWidth = std::max(0, mainWidth - 2);
     placeBody(mainWidth, h, bodySplitterWidth);
-    const int resultWidth = resultColumnCollapsed(state.scaleFactor, w) ? 0 : int(state.scaleFactor * 300);
+    const int resultWidth = resultColumnCollapsed(view.scaleFactor, w) ? 0 : int(view.scaleFactor * 300);
     ui.splitter->setSizes({ resultWidth, std::max(0, bodySplitterWidth - resultWidth) });
 }
 
 int MediaPageLayout::placeRightColumn(int pageWidth, int splitterWidth)
 {
     const int needed = rightContentWidth();
-    const bool collapse = rightColumnCollapsed(state.scaleFactor, needed, pageWidth);
-    const int rightWidth = collapse ? 0 : rightColumnWidth(state.scaleFactor, needed);
+    const bool collapse = rightColumnCollapsed(view.scaleFactor, needed, pageWidth);
+    const int rightWidth = collapse ? 0 : rightColumnWidth(view.scaleFactor, needed);
     ui.rightExpandBtn->setVisible(collapse);
     const int mainWidth = std::max(0, splitterWidth - rightWidth);
     ui.splitter_main->setSizes({ mainWidth, rightWidth });
@@ -110,23 +107,23 @@ void MediaPageLayout::layoutBody(int index, int pageHeight)
 void MediaPageLayout::showRightPanel(bool open, int pageHeight)
 {
     ui.rightExpandBtn->setVisible(!open);
-    const int rightWidth = open ? rightColumnWidth(state.scaleFactor, rightContentWidth()) : 0;
+    const int rightWidth = open ? rightColumnWidth(view.scaleFactor, rightContentWidth()) : 0;
     ui.splitter_main->setSizes({ std::max(0, ui.splitter_main->width() - rightWidth), rightWidth });
     layoutBody(0, pageHeight);
 }
 
 void MediaPageLayout::applyListScale()
 {
-    ui.thumbnailListView->setScaleFactor(float(state.scaleFactor));
-    ui.leftSideWidget->setFixedWidth(int(state.scaleFactor * 160));
-    ui.addItemBtn->setScaleFactor(float(state.scaleFactor));
+    ui.thumbnailListView->setScaleFactor(float(view.scaleFactor));
+    ui.leftSideWidget->setFixedWidth(int(view.scaleFactor * 160));
+    ui.addItemBtn->setScaleFactor(float(view.scaleFactor));
     ui.addItemBtn->setFixedSize(ui.thumbnailListView->thumbnailSize());
-    ui.widget_5->setFixedSize(int(state.scaleFactor * 160), ui.thumbnailListView->rowHeight());
+    ui.widget_5->setFixedSize(int(view.scaleFactor * 160), ui.thumbnailListView->rowHeight());
 }
 
 void MediaPageLayout::applySizes()
 {
-    const HeadBarMetrics m = headBarMetrics(state.scaleFactor);
+    const HeadBarMetrics m = headBarMetrics(view.scaleFactor);
     for (QWidget *bar : { ui.headWidget, ui.listviewOptWidget, ui.rightTitle, ui.bottomOptBar })
         bar->setFixedHeight(m.barHeight);
     for (QWidget *button : std::initializer_list<QWidget *> { ui.addObjBtn, ui.removeObjBtn, ui.rightExpandBtn,
@@ -138,7 +135,7 @@ void MediaPageLayout::applySizes()
 
 void MediaPageLayout::placeHeadBar()
 {
-    const HeadBarMetrics m = headBarMetrics(state.scaleFactor);
+    const HeadBarMetrics m = headBarMetrics(view.scaleFactor);
     const int a = m.button;
     ui.saveBtn->setGeometry(m.spacing, 3, a, a);
     ui.pdfBtn->setGeometry(rightOf(ui.saveBtn) + m.spacing, 3, a, a);
@@ -172,9 +169,23 @@ void MediaPageLayout::placeHeadBar()
                                     (ui.optWidget->height() - popup.height()) / 2, popup.width(), popup.height());
 }
 
+void MediaPageLayout::replaceHeadBar()
+{
+    placeHeadBar();
+    if (isCompact()) {
+        // Back to the wide places first; the size check below settles the arrangement again.
+        ui.moreTransformMenuBtn->hide();
+        ui.isoMenuBtn->hide();
+        ui.isothermModelWidget->show();
+        ui.transformOptWidget->show();
+        ui.separators[4]->show();
+    }
+    optWidgetResized();
+}
+
 void MediaPageLayout::placeLeftBar()
 {
-    const HeadBarMetrics m = headBarMetrics(state.scaleFactor);
+    const HeadBarMetrics m = headBarMetrics(view.scaleFactor);
     const int a = m.button;
     ui.leftOptBar->setFixedWidth(a + 10);
     ui.markToolWidget->setButtonSize(a);
@@ -202,7 +213,7 @@ void MediaPageLayout::optWidgetResized()
 {
     repositionSideBarButton();
     if (ui.imageAdjustSetting->isVisible()) {
-        const QPoint at = toolBar.imageAdjustPosition();
+        const QPoint at = imageAdjustPosition();
         ui.imageAdjustSetting->moveDialog(at.x(), at.y());
     }
     if (ui.colorPaletteBtn->x() < rightOf(ui.transformOptWidget) + kCompactGap && !isCompact())
@@ -219,8 +230,8 @@ void MediaPageLayout::makeCompact()
     ui.transformOptWidget->hide();
     ui.otherOptWidget->move(rightOf(ui.separators[2]), ui.otherOptWidget->y());
     ui.separators[3]->move(rightOf(ui.otherOptWidget), ui.separators[3]->y());
-    ui.isoMenuBtn->move(rightOf(ui.separators[3]) + state.spacing, ui.isoMenuBtn->y());
-    ui.moreTransformMenuBtn->move(rightOf(ui.isoMenuBtn) + state.spacing, ui.moreTransformMenuBtn->y());
+    ui.isoMenuBtn->move(rightOf(ui.separators[3]) + view.spacing, ui.isoMenuBtn->y());
+    ui.moreTransformMenuBtn->move(rightOf(ui.isoMenuBtn) + view.spacing, ui.moreTransformMenuBtn->y());
     ui.isoMenuBtn->show();
     ui.moreTransformMenuBtn->show();
 }

@@ -5,15 +5,90 @@
 // compact arrangement for narrow windows, the left bar and the sizes that follow the DPI factor.
 // GUI thread only.
 
+#include <QPoint>
 #include <QSize>
+#include <QVector>
 
-class MediaToolBar;
+#include <functional>
+
+class AddAnalysisObjBtn;
+class AnalysisListWidget;
+class ColorPaletteShowBtn;
+class DoodleOptWidget;
+class ImageAdjustSetting;
+class ImgModelWidget;
+class IsoMenuBtn;
+class IsothermModelWidget;
+class MarkToolWidget;
+class MoreTransformMenuBtn;
+class OtherOptWidget;
+class QScrollArea;
+class QSplitter;
+class QWidget;
+class TemperatureToolOptWidget;
+class TransformOptWidget;
 struct MediaAnalysisForm;
-struct MediaAnalysisState;
+struct MediaPageView;
+
+// The widgets of the analysis page the layout sizes and places; all set by the page, none owned.
+struct MediaPageLayoutParts {
+    // File-list column.
+    QWidget *leftSideWidget = nullptr;
+    QWidget *listviewOptWidget = nullptr;
+    QWidget *addObjBtn = nullptr;
+    QWidget *removeObjBtn = nullptr;
+    AnalysisListWidget *thumbnailListView = nullptr;
+    QWidget *widget_5 = nullptr;
+    AddAnalysisObjBtn *addItemBtn = nullptr;
+    // Main and right columns; the body holds line_2 and splitter.
+    QSplitter *splitter_main = nullptr;
+    QWidget *headWidget = nullptr;
+    QWidget *optWidget = nullptr;
+    QWidget *rightExpandBtn = nullptr;
+    QWidget *bodyWidget = nullptr;
+    QWidget *line_2 = nullptr;
+    QSplitter *splitter = nullptr;
+    QWidget *rightTitle = nullptr;
+    QScrollArea *rightScrollArea = nullptr;
+    // Bottom bar.
+    QWidget *bottomOptBar = nullptr;
+    QWidget *superOnBtn = nullptr;
+    QWidget *photoBtn = nullptr;
+    QWidget *fitScreenBtn = nullptr;
+    QWidget *fullscreenBtn = nullptr;
+    // Head bar inside optWidget; separators[0..4] are separators 1 to 5.
+    QWidget *saveBtn = nullptr;
+    QWidget *pdfBtn = nullptr;
+    QWidget *mouseTrackBtn = nullptr;
+    QVector<QWidget *> separators;
+    TemperatureToolOptWidget *toolOptWidget = nullptr;
+    IsothermModelWidget *isothermModelWidget = nullptr;
+    OtherOptWidget *otherOptWidget = nullptr;
+    TransformOptWidget *transformOptWidget = nullptr;
+    IsoMenuBtn *isoMenuBtn = nullptr;
+    MoreTransformMenuBtn *moreTransformMenuBtn = nullptr;
+    ColorPaletteShowBtn *colorPaletteBtn = nullptr;
+    // Left bar beside the image and the popups placed by the bars.
+    QWidget *leftOptBar = nullptr;
+    MarkToolWidget *markToolWidget = nullptr;
+    QWidget *leftBarSeparator1 = nullptr;
+    ImgModelWidget *imgModelWidget = nullptr;
+    QWidget *leftBarSeparator2 = nullptr;
+    QWidget *doodleBtn = nullptr;
+    DoodleOptWidget *doodleOptWidget = nullptr;
+    ImageAdjustSetting *imageAdjustSetting = nullptr;
+
+    // The analysis page's widgets of these names.
+    static MediaPageLayoutParts fromForm(const MediaAnalysisForm &form);
+};
 
 class MediaPageLayout final {
 public:
-    MediaPageLayout(MediaAnalysisForm &ui, MediaAnalysisState &state, MediaToolBar &toolBar);
+    // Where the image-adjust popup opens in its parent.
+    using PopupPosition = std::function<QPoint()>;
+
+    // view: the page's scale and spacing, read.
+    MediaPageLayout(const MediaPageLayoutParts &parts, const MediaPageView &view, PopupPosition imageAdjustPosition);
 
     void relayout(QSize pageSize);
     void layoutBody(int index, int pageHeight);
@@ -26,6 +101,9 @@ public:
     void applyListScale();
     // The wide arrangement of the head bar with the palette button at the right.
     void placeHeadBar();
+    // The head bar placed again for a new scale: the wide places first, then the arrangement its
+    // width allows.
+    void replaceHeadBar();
     void placeLeftBar();
     void repositionSideBarButton();
     // optWidget was resized: palette button, image-adjust popup and the compact or wide arrangement.
@@ -42,7 +120,7 @@ private:
     void makeCompact();
     void makeWide();
 
-    MediaAnalysisForm &ui;
-    MediaAnalysisState &state;
-    MediaToolBar &toolBar;
+    MediaPageLayoutParts ui;
+    const MediaPageView &view;
+    PopupPosition imageAdjustPosition;
 };

@@ -13,18 +13,16 @@
 #include "analysis/marktoolwidget.h"
 #include "analysis/measurementfileinfo.h"
 #include "analysis/measuringtoolchartwidget.h"
-#include "analysis/mediaanalysisform.h"
 #include "analysis/mediaanalysisrules.h"
-#include "base/filesizetext.h"
 #include "analysis/mediaanalysisstate.h"
 #include "analysis/mediatoolresults.h"
 #include "analysis/otheroptwidget.h"
 #include "analysis/temperaturemeasuringinfo.h"
 #include "analysis/temperaturetooloptwidget.h"
 #include "analysis/templistitem.h"
-#include "analysis/temptoolirparamsetting.h"
 #include "analysis/toolchartselectwidget.h"
 #include "base/devicefamily.h"
+#include "base/filesizetext.h"
 #include "base/systemsettings.h"
 #include "base/units.h"
 #include "browsing/albumrules.h"
@@ -33,13 +31,10 @@
 #include "colorpalette/ui/funscale.h"
 #include "filemodel/thumbnails.h"
 #include "media/remarksetting.h"
-#include "media/vplayerwidget.h"
-#include "widgets/svgbuttons.h"
 #include "widgets/switches.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
-#include <QLabel>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -69,11 +64,13 @@ void setIsothermControlsForPalette(QWidget &isothermBar, QWidget &isothermMenu, 
     isothermMenu.setEnabled(enabled);
 }
 
-MediaOpenedFiles::MediaOpenedFiles(MediaAnalysisForm &ui, MediaAnalysisState &state, const MediaAnalysisSeams &seams,
+MediaOpenedFiles::MediaOpenedFiles(const MediaOpenedFilesParts &parts, MediaFileRecords &records,
+                                   const MediaPageView &view, const MediaAnalysisSeams &seams,
                                    MediaToolResults &results, QObject *parent)
     : QObject(parent)
-    , ui(ui)
-    , state(state)
+    , ui(parts)
+    , state(records)
+    , view(view)
     , seams(seams)
     , results(results)
 { }
@@ -101,7 +98,7 @@ void MediaOpenedFiles::fitListHeight()
 void MediaOpenedFiles::delAnalysis(const QString &filePath)
 {
     if (state.addedPaths.contains(filePath)) {
-        emit showTip(tr("%1已经添加").arg(QFileInfo(filePath).fileName(), 0, QLatin1Char(' ')));
+        emit tipRequested(tr("%1已经添加").arg(QFileInfo(filePath).fileName(), 0, QLatin1Char(' ')));
         return;
     }
     const bool added = addAnalysisItem(filePath);
@@ -288,7 +285,7 @@ void MediaOpenedFiles::applyFileInfo(const AnalysisImgInfo &info)
 
 void MediaOpenedFiles::showWholeImageValues(const AnalysisImgInfo &info)
 {
-    ui.tempToolInfo->setTemperatureUnit(state.tempUnit);
+    ui.tempToolInfo->setTemperatureUnit(view.tempUnit);
     results.setGlobalTemps(info.gMaxTemp(), info.gMinTemp(), info.gCenterTemp(), info.gAvgTemp());
 }
 
@@ -304,7 +301,7 @@ void MediaOpenedFiles::applyPalettes(const AnalysisImgInfo &info)
         ui.colorBar->setColorPaletteImage(id, colorBarPicture(customPaletteGradient(palette)));
     }
     const int paletteId = info.colorPaletteId();
-    ui.colorBar->setTempUnit(state.tempUnit);
+    ui.colorBar->setTempUnit(view.tempUnit);
     ui.colorPaletteBtn->setCheckedId(paletteId);
     ui.colorBar->initColorScaleState(paletteId, info.isothermMode(), info.seekUp(), info.seekDown(), info.absMaxTemp(),
                                      info.absMinTemp(), info.isFlipColorPalette());
@@ -321,7 +318,7 @@ void MediaOpenedFiles::showLens(const AnalysisImgInfo &info)
 
 void MediaOpenedFiles::updateGearText()
 {
-    ui.measurementFileInfo->setGearType(rangeText(state.gearLower, state.gearUpper, state.tempUnit));
+    ui.measurementFileInfo->setGearType(rangeText(state.gearLower, state.gearUpper, view.tempUnit));
 }
 
 void MediaOpenedFiles::applyFileDetails(const AnalysisImgInfo &info)
@@ -372,12 +369,13 @@ void MediaOpenedFiles::applyFrameInfo(const AnalysisImgInfo &info, qint64 timeSt
     state.gearUpper = info.rangeMax();
     showWholeImageValues(info);
     ui.analysisWidget->refreshTemperatures(timeStamp);
+    const MediaToolRecords &tools = results.records();
     ui.colorBar->upDataColorScaleTempMaxMinValue(info.absMaxTemp(), info.absMinTemp(), false);
-    ui.colorBar->upDataShiledMaxMinTemp(state.gMaxTemp, state.gMinTemp);
+    ui.colorBar->upDataShiledMaxMinTemp(tools.gMaxTemp, tools.gMinTemp);
     showLens(info);
     updateGearText();
     if (ui.chartWidget->isVisible())
-        ui.chartWidget->updateGTemp(float(state.gMaxTemp), float(state.gMinTemp), float(state.gAvgTemp), timeStamp);
+        ui.chartWidget->updateGTemp(float(tools.gMaxTemp), float(tools.gMinTemp), float(tools.gAvgTemp), timeStamp);
 }
 
 void MediaOpenedFiles::delUpdateImgThumbnail(const QString &filepath, const QImage &img)

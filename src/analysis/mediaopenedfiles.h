@@ -2,7 +2,8 @@
 
 // The opened files of the media analysis page: the list of paths (each at most once), opening one in
 // the analysis engine with the page reset first, pushing the opened file's record and every shown
-// frame into the panels, and removing files. GUI thread only.
+// frame into the panels, and removing files. The file records live in the page state and are written
+// here only. GUI thread only.
 
 #include <QImage>
 #include <QObject>
@@ -10,17 +11,90 @@
 #include <QStringList>
 
 class AnalysisImgInfo;
+class AnalysisListWidget;
+class AnalysisWidget;
+class ColorPaletteShowBtn;
+class DiffMeasuringInfo;
+class DoodleOptWidget;
+class FunScale;
+class IRParamSetting;
+class ImageAdjustSetting;
+class ImgModelWidget;
+class IsoMenuBtn;
+class IsothermModelWidget;
+class MarkToolWidget;
+class MeasurementFileInfo;
+class MeasuringToolChartWidget;
 class MediaToolResults;
+class OtherOptWidget;
+class QAbstractButton;
 class QWidget;
+class QrCodeImageShow;
+class RemarkSetting;
+class TemperatureMeasuringInfo;
+class TemperatureToolOptWidget;
+class Toggle;
+class ToolChartSelectWidget;
 struct MediaAnalysisForm;
 struct MediaAnalysisSeams;
-struct MediaAnalysisState;
+struct MediaFileRecords;
+struct MediaPageView;
+
+// The widgets of the analysis page the opened files drive; all set by the page, none owned.
+struct MediaOpenedFilesParts {
+    // The parent of the file dialog.
+    QWidget *page = nullptr;
+    AnalysisListWidget *thumbnailListView = nullptr;
+    AnalysisWidget *analysisWidget = nullptr;
+    // Enabled while a file is open.
+    QWidget *optWidget = nullptr;
+    QWidget *leftContent = nullptr;
+    QWidget *rightContent = nullptr;
+    QWidget *widget = nullptr;
+    QWidget *leftOptBar = nullptr;
+    // Shown for an open file; the player only for a recording.
+    QWidget *showWidget = nullptr;
+    QWidget *bottomOptBar = nullptr;
+    QWidget *playerWidget = nullptr;
+    QWidget *photoBtn = nullptr;
+    // The tool bar's controls reset for each file.
+    TemperatureToolOptWidget *toolOptWidget = nullptr;
+    QAbstractButton *doodleBtn = nullptr;
+    DoodleOptWidget *doodleOptWidget = nullptr;
+    OtherOptWidget *otherOptWidget = nullptr;
+    ImageAdjustSetting *imageAdjustSetting = nullptr;
+    MarkToolWidget *markToolWidget = nullptr;
+    ImgModelWidget *imgModelWidget = nullptr;
+    IsothermModelWidget *isothermModelWidget = nullptr;
+    IsoMenuBtn *isoMenuBtn = nullptr;
+    ColorPaletteShowBtn *colorPaletteBtn = nullptr;
+    FunScale *colorBar = nullptr;
+    Toggle *superOnBtn = nullptr;
+    QWidget *superOnName = nullptr;
+    // The result and chart panels cleared for each file.
+    TemperatureMeasuringInfo *tempToolInfo = nullptr;
+    DiffMeasuringInfo *diffToolInfo = nullptr;
+    QWidget *toolIrSetting = nullptr;
+    MeasuringToolChartWidget *chartWidget = nullptr;
+    ToolChartSelectWidget *toolChartSelectWidget = nullptr;
+    // The file's parameters, details, note and code.
+    IRParamSetting *irSetting = nullptr;
+    MeasurementFileInfo *measurementFileInfo = nullptr;
+    RemarkSetting *remarkWidget = nullptr;
+    QrCodeImageShow *qrCodeWidget = nullptr;
+
+    // The analysis page's widgets of these names.
+    static MediaOpenedFilesParts fromForm(const MediaAnalysisForm &form);
+};
 
 class MediaOpenedFiles final : public QObject {
     Q_OBJECT
 public:
-    MediaOpenedFiles(MediaAnalysisForm &ui, MediaAnalysisState &state, const MediaAnalysisSeams &seams,
-                     MediaToolResults &results, QObject *parent = nullptr);
+    // records: written here only; view: the page's values, read; seams and results: not owned.
+    MediaOpenedFiles(const MediaOpenedFilesParts &parts, MediaFileRecords &records, const MediaPageView &view,
+                     const MediaAnalysisSeams &seams, MediaToolResults &results, QObject *parent = nullptr);
+
+    const MediaFileRecords &records() const { return state; }
 
     bool addAnalysisItem(const QString &path);
     void delAnalysis(const QString &filePath);
@@ -34,13 +108,13 @@ public:
     void setPanelsEnabled(bool enabled);
     // The list's height: its row count times its row height.
     void fitListHeight();
-    // The gear text of the file details in the state's unit.
+    // The gear text of the file details in the page's unit.
     void updateGearText();
     // The location text again in the current language (its folder part kept).
     void retranslateLocation();
 
 signals:
-    void showTip(const QString &message);
+    void tipRequested(const QString &message);
     void toUpdateImgThumbnail(const QString &filepath, const QImage &img);
 
 private:
@@ -52,8 +126,9 @@ private:
     void applyAlbumOnlyValues(const AnalysisImgInfo &info);
     void showLens(const AnalysisImgInfo &info);
 
-    MediaAnalysisForm &ui;
-    MediaAnalysisState &state;
+    MediaOpenedFilesParts ui;
+    MediaFileRecords &state;
+    const MediaPageView &view;
     const MediaAnalysisSeams &seams;
     MediaToolResults &results;
 };

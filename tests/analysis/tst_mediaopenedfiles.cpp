@@ -1,0 +1,334 @@
+// The opened files on a rig of their own widgets and the tool results, without the page: a photo
+// written by the file-model writers opened into the panels and its records, each path listed once,
+// the file choice with closed, listed and vanished files, unreadable files, and removing the open file.
+
+#include "photofixtures.h"
+
+#include "analysis/analysisimginfo.h"
+#include "analysis/analysiswidget.h"
+#include "analysis/diffmeasuringinfo.h"
+#include "analysis/doodleoptwidget.h"
+#include "analysis/gtemperaturemarkinfo.h"
+#include "analysis/imageadjustsetting.h"
+#include "analysis/imgmodelwidget.h"
+#include "analysis/irparamsetting.h"
+#include "analysis/isothermmodelwidget.h"
+#include "analysis/list/analysislistwidget.h"
+#include "analysis/list/analysisobjitem.h"
+#include "analysis/marktoolwidget.h"
+#include "analysis/measurementfileinfo.h"
+#include "analysis/measuringtoolchartwidget.h"
+#include "analysis/mediaanalysisstate.h"
+#include "analysis/mediaopenedfiles.h"
+#include "analysis/mediatoolresults.h"
+#include "analysis/otheroptwidget.h"
+#include "analysis/temperaturemeasuringinfo.h"
+#include "analysis/temperaturetooloptwidget.h"
+#include "analysis/temptoolirparamsetting.h"
+#include "analysis/toolchartselectwidget.h"
+#include "base/systemsettings.h"
+#include "browsing/qrcodeimageshow.h"
+#include "colorpalette/ui/colorpaletteshowbtn.h"
+#include "colorpalette/ui/funscale.h"
+#include "media/remarksetting.h"
+#include "widgets/switches.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The widgets the opened files and the tool results drive, in one window, over the state parts.
+struct FilesRig {
+    FilesRig()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        for (QWidget *column : { leftContent, optWidget, showWidget, rightContent })
+            layout->addWidget(column);
+        auto *results = new QVBoxLayout(leftWidget);
+        for (QWidget *panel : std::initializer_list<QWidget *> { marks, tempToolInfo, diffToolInfo, toolIrSetting })
+            results->addWidget(panel);
+        doodleBtn->setCheckable(true);
+        seams.selectFiles = [this](QWidget *) { return chosen; };
+
+        MediaToolResultsParts resultParts;
+        resultParts.tempToolInfo = tempToolInfo;
+        resultParts.diffToolInfo = diffToolInfo;
+        resultParts.gTemperatureMarkInfo = marks;
+        resultParts.toolIrSetting = toolIrSetting;
+        resultParts.colorBar = colorBar;
+        resultParts.chartWidget = chartWidget;
+        resultParts.toolChartSelectWidget = toolChartSelectWidget;
+        resultParts.leftWidget = leftWidget;
+        resultParts.leftSideBarLayout = results;
+        resultParts.leftSideWidget = leftContent;
+        resultParts.optWidget = optWidget;
+        resultParts.showWidget = showWidget;
+        resultParts.bottomOptBar = bottomOptBar;
+        resultParts.devType = [this] { return analysisWidget->devType(); };
+        toolResults = std::make_unique<MediaToolResults>(resultParts, tools, view, fileRecords);
+
+        MediaOpenedFilesParts parts;
+        parts.page = &window;
+        parts.thumbnailListView = list;
+        parts.analysisWidget = analysisWidget;
+        parts.optWidget = optWidget;
+        parts.leftContent = leftContent;
+        parts.rightContent = rightContent;
+        parts.widget = panelsWidget;
+        parts.leftOptBar = leftOptBar;
+        parts.showWidget = showWidget;
+        parts.bottomOptBar = bottomOptBar;
+        parts.playerWidget = playerWidget;
+        parts.photoBtn = photoBtn;
+        parts.toolOptWidget = toolOptWidget;
+        parts.doodleBtn = doodleBtn;
+        parts.doodleOptWidget = doodleOptWidget;
+        parts.otherOptWidget = otherOptWidget;
+        parts.imageAdjustSetting = imageAdjustSetting;
+        parts.markToolWidget = markToolWidget;
+        parts.imgModelWidget = imgModelWidget;
+        parts.isothermModelWidget = isothermModelWidget;
+        parts.isoMenuBtn = isoMenuBtn;
+        parts.colorPaletteBtn = colorPaletteBtn;
+        parts.colorBar = colorBar;
+        parts.superOnBtn = superOnBtn;
+        parts.superOnName = superOnName;
+        parts.tempToolInfo = tempToolInfo;
+        parts.diffToolInfo = diffToolInfo;
+        parts.toolIrSetting = toolIrSetting;
+        parts.chartWidget = chartWidget;
+        parts.toolChartSelectWidget = toolChartSelectWidget;
+        parts.irSetting = irSetting;
+        parts.measurementFileInfo = measurementFileInfo;
+        parts.remarkWidget = remarkWidget;
+        parts.qrCodeWidget = qrCodeWidget;
+        files = std::make_unique<MediaOpenedFiles>(parts, fileRecords, view, seams, *toolResults);
+        // As the page starts.
+        files->setPanelsEnabled(false);
+        analysisWidget->setChoiceProvider([](const QString &, QWidget *) { return 0; });
+    }
+
+    QStringList listed() const
+    {
+        QStringList paths;
+        for (const AnalysisObjItem *item : list->items())
+            paths.append(item->path);
+        return paths;
+    }
+
+    QWidget window;
+    QWidget *leftContent = new QWidget(&window);
+    QWidget *leftWidget = new QWidget(leftContent);
+    QWidget *optWidget = new QWidget(&window);
+    QWidget *showWidget = new QWidget(&window);
+    QWidget *rightContent = new QWidget(&window);
+    QWidget *panelsWidget = new QWidget(showWidget);
+    QWidget *leftOptBar = new QWidget(showWidget);
+    QWidget *bottomOptBar = new QWidget(showWidget);
+    QWidget *playerWidget = new QWidget(bottomOptBar);
+    QPushButton *photoBtn = new QPushButton(bottomOptBar);
+    Toggle *superOnBtn = new Toggle(bottomOptBar);
+    QLabel *superOnName = new QLabel(bottomOptBar);
+    AnalysisListWidget *list = new AnalysisListWidget(&window);
+    AnalysisWidget *analysisWidget = new AnalysisWidget(panelsWidget);
+    TemperatureToolOptWidget *toolOptWidget = new TemperatureToolOptWidget(optWidget);
+    OtherOptWidget *otherOptWidget = new OtherOptWidget(optWidget);
+    IsothermModelWidget *isothermModelWidget = new IsothermModelWidget(optWidget);
+    IsoMenuBtn *isoMenuBtn = new IsoMenuBtn(optWidget);
+    ColorPaletteShowBtn *colorPaletteBtn = new ColorPaletteShowBtn(optWidget);
+    MarkToolWidget *markToolWidget = new MarkToolWidget(leftOptBar);
+    ImgModelWidget *imgModelWidget = new ImgModelWidget(leftOptBar);
+    QPushButton *doodleBtn = new QPushButton(leftOptBar);
+    DoodleOptWidget *doodleOptWidget = new DoodleOptWidget(&window);
+    ImageAdjustSetting *imageAdjustSetting = new ImageAdjustSetting(&window);
+    FunScale *colorBar = new FunScale(panelsWidget);
+    GTemperatureMarkInfo *marks = new GTemperatureMarkInfo(leftWidget);
+    TemperatureMeasuringInfo *tempToolInfo = new TemperatureMeasuringInfo(leftWidget);
+    DiffMeasuringInfo *diffToolInfo = new DiffMeasuringInfo(leftWidget);
+    TempToolIRParamSetting *toolIrSetting = new TempToolIRParamSetting(leftWidget);
+    MeasuringToolChartWidget *chartWidget = new MeasuringToolChartWidget(showWidget);
+    ToolChartSelectWidget *toolChartSelectWidget = new ToolChartSelectWidget(&window);
+    IRParamSetting *irSetting = new IRParamSetting(rightContent);
+    MeasurementFileInfo *measurementFileInfo = new MeasurementFileInfo(rightContent);
+    RemarkSetting *remarkWidget = new RemarkSetting(rightContent);
+    QrCodeImageShow *qrCodeWidget = new QrCodeImageShow(rightContent);
+    MediaPageView view;
+    MediaToolRecords tools;
+    MediaFileRecords fileRecords;
+    MediaAnalysisSeams seams;
+    std::optional<QStringList> chosen;
+    std::unique_ptr<MediaToolResults> toolResults;
+    std::unique_ptr<MediaOpenedFiles> files;
+};
+
+} // namespace
+
+class TestMediaOpenedFiles final : public QObject {
+    Q_OBJECT
+
+    QString photo(const QString &name, const QString &remark = QString());
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase();
+    void photoOpensIntoPanelsOnce();
+    void choiceAddsOnlyNewFiles_data();
+    void choiceAddsOnlyNewFiles();
+    void unreadableFileListedNotOpened();
+    void removingTheOpenFileClosesIt();
+};
+
+void TestMediaOpenedFiles::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("album/site"))));
+    SystemSettings::instance().setAlbumDir(m_dir.filePath(QStringLiteral("album")));
+    SystemSettings::instance().setTempUnit(QStringLiteral("℃"));
+}
+
+QString TestMediaOpenedFiles::photo(const QString &name, const QString &remark)
+{
+    SaveImgJson json = PhotoFixtures::familyBCDocument(4, 3, 0, true);
+    json.saveImageRef().setRemarks(remark);
+    const QString path = m_dir.filePath(QStringLiteral("album/site/") + name);
+    return PhotoFixtures::writeFamilyBC(path, json, 4) ? path : QString();
+}
+
+void TestMediaOpenedFiles::photoOpensIntoPanelsOnce()
+{
+    FilesRig rig;
+    const QString path = photo(QStringLiteral("once.jpg"), QStringLiteral("pump note"));
+    QSignalSpy tips(rig.files.get(), &MediaOpenedFiles::tipRequested);
+    QVERIFY(!rig.optWidget->isEnabled());
+
+    rig.files->delAnalysis(path);
+    QCOMPARE(rig.listed(), QStringList { path });
+    QCOMPARE(rig.list->height(), rig.list->rowHeight());
+    QCOMPARE(rig.analysisWidget->filePath(), path);
+    QCOMPARE(rig.list->currentRow(), 0);
+    for (QWidget *panel : { rig.optWidget, rig.leftContent, rig.rightContent, rig.panelsWidget, rig.leftOptBar })
+        QVERIFY(panel->isEnabled());
+    // The file's own record: ranges, whole-image values, note and place in the album.
+    const AnalysisImgInfo info = rig.analysisWidget->analysisImgInfo();
+    const MediaFileRecords &records = rig.files->records();
+    QCOMPARE(records.addedPaths, QSet<QString> { path });
+    QCOMPARE(records.rangeLower, double(info.rangeLimitMin()));
+    QCOMPARE(records.rangeUpper, double(info.rangeLimitMax()));
+    QVERIFY(!std::isnan(rig.toolResults->records().gMaxTemp));
+    QCOMPARE(rig.remarkWidget->remarkText(), QStringLiteral("pump note"));
+    QCOMPARE(rig.measurementFileInfo->filePos(), QStringLiteral("相册>site"));
+    QCOMPARE(tips.count(), 0);
+
+    // The same path again is named, not listed twice.
+    rig.files->delAnalysis(path);
+    QCOMPARE(rig.list->count(), 1);
+    QCOMPARE(tips.count(), 1);
+    QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("once.jpg已经添加"));
+}
+
+void TestMediaOpenedFiles::choiceAddsOnlyNewFiles_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("open");
+    const auto names
+        = [](const char *spaced) { return QString::fromLatin1(spaced).split(QLatin1Char(' '), Qt::SkipEmptyParts); };
+    const QString a = QStringLiteral("a");
+    QTest::newRow("dialog closed") << false << QStringList() << names("a") << a;
+    QTest::newRow("only listed files") << true << names("a") << names("a") << a;
+    QTest::newRow("nothing chosen") << true << QStringList() << names("a") << a;
+    QTest::newRow("vanished, listed and new twice")
+        << true << names("gone a b b c") << names("a b c") << QStringLiteral("b");
+}
+
+void TestMediaOpenedFiles::choiceAddsOnlyNewFiles()
+{
+    QFETCH(bool, accepted);
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, open);
+    const auto pathOf = [this](const QString &name) {
+        const QString file = name + QStringLiteral(".jpg");
+        return name == QLatin1String("gone") ? m_dir.filePath(file) : photo(file);
+    };
+    FilesRig rig;
+    rig.files->delAnalysis(pathOf(QStringLiteral("a")));
+    QStringList choice;
+    for (const QString &name : qAsConst(chosen))
+        choice.append(pathOf(name));
+    if (accepted)
+        rig.chosen = choice;
+
+    rig.files->addAnalyObjItem();
+    QStringList expected;
+    for (const QString &name : qAsConst(listed))
+        expected.append(pathOf(name));
+    QCOMPARE(rig.listed(), expected);
+    QCOMPARE(rig.list->height(), expected.size() * rig.list->rowHeight());
+    QCOMPARE(rig.analysisWidget->filePath(), pathOf(open));
+    QCOMPARE(rig.files->records().addedPaths.size(), expected.size());
+}
+
+void TestMediaOpenedFiles::unreadableFileListedNotOpened()
+{
+    FilesRig rig;
+    const QString broken = m_dir.filePath(QStringLiteral("album/site/broken.jpg"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a photo");
+    file.close();
+
+    rig.files->delAnalysis(broken);
+    QCOMPARE(rig.listed(), QStringList { broken });
+    QVERIFY(rig.analysisWidget->filePath().isEmpty());
+    QVERIFY(!rig.optWidget->isEnabled());
+    QVERIFY(std::isnan(rig.files->records().rangeLower));
+
+    // A path that does not exist is not even listed.
+    rig.files->delAnalysis(m_dir.filePath(QStringLiteral("missing.jpg")));
+    QCOMPARE(rig.list->count(), 1);
+}
+
+void TestMediaOpenedFiles::removingTheOpenFileClosesIt()
+{
+    FilesRig rig;
+    const QString a = photo(QStringLiteral("r1.jpg"));
+    const QString b = photo(QStringLiteral("r2.jpg"));
+    rig.files->delAnalysiss({ a, b });
+    QCOMPARE(rig.analysisWidget->filePath(), a);
+    rig.doodleBtn->setChecked(true);
+
+    // Nothing selected: nothing removed.
+    rig.list->clearSelection();
+    rig.files->remAnalyObjItem();
+    QCOMPARE(rig.list->count(), 2);
+
+    rig.list->selectRow(0);
+    rig.files->remAnalyObjItem();
+    QCOMPARE(rig.listed(), QStringList { b });
+    QCOMPARE(rig.list->height(), rig.list->rowHeight());
+    QVERIFY(rig.analysisWidget->filePath().isEmpty());
+    QVERIFY(!rig.doodleBtn->isChecked());
+    QVERIFY(!rig.optWidget->isEnabled());
+    QCOMPARE(rig.files->records().addedPaths, QSet<QString> { b });
+    // The neighbour moves up into the selection without being opened.
+    QCOMPARE(rig.list->currentRow(), 0);
+
+    rig.files->remAnalyObjItem();
+    QCOMPARE(rig.list->count(), 0);
+    QVERIFY(rig.files->records().addedPaths.isEmpty());
+}
+
+QTEST_MAIN(TestMediaOpenedFiles)
+#include "tst_mediaopenedfiles.moc"

@@ -1,0 +1,310 @@
+// The analysis page's layout on a rig of real column and bar widgets, without the page: the columns
+// for the page width with the right column opened and closed by hand, the sizes of a scale factor and
+// the compact head bar of a narrow page kept across a new scale. The right column's width for long
+// file names is tst_medialayout's, on the page.
+
+#include "analysis/addanalysisobjbtn.h"
+#include "analysis/doodleoptwidget.h"
+#include "analysis/imageadjustsetting.h"
+#include "analysis/imgmodelwidget.h"
+#include "analysis/isothermmodelwidget.h"
+#include "analysis/list/analysislistwidget.h"
+#include "analysis/marktoolwidget.h"
+#include "analysis/mediaanalysisstate.h"
+#include "analysis/medialayout.h"
+#include "analysis/otheroptwidget.h"
+#include "analysis/temperaturetooloptwidget.h"
+#include "analysis/transformoptwidget.h"
+#include "colorpalette/ui/colorpaletteshowbtn.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QPoint kImageAdjustAt(321, 45);
+
+// The page's widgets around the layout, parented as the form parents them.
+struct LayoutRig {
+    QWidget page;
+    QWidget *leftSideWidget = new QWidget(&page);
+    QWidget *listviewOptWidget = new QWidget(leftSideWidget);
+    QPushButton *addObjBtn = new QPushButton(listviewOptWidget);
+    QPushButton *removeObjBtn = new QPushButton(listviewOptWidget);
+    AnalysisListWidget *thumbnailListView = new AnalysisListWidget(leftSideWidget);
+    QWidget *widget_5 = new QWidget(leftSideWidget);
+    AddAnalysisObjBtn *addItemBtn = new AddAnalysisObjBtn(widget_5);
+    QSplitter *splitter_main = new QSplitter(Qt::Horizontal, &page);
+    QWidget *mainWidget = new QWidget(splitter_main);
+    QWidget *rightSideWidget = new QWidget(splitter_main);
+    QWidget *headWidget = new QWidget(mainWidget);
+    QWidget *optWidget = new QWidget(headWidget);
+    QPushButton *rightExpandBtn = new QPushButton(headWidget);
+    QWidget *bodyWidget = new QWidget(mainWidget);
+    QFrame *line_2 = new QFrame(bodyWidget);
+    QSplitter *splitter = new QSplitter(Qt::Horizontal, bodyWidget);
+    QWidget *leftWidget = new QWidget(splitter);
+    QWidget *showWidget = new QWidget(splitter);
+    QWidget *rightTitle = new QWidget(rightSideWidget);
+    QScrollArea *rightScrollArea = new QScrollArea(rightSideWidget);
+    QWidget *bottomOptBar = new QWidget(showWidget);
+    QPushButton *superOnBtn = new QPushButton(bottomOptBar);
+    QPushButton *photoBtn = new QPushButton(bottomOptBar);
+    QPushButton *fitScreenBtn = new QPushButton(bottomOptBar);
+    QPushButton *fullscreenBtn = new QPushButton(bottomOptBar);
+    QPushButton *saveBtn = new QPushButton(optWidget);
+    QPushButton *pdfBtn = new QPushButton(optWidget);
+    QPushButton *mouseTrackBtn = new QPushButton(optWidget);
+    QVector<QWidget *> separators { new QWidget(optWidget), new QWidget(optWidget), new QWidget(optWidget),
+                                    new QWidget(optWidget), new QWidget(optWidget) };
+    TemperatureToolOptWidget *toolOptWidget = new TemperatureToolOptWidget(optWidget);
+    IsothermModelWidget *isothermModelWidget = new IsothermModelWidget(optWidget);
+    OtherOptWidget *otherOptWidget = new OtherOptWidget(optWidget);
+    TransformOptWidget *transformOptWidget = new TransformOptWidget(optWidget);
+    IsoMenuBtn *isoMenuBtn = new IsoMenuBtn(optWidget);
+    MoreTransformMenuBtn *moreTransformMenuBtn = new MoreTransformMenuBtn(optWidget);
+    ColorPaletteShowBtn *colorPaletteBtn = new ColorPaletteShowBtn(optWidget);
+    QWidget *leftOptBar = new QWidget(showWidget);
+    MarkToolWidget *markToolWidget = new MarkToolWidget(leftOptBar);
+    QWidget *leftBarSeparator1 = new QWidget(leftOptBar);
+    ImgModelWidget *imgModelWidget = new ImgModelWidget(leftOptBar);
+    QWidget *leftBarSeparator2 = new QWidget(leftOptBar);
+    QPushButton *doodleBtn = new QPushButton(leftOptBar);
+    DoodleOptWidget *doodleOptWidget = new DoodleOptWidget(&page);
+    ImageAdjustSetting *imageAdjustSetting = new ImageAdjustSetting(&page);
+    MediaPageView view;
+    std::unique_ptr<MediaPageLayout> layout;
+
+    LayoutRig()
+    {
+        // Right-column panels narrower than its own 300 px.
+        auto *panels = new QWidget;
+        panels->setMinimumWidth(200);
+        rightScrollArea->setWidget(panels);
+        rightScrollArea->setWidgetResizable(true);
+        leftSideWidget->setMaximumWidth(160);
+        // As the form makes them.
+        splitter_main->setHandleWidth(0);
+        splitter->setHandleWidth(0);
+        isoMenuBtn->hide();
+        moreTransformMenuBtn->hide();
+        imageAdjustSetting->hide();
+        doodleOptWidget->hide();
+
+        MediaPageLayoutParts parts;
+        parts.leftSideWidget = leftSideWidget;
+        parts.listviewOptWidget = listviewOptWidget;
+        parts.addObjBtn = addObjBtn;
+        parts.removeObjBtn = removeObjBtn;
+        parts.thumbnailListView = thumbnailListView;
+        parts.widget_5 = widget_5;
+        parts.addItemBtn = addItemBtn;
+        parts.splitter_main = splitter_main;
+        parts.headWidget = headWidget;
+        parts.optWidget = optWidget;
+        parts.rightExpandBtn = rightExpandBtn;
+        parts.bodyWidget = bodyWidget;
+        parts.line_2 = line_2;
+        parts.splitter = splitter;
+        parts.rightTitle = rightTitle;
+        parts.rightScrollArea = rightScrollArea;
+        parts.bottomOptBar = bottomOptBar;
+        parts.superOnBtn = superOnBtn;
+        parts.photoBtn = photoBtn;
+        parts.fitScreenBtn = fitScreenBtn;
+        parts.fullscreenBtn = fullscreenBtn;
+        parts.saveBtn = saveBtn;
+        parts.pdfBtn = pdfBtn;
+        parts.mouseTrackBtn = mouseTrackBtn;
+        parts.separators = separators;
+        parts.toolOptWidget = toolOptWidget;
+        parts.isothermModelWidget = isothermModelWidget;
+        parts.otherOptWidget = otherOptWidget;
+        parts.transformOptWidget = transformOptWidget;
+        parts.isoMenuBtn = isoMenuBtn;
+        parts.moreTransformMenuBtn = moreTransformMenuBtn;
+        parts.colorPaletteBtn = colorPaletteBtn;
+        parts.leftOptBar = leftOptBar;
+        parts.markToolWidget = markToolWidget;
+        parts.leftBarSeparator1 = leftBarSeparator1;
+        parts.imgModelWidget = imgModelWidget;
+        parts.leftBarSeparator2 = leftBarSeparator2;
+        parts.doodleBtn = doodleBtn;
+        parts.doodleOptWidget = doodleOptWidget;
+        parts.imageAdjustSetting = imageAdjustSetting;
+        layout = std::make_unique<MediaPageLayout>(parts, view, [] { return kImageAdjustAt; });
+    }
+
+    // The page's own steps for a scale factor.
+    void applyScale(double scale)
+    {
+        view.scaleFactor = scale;
+        view.spacing = int(scale * 9);
+        layout->applyListScale();
+        layout->applySizes();
+        layout->replaceHeadBar();
+        layout->placeLeftBar();
+    }
+
+    void resizeHeadBar(int width)
+    {
+        optWidget->resize(width, headWidget->height());
+        layout->optWidgetResized();
+    }
+
+    bool compact() const
+    {
+        return !isoMenuBtn->isHidden() && !moreTransformMenuBtn->isHidden() && isothermModelWidget->isHidden()
+            && transformOptWidget->isHidden() && separators[4]->isHidden();
+    }
+};
+
+int rightOf(const QWidget *widget)
+{
+    return widget->x() + widget->width();
+}
+
+} // namespace
+
+class TestMediaPageLayout final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void columnsFollowThePageWidth_data();
+    void columnsFollowThePageWidth();
+    void rightColumnOpensAndClosesByHand();
+    void sizesFollowTheScale_data();
+    void sizesFollowTheScale();
+    void narrowHeadBarIsCompactAcrossScales();
+};
+
+void TestMediaPageLayout::columnsFollowThePageWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("resultWidth");
+    QTest::addColumn<int>("rightWidth");
+    QTest::newRow("wide") << 1700 << 300 << 300;
+    QTest::newRow("no result column") << 1500 << 0 << 300;
+    QTest::newRow("no right column") << 1299 << 0 << 0;
+    // Narrower than the file list: nothing is placed at a negative width.
+    QTest::newRow("tiny") << 100 << 0 << 0;
+}
+
+void TestMediaPageLayout::columnsFollowThePageWidth()
+{
+    QFETCH(int, width);
+    QFETCH(int, resultWidth);
+    QFETCH(int, rightWidth);
+    LayoutRig rig;
+    rig.applyScale(1.0);
+    rig.page.resize(width, 800);
+    rig.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.page));
+    rig.layout->relayout(rig.page.size());
+
+    QCOMPARE(rig.leftSideWidget->geometry(), QRect(0, 0, 160, 800));
+    QCOMPARE(rig.splitter_main->geometry(), QRect(160, 0, std::max(0, width - 160), 800));
+    QCOMPARE(rig.splitter_main->sizes().value(1), rightWidth);
+    QCOMPARE(rig.rightExpandBtn->isHidden(), rightWidth > 0);
+    QCOMPARE(rig.splitter->sizes().value(0), resultWidth);
+    // The body sits under the head bar, as wide as the main column.
+    const int headHeight = rig.headWidget->height();
+    QCOMPARE(rig.bodyWidget->geometry(), QRect(0, headHeight, rig.splitter_main->sizes().value(0), 800 - headHeight));
+    QVERIFY(rig.splitter->width() >= 0);
+}
+
+void TestMediaPageLayout::rightColumnOpensAndClosesByHand()
+{
+    LayoutRig rig;
+    rig.applyScale(1.0);
+    rig.page.resize(1200, 800);
+    rig.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.page));
+    rig.layout->relayout(rig.page.size());
+    QCOMPARE(rig.splitter_main->sizes().value(1), 0);
+
+    rig.layout->showRightPanel(true, 800);
+    QCOMPARE(rig.splitter_main->sizes().value(1), 300);
+    QVERIFY(rig.rightExpandBtn->isHidden());
+    QCOMPARE(rig.bodyWidget->width(), rig.splitter_main->sizes().value(0));
+
+    rig.layout->showRightPanel(false, 800);
+    QCOMPARE(rig.splitter_main->sizes().value(1), 0);
+    QVERIFY(!rig.rightExpandBtn->isHidden());
+    QCOMPARE(rig.bodyWidget->width(), 1200 - 160);
+}
+
+void TestMediaPageLayout::sizesFollowTheScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("separator");
+    QTest::addColumn<int>("listWidth");
+    QTest::newRow("1") << 1.0 << 30 << 20 << 160;
+    QTest::newRow("1.5") << 1.5 << 40 << 30 << 240;
+}
+
+void TestMediaPageLayout::sizesFollowTheScale()
+{
+    QFETCH(double, scale);
+    QFETCH(int, button);
+    QFETCH(int, separator);
+    QFETCH(int, listWidth);
+    LayoutRig rig;
+    rig.optWidget->resize(1600, 40);
+    rig.applyScale(scale);
+
+    for (QWidget *bar : { rig.headWidget, rig.listviewOptWidget, rig.rightTitle, rig.bottomOptBar })
+        QCOMPARE(bar->height(), button + 6);
+    for (QWidget *each : std::initializer_list<QWidget *> { rig.addObjBtn, rig.photoBtn, rig.fullscreenBtn, rig.saveBtn,
+                                                            rig.mouseTrackBtn, rig.doodleBtn })
+        QCOMPARE(each->size(), QSize(button, button));
+    QCOMPARE(rig.separators.at(0)->height(), separator);
+    QCOMPARE(rig.leftSideWidget->width(), listWidth);
+    QCOMPARE(rig.leftOptBar->width(), button + 10);
+    QCOMPARE(rig.addItemBtn->size(), rig.thumbnailListView->thumbnailSize());
+    // The head bar in a row: each bar right after the separator before it.
+    QCOMPARE(rig.toolOptWidget->x(), rightOf(rig.separators.at(1)));
+    QCOMPARE(rig.otherOptWidget->x(), rightOf(rig.separators.at(3)));
+    QCOMPARE(rightOf(rig.colorPaletteBtn), rig.optWidget->width() - 5);
+}
+
+void TestMediaPageLayout::narrowHeadBarIsCompactAcrossScales()
+{
+    LayoutRig rig;
+    rig.optWidget->resize(1600, 40);
+    rig.applyScale(1.0);
+    QVERIFY(!rig.compact());
+    const int wideOtherX = rig.otherOptWidget->x();
+
+    rig.resizeHeadBar(500);
+    QVERIFY(rig.compact());
+    QCOMPARE(rig.otherOptWidget->x(), rightOf(rig.separators.at(2)));
+    QCOMPARE(rightOf(rig.colorPaletteBtn), 495);
+
+    // A new scale places the bar again and keeps it compact while the width is short.
+    rig.applyScale(1.5);
+    QVERIFY(rig.compact());
+    QCOMPARE(rig.otherOptWidget->x(), rightOf(rig.separators.at(2)));
+    QCOMPARE(rig.saveBtn->size(), QSize(40, 40));
+
+    // The open image-adjust popup follows the bar.
+    rig.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.page));
+    rig.imageAdjustSetting->show();
+    rig.resizeHeadBar(1600);
+    QVERIFY(!rig.compact());
+    QCOMPARE(rig.otherOptWidget->x(), rightOf(rig.separators.at(3)));
+    QVERIFY(rig.otherOptWidget->x() > wideOtherX);
+    QCOMPARE(rig.imageAdjustSetting->frame()->pos(), kImageAdjustAt);
+}
+
+QTEST_MAIN(TestMediaPageLayout)
+#include "tst_mediapagelayout.moc"
