@@ -1,7 +1,7 @@
 #include "setting/docsettingwidget.h"
 
+#include "base/reportlogo.h"
 #include "base/systemsettings.h"
-#include "pdf/reportlogo.h"
 #include "setting/settingdialogs.h"
 #include "widgets/autowidthbtn.h"
 

@@ -1,6 +1,6 @@
 #include "settingtestsupport.h"
 
-#include "pdf/reportlogo.h"
+#include "base/reportlogo.h"
 #include "setting/docsettingwidget.h"
 #include "setting/settingdialogs.h"
 #include "widgets/autowidthbtn.h"

@@ -1,4 +1,4 @@
-#include "pdf/reportlogo.h"
+#include "base/reportlogo.h"
 
 #include "base/devicemodeltable.h"
 
