@@ -1,10 +1,10 @@
 #include "realtime/rtcapturepanel.h"
 
-#include "analysis/imgmodelwidget.h"
-#include "analysis/mediaanalysisrules.h"
 #include "base/devicefamily.h"
 #include "base/systemsettings.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
+#include "measurepanels/imgmodelwidget.h"
+#include "measurepanels/mediaanalysisrules.h"
 #include "media/recordingname.h"
 #include "media/videorecordwidget.h"
 #include "realtime/rtanalysisview.h"

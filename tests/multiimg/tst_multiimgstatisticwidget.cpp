@@ -1,10 +1,10 @@
 #include "mimgfixtures.h"
 
-#include "analysis/addanalysisobjbtn.h"
-#include "analysis/list/analysislistwidget.h"
-#include "analysis/list/analysisobjitem.h"
 #include "base/systemsettings.h"
 #include "base/temptooltypes.h"
+#include "measurepanels/addanalysisobjbtn.h"
+#include "measurepanels/list/analysislistwidget.h"
+#include "measurepanels/list/analysisobjitem.h"
 #include "multiimg/countinfotablewidget.h"
 #include "multiimg/imginfotablewidget.h"
 #include "multiimg/mimgdialogs.h"
