@@ -7,7 +7,6 @@
 
 #include "analysis/analysisthread.h"
 #include "analysis/analysiswidget.h"
-#include "analysis/imagecomposer.h"
 #include "analysis/photoloader.h"
 #include "analysis/sharedanalysisimginfo.h"
 #include "base/devicefamily.h"
@@ -18,6 +17,7 @@
 #include "filemodel/fileprobe.h"
 #include "filemodel/photocontainer.h"
 #include "filemodel/records/saveimgjson.h"
+#include "measurepanels/imagecomposer.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/grayframe.h"
 #include "tempcalc/tempcalibparams.h"

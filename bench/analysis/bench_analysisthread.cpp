@@ -4,7 +4,6 @@
 // And the smart-outline containment of 250,000 pixels against 1,000 points on all cores through the
 // worker, beside the same mask filled by one task.
 
-#include "analysis/analysisimginfo.h"
 #include "analysis/analysisthread.h"
 #include "analysis/sharedanalysisimginfo.h"
 #include "base/devicefamily.h"
@@ -12,6 +11,7 @@
 #include "colorpalette/graytorgb.h"
 #include "colorpalette/paletterenderparam.h"
 #include "colorpalette/palettestrips.h"
+#include "measurepanels/analysisimginfo.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/grayframe.h"
 #include "tempcalc/polygonmask.h"

@@ -7,13 +7,13 @@
 
 #include "common/benchsupport.h"
 
+#include "albumparts/albumrules.h"
+#include "albumparts/lazyfilebrowselistwidget.h"
 #include "base/favoritejson.h"
 #include "base/markjson.h"
 #include "base/systemsettings.h"
-#include "browsing/albumrules.h"
 #include "browsing/browsingpage.h"
 #include "browsing/browsingpageform.h"
-#include "browsing/lazyfilebrowselistwidget.h"
 
 #include <QApplication>
 #include <QBuffer>

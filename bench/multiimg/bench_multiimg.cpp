@@ -6,12 +6,12 @@
 
 #include "mimgfixtures.h"
 
-#include "analysis/list/analysislistwidget.h"
 #include "base/devicefamily.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/photocontainer.h"
 #include "filemodel/records/saveimgjson.h"
 #include "filemodel/thumbnails.h"
+#include "measurepanels/list/analysislistwidget.h"
 #include "multiimg/mimgimageloader.h"
 #include "multiimg/mimgthumbnailstrip.h"
 

@@ -2,11 +2,11 @@
 // sample (points, rescaling, replot) beside a bare replot of the same plot, and the CSV export beside writing
 // the same formatted cells straight from the sample indices.
 
-#include "analysis/rectgraphmanger.h"
-#include "analysis/trendchartseries.h"
 #include "base/chartcolors.h"
 #include "base/temptooltypes.h"
 #include "common/benchsupport.h"
+#include "measurepanels/rectgraphmanger.h"
+#include "measurepanels/trendchartseries.h"
 #include "realtime/rtchartcsv.h"
 #include "realtime/rtmeasuringtoolchartwidget.h"
 

@@ -19,7 +19,7 @@
 #include "tempcalc/qvokeatempcalculautil.h"
 #include "tempcalc/tempcalibparams.h"
 
-#include "analysis/temperatureframepool.h"
+#include "measurepanels/temperatureframepool.h"
 
 #include <QByteArray>
 #include <QFuture>

@@ -1,9 +1,9 @@
 #include "analysis/analysisviewrestore.h"
 
-#include "analysis/analysisimginfo.h"
 #include "base/devicefamily.h"
 #include "base/temperatureframe.h"
 #include "graphics/graphicsview.h"
+#include "measurepanels/analysisimginfo.h"
 
 void restoreToolsAndMarks(GraphicsView &view, const AnalysisImgInfo &info, const TemperatureFrame &frame)
 {

@@ -1,7 +1,7 @@
 #include "analysis/doodleoptwidget.h"
 
-#include "analysis/analysistypes.h"
-#include "analysis/buttonbar.h"
+#include "measurepanels/analysistypes.h"
+#include "measurepanels/buttonbar.h"
 #include "widgets/svgbuttons.h"
 
 #include <QButtonGroup>

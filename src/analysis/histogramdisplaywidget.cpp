@@ -1,9 +1,9 @@
 #include "analysis/histogramdisplaywidget.h"
 
 #include "analysis/histogrambins.h"
-#include "analysis/resultviewresources.h"
 #include "base/temptooltypes.h"
 #include "base/units.h"
+#include "measurepanels/resultviewresources.h"
 #include "widgets/labels.h"
 
 #include <qcustomplot.h>

@@ -1,9 +1,9 @@
 #include "analysis/img3ddialog.h"
 
 #include "analysis/analysislog.h"
-#include "analysis/resultviewresources.h"
 #include "analysis/surfacegraph.h"
 #include "base/writeguard.h"
+#include "measurepanels/resultviewresources.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/labels.h"
 #include "widgets/savefiledialog.h"

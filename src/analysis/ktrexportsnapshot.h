@@ -4,9 +4,9 @@
 // that the export thread shares nothing with the chart, which keeps adding points, nor with the analysis
 // engine, which keeps seeking its own file handle. Plain values plus one file handle the export owns.
 
-#include "analysis/analysisimginfo.h"
-#include "analysis/chartvalues.h"
 #include "base/temptooltypes.h"
+#include "measurepanels/analysisimginfo.h"
+#include "measurepanels/chartvalues.h"
 #include "tempcalc/tempcalibparams.h"
 
 #include <QByteArray>

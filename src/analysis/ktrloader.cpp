@@ -2,7 +2,6 @@
 
 #include "analysis/analysislog.h"
 #include "analysis/analysisthread.h"
-#include "analysis/photoloadrules.h"
 #include "analysis/sharedanalysisimginfo.h"
 #include "base/colorpalettedb.h"
 #include "base/devicefamily.h"
@@ -17,6 +16,7 @@
 #include "filemodel/records/saveimgjson.h"
 #include "filemodel/records/savektrjson.h"
 #include "filemodel/videofirstframe.h"
+#include "measurepanels/photoloadrules.h"
 #include "tempcalc/grayframe.h"
 #include "tempcalc/tempcalibparams.h"
 #include "tempcalc/toolstats.h"

@@ -1,12 +1,12 @@
 #include "analysis/ktrloadsteps.h"
 
-#include "analysis/analysisimginfo.h"
 #include "analysis/analysislog.h"
 #include "base/systemsettings.h"
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
 #include "filemodel/recordingtrailer.h"
 #include "filemodel/records/savetemptooldata.h"
+#include "measurepanels/analysisimginfo.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,6 @@
 #include "analysis/ktrsaver.h"
 
-#include "analysis/ktrfirstframe.h"
 #include "analysis/ktrloadsteps.h"
-#include "analysis/ktrpreview.h"
 #include "base/devicefamily.h"
 #include "base/units.h"
 #include "colorpalette/palettestrips.h"
@@ -15,6 +13,8 @@
 #include "filemodel/records/qvokgxsavektrjson.h"
 #include "filemodel/records/saveimgjson.h"
 #include "filemodel/records/savektrjson.h"
+#include "measurepanels/ktrfirstframe.h"
+#include "measurepanels/ktrpreview.h"
 
 #include <QFile>
 #include <QJsonObject>

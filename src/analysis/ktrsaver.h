@@ -6,9 +6,9 @@
 // block byte for byte and renames the finished file over the target. Runs on a thread-pool
 // thread; it reads only its input, which the GUI thread gathers before the task starts.
 
-#include "analysis/analysisimginfo.h"
 #include "base/colorpaletteunit.h"
 #include "base/temptooltypes.h"
+#include "measurepanels/analysisimginfo.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -2,10 +2,10 @@
 
 #include "analysis/analysisthread.h"
 #include "analysis/analysiswidget.h"
-#include "analysis/imagecomposer.h"
 #include "analysis/ktrloader.h"
 #include "base/devicefamily.h"
 #include "graphics/graphicsview.h"
+#include "measurepanels/imagecomposer.h"
 #include "widgets/waitingbox.h"
 
 #include <QFutureWatcher>

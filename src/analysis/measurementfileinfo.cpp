@@ -1,7 +1,7 @@
 #include "analysis/measurementfileinfo.h"
 
-#include "analysis/analysispanelresources.h"
 #include "base/devicefamily.h"
+#include "measurepanels/analysispanelresources.h"
 #include "widgets/labels.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "analysis/measuringtoolchartwidget.h"
 
-#include "analysis/rectgraphmanger.h"
-#include "analysis/trendcharthover.h"
-#include "analysis/trendchartseries.h"
+#include "measurepanels/rectgraphmanger.h"
+#include "measurepanels/trendcharthover.h"
+#include "measurepanels/trendchartseries.h"
 
 #include <QString>
 

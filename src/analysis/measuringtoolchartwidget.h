@@ -6,7 +6,7 @@
 // analysed frame; keys are frame stamps in milliseconds / 1000, read as universal time. GUI thread only.
 
 #include "analysis/ktrexportsnapshot.h"
-#include "analysis/trendchartwidget.h"
+#include "measurepanels/trendchartwidget.h"
 
 #include <QColor>
 #include <QMap>

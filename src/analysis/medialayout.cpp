@@ -1,18 +1,17 @@
 #include "analysis/medialayout.h"
 
-#include "analysis/addanalysisobjbtn.h"
 #include "analysis/doodleoptwidget.h"
-#include "analysis/imageadjustsetting.h"
-#include "analysis/imgmodelwidget.h"
-#include "analysis/isothermmodelwidget.h"
-#include "analysis/list/analysislistwidget.h"
-#include "analysis/marktoolwidget.h"
-#include "analysis/mediaanalysisrules.h"
 #include "analysis/mediaanalysisstate.h"
-#include "analysis/otheroptwidget.h"
-#include "analysis/temperaturetooloptwidget.h"
-#include "analysis/transformoptwidget.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
+#include "measurepanels/imageadjustsetting.h"
+#include "measurepanels/imgmodelwidget.h"
+#include "measurepanels/isothermmodelwidget.h"
+#include "measurepanels/list/analysislistwidget.h"
+#include "measurepanels/marktoolwidget.h"
+#include "measurepanels/mediaanalysisrules.h"
+#include "measurepanels/otheroptwidget.h"
+#include "measurepanels/temperaturetooloptwidget.h"
+#include "measurepanels/transformoptwidget.h"
 
 #include <QFrame>
 #include <QScrollArea>

@@ -1,18 +1,18 @@
 #include "analysis/mediatoolresults.h"
 
-#include "analysis/diffmeasuringinfo.h"
-#include "analysis/gtemperaturemarkinfo.h"
 #include "analysis/histogramdisplaywidget.h"
 #include "analysis/measuringtoolchartwidget.h"
-#include "analysis/mediaanalysisrules.h"
 #include "analysis/mediaanalysisstate.h"
-#include "analysis/temperaturemeasuringinfo.h"
-#include "analysis/templistitem.h"
-#include "analysis/temptoolirparamsetting.h"
 #include "analysis/toolchartselectwidget.h"
 #include "base/devicefamily.h"
 #include "base/units.h"
 #include "colorpalette/ui/funscale.h"
+#include "measurepanels/diffmeasuringinfo.h"
+#include "measurepanels/gtemperaturemarkinfo.h"
+#include "measurepanels/mediaanalysisrules.h"
+#include "measurepanels/temperaturemeasuringinfo.h"
+#include "measurepanels/templistitem.h"
+#include "measurepanels/temptoolirparamsetting.h"
 
 #include <QVBoxLayout>
 

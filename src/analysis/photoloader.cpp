@@ -2,7 +2,6 @@
 
 #include "analysis/analysislog.h"
 #include "analysis/analysisthread.h"
-#include "analysis/photoloadrules.h"
 #include "analysis/sharedanalysisimginfo.h"
 #include "base/colorpalettedb.h"
 #include "base/devicefamily.h"
@@ -15,6 +14,7 @@
 #include "filemodel/records/base64text.h"
 #include "filemodel/records/imganalysisjson.h"
 #include "filemodel/records/saveimgjson.h"
+#include "measurepanels/photoloadrules.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -3,11 +3,11 @@
 // Everything an analysed photo is written from, copied on the GUI thread before the save (the
 // worker's part in one blocking call, so a playing recording gives one consistent frame).
 
-#include "analysis/analysisimginfo.h"
 #include "analysis/analysisthread.h"
 #include "base/colorpaletteunit.h"
 #include "base/temptooltypes.h"
 #include "filemodel/records/savetempadjustparam.h"
+#include "measurepanels/analysisimginfo.h"
 
 #include <QByteArray>
 #include <QImage>

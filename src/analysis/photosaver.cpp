@@ -1,6 +1,5 @@
 #include "analysis/photosaver.h"
 
-#include "analysis/photoloadrules.h"
 #include "analysis/photosavedocument.h"
 #include "base/devicefamily.h"
 #include "base/systemsettings.h"
@@ -8,6 +7,7 @@
 #include "filemodel/fileprobe.h"
 #include "filemodel/photocontainer.h"
 #include "graphics/graphicsview.h"
+#include "measurepanels/photoloadrules.h"
 
 #include <QPainter>
 

@@ -4,7 +4,7 @@
 // last confirmation; a selection goes out with its tools in button order and the last of them.
 // GUI thread only.
 
-#include "analysis/toolchartselectbase.h"
+#include "measurepanels/toolchartselectbase.h"
 
 class ToolChartSelectWidget final : public ToolChartSelectBase {
     Q_OBJECT

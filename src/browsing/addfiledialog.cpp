@@ -1,8 +1,8 @@
 #include "browsing/addfiledialog.h"
 
+#include "albumparts/albumrules.h"
+#include "albumparts/folderbutton.h"
 #include "base/systemsettings.h"
-#include "browsing/albumrules.h"
-#include "browsing/folderbutton.h"
 
 #include <QButtonGroup>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browsing/folderchoicedialog.h"
+#include "albumparts/folderchoicedialog.h"
 
 class FolderButton;
 

@@ -1,9 +1,9 @@
 #include "browsing/albumdetailpanel.h"
 
+#include "albumparts/albumrules.h"
 #include "base/devicefamily.h"
 #include "base/filesizetext.h"
 #include "base/units.h"
-#include "browsing/albumrules.h"
 #include "filemodel/albumfilesummary.h"
 #include "widgets/imageviews.h"
 #include "widgets/labels.h"

@@ -1,12 +1,12 @@
 #include "browsing/albumfolderactions.h"
 
+#include "albumparts/albumrules.h"
+#include "albumparts/folderbutton.h"
+#include "albumparts/lazyfilebrowselistwidget.h"
 #include "base/pathliststore.h"
 #include "base/systemsettings.h"
 #include "browsing/albumfileops.h"
-#include "browsing/albumrules.h"
 #include "browsing/browsinglog.h"
-#include "browsing/folderbutton.h"
-#include "browsing/lazyfilebrowselistwidget.h"
 
 #include <QButtonGroup>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "browsing/breadcrumbnavwidget.h"
 
-#include "browsing/browsingresources.h"
+#include "albumparts/browsingresources.h"
 #include "widgets/svgbuttons.h"
 
 #include <QButtonGroup>

@@ -1,8 +1,8 @@
 #include "browsing/browsingpageform.h"
 
+#include "albumparts/lazyfilebrowselistwidget.h"
 #include "browsing/albumdetailpanel.h"
 #include "browsing/folderdropwidget.h"
-#include "browsing/lazyfilebrowselistwidget.h"
 #include "device/connectdevbtn.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/svgbuttons.h"

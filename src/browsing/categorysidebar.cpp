@@ -1,9 +1,9 @@
 #include "browsing/categorysidebar.h"
 
+#include "albumparts/albumrules.h"
+#include "albumparts/browsingdivider.h"
+#include "albumparts/folderbutton.h"
 #include "base/devicefamily.h"
-#include "browsing/albumrules.h"
-#include "browsing/browsingdivider.h"
-#include "browsing/folderbutton.h"
 
 #include <QButtonGroup>
 #include <QDir>

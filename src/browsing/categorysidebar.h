@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browsing/albumrules.h"
+#include "albumparts/albumrules.h"
 
 #include <QFutureWatcher>
 #include <QMap>

@@ -1,9 +1,9 @@
 #include "browsing/downworker.h"
 
+#include "albumparts/albumrules.h"
 #include "base/devicefamily.h"
 #include "base/ftpclient.h"
 #include "base/systemsettings.h"
-#include "browsing/albumrules.h"
 #include "browsing/browsinglog.h"
 #include "device/mtpdevicemanager.h"
 #include "filemodel/modeltag.h"

@@ -1,6 +1,6 @@
 #include "multiimg/mimgdialogs.h"
 
-#include "browsing/fileselectdialog.h"
+#include "albumparts/fileselectdialog.h"
 #include "widgets/datetimepicker.h"
 #include "widgets/savefiledialog.h"
 

@@ -1,8 +1,8 @@
 #include "multiimg/mimgstatisticform.h"
 
-#include "analysis/addanalysisobjbtn.h"
-#include "analysis/list/analysislistwidget.h"
 #include "colorpalette/tooldrawing.h"
+#include "measurepanels/addanalysisobjbtn.h"
+#include "measurepanels/list/analysislistwidget.h"
 #include "multiimg/countinfotablewidget.h"
 #include "multiimg/imginfotablewidget.h"
 #include "widgets/labels.h"

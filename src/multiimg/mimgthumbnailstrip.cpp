@@ -1,8 +1,8 @@
 #include "multiimg/mimgthumbnailstrip.h"
 
-#include "analysis/list/analysislistwidget.h"
-#include "analysis/list/analysisobjitem.h"
 #include "filemodel/thumbnails.h"
+#include "measurepanels/list/analysislistwidget.h"
+#include "measurepanels/list/analysisobjitem.h"
 
 #include <QFileInfo>
 

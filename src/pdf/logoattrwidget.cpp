@@ -1,8 +1,8 @@
 #include "pdf/logoattrwidget.h"
 
+#include "base/reportlogo.h"
 #include "pdf/pdfattrframe.h"
 #include "pdf/pdfeditorresources.h"
-#include "pdf/reportlogo.h"
 #include "widgets/imageviews.h"
 #include "widgets/labels.h"
 

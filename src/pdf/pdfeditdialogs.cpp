@@ -1,6 +1,6 @@
 #include "pdf/pdfeditdialogs.h"
 
-#include "browsing/fileselectdialog.h"
+#include "albumparts/fileselectdialog.h"
 #include "widgets/exportdialogs.h"
 #include "widgets/pdftemplateselectdialog.h"
 #include "widgets/savefiledialog.h"

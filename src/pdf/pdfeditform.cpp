@@ -1,7 +1,7 @@
 #include "pdf/pdfeditform.h"
 
-#include "analysis/addanalysisobjbtn.h"
-#include "analysis/list/analysislistwidget.h"
+#include "measurepanels/addanalysisobjbtn.h"
+#include "measurepanels/list/analysislistwidget.h"
 #include "widgets/materialscrollbar.h"
 #include "widgets/svgbuttons.h"
 

@@ -1,7 +1,7 @@
 #include "pdf/pdfeditorresources.h"
 
-#include "analysis/analysispanelresources.h"
-#include "browsing/browsingresources.h"
+#include "albumparts/browsingresources.h"
+#include "measurepanels/analysispanelresources.h"
 #include "widgets/widgetresources.h"
 
 #include <QtGlobal>

@@ -11,12 +11,12 @@
 // never writes a buffer a handle refers to); the capture snapshot of each converted frame. The busy
 // and freeze flags are atomic; the parameters come from the view's RtAnalysisImgInfo.
 
-#include "analysis/temperatureframepool.h"
 #include "base/temperatureframe.h"
 #include "base/temptooltypes.h"
 #include "colorpalette/paletterenderparam.h"
 #include "filemodel/records/imgtempparameterjson.h"
 #include "filemodel/records/savetempadjustparam.h"
+#include "measurepanels/temperatureframepool.h"
 #include "realtime/familyatempparams.h"
 #include "realtime/rtcapturesnapshot.h"
 #include "tempcalc/tempcalibparams.h"

@@ -1,9 +1,9 @@
 #include "realtime/rtcapturepanel.h"
 
-#include "analysis/imgmodelwidget.h"
-#include "analysis/mediaanalysisrules.h"
 #include "base/devicefamily.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
+#include "measurepanels/imgmodelwidget.h"
+#include "measurepanels/mediaanalysisrules.h"
 #include "media/recordingname.h"
 #include "media/videorecordwidget.h"
 #include "realtime/rtanalysisview.h"

@@ -1,8 +1,8 @@
 #include "realtime/rtchartcsv.h"
 
-#include "analysis/chartvalues.h"
-#include "analysis/rectgraphmanger.h"
-#include "analysis/trendchartseries.h"
+#include "measurepanels/chartvalues.h"
+#include "measurepanels/rectgraphmanger.h"
+#include "measurepanels/trendchartseries.h"
 
 #include <qcustomplot.h>
 

@@ -1,11 +1,11 @@
 #include "realtime/rtdevicecontrols.h"
 
-#include "analysis/imgmodelwidget.h"
 #include "base/devicefamily.h"
 #include "base/units.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
 #include "device/tcpclient.h"
+#include "measurepanels/imgmodelwidget.h"
 #include "realtime/rtanalysisview.h"
 #include "realtime/rtpagetext.h"
 #include "widgets/waitingbox.h"

@@ -1,7 +1,7 @@
 #include "realtime/rtdisplaycomposer.h"
 
-#include "analysis/imagecomposer.h"
 #include "colorpalette/rtalignalgorithmobj.h"
+#include "measurepanels/imagecomposer.h"
 
 namespace {
 

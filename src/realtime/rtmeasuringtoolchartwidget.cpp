@@ -1,9 +1,9 @@
 #include "realtime/rtmeasuringtoolchartwidget.h"
 
-#include "analysis/trendcharthover.h"
-#include "analysis/trendchartseries.h"
 #include "base/systemsettings.h"
 #include "base/writeguard.h"
+#include "measurepanels/trendcharthover.h"
+#include "measurepanels/trendchartseries.h"
 #include "realtime/rtchartcsv.h"
 #include "widgets/savefiledialog.h"
 

@@ -5,7 +5,7 @@
 // and the CSV export of every sample since the last clear. Keys are the clock's milliseconds / 1000, read as
 // local time. GUI thread only.
 
-#include "analysis/trendchartwidget.h"
+#include "measurepanels/trendchartwidget.h"
 
 #include <QColor>
 #include <QMap>

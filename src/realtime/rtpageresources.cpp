@@ -1,7 +1,7 @@
 #include "realtime/rtpageresources.h"
 
-#include "analysis/analysispanelresources.h"
-#include "browsing/browsingresources.h"
+#include "albumparts/browsingresources.h"
+#include "measurepanels/analysispanelresources.h"
 
 #include <QtGlobal>
 

@@ -2,12 +2,12 @@
 
 #include "realtime/rtanalysisview.h"
 
-#include "analysis/photoloadrules.h"
 #include "base/devicefamily.h"
 #include "colorpalette/colorbaroverlay.h"
 #include "filemodel/photocontainer.h"
 #include "graphics/graphicsview.h"
 #include "graphics/texcoordglwidget.h"
+#include "measurepanels/photoloadrules.h"
 #include "realtime/realtimelog.h"
 #include "realtime/rtanalysisthread.h"
 #include "realtime/rtphotodocument.h"

@@ -5,7 +5,7 @@
 // button and a press outside the panel hide it and keep the checks made, which count at the next OK.
 // GUI thread only.
 
-#include "analysis/toolchartselectbase.h"
+#include "measurepanels/toolchartselectbase.h"
 
 class RtToolChartSelectWidget final : public ToolChartSelectBase {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "setting/docsettingwidget.h"
 
-#include "pdf/reportlogo.h"
+#include "base/reportlogo.h"
 #include "setting/settingdialogs.h"
 #include "widgets/autowidthbtn.h"
 

@@ -1,6 +1,6 @@
-#include "analysis/analysisimginfo.h"
 #include "analysis/frameinterval.h"
-#include "analysis/temperatureframepool.h"
+#include "measurepanels/analysisimginfo.h"
+#include "measurepanels/temperatureframepool.h"
 
 #include <QtTest>
 

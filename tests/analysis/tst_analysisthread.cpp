@@ -1,6 +1,5 @@
 #include "analysisworkerrig.h"
 
-#include "analysis/analysisimginfo.h"
 #include "base/devicefamily.h"
 #include "base/units.h"
 #include "colorpalette/graytorgb.h"
@@ -8,6 +7,7 @@
 #include "colorpalette/palettestrips.h"
 #include "colorpalette/superresmodelfiles.h"
 #include "colorpalette/superresolutionobj.h"
+#include "measurepanels/analysisimginfo.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/grayframe.h"
 #include "tempcalc/tempcalibparams.h"

@@ -3,10 +3,10 @@
 
 #include "analysis/analysistoolactions.h"
 #include "analysis/analysiswidget.h"
-#include "analysis/imagecomposer.h"
-#include "analysis/transparencywidget.h"
 #include "graphics/graphicsview.h"
 #include "graphics/vimggraphicsview.h"
+#include "measurepanels/imagecomposer.h"
+#include "measurepanels/transparencywidget.h"
 #include "media/ktrplayer.h"
 
 #include <QPushButton>

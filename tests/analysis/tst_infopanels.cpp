@@ -1,7 +1,7 @@
-#include "analysis/addanalysisobjbtn.h"
-#include "analysis/gtemperaturemarkinfo.h"
 #include "analysis/measurementfileinfo.h"
-#include "analysis/temptoolirparamsetting.h"
+#include "measurepanels/addanalysisobjbtn.h"
+#include "measurepanels/gtemperaturemarkinfo.h"
+#include "measurepanels/temptoolirparamsetting.h"
 #include "widgets/labels.h"
 
 #include <QCoreApplication>

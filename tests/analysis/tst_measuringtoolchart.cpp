@@ -1,10 +1,10 @@
 // The recording's trend chart through its graphs' data containers, and its hover readout driven by pointer
 // positions computed from the plotted points.
-#include "analysis/axistag.h"
 #include "analysis/measuringtoolchartwidget.h"
-#include "analysis/rectgraphmanger.h"
-#include "analysis/trendcharthover.h"
-#include "analysis/trendchartseries.h"
+#include "measurepanels/axistag.h"
+#include "measurepanels/rectgraphmanger.h"
+#include "measurepanels/trendcharthover.h"
+#include "measurepanels/trendchartseries.h"
 #include "panelfont.h"
 #include "widgets/dynamichover.h"
 #include "widgets/labels.h"

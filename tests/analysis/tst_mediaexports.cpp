@@ -2,11 +2,11 @@
 // and the exports that have no file to work on.
 
 #include "analysis/analysiswidget.h"
-#include "analysis/diffmeasuringinfo.h"
 #include "analysis/measuringtoolchartwidget.h"
 #include "analysis/mediaanalysisstate.h"
 #include "analysis/mediaexports.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
+#include "measurepanels/diffmeasuringinfo.h"
 #include "media/remarksetting.h"
 
 #include <QHBoxLayout>

@@ -1,18 +1,18 @@
 // The tool results on a rig of their own widgets, without the page: records and rows, comparison
 // groups with their limit, and what a selection shows.
 
-#include "analysis/diffmeasuringinfo.h"
-#include "analysis/gtemperaturemarkinfo.h"
 #include "analysis/measuringtoolchartwidget.h"
 #include "analysis/mediaanalysisstate.h"
 #include "analysis/mediatoolresults.h"
-#include "analysis/temperaturemeasuringinfo.h"
-#include "analysis/templistitem.h"
-#include "analysis/templistwidget.h"
-#include "analysis/temptoolirparamsetting.h"
 #include "analysis/toolchartselectwidget.h"
 #include "base/temptooltypes.h"
 #include "colorpalette/ui/funscale.h"
+#include "measurepanels/diffmeasuringinfo.h"
+#include "measurepanels/gtemperaturemarkinfo.h"
+#include "measurepanels/temperaturemeasuringinfo.h"
+#include "measurepanels/templistitem.h"
+#include "measurepanels/templistwidget.h"
+#include "measurepanels/temptoolirparamsetting.h"
 
 #include <QStandardPaths>
 #include <QVBoxLayout>

@@ -7,7 +7,6 @@
 
 #include "analysis/analysiswidget.h"
 #include "analysis/photoloader.h"
-#include "analysis/photoloadrules.h"
 #include "analysis/photosavedocument.h"
 #include "analysis/photosaver.h"
 #include "base/colorpalettedb.h"
@@ -23,6 +22,7 @@
 #include "filemodel/records/imganalysisjson.h"
 #include "filemodel/records/savetemptooldata.h"
 #include "graphics/graphicsview.h"
+#include "measurepanels/photoloadrules.h"
 
 #include <QBuffer>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "analysisworkerrig.h"
 
-#include "analysis/analysisimginfo.h"
+#include "measurepanels/analysisimginfo.h"
 #include "media/ktrplayer.h"
 #include "tempcalc/polygonmask.h"
 

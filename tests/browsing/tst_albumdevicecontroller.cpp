@@ -2,17 +2,17 @@
 // storage on loopback: connecting, the downloads and disconnecting, and what it asks of the page
 // through its signals.
 
+#include "albumparts/albumrules.h"
+#include "albumparts/folderbutton.h"
+#include "albumparts/lazyfilebrowselistwidget.h"
+#include "albumparts/lazyfileobjitem.h"
 #include "base/devicefamily.h"
 #include "base/ftpaccountdb.h"
 #include "base/systemsettings.h"
 #include "browsing/albumdevicecontroller.h"
 #include "browsing/albumdevicelink.h"
-#include "browsing/albumrules.h"
 #include "browsing/breadcrumbnavwidget.h"
 #include "browsing/categorysidebar.h"
-#include "browsing/folderbutton.h"
-#include "browsing/lazyfilebrowselistwidget.h"
-#include "browsing/lazyfileobjitem.h"
 #include "device/connectdevbtn.h"
 #include "device/mtpdevicemanager.h"
 #include "filemodel/modeltag.h"

@@ -1,17 +1,17 @@
 // The album's file operations on a rig of real widgets without the page: what they do on disk and
 // in the stores, and what they ask of the page through their signals.
 
+#include "albumparts/albumrules.h"
+#include "albumparts/folderbutton.h"
+#include "albumparts/lazyfilebrowselistwidget.h"
+#include "albumparts/lazyfileobjitem.h"
+#include "albumparts/lazyfileobjmodel.h"
 #include "base/favoritejson.h"
 #include "base/markjson.h"
 #include "base/systemsettings.h"
 #include "browsing/albumenvironment.h"
 #include "browsing/albumfileactions.h"
-#include "browsing/albumrules.h"
 #include "browsing/categorysidebar.h"
-#include "browsing/folderbutton.h"
-#include "browsing/lazyfilebrowselistwidget.h"
-#include "browsing/lazyfileobjitem.h"
-#include "browsing/lazyfileobjmodel.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/modeltag.h"
 

@@ -1,15 +1,15 @@
 // The album's folders and counts on a rig of real widgets without the page: what they do on disk and
 // in the side bar, and what they ask of the page through their signals.
 
+#include "albumparts/albumrules.h"
+#include "albumparts/folderbutton.h"
+#include "albumparts/lazyfilebrowselistwidget.h"
+#include "albumparts/lazyfileobjitem.h"
 #include "base/favoritejson.h"
 #include "base/markjson.h"
 #include "base/systemsettings.h"
 #include "browsing/albumfolderactions.h"
-#include "browsing/albumrules.h"
 #include "browsing/categorysidebar.h"
-#include "browsing/folderbutton.h"
-#include "browsing/lazyfilebrowselistwidget.h"
-#include "browsing/lazyfileobjitem.h"
 
 #include <QButtonGroup>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "mimgfixtures.h"
 #include "../support/ownsettings.h"
 
-#include "analysis/list/analysislistwidget.h"
-#include "analysis/list/analysisobjitem.h"
 #include "base/systemsettings.h"
+#include "measurepanels/list/analysislistwidget.h"
+#include "measurepanels/list/analysisobjitem.h"
 #include "multiimg/imginfotablewidget.h"
 #include "multiimg/mimgstatisticform.h"
 #include "multiimg/multiimgstatisticwidget.h"

@@ -1,8 +1,8 @@
+#include "base/reportlogo.h"
 #include "pdf/mimgpdfheaderwidget.h"
 #include "pdf/mimgpdfitems.h"
 #include "pdf/mimgpdflinechart.h"
 #include "pdf/pdftablewidget.h"
-#include "pdf/reportlogo.h"
 
 #include <qcustomplot.h>
 

@@ -2,9 +2,9 @@
 #include "pdfpagefixtures.h"
 #include "../support/ownsettings.h"
 
-#include "analysis/list/analysislistwidget.h"
-#include "analysis/list/analysisobjitem.h"
 #include "base/systemsettings.h"
+#include "measurepanels/list/analysislistwidget.h"
+#include "measurepanels/list/analysisobjitem.h"
 #include "pdf/imagepdfoptwidget.h"
 #include "pdf/logoattrwidget.h"
 #include "pdf/pdfattrpanels.h"

@@ -10,7 +10,6 @@
 #include "rtsanitizerbuild.h"
 #include "rtworkerrig.h"
 
-#include "analysis/analysisimginfo.h"
 #include "analysis/analysiswidget.h"
 #include "base/devicefamily.h"
 #include "base/systemsettings.h"
@@ -19,6 +18,7 @@
 #include "device/tcpclient.h"
 #include "filemodel/ffmpegsupport.h"
 #include "filemodel/fileprobe.h"
+#include "measurepanels/analysisimginfo.h"
 #include "media/audiocapture.h"
 #include "media/videorecord.h"
 #include "media/videorecordwidget.h"

@@ -6,10 +6,6 @@
 
 #include "realtime/rtanalysiswidget.h"
 
-#include "analysis/imgmodelwidget.h"
-#include "analysis/isothermmodelwidget.h"
-#include "analysis/measurementrangesetting.h"
-#include "analysis/temperaturetooloptwidget.h"
 #include "base/colorpalettedb.h"
 #include "base/systemsettings.h"
 #include "base/units.h"
@@ -19,6 +15,10 @@
 #include "device/rtspclient.h"
 #include "device/rtspclient2.h"
 #include "device/tcpclient.h"
+#include "measurepanels/imgmodelwidget.h"
+#include "measurepanels/isothermmodelwidget.h"
+#include "measurepanels/measurementrangesetting.h"
+#include "measurepanels/temperaturetooloptwidget.h"
 #include "realtime/familyatempparams.h"
 #include "realtime/rtanalysisform.h"
 #include "realtime/rtanalysisthread.h"

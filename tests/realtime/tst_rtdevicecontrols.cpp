@@ -6,10 +6,10 @@
 
 #include "rtpresetstore.h"
 
-#include "analysis/imgmodelwidget.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
 #include "device/tcpclient.h"
+#include "measurepanels/imgmodelwidget.h"
 #include "realtime/rtanalysisimginfo.h"
 #include "realtime/rtanalysisview.h"
 

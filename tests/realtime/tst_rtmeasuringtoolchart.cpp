@@ -1,10 +1,10 @@
 // The live trend chart: samples taken at an injected clock, its name labels, the hover readout from pointer
 // positions computed from the plotted points, and the exact bytes of its CSV export through a dialog seam.
-#include "analysis/axistag.h"
-#include "analysis/trendcharthover.h"
-#include "analysis/trendchartseries.h"
 #include "base/chartcolors.h"
 #include "base/systemsettings.h"
+#include "measurepanels/axistag.h"
+#include "measurepanels/trendcharthover.h"
+#include "measurepanels/trendchartseries.h"
 #include "realtime/rtmeasuringtoolchartwidget.h"
 #include "widgets/dynamichover.h"
 #include "widgets/labels.h"

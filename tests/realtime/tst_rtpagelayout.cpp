@@ -5,14 +5,14 @@
 
 #include "realtime/rtpagelayout.h"
 
-#include "analysis/imageadjustsetting.h"
-#include "analysis/imgmodelwidget.h"
-#include "analysis/isothermmodelwidget.h"
-#include "analysis/marktoolwidget.h"
-#include "analysis/otheroptwidget.h"
-#include "analysis/temperaturetooloptwidget.h"
-#include "analysis/transformoptwidget.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
+#include "measurepanels/imageadjustsetting.h"
+#include "measurepanels/imgmodelwidget.h"
+#include "measurepanels/isothermmodelwidget.h"
+#include "measurepanels/marktoolwidget.h"
+#include "measurepanels/otheroptwidget.h"
+#include "measurepanels/temperaturetooloptwidget.h"
+#include "measurepanels/transformoptwidget.h"
 
 #include <QPushButton>
 #include <QSplitter>

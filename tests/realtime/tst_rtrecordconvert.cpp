@@ -10,8 +10,6 @@
 #include "rtsanitizerbuild.h"
 #include "rtworkerrig.h"
 
-#include "analysis/ktrfirstframe.h"
-#include "analysis/ktrpreview.h"
 #include "base/devicefamily.h"
 #include "filemodel/containerio.h"
 #include "filemodel/recordingtrailer.h"
@@ -19,6 +17,8 @@
 #include "filemodel/records/qvokgxsavektrjson.h"
 #include "filemodel/records/saveimgjson.h"
 #include "graphics/graphicsview.h"
+#include "measurepanels/ktrfirstframe.h"
+#include "measurepanels/ktrpreview.h"
 #include "media/audiocapture.h"
 #include "media/videorecord.h"
 #include "realtime/familyatempparams.h"

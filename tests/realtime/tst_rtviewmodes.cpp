@@ -5,7 +5,6 @@
 
 #include "rtpresetstore.h"
 
-#include "analysis/transparencywidget.h"
 #include "base/devicefamily.h"
 #include "base/systemsettings.h"
 #include "colorpalette/rtalignalgorithmobj.h"
@@ -13,6 +12,7 @@
 #include "graphics/graphicsshapeitem.h"
 #include "graphics/graphicsview.h"
 #include "graphics/vimggraphicsview.h"
+#include "measurepanels/transparencywidget.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "settingtestsupport.h"
 #include "../support/ownsettings.h"
 
-#include "pdf/reportlogo.h"
+#include "base/reportlogo.h"
 #include "setting/docsettingwidget.h"
 #include "setting/settingdialogs.h"
 #include "widgets/autowidthbtn.h"

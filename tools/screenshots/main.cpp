@@ -6,13 +6,13 @@
 // taken, named page-*-1920x1080@150.png. Run it on an X server (xvfb-run) of at least 1920 x 1080
 // with a HOME of its own: it writes a few photos into that user's album and opens them on the pages.
 
+#include "albumparts/lazyfilebrowselistwidget.h"
 #include "analysis/photofixtures.h"
 #include "app/mainwindow.h"
 #include "app/navwidget.h"
 #include "app/startup.h"
 #include "base/systemsettings.h"
 #include "base/temptooltypes.h"
-#include "browsing/lazyfilebrowselistwidget.h"
 #include "filemodel/photocontainer.h"
 #include "filemodel/records/saveimgjson.h"
 #include "multiimg/multiimgstatisticwidget.h"
