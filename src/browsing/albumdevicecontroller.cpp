@@ -12,7 +12,7 @@
 #include "browsing/folderbutton.h"
 #include "browsing/lazyfilebrowselistwidget.h"
 #include "browsing/lazyfileobjitem.h"
-#include "device/connectdevbtn.h"
+#include "device/ui/connectdevbtn.h"
 #include "filemodel/modeltag.h"
 #include "widgets/waitingbox.h"
 

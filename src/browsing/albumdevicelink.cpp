@@ -9,9 +9,9 @@
 #include "browsing/albumrules.h"
 #include "browsing/browsinglog.h"
 #include "browsing/lazyfileobjitem.h"
-#include "device/choicedialogs.h"
-#include "device/logindialog.h"
 #include "device/mtpdevicemanager.h"
+#include "device/ui/choicedialogs.h"
+#include "device/ui/logindialog.h"
 #include "widgets/waitingbox.h"
 
 #include <QDir>

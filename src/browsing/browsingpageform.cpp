@@ -3,7 +3,7 @@
 #include "browsing/albumdetailpanel.h"
 #include "browsing/folderdropwidget.h"
 #include "browsing/lazyfilebrowselistwidget.h"
-#include "device/connectdevbtn.h"
+#include "device/ui/connectdevbtn.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/svgbuttons.h"
 

@@ -18,7 +18,7 @@
 #include "browsing/capturecategorypicker.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
-#include "device/connectdevbtn.h"
+#include "device/ui/connectdevbtn.h"
 #include "realtime/rtanalysisview.h"
 #include "realtime/rtmeasuringtoolchartwidget.h"
 #include "realtime/rtpageresources.h"

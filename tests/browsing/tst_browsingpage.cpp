@@ -8,7 +8,7 @@
 #include "browsing/lazyfilebrowselistwidget.h"
 #include "browsing/lazyfileobjitem.h"
 #include "browsing/lazyfileobjmodel.h"
-#include "device/connectdevbtn.h"
+#include "device/ui/connectdevbtn.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/svgbuttons.h"
 
