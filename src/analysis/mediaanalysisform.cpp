@@ -25,8 +25,8 @@
 #include "browsing/qrcodeimageshow.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
-#include "media/remarksetting.h"
-#include "media/vplayerwidget.h"
+#include "media/ui/remarksetting.h"
+#include "media/ui/vplayerwidget.h"
 #include "widgets/svgbuttons.h"
 #include "widgets/switches.h"
 

@@ -15,7 +15,7 @@
 #include "base/systemsettings.h"
 #include "base/workerthread.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
-#include "media/remarksetting.h"
+#include "media/ui/remarksetting.h"
 #include "widgets/exportdialogs.h"
 #include "widgets/mainwindowlookup.h"
 #include "widgets/svgbuttons.h"

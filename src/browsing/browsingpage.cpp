@@ -24,7 +24,7 @@
 #include "device/ui/connectdevbtn.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/thumbnails.h"
-#include "media/mp4playerdialog.h"
+#include "media/ui/mp4playerdialog.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/fontsizemanager.h"
 #include "widgets/inputtextdialog.h"

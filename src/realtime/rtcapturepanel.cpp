@@ -6,7 +6,7 @@
 #include "base/systemsettings.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "media/recordingname.h"
-#include "media/videorecordwidget.h"
+#include "media/ui/videorecordwidget.h"
 #include "realtime/rtanalysisview.h"
 #include "realtime/rtcapturerules.h"
 #include "realtime/rtrecordconvert.h"

@@ -34,8 +34,8 @@
 #include "colorpalette/ui/funscale.h"
 #include "filemodel/thumbnails.h"
 #include "graphics/graphicsview.h"
-#include "media/remarksetting.h"
-#include "media/vplayerwidget.h"
+#include "media/ui/remarksetting.h"
+#include "media/ui/vplayerwidget.h"
 #include "widgets/exportdialogs.h"
 #include "widgets/svgbuttons.h"
 

@@ -7,7 +7,7 @@
 #include "analysis/mediaanalysisstate.h"
 #include "analysis/mediaexports.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
-#include "media/remarksetting.h"
+#include "media/ui/remarksetting.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

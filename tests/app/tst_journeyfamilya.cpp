@@ -24,7 +24,7 @@
 #include "device/ui/connectdevbtn.h"
 #include "device/ui/iplogindialog.h"
 #include "filemodel/fileprobe.h"
-#include "media/videorecordwidget.h"
+#include "media/ui/videorecordwidget.h"
 #include "realtime/familyatempparams.h"
 #include "realtime/rtanalysisform.h"
 #include "realtime/rtanalysisview.h"

@@ -21,7 +21,7 @@
 #include "filemodel/fileprobe.h"
 #include "graphics/graphicstextitem.h"
 #include "graphics/graphicsview.h"
-#include "media/videorecordwidget.h"
+#include "media/ui/videorecordwidget.h"
 #include "realtime/rtanalysisform.h"
 #include "realtime/rtanalysisview.h"
 #include "realtime/rtanalysiswidget.h"

@@ -18,7 +18,7 @@
 #include "filemodel/recordingtrailer.h"
 #include "filemodel/records/qvokgxsavektrjson.h"
 #include "graphics/graphicsview.h"
-#include "media/vplayerwidget.h"
+#include "media/ui/vplayerwidget.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/grayframe.h"
 #include "tempcalc/tempcalibparams.h"

@@ -18,7 +18,7 @@
 #include "device/ui/choicedialogs.h"
 #include "device/ui/iplogindialog.h"
 #include "device/ui/logindialog.h"
-#include "media/mp4playerdialog.h"
+#include "media/ui/mp4playerdialog.h"
 #include "multiimg/exportmimgpdfdialog.h"
 #include "multiimg/multiimgstatisticwidget.h"
 #include "pdf/imagepdfoptwidget.h"

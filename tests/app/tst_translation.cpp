@@ -11,7 +11,7 @@
 #include "device/ui/choicedialogs.h"
 #include "device/ui/iplogindialog.h"
 #include "device/ui/logindialog.h"
-#include "media/mp4playerdialog.h"
+#include "media/ui/mp4playerdialog.h"
 #include "multiimg/exportmimgpdfdialog.h"
 #include "platform/pingprobe.h"
 #include "widgets/autowidthbtn.h"
