@@ -32,7 +32,7 @@ else()
     endif()
 endif()
 # Test folders whose tests also run under ThreadSanitizer (the tsan_tests target, label "tsan").
-set(THERMAL_TSAN_TEST_DIRS media measurepanels analysis realtime)
+set(THERMAL_TSAN_TEST_DIRS media media_ui measurepanels analysis realtime)
 target_include_directories(thermal_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
 
 # Precompiled Qt headers (cmake/ThermalQtPch.h). A precompiled header serves only compilations with

@@ -25,8 +25,8 @@
 #include "measurepanels/temperaturetooloptwidget.h"
 #include "measurepanels/temptoolirparamsetting.h"
 #include "measurepanels/transformoptwidget.h"
-#include "media/remarksetting.h"
-#include "media/vplayerwidget.h"
+#include "media/ui/remarksetting.h"
+#include "media/ui/vplayerwidget.h"
 #include "widgets/svgbuttons.h"
 #include "widgets/switches.h"
 

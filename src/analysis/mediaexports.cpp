@@ -15,7 +15,7 @@
 #include "measurepanels/diffmeasuringinfo.h"
 #include "measurepanels/mediaanalysisrules.h"
 #include "measurepanels/templistitem.h"
-#include "media/remarksetting.h"
+#include "media/ui/remarksetting.h"
 #include "widgets/exportdialogs.h"
 #include "widgets/mainwindowlookup.h"
 #include "widgets/svgbuttons.h"

@@ -3,6 +3,7 @@
 #include "analysis/doodleoptwidget.h"
 #include "analysis/mediaanalysisstate.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
+#include "measurepanels/addanalysisobjbtn.h"
 #include "measurepanels/imageadjustsetting.h"
 #include "measurepanels/imgmodelwidget.h"
 #include "measurepanels/isothermmodelwidget.h"

@@ -6,6 +6,7 @@
 #include "analysis/doodleoptwidget.h"
 #include "analysis/measurementfileinfo.h"
 #include "analysis/measuringtoolchartwidget.h"
+
 #include "analysis/mediaanalysisstate.h"
 #include "analysis/mediatoolresults.h"
 #include "analysis/toolchartselectwidget.h"
@@ -31,7 +32,7 @@
 #include "measurepanels/temperaturetooloptwidget.h"
 #include "measurepanels/templistitem.h"
 #include "measurepanels/temptoolirparamsetting.h"
-#include "media/remarksetting.h"
+#include "media/ui/remarksetting.h"
 #include "widgets/switches.h"
 
 #include <QAbstractButton>

@@ -15,7 +15,7 @@
 #include "base/temptooltypes.h"
 #include "browsing/browsingpage.h"
 #include "browsing/ftpdowninfo.h"
-#include "device/networkwidget.h"
+#include "device/ui/networkwidget.h"
 #include "filemodel/records/imgtempparameterjson.h"
 #include "filemodel/records/savetempadjustparam.h"
 #include "multiimg/multiimgstatisticwidget.h"

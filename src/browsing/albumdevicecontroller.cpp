@@ -12,7 +12,7 @@
 #include "browsing/categorysidebar.h"
 #include "browsing/downdialog.h"
 #include "browsing/downworker.h"
-#include "device/connectdevbtn.h"
+#include "device/ui/connectdevbtn.h"
 #include "filemodel/modeltag.h"
 #include "widgets/waitingbox.h"
 

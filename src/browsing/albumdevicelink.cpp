@@ -9,9 +9,11 @@
 #include "base/safepath.h"
 #include "base/systemsettings.h"
 #include "browsing/browsinglog.h"
-#include "device/choicedialogs.h"
-#include "device/logindialog.h"
+#include "device/ui/choicedialogs.h"
+#include "device/ui/logindialog.h"
 #include "device/mtpdevicemanager.h"
+#include "device/ui/choicedialogs.h"
+#include "device/ui/logindialog.h"
 #include "widgets/waitingbox.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "albumparts/lazyfilebrowselistwidget.h"
 #include "browsing/albumdetailpanel.h"
 #include "browsing/folderdropwidget.h"
-#include "device/connectdevbtn.h"
+#include "device/ui/connectdevbtn.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/svgbuttons.h"
 

@@ -3,7 +3,7 @@
 #include "albumparts/capturecategorypicker.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
-#include "device/connectdevbtn.h"
+#include "device/ui/connectdevbtn.h"
 #include "measurepanels/diffmeasuringinfo.h"
 #include "measurepanels/gtemperaturemarkinfo.h"
 #include "measurepanels/imageadjustsetting.h"

@@ -5,7 +5,6 @@
 #include "base/units.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
-#include "device/connectdevbtn.h"
 #include "device/rtspclient.h"
 #include "device/rtspclient2.h"
 #include "device/tcpclient.h"

@@ -5,7 +5,7 @@
 #include "measurepanels/imgmodelwidget.h"
 #include "measurepanels/mediaanalysisrules.h"
 #include "media/recordingname.h"
-#include "media/videorecordwidget.h"
+#include "media/ui/videorecordwidget.h"
 #include "realtime/rtanalysisview.h"
 #include "realtime/rtcapturerules.h"
 #include "realtime/rtrecordconvert.h"

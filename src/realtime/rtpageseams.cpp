@@ -1,7 +1,7 @@
 #include "realtime/rtpageseams.h"
 
 #include "base/devicefamily.h"
-#include "device/choicedialogs.h"
+#include "device/ui/choicedialogs.h"
 #include "widgets/mainwindowlookup.h"
 #include "widgets/twochoicedialog.h"
 

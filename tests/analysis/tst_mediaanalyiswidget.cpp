@@ -34,8 +34,8 @@
 #include "measurepanels/templistwidget.h"
 #include "measurepanels/temptoolirparamsetting.h"
 #include "measurepanels/transformoptwidget.h"
-#include "media/remarksetting.h"
-#include "media/vplayerwidget.h"
+#include "media/ui/remarksetting.h"
+#include "media/ui/vplayerwidget.h"
 #include "widgets/exportdialogs.h"
 #include "widgets/svgbuttons.h"
 

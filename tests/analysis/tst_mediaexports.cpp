@@ -7,7 +7,7 @@
 #include "analysis/mediaexports.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "measurepanels/diffmeasuringinfo.h"
-#include "media/remarksetting.h"
+#include "media/ui/remarksetting.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -30,7 +30,7 @@
 #include "albumparts/qrcodeimageshow.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
-#include "media/remarksetting.h"
+#include "media/ui/remarksetting.h"
 #include "widgets/switches.h"
 
 #include <QLabel>

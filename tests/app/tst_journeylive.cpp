@@ -21,7 +21,7 @@
 #include "graphics/graphicsview.h"
 #include "measurepanels/temperaturetooloptwidget.h"
 #include "measurepanels/transformoptwidget.h"
-#include "media/videorecordwidget.h"
+#include "media/ui/videorecordwidget.h"
 #include "realtime/rtanalysisform.h"
 #include "realtime/rtanalysisview.h"
 #include "realtime/rtanalysiswidget.h"

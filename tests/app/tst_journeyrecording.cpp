@@ -18,7 +18,7 @@
 #include "measurepanels/analysisimginfo.h"
 #include "measurepanels/chartvalues.h"
 #include "measurepanels/trendchartseries.h"
-#include "media/vplayerwidget.h"
+#include "media/ui/vplayerwidget.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/grayframe.h"
 #include "tempcalc/tempcalibparams.h"

@@ -17,7 +17,7 @@
 #include "browsing/browsingpage.h"
 #include "browsing/categorysidebar.h"
 #include "browsing/downdialog.h"
-#include "device/choicedialogs.h"
+#include "device/ui/choicedialogs.h"
 #include "filemodel/records/qvokgxsavektrjson.h"
 #include "filemodel/thumbnails.h"
 #include "widgets/autowidthbtn.h"

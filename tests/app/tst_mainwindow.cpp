@@ -4,7 +4,7 @@
 #include "base/favoritejson.h"
 #include "base/systemsettings.h"
 #include "browsing/browsingpage.h"
-#include "device/networkwidget.h"
+#include "device/ui/networkwidget.h"
 #include "multiimg/multiimgstatisticwidget.h"
 #include "pdf/pdfeditwidget.h"
 #include "realtime/rtanalysiswidget.h"

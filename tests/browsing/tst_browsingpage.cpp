@@ -8,7 +8,7 @@
 #include "base/systemsettings.h"
 #include "browsing/albumdetailpanel.h"
 #include "browsing/browsingpage.h"
-#include "device/connectdevbtn.h"
+#include "device/ui/connectdevbtn.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/svgbuttons.h"
 

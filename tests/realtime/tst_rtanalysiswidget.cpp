@@ -6,7 +6,7 @@
 #include "base/systemsettings.h"
 #include "base/units.h"
 #include "colorpalette/ui/funscale.h"
-#include "device/connectdevbtn.h"
+#include "device/ui/connectdevbtn.h"
 #include "measurepanels/irparamsetting.h"
 #include "measurepanels/isothermmodelwidget.h"
 #include "measurepanels/temperaturealarmsetting.h"

@@ -10,7 +10,6 @@
 #include "base/systemsettings.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
-#include "device/connectdevbtn.h"
 #include "device/rtspclient.h"
 #include "device/rtspclient2.h"
 #include "device/tcpclient.h"

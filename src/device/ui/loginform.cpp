@@ -1,4 +1,4 @@
-#include "device/loginform.h"
+#include "device/ui/loginform.h"
 
 #include "widgets/dialogstyle.h"
 

@@ -1,4 +1,4 @@
-#include "device/choicedialogs.h"
+#include "device/ui/choicedialogs.h"
 
 #include "base/devicefamily.h"
 #include "widgets/autowidthbtn.h"

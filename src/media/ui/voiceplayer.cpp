@@ -1,8 +1,8 @@
-#include "media/voiceplayer.h"
+#include "media/ui/voiceplayer.h"
 
 #include "media/player.h"
+#include "media/ui/voicenoteresources.h"
 #include "media/voicenotefiles.h"
-#include "media/voicenoteresources.h"
 #include "widgets/switches.h"
 
 #include <QEvent>

@@ -1,11 +1,11 @@
-#include "device/networkwidget.h"
+#include "device/ui/networkwidget.h"
 
 #include "base/systemsettings.h"
-#include "device/choicedialogs.h"
 #include "device/httpcameraclient.h"
-#include "device/iplogindialog.h"
-#include "device/logindialog.h"
-#include "device/loginmenu.h"
+#include "device/ui/choicedialogs.h"
+#include "device/ui/iplogindialog.h"
+#include "device/ui/logindialog.h"
+#include "device/ui/loginmenu.h"
 #include "platform/pingprobe.h"
 #include "widgets/autowidthbtn.h"
 

@@ -1,10 +1,10 @@
 #include "base/systemsettings.h"
 #include "media/audiocapture.h"
 #include "media/player.h"
-#include "media/remarksetting.h"
+#include "media/ui/remarksetting.h"
+#include "media/ui/voiceplayer.h"
+#include "media/ui/voicerecorderwidget.h"
 #include "media/voicenotefiles.h"
-#include "media/voiceplayer.h"
-#include "media/voicerecorderwidget.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "media/vplayerwidget.h"
+#include "media/ui/vplayerwidget.h"
 
-#include "media/playerresources.h"
+#include "media/ui/playerresources.h"
 #include "widgets/svgbuttons.h"
 #include "widgets/switches.h"
 

@@ -1,4 +1,4 @@
-#include "device/connectdevbtn.h"
+#include "device/ui/connectdevbtn.h"
 
 ConnectDevBtn::ConnectDevBtn(QWidget *parent)
     : QPushButton(parent)

@@ -1,6 +1,6 @@
-#include "media/voicenoteresources.h"
+#include "media/ui/voicenoteresources.h"
 
-#include "media/playerresources.h"
+#include "media/ui/playerresources.h"
 
 #include <QtGlobal>
 

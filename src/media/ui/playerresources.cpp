@@ -1,4 +1,4 @@
-#include "media/playerresources.h"
+#include "media/ui/playerresources.h"
 
 #include "widgets/widgetresources.h"
 

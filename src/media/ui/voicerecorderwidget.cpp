@@ -1,9 +1,9 @@
-#include "media/voicerecorderwidget.h"
+#include "media/ui/voicerecorderwidget.h"
 
 #include "media/aacrecord.h"
 #include "media/audiocapture.h"
+#include "media/ui/voicenoteresources.h"
 #include "media/voicenotefiles.h"
-#include "media/voicenoteresources.h"
 
 #include <QEvent>
 #include <QFile>

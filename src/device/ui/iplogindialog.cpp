@@ -1,4 +1,4 @@
-#include "device/iplogindialog.h"
+#include "device/ui/iplogindialog.h"
 
 #include "base/cameradetection.h"
 #include "base/systemsettings.h"

@@ -1,8 +1,8 @@
-#include "media/remarksetting.h"
+#include "media/ui/remarksetting.h"
 
 #include "media/audiocapture.h"
-#include "media/voiceplayer.h"
-#include "media/voicerecorderwidget.h"
+#include "media/ui/voiceplayer.h"
+#include "media/ui/voicerecorderwidget.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

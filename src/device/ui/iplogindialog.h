@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/loginform.h"
+#include "device/ui/loginform.h"
 #include "widgets/nativewindowtemplate.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "device/logindialog.h"
+#include "device/ui/logindialog.h"
 
 #include "widgets/switches.h"
 

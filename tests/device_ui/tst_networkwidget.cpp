@@ -4,11 +4,11 @@
 // pictures of the logged-in area and its menu.
 
 #include "base/systemsettings.h"
-#include "device/choicedialogs.h"
 #include "device/httpcameraclient.h"
-#include "device/iplogindialog.h"
-#include "device/loginmenu.h"
-#include "device/networkwidget.h"
+#include "device/ui/choicedialogs.h"
+#include "device/ui/iplogindialog.h"
+#include "device/ui/loginmenu.h"
+#include "device/ui/networkwidget.h"
 #include "platform/pingprobe.h"
 #include "support/testpeers.h"
 #include "widgets/autowidthbtn.h"

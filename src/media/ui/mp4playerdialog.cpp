@@ -1,8 +1,8 @@
-#include "media/mp4playerdialog.h"
+#include "media/ui/mp4playerdialog.h"
 
 #include "media/player.h"
-#include "media/playerresources.h"
-#include "media/vplayerwidget.h"
+#include "media/ui/playerresources.h"
+#include "media/ui/vplayerwidget.h"
 #include "widgets/imageviews.h"
 #include "widgets/labels.h"
 

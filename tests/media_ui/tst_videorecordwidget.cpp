@@ -1,6 +1,6 @@
 #include "media/audiocapture.h"
 #include "media/recordingname.h"
-#include "media/videorecordwidget.h"
+#include "media/ui/videorecordwidget.h"
 #include "recordertestsupport.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "device/loginmenu.h"
+#include "device/ui/loginmenu.h"
 
 #include <QEvent>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "media/videorecordwidget.h"
+#include "media/ui/videorecordwidget.h"
 
 #include "media/recordingname.h"
 
