@@ -10,7 +10,8 @@ ImgSettingWidget::ImgSettingWidget(QWidget *parent)
                         { "twbWidget", "horizontalLayout_2", "twbLabel", "twbToggle" }, QSize(352, 118), 0, parent)
 {
     retranslateUi();
-    QMetaObject::connectSlotsByName(this);
+    connect(rowToggle(0), &Toggle::clicked, this, &ImgSettingWidget::on_irEdgeToggle_clicked);
+    connect(rowToggle(1), &Toggle::clicked, this, &ImgSettingWidget::on_twbToggle_clicked);
     updateRowSizes();
 }
 
