@@ -1,5 +1,5 @@
 // Histogram bin counts of a whole 640x512 frame of samples and the surface data array of a frame, each
-// beside its reference measured in the same run: the specified nine-interval test and a plain sum of the
+// beside its reference measured in the same run: the plain nine-interval test and a plain sum of the
 // samples for the histogram, a plain copy of the floats into QVector3D for the surface. The summary
 // prints milliseconds and ratios, and whether the fast counts equal the nine-interval test.
 

@@ -22,8 +22,6 @@ public:
     void setIcon(const QIcon &icon);
     void setFolderName(const QString &name) { m_folderName = name; }
     QString folderName() const { return m_folderName; }
-    void setFolderPath(const QString &path) { m_folderPath = path; }
-    QString folderPath() const { return m_folderPath; }
 
     // 0 shows no number.
     void setFileCount(qint64 count);
@@ -81,7 +79,6 @@ private:
     QString m_folderName;
     qint64 m_fileCount = -1;
     QString m_countText;
-    QString m_folderPath;
     int m_iconPadding = 10;
     int m_associationSize = 0;
     int m_iconSize = 20;

@@ -63,11 +63,6 @@ void QrCodeImageShow::setQrText(const QString &text)
     m_qrcodeWidget->setText(text);
 }
 
-QString QrCodeImageShow::qrText() const
-{
-    return m_qrcodeWidget->text();
-}
-
 void QrCodeImageShow::updateFont(const QFont &font)
 {
     setFont(font);

@@ -16,7 +16,6 @@ public:
     explicit QrCodeImageShow(QWidget *parent = nullptr);
 
     void setQrText(const QString &text);
-    QString qrText() const;
     void updateFont(const QFont &font);
     void adjustIconSize();
     // Asks for the target and writes the PDF there; the dialog is a seam for tests.

@@ -460,11 +460,6 @@ bool AnalysisWidget::isVisiblePanelShown() const
     return !m_ui->vImgWidget->isHidden();
 }
 
-bool AnalysisWidget::isInfraredPanelShown() const
-{
-    return !m_ui->irImgWidget->isHidden();
-}
-
 void AnalysisWidget::refreshTemperatures(qint64 timestamp)
 {
     const AnalysisImgInfo info = m_imgInfo.snapshot();

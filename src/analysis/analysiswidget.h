@@ -99,7 +99,6 @@ public:
     void applyFont(const QFont &font);
 
     GraphicsView *imageView() const { return m_graphicsView; }
-    VImgGraphicsView *visibleView() const { return m_vImgView; }
     TransparencyWidget *transparencyPanel() const { return m_transparencyWidget; }
     KtrPlayer *ktrPlayer() const { return m_player; }
     AnalysisThread *worker() const { return m_worker; }
@@ -111,7 +110,6 @@ public:
     SaveTempAdjustParam adjustParam() const { return m_adjustParam; }
     int tempUnit() const { return m_tempUnit; }
     bool isVisiblePanelShown() const;
-    bool isInfraredPanelShown() const;
 
     // Test seam: the answer of the save question (1 yes, 0 no); the default runs TwoChoiceDialog.
     using ChoiceProvider = std::function<int(const QString &question, QWidget *parent)>;

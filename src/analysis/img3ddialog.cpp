@@ -160,7 +160,11 @@ Img3DDialog::Img3DDialog(QWidget *parent)
     , m_form(std::make_unique<Form>())
 {
     m_form->setupUi(this);
-    QMetaObject::connectSlotsByName(this);
+    connect(m_form->restoreButton, &QPushButton::clicked, this, &Img3DDialog::on_restoreButton_clicked);
+    connect(m_form->saveImgButton, &QPushButton::clicked, this, &Img3DDialog::on_saveImgButton_clicked);
+    connect(m_form->closeBtn, &QPushButton::clicked, this, &Img3DDialog::on_closeBtn_clicked);
+    connect(m_form->normalBtn, &QPushButton::clicked, this, &Img3DDialog::on_normalBtn_clicked);
+    connect(m_form->minBtn, &QPushButton::clicked, this, &Img3DDialog::on_minBtn_clicked);
 
     const int h = fontMetrics().height();
     const int p = QFontInfo(font()).pixelSize();

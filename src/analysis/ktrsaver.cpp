@@ -73,24 +73,35 @@ bool writeContainer(const KtrSaveInput &input, const RecordingResaveInput &resav
     return input.writeContainer ? input.writeContainer(resave) : resaveRecording(resave);
 }
 
-int saveFamilyB(const KtrSaveInput &input)
+// The first and the last record of a family A or B recording; KtrSaved when both are read, the
+// recording holds at least two records and the first raw frame fills the sensor.
+int readFirstAndLastRecords(const KtrSaveInput &input, RecordingKind kind, QJsonObject &first, QJsonObject &last)
 {
     const AnalysisImgInfo &s = input.state;
-    const int devType = s.devType();
     QFile source(s.filePath());
     if (!source.open(QIODevice::ReadOnly))
         return KtrSourceUnreadable;
     RecordingTrailer trailer;
-    QJsonObject firstObject;
-    QJsonObject lastObject;
-    if (!walkRecordingTrailer(source, RecordingKind::FamilyB, recordingLayout(source), trailer)
-        || !ContainerWrite::parseJsonObject(readRecord(source, trailer, 0), firstObject)
-        || !ContainerWrite::parseJsonObject(readRecord(source, trailer, trailer.recordLengths.size() - 1), lastObject))
+    if (!walkRecordingTrailer(source, kind, recordingLayout(source), trailer)
+        || !ContainerWrite::parseJsonObject(readRecord(source, trailer, 0), first)
+        || !ContainerWrite::parseJsonObject(readRecord(source, trailer, trailer.recordLengths.size() - 1), last))
         return KtrBadRecord;
     source.close();
     const QSize size(s.tempWidth(), s.tempHeight());
     if (trailer.recordLengths.size() < 2 || input.rawFrameBytes.size() != 2 * size.width() * size.height())
         return KtrNothingToSave;
+    return KtrSaved;
+}
+
+int saveFamilyB(const KtrSaveInput &input)
+{
+    const AnalysisImgInfo &s = input.state;
+    const int devType = s.devType();
+    QJsonObject firstObject;
+    QJsonObject lastObject;
+    const int read = readFirstAndLastRecords(input, RecordingKind::FamilyB, firstObject, lastObject);
+    if (read != KtrSaved)
+        return read;
 
     QvoKgXSaveKtrJson first;
     QvoKgXSaveKtrJson last;
@@ -191,20 +202,11 @@ int saveFamilyA(const KtrSaveInput &input)
 {
     const AnalysisImgInfo &s = input.state;
     const int devType = s.devType();
-    QFile source(s.filePath());
-    if (!source.open(QIODevice::ReadOnly))
-        return KtrSourceUnreadable;
-    RecordingTrailer trailer;
     QJsonObject firstObject;
     QJsonObject lastObject;
-    if (!walkRecordingTrailer(source, RecordingKind::FamilyA, recordingLayout(source), trailer)
-        || !ContainerWrite::parseJsonObject(readRecord(source, trailer, 0), firstObject)
-        || !ContainerWrite::parseJsonObject(readRecord(source, trailer, trailer.recordLengths.size() - 1), lastObject))
-        return KtrBadRecord;
-    source.close();
-    const QSize size(s.tempWidth(), s.tempHeight());
-    if (trailer.recordLengths.size() < 2 || input.rawFrameBytes.size() != 2 * size.width() * size.height())
-        return KtrNothingToSave;
+    const int read = readFirstAndLastRecords(input, RecordingKind::FamilyA, firstObject, lastObject);
+    if (read != KtrSaved)
+        return read;
 
     ImgAnalysisJson first;
     ImgAnalysisJson last;

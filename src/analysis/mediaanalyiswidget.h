@@ -106,7 +106,6 @@ protected:
 
 private:
     void construct();
-    void connectFileList();
     void connectControls();
     void connectEngine();
     void connectChart();

@@ -70,7 +70,6 @@ signals:
     void showTip(const QString &message);
 
 private:
-    int listOrTip(const QString &cacheDir);
     void saveAccount(int devType, const QString &user, const QString &password, bool anonymous);
 
     MTPDeviceManager *m_mtpManager = nullptr;

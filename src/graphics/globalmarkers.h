@@ -32,7 +32,6 @@ public:
     // stays at the scene centre. Every text gets its box beside its marker and is emptied.
     void place(QGraphicsScene &scene, const std::array<QPoint, 3> &positions, const SceneScale &scale,
                const QSize &sceneSize, int orientationCode);
-    bool isPlaced() const { return m_placed; }
     // Every existing text gets its box beside its marker again.
     void relayoutTexts(const QSize &sceneSize, int orientationCode);
 

@@ -54,7 +54,6 @@ public:
     void setButtonSize(int side);
     int side() const { return m_side; }
     int spacing() const;
-    int formSpacing() const { return m_formSpacing; }
     // spacing × (n − 1) + n × side + the layout's two margins along its direction.
     int extent(int n) const;
     // side + the layout's two margins across its direction.

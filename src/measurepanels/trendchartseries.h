@@ -88,9 +88,7 @@ public:
     QCPGraph *globalMaxGraph() const { return gMaxGraph; }
     QCPGraph *globalMinGraph() const { return gMinGraph; }
     QCPGraph *globalAvgGraph() const { return gAvgGraph; }
-    AxisTag *globalMaxTag() const { return gMaxTag; }
     AxisTag *globalMinTag() const { return gMinTag; }
-    AxisTag *globalAvgTag() const { return gAvgTag; }
 
     void setTickFont(const QFont &font);
     // The whole-image tags' text in the current language.

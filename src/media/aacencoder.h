@@ -45,12 +45,10 @@ public:
     bool isOpen() const { return m_open; }
     int sampleRate() const;
     int channels() const;
-    int samplesPerFrame() const { return m_samplesPerFrame; }
     // Captured PCM bytes per encoder frame of input samples.
     int frameBytes() const { return m_frameBytes; }
-    // Captured input samples so far, and samples handed to the encoder so far.
+    // Captured input samples so far.
     qint64 inputSamples() const { return m_inputSamples; }
-    qint64 encodedSamples() const { return m_encodedSamples; }
     const QAudioFormat &captureFormat() const { return m_captureFormat; }
     // Whole seconds of captured input, and whether it reaches seconds (exact comparison).
     qint64 inputSeconds() const;

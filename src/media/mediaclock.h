@@ -22,7 +22,6 @@ public:
     static void syncToSlave(MediaClock &clock, const MediaClock &slave);
 
     int serial() const { return m_serial.load(); }
-    bool isPaused() const { return m_paused.load(); }
     void setPaused(bool paused) { m_paused = paused; }
     double lastUpdated() const;
     const std::atomic<int> *serialAddress() const { return &m_serial; }

@@ -53,11 +53,6 @@ QByteArray TempBlockRing::pop(int offset, quint16 *firstWord)
     return bytes;
 }
 
-bool TempBlockRing::notEmpty() const
-{
-    return count() > 0;
-}
-
 int TempBlockRing::count() const
 {
     std::lock_guard<std::mutex> locker(m_mutex);

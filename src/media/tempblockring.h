@@ -28,7 +28,6 @@ public:
     // ring; firstWord, when given, receives its little-endian 16-bit value at bytes 0 and 1 (0 for
     // a shorter block).
     QByteArray pop(int offset = 0, quint16 *firstWord = nullptr);
-    bool notEmpty() const;
     int count() const;
     void clear();
     // Blocks dropped because the ring was full, since construction.

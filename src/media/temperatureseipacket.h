@@ -16,7 +16,7 @@ constexpr int kHeaderSize = 10;
 // Payload bytes in front of the temperature block (the identifier slot).
 constexpr int kIdentifierSize = 16;
 
-// The packet as the specification of the stream has it: 00 00 00 01, 06, 05, n (u32 LE),
+// The packet as the stream carries it: 00 00 00 01, 06, 05, n (u32 LE),
 // payload, 80; payload.size() + 11 bytes.
 QByteArray annexB(const QByteArray &payload);
 // The same NAL unit as an MP4 sample stores it: the start code replaced by the NAL length

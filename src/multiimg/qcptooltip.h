@@ -21,7 +21,6 @@ public:
 
     QString text() const { return m_text; }
     QCPGraph *graph() const { return m_graph; }
-    QPointF graphPixel() const { return m_graphPixel; }
 
     QCPItemPosition *const position;
 

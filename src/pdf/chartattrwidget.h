@@ -22,7 +22,6 @@ public:
     void relayoutForFont();
     void setNewFont(const QFont &font);
 
-    int chartKind() const { return m_kind; }
     QButtonGroup *buttonGroup() const { return m_group; }
     DpiLabel *titleLabel() const { return m_title; }
 

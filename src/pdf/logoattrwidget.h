@@ -23,7 +23,6 @@ public:
     explicit LogoAttrWidget(int mode, QWidget *parent = nullptr);
 
     void setPanelMode(int mode);
-    int panelMode() const { return m_mode; }
     void setCompanyName(const QString &text);
     void setReporter(const QString &text);
     void setReviewer(const QString &text);
@@ -38,7 +37,6 @@ public:
     RoundedCornerLabel *logoLabel() const { return m_logo; }
     QPushButton *uploadButton() const { return m_upload; }
     QLineEdit *companyEdit() const { return m_company; }
-    QLineEdit *reporterEdit() const { return m_reporter; }
     QLineEdit *reviewerEdit() const { return m_reviewer; }
     QLineEdit *dateEdit() const { return m_date; }
 

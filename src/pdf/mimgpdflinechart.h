@@ -25,7 +25,6 @@ public:
     explicit ChartLegendWidget(QWidget *parent = nullptr);
 
     void setLegendItems(const QList<ChartLegendItem> &items);
-    const QList<ChartLegendItem> &legendItems() const { return m_items; }
     // The width paintEvent lays the entries out in; 0 (the default) means the widget's width.
     void setLayoutWidth(int width) { m_layoutWidth = width; }
 

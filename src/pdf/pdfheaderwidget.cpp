@@ -98,11 +98,6 @@ QSize HeaderWidget::logoSize() const
     return m_logoView->displayedSize();
 }
 
-QString HeaderWidget::companyText() const
-{
-    return m_companyLabel->text();
-}
-
 QString HeaderWidget::reporterText() const
 {
     return m_reporterLabel->text();

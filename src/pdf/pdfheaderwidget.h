@@ -25,7 +25,6 @@ public:
     QRect logoRect() const;
     QRect reporterRect() const;
     QSize logoSize() const;
-    QString companyText() const;
     QString reporterText() const;
 
     // "报告人:name", or empty for an empty name.

@@ -102,7 +102,7 @@ QString fileNameComponent(const QString &title)
     QString name;
     name.reserve(title.size());
     for (const QChar c : title)
-        name.append(c.category() == QChar::Other_Control || reserved.contains(c) ? QChar('_') : c);
+        name.append(c.category() == QChar::Other_Control || reserved.contains(c) ? QChar(QLatin1Char('_')) : c);
     int start = 0;
     while (start < name.size() && (name.at(start) == QLatin1Char('.') || name.at(start).isSpace()))
         ++start;

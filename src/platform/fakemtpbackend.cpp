@@ -59,11 +59,6 @@ QString FakeMtpBackend::addFile(const QString &parentId, const QString &name, co
     return addNode(parentId, name, false, content);
 }
 
-void FakeMtpBackend::failChildren(const QString &parentId)
-{
-    m_failingChildren.insert(parentId);
-}
-
 void FakeMtpBackend::failStream(const QString &objectId, int readNumber)
 {
     m_failingReads.insert(objectId, readNumber);
@@ -121,7 +116,7 @@ QString FakeMtpBackend::firstStorageId()
 
 std::optional<QVector<MtpObjectInfo>> FakeMtpBackend::children(const QString &parentId)
 {
-    if (m_openId.isEmpty() || m_failingChildren.contains(parentId) || !m_nodes.contains(parentId))
+    if (m_openId.isEmpty() || !m_nodes.contains(parentId))
         return std::nullopt;
     QVector<MtpObjectInfo> objects;
     for (const QString &childId : m_nodes.value(parentId).childIds)

@@ -8,7 +8,6 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QSet>
 
 #include <atomic>
 
@@ -27,8 +26,6 @@ public:
     QString addStorage(const QString &name);
     QString addFolder(const QString &parentId, const QString &name);
     QString addFile(const QString &parentId, const QString &name, const QByteArray &content);
-    // Listing the object's children fails.
-    void failChildren(const QString &parentId);
     // Read number readNumber (1 is the first) of a stream on the object fails; 0 fails the open.
     void failStream(const QString &objectId, int readNumber);
     // Read number readNumber of every stream sets the flag once its bytes are delivered.
@@ -64,7 +61,6 @@ private:
     QHash<QString, OpenScript> m_scripts;
     QHash<QString, Node> m_nodes;
     QStringList m_storageIds;
-    QSet<QString> m_failingChildren;
     QHash<QString, int> m_failingReads;
     std::atomic<bool> *m_cancelFlag = nullptr;
     int m_cancelRead = 0;

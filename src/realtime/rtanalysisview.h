@@ -88,7 +88,6 @@ public:
     int droppedFrameCount() const { return m_droppedFrames; }
     // The connection's sensor size; invalid until a family A camera's first complete frame.
     QSize sensorSize() const { return m_gate.sensor(); }
-    const RtPictureTally &pictureTally() const { return m_tally; }
     // Tells the user, once per connection, what the picture still lacks; nothing when it lacks
     // nothing. For the connection's wait after it was set up.
     void checkPicture();

@@ -91,7 +91,6 @@ public:
     ~RtCapturePanel() override;
 
     VideoRecordWidget *recorder() const { return m_recorder; }
-    bool isConverting() const { return m_converting; }
 
     // Saves a radiometric photo, waiting up to 600 ms for a frozen frame first unless the picture is
     // frozen or freezeFirst is false. The path, empty when nothing was written; then

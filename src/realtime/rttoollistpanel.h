@@ -100,8 +100,6 @@ public:
     const QString &selectedToolName() const { return m_selectedToolName; }
     // The comparison rows' names ("a△b"), in table order.
     QStringList diffPairs() const;
-    double globalMax() const { return m_gMax; }
-    double globalMin() const { return m_gMin; }
     // True while a sorted rebuild waits for the next event-loop turn.
     bool isRebuildPending() const { return m_rebuildPending; }
 

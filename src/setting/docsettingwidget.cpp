@@ -171,7 +171,15 @@ DocSettingWidget::DocSettingWidget(ReportSettings report, FolderSettings folders
     , m_folderGroup(new QButtonGroup(this))
 {
     m_form->setupUi(this);
-    QMetaObject::connectSlotsByName(this);
+    connect(m_form->logoBtn, &QPushButton::clicked, this, &DocSettingWidget::on_logoBtn_clicked);
+    connect(m_form->company.edit, &QLineEdit::editingFinished, this,
+            &DocSettingWidget::on_companyEdit_editingFinished);
+    connect(m_form->reportName.edit, &QLineEdit::editingFinished, this,
+            &DocSettingWidget::on_reportNameEdit_editingFinished);
+    connect(m_form->reportPerson.edit, &QLineEdit::editingFinished, this,
+            &DocSettingWidget::on_reportPersonEdit_editingFinished);
+    connect(m_form->reviewer.edit, &QLineEdit::editingFinished, this,
+            &DocSettingWidget::on_reviewerEdit_editingFinished);
     for (int id = 0; id < FolderCount; ++id) {
         AutoWidthBtn *button = m_form->folders[id].button;
         button->setExtraHeight(4);
@@ -185,7 +193,12 @@ DocSettingWidget::DocSettingWidget(ReportSettings report, FolderSettings folders
     connect(m_folderGroup, &QButtonGroup::idClicked, this, &DocSettingWidget::chooseFolder);
 }
 
-DocSettingWidget::~DocSettingWidget() = default;
+// An edit with the focus finishes its editing as the base class deletes it, when this page is gone.
+DocSettingWidget::~DocSettingWidget()
+{
+    for (Form::TextRow *row : m_form->textRows())
+        disconnect(row->edit, nullptr, this, nullptr);
+}
 
 namespace {
 

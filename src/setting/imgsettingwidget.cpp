@@ -10,7 +10,8 @@ ImgSettingWidget::ImgSettingWidget(ImageSettings settings, QWidget *parent)
     , m_settings(settings)
 {
     retranslateUi();
-    QMetaObject::connectSlotsByName(this);
+    connect(rowToggle(0), &Toggle::clicked, this, &ImgSettingWidget::on_irEdgeToggle_clicked);
+    connect(rowToggle(1), &Toggle::clicked, this, &ImgSettingWidget::on_twbToggle_clicked);
     updateRowSizes();
 }
 

@@ -202,7 +202,17 @@ PhotoModelSetting::PhotoModelSetting(CaptureSettings settings, QWidget *parent)
     , m_videoGroup(new QButtonGroup(this))
 {
     m_form->setupUi(this);
-    QMetaObject::connectSlotsByName(this);
+    connect(m_form->countdownBtn, &QPushButton::clicked, this, &PhotoModelSetting::on_countdownBtn_clicked);
+    connect(m_form->countdownSpinBox, &QSpinBox::editingFinished, this,
+            &PhotoModelSetting::on_countdownSpinBox_editingFinished);
+    connect(m_form->photoIntervalSpinBox, &QSpinBox::editingFinished, this,
+            &PhotoModelSetting::on_photoIntervalSpinBox_editingFinished);
+    connect(m_form->imgNumSpinBox, &QSpinBox::editingFinished, this,
+            &PhotoModelSetting::on_imgNumSpinBox_editingFinished);
+    connect(m_form->recordDurationSpinBox, &QSpinBox::editingFinished, this,
+            &PhotoModelSetting::on_recordDurationSpinBox_editingFinished);
+    connect(m_form->videoFormatCB, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &PhotoModelSetting::on_videoFormatCB_currentIndexChanged);
     m_photoGroup->addButton(m_form->normalPhotoBtn, 0);
     m_photoGroup->addButton(m_form->timedPhotoBtn, 1);
     m_form->countdownBtn->setIconName(QStringLiteral(":/base/ic_radio"), 16);
@@ -219,7 +229,12 @@ PhotoModelSetting::PhotoModelSetting(CaptureSettings settings, QWidget *parent)
     connect(m_videoGroup, &QButtonGroup::idClicked, this, &PhotoModelSetting::selectVideoMode);
 }
 
-PhotoModelSetting::~PhotoModelSetting() = default;
+// A spin box with the focus finishes its editing as the base class deletes it, when this page is gone.
+PhotoModelSetting::~PhotoModelSetting()
+{
+    for (QSpinBox *box : m_form->spinBoxes())
+        disconnect(box, nullptr, this, nullptr);
+}
 
 void PhotoModelSetting::loadSettings()
 {

@@ -75,7 +75,7 @@ QrcodeRecordWidget::QrcodeRecordWidget(QWidget *parent)
     , m_form(std::make_unique<Form>())
 {
     m_form->setupUi(this);
-    QMetaObject::connectSlotsByName(this);
+    connect(m_form->exportBtn, &QPushButton::clicked, this, &QrcodeRecordWidget::on_exportBtn_clicked);
     connect(m_form->delThisBtn, &QPushButton::clicked, this, [this] { emit delThis(m_createDateTimeStr); });
 }
 

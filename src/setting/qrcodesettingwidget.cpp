@@ -133,7 +133,10 @@ QrCodeSettingWidget::QrCodeSettingWidget(QWidget *parent)
     , m_form(std::make_unique<Form>())
 {
     m_form->setupUi(this);
-    QMetaObject::connectSlotsByName(this);
+    connect(m_form->qrcodeTextEdit, &QPlainTextEdit::textChanged, this,
+            &QrCodeSettingWidget::on_qrcodeTextEdit_textChanged);
+    connect(m_form->generateQrCodeBtn, &QPushButton::clicked, this, &QrCodeSettingWidget::on_generateQrCodeBtn_clicked);
+    connect(m_form->generatePdf, &QPushButton::clicked, this, &QrCodeSettingWidget::on_generatePdf_clicked);
     m_form->scrollArea->setVerticalScrollBar(new MaterialScrollBar(m_form->scrollArea, 8));
     auto *editBar = new MaterialScrollBar(m_form->qrcodeTextEdit, 8);
     editBar->setCanvasColor(QColor(30, 30, 30));

@@ -207,7 +207,7 @@ SettingWidget::SettingWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("settingPage"));
     m_form->setupUi(this);
-    QMetaObject::connectSlotsByName(this);
+    connect(m_form->viewHelpBtn, &QPushButton::clicked, this, &SettingWidget::on_viewHelpBtn_clicked);
     updateNavSize();
     for (int id = 0; id < PageCount; ++id)
         m_navGroup->addButton(m_form->navButtons[id], id);

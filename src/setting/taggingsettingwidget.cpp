@@ -11,7 +11,8 @@ TaggingSettingWidget::TaggingSettingWidget(ImageSettings settings, QWidget *pare
     , m_settings(settings)
 {
     retranslateUi();
-    QMetaObject::connectSlotsByName(this);
+    connect(rowToggle(0), &Toggle::clicked, this, &TaggingSettingWidget::on_dataTimeToggle_clicked);
+    connect(rowToggle(1), &Toggle::clicked, this, &TaggingSettingWidget::on_colorBarToggle_clicked);
     updateRowSizes();
 }
 

@@ -14,7 +14,6 @@ public:
     double currentAngle() const { return m_currentAngle; }
     int outerRadius() const { return m_outerRadius; }
     int innerRadius() const { return m_innerRadius; }
-    int lineWidth() const { return m_lineWidth; }
 
     // Grey level of spoke i at the given angle: the spoke at angle / 30 is black, each following one 18 lighter.
     static int spokeGray(int spoke, double angle);

@@ -151,7 +151,7 @@ private slots:
         for (int tasks : { 2, 7, 20000 })
             QCOMPARE(buildOutlineMask(polygons, box, QSize(640, 512), tasks).flags, one.flags);
         QCOMPARE(buildOutlineMask(polygons, box, QSize(640, 512), 3, MaskFill::PixelTest).flags, one.flags);
-        // The same as the specified per-pixel test.
+        // The same as the plain per-pixel test.
         const std::vector<char> reference = fill(polygons, 10, 5, 101, 91, 0, 101 * 91, false);
         for (int i = 0; i < one.flags.size(); ++i)
             QCOMPARE(char(one.flags[i]), reference[std::size_t(i)]);

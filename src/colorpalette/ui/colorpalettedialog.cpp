@@ -244,7 +244,11 @@ ColorPaletteDialog::ColorPaletteDialog(QWidget *parent)
     connect(strip, &RainbowColorExtractor::colorChangedManual, this, &ColorPaletteDialog::showHexColor);
     connect(bar, &ModifyColorBorWidget::setActiveHandleBgColorPos, square, &ColorSelector::setSelectorPosPersent);
     connect(bar, &ModifyColorBorWidget::setActiveHandleBarColorPos, strip, &RainbowColorExtractor::setCurrentPos);
-    QMetaObject::connectSlotsByName(this);
+    connect(m_form->addBtn, &QToolButton::clicked, this, &ColorPaletteDialog::on_addBtn_clicked);
+    connect(m_form->remBtn, &QToolButton::clicked, this, &ColorPaletteDialog::on_remBtn_clicked);
+    connect(m_form->cancelBtn, &QPushButton::clicked, this, &ColorPaletteDialog::on_cancelBtn_clicked);
+    connect(m_form->okBtn, &QPushButton::clicked, this, &ColorPaletteDialog::on_okBtn_clicked);
+    connect(m_form->colorNameEdit, &QLineEdit::textChanged, this, &ColorPaletteDialog::on_colorNameEdit_textChanged);
 }
 
 ColorPaletteDialog::~ColorPaletteDialog() = default;

@@ -130,7 +130,9 @@ VexoAdjustDialog::VexoAdjustDialog(QWidget *parent)
     , m_form(std::make_unique<Form>())
 {
     m_form->setupUi(this);
-    QMetaObject::connectSlotsByName(this);
+    connect(m_form->okBtn, &QPushButton::clicked, this, &VexoAdjustDialog::on_okBtn_clicked);
+    connect(m_form->cancelBtn, &QPushButton::clicked, this, &VexoAdjustDialog::on_cancelBtn_clicked);
+    connect(m_form->closeBtn, &QPushButton::clicked, this, &VexoAdjustDialog::on_closeBtn_clicked);
 
     const int lineHeight = fontMetrics().height();
     const int pixelSize = QFontInfo(font()).pixelSize();

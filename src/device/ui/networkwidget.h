@@ -33,7 +33,6 @@ public:
     ~NetWorkWidget() override;
 
     HttpCameraClient *httpClient() const { return m_client; }
-    QString loggedInUserName() const { return m_userName; }
 
 signals:
     // A command failed: errorNum is the reply's network error, or -1 when the camera refused a login.

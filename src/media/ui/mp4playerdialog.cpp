@@ -138,7 +138,9 @@ Mp4PlayerDialog::Mp4PlayerDialog(QWidget *parent)
     connect(bar, &VPlayerWidget::play, m_player, &Player::paly);
     connect(bar, &VPlayerWidget::pause, m_player, &Player::pause);
     connect(bar, &VPlayerWidget::seek, m_player, &Player::setPosition);
-    QMetaObject::connectSlotsByName(this);
+    connect(m_form->closeBtn, &QPushButton::clicked, this, &Mp4PlayerDialog::on_closeBtn_clicked);
+    connect(m_form->minBtn, &QPushButton::clicked, this, &Mp4PlayerDialog::on_minBtn_clicked);
+    connect(m_form->normalBtn, &QPushButton::clicked, this, &Mp4PlayerDialog::on_normalBtn_clicked);
 }
 
 Mp4PlayerDialog::~Mp4PlayerDialog()

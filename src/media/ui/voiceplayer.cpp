@@ -172,11 +172,6 @@ int VoicePlayer::preferredHeight()
     return m_seekSlider->maximumHeight() + 2 * labelHeight;
 }
 
-QString VoicePlayer::currentTimeText() const
-{
-    return m_curTime->text();
-}
-
 QString VoicePlayer::totalTimeText() const
 {
     return m_totalTime->text();

@@ -30,7 +30,6 @@ public:
 
     QString audioPath() const { return m_audioPath; }
     Player *player() const { return m_player; }
-    QString currentTimeText() const;
     QString totalTimeText() const;
     int sliderValue() const;
     int sliderMaximum() const;

@@ -90,7 +90,7 @@ VPlayerWidget::VPlayerWidget(QWidget *parent)
     resizeControls();
     connect(m_form->seekSlider, &QSlider::valueChanged, this,
             [this](int value) { emit seek(value / double(m_sliderScale)); });
-    QMetaObject::connectSlotsByName(this);
+    connect(m_form->playBtn, &QToolButton::clicked, this, &VPlayerWidget::on_playBtn_clicked);
 }
 
 VPlayerWidget::~VPlayerWidget() = default;
