@@ -45,8 +45,12 @@ QTemporaryDir &folder()
 QString recording(QSize ir, QSize visible, int seconds)
 {
     static std::map<QString, QString> made;
-    const QString key = QStringLiteral("%1x%2_%3x%4_%5").arg(ir.width()).arg(ir.height()).arg(visible.width())
-                            .arg(visible.height()).arg(seconds);
+    const QString key = QStringLiteral("%1x%2_%3x%4_%5")
+                            .arg(ir.width())
+                            .arg(ir.height())
+                            .arg(visible.width())
+                            .arg(visible.height())
+                            .arg(seconds);
     auto found = made.find(key);
     if (found != made.end())
         return found->second;
@@ -193,7 +197,8 @@ int main(int argc, char **argv)
     benchsupport::printComparison(reporter, "BM_KtrPlayerPlayback/iterations:1/manual_time",
                                   "BM_FFmpegDecodeBoth/iterations:1/manual_time");
     for (const char *width : { "640", "256" }) {
-        benchsupport::printComparison(reporter, std::string("BM_SeekFrameIterate/") + width + "/iterations:3/manual_time",
+        benchsupport::printComparison(reporter,
+                                      std::string("BM_SeekFrameIterate/") + width + "/iterations:3/manual_time",
                                       std::string("BM_FFmpegDecodeInfrared/") + width + "/iterations:3/manual_time");
     }
     benchmark::Shutdown();

@@ -24,8 +24,8 @@ extern "C" {
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cmath>
+#include <condition_variable>
 #include <thread>
 
 namespace {
@@ -87,8 +87,7 @@ int playerPipeline(const QString &path)
     state.videoClock.init(state.videoQueue.serialAddress());
     state.audioClock.init(state.audioQueue.serialAddress());
     state.externalClock.init(nullptr);
-    state.videoDecoder.init(FFmpeg::openDecoder(input.get(), index).release(), &state.videoQueue,
-                            &continueReading);
+    state.videoDecoder.init(FFmpeg::openDecoder(input.get(), index).release(), &state.videoQueue, &continueReading);
     state.videoDecoder.start(marker, &state);
 
     const int expected = int(state.videoStream->nb_frames);

@@ -162,8 +162,7 @@ void convertFrames(benchmark::State &state, Conversion conversion, Path path)
     const std::vector<float> raw = makeInput(camera, path);
     std::vector<float> temps(camera.pixels()), out(camera.pixels());
     benchsupport::timeFrames(
-        state, frameBytes(camera), out.data(), [] {},
-        [&] { convert(block, camera, conversion, raw, temps, out); });
+        state, frameBytes(camera), out.data(), [] {}, [&] { convert(block, camera, conversion, raw, temps, out); });
     state.SetLabel(camera.label());
 }
 
@@ -260,8 +259,8 @@ struct StatsScene {
         , tools(makeTools(QSize(camera.width, camera.height)))
     {
         TempCalibParams block = makeBlock();
-        grayFrameToTemps(block, makeRawFrame(camera).data(), camera.width, camera.height, temps.data(),
-                         camera.devType, 25, 25, 25, 50, 1, 1);
+        grayFrameToTemps(block, makeRawFrame(camera).data(), camera.width, camera.height, temps.data(), camera.devType,
+                         25, 25, 25, 50, 1, 1);
         for (int y = 200; y < 260; ++y)
             std::fill_n(shield.begin() + y * camera.width + 300, 50, uchar(1));
     }

@@ -48,7 +48,7 @@ namespace {
 // the file cannot be read), without the local-time QDateTime that costs more than the stat itself.
 qint64 modifiedMs(const QFileInfo &info)
 {
-    struct stat status {};
+    struct stat status { };
     if (::stat(QFile::encodeName(info.filePath()).constData(), &status) != 0)
         return 0;
     return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;

@@ -35,8 +35,8 @@
 #include <QVector>
 
 #include <atomic>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 

@@ -136,8 +136,7 @@ KtrLoader::KtrLoader(AnalysisThread &worker, SharedAnalysisImgInfo &info)
 {
     connect(this, &KtrLoader::loadKtrResult, &worker, &AnalysisThread::loadKtrResult, Qt::DirectConnection);
     connect(this, &KtrLoader::toUpdateUi, &worker, &AnalysisThread::toUpdateUi, Qt::DirectConnection);
-    connect(this, &KtrLoader::sendSaveY8ByteArray, &worker, &AnalysisThread::sendSaveY8ByteArray,
-            Qt::DirectConnection);
+    connect(this, &KtrLoader::sendSaveY8ByteArray, &worker, &AnalysisThread::sendSaveY8ByteArray, Qt::DirectConnection);
     connect(this, &KtrLoader::toSaveQvoKgXTemperatureCalculationObj, &worker,
             &AnalysisThread::toSaveQvoKgXTemperatureCalculationObj, Qt::DirectConnection);
     connect(this, &KtrLoader::toSaveRealFPA, &worker, &AnalysisThread::toSaveRealFPA, Qt::DirectConnection);

@@ -12,7 +12,9 @@
 // album folder the captures go to.
 class CaptureSettings final {
 public:
-    explicit CaptureSettings(SystemSettings &settings) : m_settings(&settings) {}
+    explicit CaptureSettings(SystemSettings &settings)
+        : m_settings(&settings)
+    { }
 
     QString albumCategoryDir() const { return m_settings->albumCategoryDir(); }
     int pModel() const { return m_settings->pModel(); }
@@ -39,7 +41,9 @@ private:
 // What is drawn on the pictures (date and time, colour bar) and how the live image is processed.
 class ImageSettings final {
 public:
-    explicit ImageSettings(SystemSettings &settings) : m_settings(&settings) {}
+    explicit ImageSettings(SystemSettings &settings)
+        : m_settings(&settings)
+    { }
 
     bool dateTimeMark() const { return m_settings->dateTimeMark(); }
     void setDateTimeMark(bool value) { m_settings->setDateTimeMark(value); }
@@ -57,7 +61,9 @@ private:
 // The interface language and the units temperatures and distances are shown in.
 class UnitSettings final {
 public:
-    explicit UnitSettings(SystemSettings &settings) : m_settings(&settings) {}
+    explicit UnitSettings(SystemSettings &settings)
+        : m_settings(&settings)
+    { }
 
     QString language() const { return m_settings->language(); }
     void setLanguage(const QString &value) { m_settings->setLanguage(value); }
@@ -73,7 +79,9 @@ private:
 // The reports' header: logo, company, people and title.
 class ReportSettings final {
 public:
-    explicit ReportSettings(SystemSettings &settings) : m_settings(&settings) {}
+    explicit ReportSettings(SystemSettings &settings)
+        : m_settings(&settings)
+    { }
 
     QString logo() const { return m_settings->logo(); }
     void setLogo(const QString &value) { m_settings->setLogo(value); }
@@ -94,7 +102,9 @@ private:
 // and multi-image statistics go.
 class FolderSettings final {
 public:
-    explicit FolderSettings(SystemSettings &settings) : m_settings(&settings) {}
+    explicit FolderSettings(SystemSettings &settings)
+        : m_settings(&settings)
+    { }
 
     // See SystemSettings::albumDir: may create the folder on the first start.
     QString albumDir() const { return m_settings->albumDir(); }

@@ -3,7 +3,7 @@
 #include "base/temperatureframe.h"
 
 namespace {
-const char *const kLetters[] = {"P", "L", "R", "C", "S", "O"};
+const char *const kLetters[] = { "P", "L", "R", "C", "S", "O" };
 constexpr int kLetterCount = 6;
 } // namespace
 

@@ -77,17 +77,17 @@ struct SendTempToolInfo {
     int toolIndex = -1;
     QPolygonF polygon;
     float ems = 0.95f;
-    qint64 timestamp = -1;            // frame time in ms, -1 while the view has none
-    QVector<bool> isContineMatrix;    // outline: one flag per pixel of its frame rectangle, row by row
-    QRect maskRect;                   // pixels isContineMatrix covers; null: the outline's own box
+    qint64 timestamp = -1; // frame time in ms, -1 while the view has none
+    QVector<bool> isContineMatrix; // outline: one flag per pixel of its frame rectangle, row by row
+    QRect maskRect; // pixels isContineMatrix covers; null: the outline's own box
 };
 
 // One tool's statistics as returned by a worker.
 struct SendTempToolResult {
     int toolType = -1;
     int toolIndex = -1;
-    QPoint maxPos{-1, -1};
-    QPoint minPos{-1, -1};
+    QPoint maxPos { -1, -1 };
+    QPoint minPos { -1, -1 };
     float max = kMaxSearchStart;
     float min = kMinSearchStart;
     float avg = std::numeric_limits<float>::quiet_NaN();

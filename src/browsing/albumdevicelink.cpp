@@ -9,8 +9,6 @@
 #include "base/safepath.h"
 #include "base/systemsettings.h"
 #include "browsing/browsinglog.h"
-#include "device/ui/choicedialogs.h"
-#include "device/ui/logindialog.h"
 #include "device/mtpdevicemanager.h"
 #include "device/ui/choicedialogs.h"
 #include "device/ui/logindialog.h"

@@ -136,7 +136,8 @@ void AlbumFileActions::deleteAndReport(bool leaveSelectMode)
         if (FolderButton *button = currentButton())
             button->setFileCount(m_ui.lazyWidget->count());
     }
-    emit tipRequested(result.failedName.isEmpty() ? tr("删除成功") : result.failedName + tr("被占用或无权限，无法删除"));
+    emit tipRequested(result.failedName.isEmpty() ? tr("删除成功")
+                                                  : result.failedName + tr("被占用或无权限，无法删除"));
 }
 
 void AlbumFileActions::delDeleteFilesClicked()

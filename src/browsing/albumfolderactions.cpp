@@ -13,9 +13,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-AlbumFolderActions::AlbumFolderActions(const AlbumFolderParts &parts, AlbumFolderSeams seams,
-                                       PathListStore &favorites, PathListStore &marks, SystemSettings &settings,
-                                       QObject *parent)
+AlbumFolderActions::AlbumFolderActions(const AlbumFolderParts &parts, AlbumFolderSeams seams, PathListStore &favorites,
+                                       PathListStore &marks, SystemSettings &settings, QObject *parent)
     : QObject(parent)
     , m_ui(parts)
     , m_seams(std::move(seams))

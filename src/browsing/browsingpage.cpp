@@ -20,7 +20,6 @@
 #include "browsing/breadcrumbnavwidget.h"
 #include "browsing/browsinglog.h"
 #include "browsing/folderdropwidget.h"
-#include "device/ui/connectdevbtn.h"
 #include "device/mtpdevicemanager.h"
 #include "device/ui/connectdevbtn.h"
 #include "filemodel/fileprobe.h"
@@ -196,7 +195,7 @@ void BrowsingPage::setupTools()
 }
 
 AlbumDeviceParts AlbumDeviceParts::fromForm(const BrowsingPageForm &form, BreadcrumbNavWidget *breadcrumb,
-                                             CategorySideBar *sideBar, std::function<int()> currentCategory)
+                                            CategorySideBar *sideBar, std::function<int()> currentCategory)
 {
     AlbumDeviceParts parts;
     parts.page = form.page;
@@ -212,8 +211,7 @@ AlbumDeviceParts AlbumDeviceParts::fromForm(const BrowsingPageForm &form, Breadc
 }
 
 AlbumFileParts AlbumFileParts::fromForm(const BrowsingPageForm &form, CategorySideBar *sideBar,
-                                        std::function<int()> currentCategory,
-                                        std::function<QString()> albumRootShown)
+                                        std::function<int()> currentCategory, std::function<QString()> albumRootShown)
 {
     AlbumFileParts parts;
     parts.page = form.page;
@@ -248,9 +246,9 @@ void BrowsingPage::setupPanels()
 
     AlbumFolderSeams folderSeams;
     folderSeams.askFolderName = [this](QString &name) { return m_prompts.askFolderName(name); };
-    m_folderActions = new AlbumFolderActions(AlbumFolderParts::fromForm(m_ui, m_sideBar, current),
-                                             std::move(folderSeams), FavoriteJson::instance(), MarkJson::instance(),
-                                             settings, this);
+    m_folderActions
+        = new AlbumFolderActions(AlbumFolderParts::fromForm(m_ui, m_sideBar, current), std::move(folderSeams),
+                                 FavoriteJson::instance(), MarkJson::instance(), settings, this);
     connect(m_folderActions, &AlbumFolderActions::tipRequested, this, &BrowsingPage::showTip);
     connect(m_folderActions, &AlbumFolderActions::albumDirChanged, this, &BrowsingPage::refreshAlbum);
     connect(m_folderActions, &AlbumFolderActions::categoryRequested, this, &BrowsingPage::openCategoryClickResponse);

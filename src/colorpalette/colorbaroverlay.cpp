@@ -20,12 +20,12 @@ const QColor kOutsideBandColour(26, 31, 46);
 
 struct OverlayScale {
     double horizontal = 1.0; // s: image width / 640, at least 1
-    double vertical = 1.0;   // t: image height / 512, at least 1
+    double vertical = 1.0; // t: image height / 512, at least 1
 };
 
 OverlayScale overlayScale(const ColorBarMarkParam &param)
 {
-    return {std::max(1.0, param.imageWidth / 640.0), std::max(1.0, param.imageHeight / 512.0)};
+    return { std::max(1.0, param.imageWidth / 640.0), std::max(1.0, param.imageHeight / 512.0) };
 }
 
 bool isStretchMode(int isothermMode)
@@ -69,8 +69,8 @@ void drawMarker(QPainter &painter, const ColorBarLayout &layout, double top, boo
     path.addRoundedRect(body, radius, radius);
     path.addRect(QRectF(arrowStart - squaredEnd, top, squaredEnd, layout.markerHeight));
     const QPolygonF arrow = upper
-        ? QPolygonF(QVector<QPointF>{{arrowStart, top}, {right, bottom}, {arrowStart, bottom}})
-        : QPolygonF(QVector<QPointF>{{arrowStart, top}, {right, top}, {arrowStart, bottom}});
+        ? QPolygonF(QVector<QPointF> { { arrowStart, top }, { right, bottom }, { arrowStart, bottom } })
+        : QPolygonF(QVector<QPointF> { { arrowStart, top }, { right, top }, { arrowStart, bottom } });
     path.addPolygon(arrow);
     path.setFillRule(Qt::WindingFill);
     painter.fillPath(path, kMarkerColour);
@@ -88,9 +88,9 @@ void drawColorBar(const QImage &customStrip, QPainter &painter, const ColorBarMa
     painter.setPen(placement == ColorBarPlacement::BesideImage ? Qt::black : Qt::white);
     painter.drawText(QRect(layout.columnLeft, 0, layout.columnWidth, layout.endLabelHeight), Qt::AlignCenter,
                      layout.topText);
-    painter.drawText(QRect(layout.columnLeft, param.imageHeight - layout.endLabelHeight, layout.columnWidth,
-                           layout.endLabelHeight),
-                     Qt::AlignCenter, layout.bottomText);
+    painter.drawText(
+        QRect(layout.columnLeft, param.imageHeight - layout.endLabelHeight, layout.columnWidth, layout.endLabelHeight),
+        Qt::AlignCenter, layout.bottomText);
 
     const double barTop = layout.endLabelHeight;
     const double barBottom = barTop + layout.barHeight;
@@ -158,16 +158,16 @@ ColorBarLayout colorBarLayout(const ColorBarMarkParam &param, const QFont &font,
     }
 
     layout.barWidth = int(20 * s);
-    const int widestEndText = std::max(metrics.horizontalAdvance(layout.topText),
-                                       metrics.horizontalAdvance(layout.bottomText));
+    const int widestEndText
+        = std::max(metrics.horizontalAdvance(layout.topText), metrics.horizontalAdvance(layout.bottomText));
     layout.columnWidth = int(std::max(widestEndText, layout.barWidth) + 8 * s);
     layout.endLabelHeight = int(24 * scale.vertical);
     layout.barHeight = param.imageHeight - 2 * layout.endLabelHeight;
     layout.arrowLength = int(16 * s);
     layout.markerHeight = int(18 * s);
     if (mode != 0) {
-        const int widestSeekText = std::max(metrics.horizontalAdvance(layout.seekHighText),
-                                            metrics.horizontalAdvance(layout.seekLowText));
+        const int widestSeekText
+            = std::max(metrics.horizontalAdvance(layout.seekHighText), metrics.horizontalAdvance(layout.seekLowText));
         layout.markerWidth = int(layout.arrowLength + widestSeekText + 2 * s);
     }
 

@@ -16,7 +16,7 @@ class QPainter;
 struct ColorBarMarkParam {
     bool drawColorBar = false; // setting "colorBarMark"
     bool drawDateTime = false; // setting "dateTimeMark"
-    int isothermMode = 0;      // IsothermModelType
+    int isothermMode = 0; // IsothermModelType
     int paletteId = 0;
     double maxTemp = 0.0;
     double minTemp = 0.0;
@@ -52,7 +52,7 @@ struct ColorBarLayout {
     int columnLeft = 0;
     int barLeft = 0;
     int markerLeft = 0;
-    double bandTopOffset = 0.0;    // from the top of the bar down to the band
+    double bandTopOffset = 0.0; // from the top of the bar down to the band
     double bandBottomOffset = 0.0; // from the bottom of the bar up to the band
     bool upperMarker = false;
     bool lowerMarker = false;

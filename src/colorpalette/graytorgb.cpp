@@ -15,7 +15,7 @@ constexpr int kLevels = 256;
 
 // Three colour bytes and one spare, so a pixel can be stored with one four-byte copy.
 struct alignas(4) PackedRgb {
-    uchar bytes[4] = {0, 0, 0, 0};
+    uchar bytes[4] = { 0, 0, 0, 0 };
 };
 using ColourTable = std::array<PackedRgb, kLevels>;
 
@@ -27,7 +27,7 @@ bool isStrip(const QImage &strip)
 PackedRgb stripColour(const QImage &strip, int row)
 {
     const QRgb colour = strip.pixel(0, row);
-    return {{uchar(qRed(colour)), uchar(qGreen(colour)), uchar(qBlue(colour)), 0}};
+    return { { uchar(qRed(colour)), uchar(qGreen(colour)), uchar(qBlue(colour)), 0 } };
 }
 
 int flipped(int row, bool flip)
@@ -65,8 +65,7 @@ void fillStretchTable(ColourTable &table, const PaletteRenderParam &param, const
 }
 
 // Every other mode: the band between the seek temperatures from the strip, the rest from the outside strip.
-void fillBandTable(ColourTable &table, const PaletteRenderParam &param, const QImage &strip,
-                   const QImage &outsideStrip)
+void fillBandTable(ColourTable &table, const PaletteRenderParam &param, const QImage &strip, const QImage &outsideStrip)
 {
     const double span = param.maxTemp - param.minTemp;
     const int grayRange = param.maxGray - param.minGray;
@@ -94,9 +93,8 @@ bool isBandMode(int isothermMode)
 
 } // namespace
 
-QImage renderGrayToRgb(const uchar *gray, std::size_t grayBytes, int width, int height,
-                       const PaletteRenderParam &param, const QImage &strip, const QImage &outsideStrip,
-                       QImage::Format format)
+QImage renderGrayToRgb(const uchar *gray, std::size_t grayBytes, int width, int height, const PaletteRenderParam &param,
+                       const QImage &strip, const QImage &outsideStrip, QImage::Format format)
 {
     if (!gray || width <= 0 || height <= 0 || grayBytes < std::size_t(width) * std::size_t(height))
         return {};

@@ -16,9 +16,8 @@ struct PaletteRenderParam;
 // outsideStrip (never flipped). Both strips are 4 x 256 images in any format; outsideStrip is read
 // only in the band modes. Returns a null image when width or height is not positive, grayBytes is
 // below width x height, a strip that the mode reads is not 4 x 256, or `format` is another one.
-QImage renderGrayToRgb(const uchar *gray, std::size_t grayBytes, int width, int height,
-                       const PaletteRenderParam &param, const QImage &strip, const QImage &outsideStrip,
-                       QImage::Format format = QImage::Format_RGB888);
+QImage renderGrayToRgb(const uchar *gray, std::size_t grayBytes, int width, int height, const PaletteRenderParam &param,
+                       const QImage &strip, const QImage &outsideStrip, QImage::Format format = QImage::Format_RGB888);
 
 // Writes length bytes of source, adjusted, to target (which may be source itself):
 // b becomes b x ((contrast - 50) / 100 + 1) + (brightness - 50), truncated and clamped to 0..255.

@@ -12,9 +12,9 @@ namespace {
 using Channel = std::array<std::uint8_t, kPaletteStripHeight>;
 
 struct ChannelTables {
-    Channel red{};
-    Channel green{};
-    Channel blue{};
+    Channel red {};
+    Channel green {};
+    Channel blue {};
 };
 
 // One knot of a piecewise linear channel: the entry at `index` is `value`.
@@ -42,7 +42,7 @@ int floorDiv(int numerator, int denominator)
 // The knots run in ascending index order from 0 to 255.
 Channel channelFromKnots(const std::vector<Knot> &knots)
 {
-    Channel channel{};
+    Channel channel {};
     for (auto previous = knots.begin(), next = previous + 1; next != knots.end(); previous = next, ++next) {
         const int span = next->index - previous->index;
         const int rise = next->value - previous->value;
@@ -56,11 +56,11 @@ ChannelTables tablesFromRows(const std::vector<RowKnot> &rows)
 {
     std::vector<Knot> red, green, blue;
     for (const RowKnot &row : rows) {
-        red.push_back({row.index, row.red});
-        green.push_back({row.index, row.green});
-        blue.push_back({row.index, row.blue});
+        red.push_back({ row.index, row.red });
+        green.push_back({ row.index, row.green });
+        blue.push_back({ row.index, row.blue });
     }
-    return {channelFromKnots(red), channelFromKnots(green), channelFromKnots(blue)};
+    return { channelFromKnots(red), channelFromKnots(green), channelFromKnots(blue) };
 }
 
 ChannelTables grayTables(int (*level)(int))
@@ -79,46 +79,101 @@ ChannelTables builtInTables(int paletteId)
     case PaletteBlackHot:
         return grayTables([](int i) { return std::max(254 - i, 0); });
     case PaletteRedHot:
-        return {channelFromKnots({{0, 65}, {5, 58}, {18, 39}, {23, 32}, {25, 35}, {161, 222}, {185, 254}, {186, 255},
-                                  {187, 254}, {195, 249}, {201, 245}, {209, 240}, {255, 240}}),
-                channelFromKnots({{0, 61}, {8, 51}, {19, 37}, {22, 33}, {23, 32}, {25, 35}, {161, 222}, {185, 254},
-                                  {186, 251}, {192, 187}, {196, 145}, {203, 74}, {208, 25}, {209, 16}, {255, 16}}),
-                channelFromKnots({{0, 59}, {3, 55}, {9, 49}, {23, 32}, {25, 35}, {161, 222}, {185, 254}, {186, 251},
-                                  {192, 187}, {196, 145}, {203, 74}, {208, 25}, {209, 16}, {255, 16}})};
+        return { channelFromKnots({ { 0, 65 },
+                                    { 5, 58 },
+                                    { 18, 39 },
+                                    { 23, 32 },
+                                    { 25, 35 },
+                                    { 161, 222 },
+                                    { 185, 254 },
+                                    { 186, 255 },
+                                    { 187, 254 },
+                                    { 195, 249 },
+                                    { 201, 245 },
+                                    { 209, 240 },
+                                    { 255, 240 } }),
+                 channelFromKnots({ { 0, 61 },
+                                    { 8, 51 },
+                                    { 19, 37 },
+                                    { 22, 33 },
+                                    { 23, 32 },
+                                    { 25, 35 },
+                                    { 161, 222 },
+                                    { 185, 254 },
+                                    { 186, 251 },
+                                    { 192, 187 },
+                                    { 196, 145 },
+                                    { 203, 74 },
+                                    { 208, 25 },
+                                    { 209, 16 },
+                                    { 255, 16 } }),
+                 channelFromKnots({ { 0, 59 },
+                                    { 3, 55 },
+                                    { 9, 49 },
+                                    { 23, 32 },
+                                    { 25, 35 },
+                                    { 161, 222 },
+                                    { 185, 254 },
+                                    { 186, 251 },
+                                    { 192, 187 },
+                                    { 196, 145 },
+                                    { 203, 74 },
+                                    { 208, 25 },
+                                    { 209, 16 },
+                                    { 255, 16 } }) };
     case PaletteRainbow:
-        return tablesFromRows({{0, 0, 4, 49},        {29, 0, 34, 125},     {52, 0, 76, 178},
-                               {79, 0, 122, 169},    {91, 0, 144, 142},    {102, 0, 122, 86},
-                               {112, 1, 146, 6},     {115, 27, 153, 2},    {125, 149, 176, 3},
-                               {127, 177, 181, 4},   {144, 229, 144, 13},  {154, 255, 110, 20},
-                               {178, 241, 36, 36},   {208, 235, 88, 93},   {226, 237, 149, 135},
-                               {252, 241, 216, 203}, {255, 241, 222, 211}});
+        return tablesFromRows({ { 0, 0, 4, 49 },
+                                { 29, 0, 34, 125 },
+                                { 52, 0, 76, 178 },
+                                { 79, 0, 122, 169 },
+                                { 91, 0, 144, 142 },
+                                { 102, 0, 122, 86 },
+                                { 112, 1, 146, 6 },
+                                { 115, 27, 153, 2 },
+                                { 125, 149, 176, 3 },
+                                { 127, 177, 181, 4 },
+                                { 144, 229, 144, 13 },
+                                { 154, 255, 110, 20 },
+                                { 178, 241, 36, 36 },
+                                { 208, 235, 88, 93 },
+                                { 226, 237, 149, 135 },
+                                { 252, 241, 216, 203 },
+                                { 255, 241, 222, 211 } });
     case PaletteHighContrastRainbow:
-        return tablesFromRows({{0, 5, 0, 5},         {24, 74, 0, 81},      {37, 150, 17, 143},
-                               {51, 226, 56, 187},   {58, 214, 60, 213},   {77, 113, 64, 185},
-                               {86, 43, 48, 193},    {95, 20, 105, 202},   {102, 1, 167, 208},
-                               {122, 0, 187, 183},   {128, 2, 179, 160},   {135, 27, 151, 98},
-                               {143, 44, 120, 60},   {149, 51, 96, 48},    {153, 56, 80, 48},
-                               {162, 108, 141, 55},  {169, 175, 189, 43},  {172, 209, 204, 33},
-                               {177, 244, 188, 10},  {179, 254, 174, 0},   {189, 210, 80, 1},
-                               {199, 167, 13, 1},    {202, 154, 1, 4},     {205, 146, 3, 15},
-                               {215, 180, 47, 45},   {229, 228, 145, 130}, {252, 252, 238, 238},
-                               {255, 255, 253, 253}});
+        return tablesFromRows(
+            { { 0, 5, 0, 5 },        { 24, 74, 0, 81 },      { 37, 150, 17, 143 },   { 51, 226, 56, 187 },
+              { 58, 214, 60, 213 },  { 77, 113, 64, 185 },   { 86, 43, 48, 193 },    { 95, 20, 105, 202 },
+              { 102, 1, 167, 208 },  { 122, 0, 187, 183 },   { 128, 2, 179, 160 },   { 135, 27, 151, 98 },
+              { 143, 44, 120, 60 },  { 149, 51, 96, 48 },    { 153, 56, 80, 48 },    { 162, 108, 141, 55 },
+              { 169, 175, 189, 43 }, { 172, 209, 204, 33 },  { 177, 244, 188, 10 },  { 179, 254, 174, 0 },
+              { 189, 210, 80, 1 },   { 199, 167, 13, 1 },    { 202, 154, 1, 4 },     { 205, 146, 3, 15 },
+              { 215, 180, 47, 45 },  { 229, 228, 145, 130 }, { 252, 252, 238, 238 }, { 255, 255, 253, 253 } });
     case PaletteLava:
-        return tablesFromRows({{0, 0, 6, 15},        {19, 19, 44, 102},    {29, 40, 69, 144},
-                               {58, 38, 121, 161},   {85, 8, 95, 143},     {92, 29, 25, 151},
-                               {102, 160, 51, 161},  {111, 171, 78, 91},   {114, 174, 90, 83},
-                               {133, 206, 33, 32},   {142, 220, 2, 7},     {156, 238, 38, 28},
-                               {171, 255, 84, 58},   {199, 247, 132, 30},  {219, 248, 201, 101},
-                               {237, 248, 236, 161}, {255, 247, 248, 218}});
+        return tablesFromRows({ { 0, 0, 6, 15 },
+                                { 19, 19, 44, 102 },
+                                { 29, 40, 69, 144 },
+                                { 58, 38, 121, 161 },
+                                { 85, 8, 95, 143 },
+                                { 92, 29, 25, 151 },
+                                { 102, 160, 51, 161 },
+                                { 111, 171, 78, 91 },
+                                { 114, 174, 90, 83 },
+                                { 133, 206, 33, 32 },
+                                { 142, 220, 2, 7 },
+                                { 156, 238, 38, 28 },
+                                { 171, 255, 84, 58 },
+                                { 199, 247, 132, 30 },
+                                { 219, 248, 201, 101 },
+                                { 237, 248, 236, 161 },
+                                { 255, 247, 248, 218 } });
     default: // iron
-        return {channelFromKnots({{0, 0}, {31, 32}, {127, 255}, {255, 255}}),
-                channelFromKnots({{0, 0}, {95, 0}, {128, 66}, {223, 255}, {255, 255}}),
-                channelFromKnots({{0, 32}, {31, 96}, {95, 164}, {127, 0}, {223, 0}, {255, 200}})};
+        return { channelFromKnots({ { 0, 0 }, { 31, 32 }, { 127, 255 }, { 255, 255 } }),
+                 channelFromKnots({ { 0, 0 }, { 95, 0 }, { 128, 66 }, { 223, 255 }, { 255, 255 } }),
+                 channelFromKnots({ { 0, 32 }, { 31, 96 }, { 95, 164 }, { 127, 0 }, { 223, 0 }, { 255, 200 } }) };
     }
 }
 
-template<class ColourOfRow>
-QImage stripFromColours(ColourOfRow colourOfRow)
+template<class ColourOfRow> QImage stripFromColours(ColourOfRow colourOfRow)
 {
     QImage strip(kPaletteStripWidth, kPaletteStripHeight, QImage::Format_RGB888);
     for (int row = 0; row < kPaletteStripHeight; ++row) {
@@ -151,11 +206,27 @@ QImage alarmStrip(const QColor &alarmColour)
 // fields are equal and the 6-bit green field falls by one about every four rows.
 std::array<std::uint16_t, kPaletteStripHeight> rgb565GrayRamp()
 {
-    const Channel redBlue5 = channelFromKnots(
-        {{0, 30}, {32, 26}, {64, 22}, {96, 19}, {128, 15}, {160, 11}, {192, 7}, {224, 3}, {250, 0}, {255, 0}});
-    const Channel green6 = channelFromKnots(
-        {{0, 62}, {32, 54}, {64, 46}, {96, 39}, {128, 31}, {160, 23}, {192, 15}, {224, 7}, {250, 0}, {255, 0}});
-    std::array<std::uint16_t, kPaletteStripHeight> words{};
+    const Channel redBlue5 = channelFromKnots({ { 0, 30 },
+                                                { 32, 26 },
+                                                { 64, 22 },
+                                                { 96, 19 },
+                                                { 128, 15 },
+                                                { 160, 11 },
+                                                { 192, 7 },
+                                                { 224, 3 },
+                                                { 250, 0 },
+                                                { 255, 0 } });
+    const Channel green6 = channelFromKnots({ { 0, 62 },
+                                              { 32, 54 },
+                                              { 64, 46 },
+                                              { 96, 39 },
+                                              { 128, 31 },
+                                              { 160, 23 },
+                                              { 192, 15 },
+                                              { 224, 7 },
+                                              { 250, 0 },
+                                              { 255, 0 } });
+    std::array<std::uint16_t, kPaletteStripHeight> words {};
     for (int i = 0; i < kPaletteStripHeight; ++i)
         words[i] = std::uint16_t(redBlue5[i] << 11 | green6[i] << 5 | redBlue5[i]);
     return words;

@@ -78,8 +78,7 @@ void drawLabelText(QPainter &painter, const QRectF &box, const QString &text, Te
 }
 
 // Strokes a shape twice: 3 pixels dark, then 2 pixels white.
-template<class Draw>
-void drawTwoPass(QPainter &painter, Qt::PenCapStyle darkCap, Draw draw)
+template<class Draw> void drawTwoPass(QPainter &painter, Qt::PenCapStyle darkCap, Draw draw)
 {
     painter.setBrush(Qt::NoBrush);
     QPen dark(kOutlineColour, 3);
@@ -118,7 +117,7 @@ void drawExtremeMarker(QPainter &painter, const QRectF &box, const QColor &colou
     painter.setPen(corner);
     const double arm = kMarkerSide / 4;
     const QRectF inset = box.adjusted(2, 2, -2, -2);
-    for (const QPointF &c : {inset.topLeft(), inset.topRight(), inset.bottomLeft(), inset.bottomRight()}) {
+    for (const QPointF &c : { inset.topLeft(), inset.topRight(), inset.bottomLeft(), inset.bottomRight() }) {
         const double dx = c.x() < box.center().x() ? arm : -arm;
         const double dy = c.y() < box.center().y() ? arm : -arm;
         painter.drawLine(c, c + QPointF(dx, 0));
@@ -142,7 +141,7 @@ void drawPointTool(QPainter &painter, const QPointF &centre)
 {
     drawTwoPass(painter, Qt::RoundCap, [&painter, &centre] {
         painter.drawEllipse(centre, 4.0, 4.0);
-        for (const QPointF &axis : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
+        for (const QPointF &axis : { QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1) })
             painter.drawLine(centre + axis * 6, centre + axis * 11);
     });
 }
@@ -248,28 +247,28 @@ ValueLabelPlacement valueLabelPlacement(int orientationCode, double x, double y,
     case 0:
     case 5: {
         const bool fallback = square.right() > imageWidth - 70;
-        return {QRectF(fallback ? square.left() - 70 : square.right(), square.center().y() - 10, 70, 20),
-                fallback ? Qt::AlignRight : Qt::AlignLeft};
+        return { QRectF(fallback ? square.left() - 70 : square.right(), square.center().y() - 10, 70, 20),
+                 fallback ? Qt::AlignRight : Qt::AlignLeft };
     }
     case 1:
     case 4: {
         const bool fallback = square.left() - 70 < 0;
-        return {QRectF(fallback ? square.right() : square.left() - 70, square.center().y() - 10, 70, 20),
-                fallback ? Qt::AlignRight : Qt::AlignLeft};
+        return { QRectF(fallback ? square.right() : square.left() - 70, square.center().y() - 10, 70, 20),
+                 fallback ? Qt::AlignRight : Qt::AlignLeft };
     }
     case 2:
     case 7: {
         const double top = square.top() - 70;
-        return {QRectF(square.center().x() - 10, top < 0 ? square.bottom() : top, 20, 70), Qt::AlignRight};
+        return { QRectF(square.center().x() - 10, top < 0 ? square.bottom() : top, 20, 70), Qt::AlignRight };
     }
     case 3:
     case 6: {
         const double top = square.top() + 28;
-        return {QRectF(square.center().x() - 10, top > imageHeight - 70 ? square.top() - 70 : top, 20, 70),
-                Qt::AlignRight};
+        return { QRectF(square.center().x() - 10, top > imageHeight - 70 ? square.top() - 70 : top, 20, 70),
+                 Qt::AlignRight };
     }
     default:
-        return {QRectF(), Qt::AlignRight};
+        return { QRectF(), Qt::AlignRight };
     }
 }
 
@@ -383,8 +382,8 @@ void drawOutlineTool(QPainter &painter, int toolKind, int toolIndex, const QList
             painter.drawPolygon(polygon, Qt::OddEvenFill);
         });
     }
-    const QRectF tagBox =
-        toolLabelBox(orientationCode, boundingBox.topLeft(), boundingBox.bottomRight(), imageWidth, imageHeight);
+    const QRectF tagBox
+        = toolLabelBox(orientationCode, boundingBox.topLeft(), boundingBox.bottomRight(), imageWidth, imageHeight);
     drawToolLabelBox(toolIndex, toolKind, tagBox, imageTransform, painter, scale);
     painter.restore();
 }

@@ -8,9 +8,9 @@
 // shape on which a label goes. The image transform is the one the caller applies to the finished
 // image; labels are drawn through its inverse, so they end upright beside their shapes.
 
-#include <Qt>
 #include <QList>
 #include <QRectF>
+#include <Qt>
 
 class QColor;
 class QPainter;

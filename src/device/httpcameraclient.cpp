@@ -10,8 +10,7 @@ HttpCameraClient::HttpCameraClient(int port, int transferTimeoutMs, QObject *par
     : QObject(parent)
     , m_port(port)
     , m_transferTimeoutMs(transferTimeoutMs)
-{
-}
+{ }
 
 HttpCameraClient::~HttpCameraClient()
 {

@@ -60,8 +60,7 @@ bool stampDownloadedFile(const QString &path, int devType)
     if (!file.open(QIODevice::ReadWrite) || file.size() < ContainerIo::kModelTagSize
         || !file.seek(file.size() - ContainerIo::kModelTagSize))
         return false;
-    if (!holdsModelTag(file.read(ContainerIo::kModelTagSize))
-        || !file.seek(file.size() - ContainerIo::kModelTagSize))
+    if (!holdsModelTag(file.read(ContainerIo::kModelTagSize)) || !file.seek(file.size() - ContainerIo::kModelTagSize))
         return false;
     const QByteArray tag = bytes(devType);
     return file.write(tag) == tag.size() && file.flush();

@@ -6,9 +6,9 @@
 //
 // Only local files are opened, through FFmpeg::openLocalMedia (demuxer forced by the path's kind,
 // the file protocol alone): a path that names no existing regular file of a known kind (a URL, a
-// device, a folder) is rejected before FFmpeg sees it. Frames are converted from their real pixel format (libyuv for YUV 4:2:0,
-// libswscale for every other format), and the decoder is drained at the end of the input so a
-// file shorter than the decoder's delay still gives its frame.
+// device, a folder) is rejected before FFmpeg sees it. Frames are converted from their real pixel format (libyuv for
+// YUV 4:2:0, libswscale for every other format), and the decoder is drained at the end of the input so a file shorter
+// than the decoder's delay still gives its frame.
 
 #include <QByteArray>
 #include <QImage>

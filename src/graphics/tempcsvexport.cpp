@@ -125,8 +125,7 @@ AreaGrid areaGrid(const QVector<STempDataStruct> &samples)
     return grid;
 }
 
-void blankShields(QVector<float> &frame, int width, int height, const QVector<QRectF> &shields,
-                  const SceneScale &scale)
+void blankShields(QVector<float> &frame, int width, int height, const QVector<QRectF> &shields, const SceneScale &scale)
 {
     if (frame.size() < qint64(width) * height || scale.sx <= 0 || scale.sy <= 0)
         return;

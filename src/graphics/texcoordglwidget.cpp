@@ -12,10 +12,10 @@ namespace {
 
 // Per vertex: position x, y, z, then texture coordinates s, t; the picture's first row at the top.
 constexpr std::array<GLfloat, 20> kQuad {
-    1.0f, 1.0f, 0.0f, 1.0f, 0.0f, //
-    1.0f, -1.0f, 0.0f, 1.0f, 1.0f, //
+    1.0f,  1.0f,  0.0f, 1.0f, 0.0f, //
+    1.0f,  -1.0f, 0.0f, 1.0f, 1.0f, //
     -1.0f, -1.0f, 0.0f, 0.0f, 1.0f, //
-    -1.0f, 1.0f, 0.0f, 0.0f, 0.0f, //
+    -1.0f, 1.0f,  0.0f, 0.0f, 0.0f, //
 };
 constexpr std::array<GLuint, 6> kIndices { 0, 1, 3, 1, 2, 3 };
 constexpr int kStride = 5 * sizeof(GLfloat);

@@ -98,8 +98,8 @@ std::unique_ptr<ToolEntry> buildPoint(int index, const QPointF &p, float ems, co
     const Bounds b = boundsOf(context);
     auto entry = newEntry(ToolPoint, index, ems);
     const QRectF square = toolgeometry::pointSquare(p, context.overlayBounds);
-    auto *item = cached(new GraphicsPointItem(square.x(), square.y(), square.width(), square.height(), b.width,
-                                              b.height, kItemMargin));
+    auto *item = cached(
+        new GraphicsPointItem(square.x(), square.y(), square.width(), square.height(), b.width, b.height, kItemMargin));
     nameAndColour(item, entry->name, context.toolColor);
     entry->shape = item;
     entry->p1 = item->rect().topLeft();

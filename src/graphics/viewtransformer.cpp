@@ -48,8 +48,7 @@ double stepped(double c, bool isAmplify)
 ViewTransformer::ViewTransformer(QGraphicsView &view, double maxZoom)
     : m_view(view)
     , m_maxZoom(maxZoom)
-{
-}
+{ }
 
 void ViewTransformer::store(const QTransform &transform)
 {

@@ -172,8 +172,7 @@ void TrendChartHover::placeWidgets(double pointX)
     const int width = m_hoverWidget->width();
     // The list keeps its item spacing above and below every row; without it the last rows need a scroll bar.
     const int rowPitch = m_hoverWidget->rowHeight() + 2 * m_hoverWidget->list()->spacing();
-    const int height
-        = std::min(rows * rowPitch + m_hoverWidget->headerHeight(), m_tracerLine->height() - kPopupMargin);
+    const int height = std::min(rows * rowPitch + m_hoverWidget->headerHeight(), m_tracerLine->height() - kPopupMargin);
     const int x = edge < width + lineX + kPopupGap ? lineX - width - kPopupGap : lineX + kPopupGap;
     m_hoverWidget->setGeometry(x, (plot->height() - height) / 2, width, height);
     const bool inRange = range.contains(m_hoverKey);

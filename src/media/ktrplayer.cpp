@@ -285,8 +285,9 @@ void KtrPlayer::queuePacket(AVPacket *packet)
     }
     KtrStream &s = *found->second;
     if (s.streamIndex == m_irStreamIndex) {
-        const TemperaturePacketScan::Result scanned = TemperaturePacketScan::scan(
-            packet->data, std::size_t(packet->size), TemperaturePacketScan::payloadLengthFor(2 * int64_t(m_irPixelCount)));
+        const TemperaturePacketScan::Result scanned
+            = TemperaturePacketScan::scan(packet->data, std::size_t(packet->size),
+                                          TemperaturePacketScan::payloadLengthFor(2 * int64_t(m_irPixelCount)));
         if (scanned.kind == TemperaturePacketScan::Kind::Temperature) {
             const QByteArray &bytes = scanned.packet;
             m_blocks.push(bytes.constData() + TemperaturePacketScan::kBlockOffset,

@@ -16,8 +16,7 @@ constexpr std::chrono::milliseconds kRewindWait(200);
 
 PlaybackControl::PlaybackControl(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 PlaybackControl::~PlaybackControl() = default;
 

@@ -28,8 +28,7 @@ QString uniqueRecordingPath(const QString &dir, const QString &prefix, const QDa
 {
     QDateTime stamp = now;
     for (;;) {
-        const QString path
-            = dir + prefix + stamp.toString(QStringLiteral("yyyyMMddhhmmss")) + QStringLiteral(".mp4");
+        const QString path = dir + prefix + stamp.toString(QStringLiteral("yyyyMMddhhmmss")) + QStringLiteral(".mp4");
         if (!nameTaken(path))
             return path;
         stamp = stamp.addSecs(1);

@@ -8,7 +8,6 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-
 namespace {
 
 // Decoded frames kept for packets still to come; the recorder places a packet at most a few

@@ -4,8 +4,8 @@
 // temperature packets in order, each with the time of the infrared frame it belongs to: a packet
 // goes with the first decoded frame whose pts reaches the packet's pts, at most one packet per
 // frame, whether the frame came out of the decoder before or after the packet was read (the
-// recorder writes a block up to N frame packets late). Only the infrared stream (the last video stream of width x height = block size / 2) is
-// decoded, on the caller's thread; every frame a packet yields is taken and the decoder is
+// recorder writes a block up to N frame packets late). Only the infrared stream (the last video stream of width x
+// height = block size / 2) is decoded, on the caller's thread; every frame a packet yields is taken and the decoder is
 // drained at the end of the file. One thread only; no signals.
 
 #include "filemodel/ffmpegsupport.h"

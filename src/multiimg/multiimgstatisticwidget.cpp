@@ -33,8 +33,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QThreadPool>
 #include <QTimer>
@@ -393,8 +393,7 @@ void MultiImgStatisticWidget::saveFileClicked()
             emit showTip(tr("保存成功"));
         return;
     }
-    const QString path
-        = m_dialogs->saveFileName(this, tr("保存"), m_folders.mImgDir(), configFileFilter());
+    const QString path = m_dialogs->saveFileName(this, tr("保存"), m_folders.mImgDir(), configFileFilter());
     if (path.isEmpty())
         return;
     const bool saved = saveConfigFile(path);
@@ -411,8 +410,7 @@ void MultiImgStatisticWidget::toSaveFileClicked()
         emit showTip(tr("无分析图片，无法保存") + QStringLiteral("!"));
         return;
     }
-    const QString path
-        = m_dialogs->saveFileName(this, tr("另存为"), m_folders.albumDir(), configFileFilter());
+    const QString path = m_dialogs->saveFileName(this, tr("另存为"), m_folders.albumDir(), configFileFilter());
     if (!path.isEmpty() && saveConfigFile(path))
         emit showTip(tr("保存成功"));
 }
@@ -421,8 +419,7 @@ void MultiImgStatisticWidget::readFileClicked()
 {
     if (m_loading)
         return;
-    const QString path
-        = m_dialogs->openFileName(this, tr("打开"), m_folders.albumDir(), configFileFilter());
+    const QString path = m_dialogs->openFileName(this, tr("打开"), m_folders.albumDir(), configFileFilter());
     if (path.isEmpty())
         return;
     MImgAnalysisData data;
@@ -452,8 +449,8 @@ void MultiImgStatisticWidget::readFileClicked()
 // The image table as shown; the untitled last column has no cells.
 void MultiImgStatisticWidget::execlCliked()
 {
-    const QString start = m_folders.albumDir() + QStringLiteral("/") + tr("多图统计")
-        + QStringLiteral("_") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString start = m_folders.albumDir() + QStringLiteral("/") + tr("多图统计") + QStringLiteral("_")
+        + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     const QString path = m_dialogs->saveFileName(this, tr("导出"), start, QStringLiteral("(*.CSV)"));
     if (path.isEmpty())
         return;
@@ -571,10 +568,10 @@ void MultiImgStatisticWidget::applyDpi()
 void MultiImgStatisticWidget::refitTexts()
 {
     m_chart->hoverList()->setItemSize(labelTextSize(tr("中心温")));
-    for (DpiLabel *label : { m_form->maxTName, m_form->minTName, m_form->avgTName, m_form->fileNameName,
-                             m_form->fileNameValue, m_form->imgNumName, m_form->imgNumValue, m_form->firstPTimeName,
-                             m_form->firstPTimeValue, m_form->tailPTimeName, m_form->tailPTimeValue,
-                             m_form->messMedackN })
+    for (DpiLabel *label :
+         { m_form->maxTName, m_form->minTName, m_form->avgTName, m_form->fileNameName, m_form->fileNameValue,
+           m_form->imgNumName, m_form->imgNumValue, m_form->firstPTimeName, m_form->firstPTimeValue,
+           m_form->tailPTimeName, m_form->tailPTimeValue, m_form->messMedackN })
         label->adjustSizeToText();
     m_form->imgTableWidget->setHeaders(imageTableHeaders());
     setImageTableColumnWidths();

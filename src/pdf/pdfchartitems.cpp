@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-PdfChartItem::PdfChartItem(PdfChartView *chart, const QRectF &bounds, int margin, int minimumWidth,
-                           int minimumHeight, QGraphicsItem *parent)
+PdfChartItem::PdfChartItem(PdfChartView *chart, const QRectF &bounds, int margin, int minimumWidth, int minimumHeight,
+                           QGraphicsItem *parent)
     : PdfProxyWidget(bounds, minimumWidth, minimumHeight, parent)
     , m_contentMargin(margin)
     , m_chart(chart)
@@ -105,8 +105,8 @@ void PdfLineChartWidget::printItem(QPainter *painter) const
     const QRectF g = geometry();
     painter->save();
     printPlot(painter);
-    painter->drawText(QRect(pdfContentX(g.x(), contentMargin()), int(g.y()), int(g.width()),
-                            PdfChartView::headerHeight()),
-                      Qt::AlignCenter, currentToolName());
+    painter->drawText(
+        QRect(pdfContentX(g.x(), contentMargin()), int(g.y()), int(g.width()), PdfChartView::headerHeight()),
+        Qt::AlignCenter, currentToolName());
     painter->restore();
 }

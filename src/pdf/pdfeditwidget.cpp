@@ -607,8 +607,8 @@ void PdfEditWidget::exportFun()
 
 QString PdfEditWidget::exportTarget(const QString &suffix, const QString &filter)
 {
-    const QString target = PdfReportExport::defaultTarget(
-        m_folders.pdfDir(), m_currentDocument->reportName(), QDate::currentDate(), suffix);
+    const QString target = PdfReportExport::defaultTarget(m_folders.pdfDir(), m_currentDocument->reportName(),
+                                                          QDate::currentDate(), suffix);
     if (!QFileInfo::exists(target))
         return target;
     return m_dialogs->pickSavePath(this, tr("导出"), target.left(target.size() - suffix.size()), filter);

@@ -178,8 +178,7 @@ void PdfHeaderWidget::printItem(QPainter *painter) const
     // A scaled copy: the stored logo stays whole for the Word body and for records.
     const QImage source = m_logo.isNull() ? QImage(kQvoLogo) : m_logo;
     const QImage logo = source.scaled(view.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    painter->drawImage(QPoint(x0 + (view.width() - logo.width()) / 2,
-                              int(g.y() + (view.height() - logo.height()) / 2)),
+    painter->drawImage(QPoint(x0 + (view.width() - logo.width()) / 2, int(g.y() + (view.height() - logo.height()) / 2)),
                        logo);
     painter->drawText(QRectF(m_header->companyRect()).translated(x0, g.y()), Qt::AlignLeft | Qt::AlignVCenter,
                       m_company);

@@ -45,8 +45,7 @@ QImage overWhiteForPdf(QImage image, const QPainter &painter)
 
 } // namespace
 
-PdfImageItem::PdfImageItem(const QRectF &bounds, int margin, int minimumWidth, int minimumHeight,
-                           QGraphicsItem *parent)
+PdfImageItem::PdfImageItem(const QRectF &bounds, int margin, int minimumWidth, int minimumHeight, QGraphicsItem *parent)
     : PdfProxyWidget(bounds, minimumWidth, minimumHeight, parent)
     , m_margin(margin)
 {
@@ -156,10 +155,9 @@ void PdfIrImageWidget::printItem(QPainter *painter, const QRect &colorBarRect, c
         const QSize full = image().size();
         const float sx = float(shown.width()) / float(full.width());
         const float sy = float(shown.height()) / float(full.height());
-        const QRect target(int(float(shown.x()) + float(colorBarRect.x()) * sx),
-                           int(float(shown.y()) + float(colorBarRect.y()) * sy),
-                           int(std::lround(float(colorBarRect.width()) * sx)),
-                           int(std::lround(float(colorBarRect.height()) * sy)));
+        const QRect target(
+            int(float(shown.x()) + float(colorBarRect.x()) * sx), int(float(shown.y()) + float(colorBarRect.y()) * sy),
+            int(std::lround(float(colorBarRect.width()) * sx)), int(std::lround(float(colorBarRect.height()) * sy)));
         painter->drawImage(target, colorBarImage);
     }
     painter->setPen(Qt::black);

@@ -6,8 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-PdfTitleItem::PdfTitleItem(const QRectF &bounds, int margin, int minimumWidth, int minimumHeight,
-                           QGraphicsItem *parent)
+PdfTitleItem::PdfTitleItem(const QRectF &bounds, int margin, int minimumWidth, int minimumHeight, QGraphicsItem *parent)
     : PdfProxyWidget(bounds, minimumWidth, minimumHeight, parent)
 {
     auto *container = new PdfItemContainer(margin);

@@ -206,9 +206,8 @@ bool RtAnalysisView::admitFrame(RtSensorGate::FrameKind kind, qint64 bytes)
     if (verdict.action != RtSensorGate::Verdict::Action::Drop)
         return true;
     ++m_droppedFrames;
-    qCDebug(lcRealtime) << (kind == RtSensorGate::FrameKind::Preview ? "preview" : "temperature") << "frame of"
-                        << bytes << "bytes dropped:" << dropReasonText(verdict.reason) << "- sensor"
-                        << m_gate.sensor();
+    qCDebug(lcRealtime) << (kind == RtSensorGate::FrameKind::Preview ? "preview" : "temperature") << "frame of" << bytes
+                        << "bytes dropped:" << dropReasonText(verdict.reason) << "- sensor" << m_gate.sensor();
     const NoPictureCause cause = causeOfDrop(verdict.reason);
     m_tally.lastDrop = cause;
     if (verdict.reason == RtSensorGate::Reason::SizeChanged)

@@ -245,8 +245,7 @@ RtAnalysisWidget::RtAnalysisWidget(QWidget *parent, ToolPresetDb *presets)
     m_deviceControls = new RtDeviceControls(RtDeviceControlsParts::fromForm(f, devType), *m_tcpClient, this);
     m_toolList = std::make_unique<RtToolListPanel>(RtToolListParts::fromForm(f, devType), RtToolListSeams::standard());
     m_capture = std::make_unique<RtCapturePanel>(RtCaptureParts::fromForm(f, m_toolList.get(), devType),
-                                                 CaptureSettings(settings),
-                                                 RtCaptureSeams::standard());
+                                                 CaptureSettings(settings), RtCaptureSeams::standard());
     m_toolList->setTemperatureUnit(m_tempUnit);
     m_toolList->setScaleFactor(scale);
     f.rtAnalysisView->worker()->setParamSource([this] { return m_seams.familyAParamSource(); });

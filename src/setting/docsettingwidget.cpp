@@ -172,8 +172,7 @@ DocSettingWidget::DocSettingWidget(ReportSettings report, FolderSettings folders
 {
     m_form->setupUi(this);
     connect(m_form->logoBtn, &QPushButton::clicked, this, &DocSettingWidget::on_logoBtn_clicked);
-    connect(m_form->company.edit, &QLineEdit::editingFinished, this,
-            &DocSettingWidget::on_companyEdit_editingFinished);
+    connect(m_form->company.edit, &QLineEdit::editingFinished, this, &DocSettingWidget::on_companyEdit_editingFinished);
     connect(m_form->reportName.edit, &QLineEdit::editingFinished, this,
             &DocSettingWidget::on_reportNameEdit_editingFinished);
     connect(m_form->reportPerson.edit, &QLineEdit::editingFinished, this,

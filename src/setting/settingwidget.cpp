@@ -99,7 +99,8 @@ QWidget *SettingWidget::Form::documentPage(SystemSettings &settings)
     auto *layout = new QVBoxLayout(contents);
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    docSettingWidget = named(new DocSettingWidget(ReportSettings(settings), FolderSettings(settings), contents), "docSettingWidget");
+    docSettingWidget
+        = named(new DocSettingWidget(ReportSettings(settings), FolderSettings(settings), contents), "docSettingWidget");
     docSettingWidget->setMinimumWidth(860);
     row->addWidget(docSettingWidget);
     row->addStretch(1);

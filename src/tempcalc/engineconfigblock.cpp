@@ -59,9 +59,7 @@ void EngineConfigBlock::applyTo(TempEngine &engine) const
     // The compensation points above leave only their temperatures behind.
     engine.setFpaCompensationParam(lowSpan, highSpan, lowOffset, highOffset);
     engine.setGlobalParameters(ambientTemp, humidity, distance, emissivity, reflectedTemp, atmosphereTemp);
-    engine.setGlobalParameters2(ambientTemp, 1.0f, humidity, distance, 1.0f, emissivity, reflectedTemp,
-                                atmosphereTemp);
+    engine.setGlobalParameters2(ambientTemp, 1.0f, humidity, distance, 1.0f, emissivity, reflectedTemp, atmosphereTemp);
     engine.setDiffTable(diffTable.data());
-    engine.setGlobalParameters2(ambientTemp, 1.0f, humidity, distance, 1.0f, emissivity, reflectedTemp,
-                                atmosphereTemp);
+    engine.setGlobalParameters2(ambientTemp, 1.0f, humidity, distance, 1.0f, emissivity, reflectedTemp, atmosphereTemp);
 }

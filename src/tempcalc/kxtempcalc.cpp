@@ -129,8 +129,8 @@ void KXSetFPACompensation(KXHandle h, float fpaTemp, const float values[4], bool
         engine->setFpaCompensation(fpaTemp, values, high);
 }
 
-void KXSetGlobalParameters(KXHandle h, float ambient, float humidity, float distance, float emissivity,
-                           float reflected, float atmosphere)
+void KXSetGlobalParameters(KXHandle h, float ambient, float humidity, float distance, float emissivity, float reflected,
+                           float atmosphere)
 {
     if (TempEngine *engine = kxEngine(h))
         engine->setGlobalParameters(ambient, humidity, distance, emissivity, reflected, atmosphere);
@@ -140,8 +140,8 @@ void KXSetGlobalParameters2(KXHandle h, float ambient, float referenceDistance, 
                             float transmittanceDistance, float emissivity, float reflected, float atmosphere)
 {
     if (TempEngine *engine = kxEngine(h)) {
-        engine->setGlobalParameters2(ambient, referenceDistance, humidity, distance, transmittanceDistance,
-                                     emissivity, reflected, atmosphere);
+        engine->setGlobalParameters2(ambient, referenceDistance, humidity, distance, transmittanceDistance, emissivity,
+                                     reflected, atmosphere);
     }
 }
 

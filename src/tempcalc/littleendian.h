@@ -11,8 +11,7 @@ class LittleEndianReader final {
 public:
     explicit LittleEndianReader(const unsigned char *data)
         : m_data(data)
-    {
-    }
+    { }
 
     uint32_t word(std::size_t offset) const
     {
@@ -42,8 +41,7 @@ class LittleEndianWriter final {
 public:
     explicit LittleEndianWriter(unsigned char *data)
         : m_data(data)
-    {
-    }
+    { }
 
     void word(std::size_t offset, uint32_t value) const
     {

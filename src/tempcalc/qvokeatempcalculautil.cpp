@@ -19,8 +19,7 @@ constexpr int kHeaderSize = 20;
 const QVector<float> kIdentityLensGray { 3500.0f, 4500.0f, 10000.0f, 3500.0f, 4500.0f, 10000.0f };
 
 // The first values of from, as many as fit into to.
-template<std::size_t N>
-void copyPrefix(const QVector<float> &from, std::array<float, N> &to)
+template<std::size_t N> void copyPrefix(const QVector<float> &from, std::array<float, N> &to)
 {
     std::copy_n(from.constBegin(), std::min<int>(from.size(), int(N)), to.begin());
 }
@@ -132,10 +131,10 @@ bool QvoKeATempCalculaUtil::initFromPhotoParameters(const ImgTempParameterJson &
 {
     const QByteArray config = QByteArray::fromBase64(p.qvoKeAFristCalData().toUtf8());
     return init(config, p.fEnvCompensations(), p.fBlackTemps(), p.fDistanceTables(), p.lensGray(), p.fenvValue(),
-                p.devType(), p.bFixedBaseTemp(), p.fFixedBaseTemp(), p.bIsFastenFpa(), p.fFastenFpa(),
-                p.nblackTemp(), float(p.fBoardTemp()), float(p.fRealFPA()), float(p.fCalDistance()),
-                float(p.fCalFPA()), float(p.ems()), float(p.reflexTemp()), float(p.ambientTemp()),
-                float(p.airTemp()), float(p.humidity()), float(p.targetDistance()));
+                p.devType(), p.bFixedBaseTemp(), p.fFixedBaseTemp(), p.bIsFastenFpa(), p.fFastenFpa(), p.nblackTemp(),
+                float(p.fBoardTemp()), float(p.fRealFPA()), float(p.fCalDistance()), float(p.fCalFPA()), float(p.ems()),
+                float(p.reflexTemp()), float(p.ambientTemp()), float(p.airTemp()), float(p.humidity()),
+                float(p.targetDistance()));
 }
 
 QByteArray QvoKeATempCalculaUtil::paramRecordBytes() const
@@ -144,8 +143,8 @@ QByteArray QvoKeATempCalculaUtil::paramRecordBytes() const
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
 }
 
-void QvoKeATempCalculaUtil::setGlobalParameters(float emissivity, float reflectedTemp, float ambientTemp,
-                                                float airTemp, float humidity, float distance)
+void QvoKeATempCalculaUtil::setGlobalParameters(float emissivity, float reflectedTemp, float ambientTemp, float airTemp,
+                                                float humidity, float distance)
 {
     Q_UNUSED(ambientTemp)
     Q_UNUSED(airTemp)
@@ -220,8 +219,8 @@ void QvoKeATempCalculaUtil::applyCorrections(float *temps, int64_t pixels) const
 
     const int count = m_record.blackCount;
     if (count == 2 || count == 4 || count == 6 || count == 8) {
-        const BlackBodyCorrection black =
-            BlackBodyCorrection::fromTable(m_record.blackTemps.data(), count / 2, count / 2);
+        const BlackBodyCorrection black
+            = BlackBodyCorrection::fromTable(m_record.blackTemps.data(), count / 2, count / 2);
         for (int64_t i = 0; i < pixels; ++i)
             temps[i] = black.apply(temps[i]);
     }

@@ -38,10 +38,9 @@ public:
     // ambientTemp and airTemp are not used: the engine takes the record's values.
     bool init(const QByteArray &config, const QVector<float> &envCompensations, const QVector<float> &blackTemps,
               const QVector<float> &distanceTable, const QVector<float> &lensGray, const QVector<float> &envBands,
-              int devType, bool fixedBase, float fixedBaseTemp, bool fastenFpa, float fastenFpaTemp,
-              int blackCount, float boardTemp, float realFpaTemp, float calDistance, float calFpaTemp,
-              float emissivity, float reflectedTemp, float ambientTemp, float airTemp, float humidity,
-              float distance);
+              int devType, bool fixedBase, float fixedBaseTemp, bool fastenFpa, float fastenFpaTemp, int blackCount,
+              float boardTemp, float realFpaTemp, float calDistance, float calFpaTemp, float emissivity,
+              float reflectedTemp, float ambientTemp, float airTemp, float humidity, float distance);
 
     // init with a photo's saved temperature parameters: the configuration block decoded from
     // the base64 text of qvoKeAFristCalData, the saved tables, flags and frame temperatures, and

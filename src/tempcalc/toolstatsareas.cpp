@@ -103,7 +103,10 @@ public:
 #endif
     { }
 
-    bool hasFour() const { return m_x + 3 <= m_last; }
+    bool hasFour() const
+    {
+        return m_x + 3 <= m_last;
+    }
 
     void four()
     {
@@ -175,8 +178,8 @@ private:
     {
         std::int32_t four = 0;
         std::memcpy(&four, bytes, sizeof four);
-        const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(four), _mm_setzero_si128()),
-                                                _mm_setzero_si128());
+        const __m128i wide
+            = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(four), _mm_setzero_si128()), _mm_setzero_si128());
         return _mm_castsi128_ps(_mm_cmpeq_epi32(wide, _mm_setzero_si128()));
     }
 

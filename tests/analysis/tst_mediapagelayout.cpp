@@ -3,19 +3,19 @@
 // the compact head bar of a narrow page kept across a new scale. The right column's width for long
 // file names is tst_medialayout's, on the page.
 
-#include "measurepanels/addanalysisobjbtn.h"
 #include "analysis/doodleoptwidget.h"
+#include "analysis/mediaanalysisstate.h"
+#include "analysis/medialayout.h"
+#include "colorpalette/ui/colorpaletteshowbtn.h"
+#include "measurepanels/addanalysisobjbtn.h"
 #include "measurepanels/imageadjustsetting.h"
 #include "measurepanels/imgmodelwidget.h"
 #include "measurepanels/isothermmodelwidget.h"
 #include "measurepanels/list/analysislistwidget.h"
 #include "measurepanels/marktoolwidget.h"
-#include "analysis/mediaanalysisstate.h"
-#include "analysis/medialayout.h"
 #include "measurepanels/otheroptwidget.h"
 #include "measurepanels/temperaturetooloptwidget.h"
 #include "measurepanels/transformoptwidget.h"
-#include "colorpalette/ui/colorpaletteshowbtn.h"
 
 #include <QFrame>
 #include <QPushButton>

@@ -248,8 +248,9 @@ void TestPhotoFiles::outlineFollowsGlobalEmissivity()
     };
     const auto computed = [&] {
         const QList<TempToolSaveInfo> tools = collected();
-        return tools.size() == 2
-            && std::all_of(tools.cbegin(), tools.cend(), [](const TempToolSaveInfo &t) { return std::isfinite(t.avg); });
+        return tools.size() == 2 && std::all_of(tools.cbegin(), tools.cend(), [](const TempToolSaveInfo &t) {
+                   return std::isfinite(t.avg);
+               });
     };
     QTRY_VERIFY(computed());
     m_view->delIrSettingParamValueChanged(0, 0.70);
@@ -262,8 +263,8 @@ void TestPhotoFiles::outlineFollowsGlobalEmissivity()
 
     SaveImgJson saved;
     saved.readJson(documentOf(file, 4), 4);
-    const QList<SaveTempToolData> stored = SaveTempToolData::readList(
-        QJsonDocument::fromJson(saved.saveImage().analyzeData().toLatin1()).array(), 1.0);
+    const QList<SaveTempToolData> stored
+        = SaveTempToolData::readList(QJsonDocument::fromJson(saved.saveImage().analyzeData().toLatin1()).array(), 1.0);
     QCOMPARE(stored.size(), 2);
     double storedOutlineMax = 0.0;
     for (const SaveTempToolData &t : stored) {

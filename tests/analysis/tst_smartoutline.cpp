@@ -295,14 +295,16 @@ private slots:
         KtrPlayer player;
         // The player's blocks and pictures reach the worker's slots queued, through the rig's
         // handover (from the play thread).
-        connect(&player, &KtrPlayer::sendIrTempY16Data, &player,
-                [&rig](const QByteArray &block, float fpa, double pts) {
-                    rig.post([&rig, block, fpa, pts] { rig.worker->delSendIrTempY16Data(block, fpa, pts); });
-                },
-                Qt::DirectConnection);
-        connect(&player, &KtrPlayer::sendY8data, &player,
-                [&rig](const QByteArray &y8) { rig.post([&rig, y8] { rig.worker->delSendIrY8Data(y8); }); },
-                Qt::DirectConnection);
+        connect(
+            &player, &KtrPlayer::sendIrTempY16Data, &player,
+            [&rig](const QByteArray &block, float fpa, double pts) {
+                rig.post([&rig, block, fpa, pts] { rig.worker->delSendIrTempY16Data(block, fpa, pts); });
+            },
+            Qt::DirectConnection);
+        connect(
+            &player, &KtrPlayer::sendY8data, &player,
+            [&rig](const QByteArray &y8) { rig.post([&rig, y8] { rig.worker->delSendIrY8Data(y8); }); },
+            Qt::DirectConnection);
         player.setFirstTempBlock(RadiometricFixtures::block(0, 640, 512));
         QVERIFY(player.openMedia(recording.path));
         player.startPlay();

@@ -92,23 +92,23 @@ struct FamilyACamera {
         const QString host = address.toString();
         const QString spot = hotSpotText(sensor);
         return http.startAndReadPort(QStringLiteral(CAM_EMU_PATH),
-                                     { QStringLiteral("--role"), QStringLiteral("http-camera"), QStringLiteral("--host"),
-                                       host, QStringLiteral("--port"), QStringLiteral("80"), QStringLiteral("--user"),
-                                       kCameraUser + QLatin1Char(':') + kCameraPassword },
+                                     { QStringLiteral("--role"), QStringLiteral("http-camera"),
+                                       QStringLiteral("--host"), host, QStringLiteral("--port"), QStringLiteral("80"),
+                                       QStringLiteral("--user"), kCameraUser + QLatin1Char(':') + kCameraPassword },
                                      "port http-camera")
             == 80
             && ftp.startAt(address, 21, dir.filePath(QStringLiteral("root")), settings.familyAParamFtpPassword(),
                            QStringLiteral("user=") + settings.familyAParamFtpUser())
             && broker.startAt(address, 3601, settings.mqttUserName(), settings.mqttPassword())
-            && control.startAndReadPort(
-                   QStringLiteral(CAM_EMU_PATH),
-                   { QStringLiteral("--role"), QStringLiteral("family-a"), QStringLiteral("--host"), host,
-                     QStringLiteral("--port"), QStringLiteral("8888"), QStringLiteral("--type"),
-                     QString::number(kDevType), QStringLiteral("--width"), QString::number(sensor.width()),
-                     QStringLiteral("--height"), QString::number(sensor.height()), QStringLiteral("--fps"),
-                     QStringLiteral("25"), QStringLiteral("--hot-spot"), spot, QStringLiteral("--background"),
-                     QString::number(kBackgroundCounts) },
-                   "port family-a")
+            && control.startAndReadPort(QStringLiteral(CAM_EMU_PATH),
+                                        { QStringLiteral("--role"), QStringLiteral("family-a"),
+                                          QStringLiteral("--host"), host, QStringLiteral("--port"),
+                                          QStringLiteral("8888"), QStringLiteral("--type"), QString::number(kDevType),
+                                          QStringLiteral("--width"), QString::number(sensor.width()),
+                                          QStringLiteral("--height"), QString::number(sensor.height()),
+                                          QStringLiteral("--fps"), QStringLiteral("25"), QStringLiteral("--hot-spot"),
+                                          spot, QStringLiteral("--background"), QString::number(kBackgroundCounts) },
+                                        "port family-a")
             == 8888;
     }
 
@@ -277,12 +277,10 @@ void TestJourneyFamilyA::liveToAnalysis()
     GraphicsView *canvas = view->irView();
     QCOMPARE(canvas->sceneRect().size(), QSizeF(640, 640.0 * sensor.height() / sensor.width()));
     const double k = canvas->sceneRect().width() / sensor.width();
-    const auto viewportPoint = [&](const QPointF &pixel) {
-        return canvas->mapFromScene((pixel + QPointF(0.5, 0.5)) * k);
-    };
-    const auto windowPoint = [&](const QPointF &pixel) {
-        return canvas->viewport()->mapTo(m_window.get(), viewportPoint(pixel));
-    };
+    const auto viewportPoint
+        = [&](const QPointF &pixel) { return canvas->mapFromScene((pixel + QPointF(0.5, 0.5)) * k); };
+    const auto windowPoint
+        = [&](const QPointF &pixel) { return canvas->viewport()->mapTo(m_window.get(), viewportPoint(pixel)); };
     const auto overlayPoint = [&](const QPointF &pixel) {
         return canvas->drawWidget()->mapFrom(canvas, canvas->viewport()->mapTo(canvas, viewportPoint(pixel)));
     };
@@ -301,8 +299,9 @@ void TestJourneyFamilyA::liveToAnalysis()
     QTRY_VERIFY(overlay->isVisible());
     // A spot's size of background around it keeps the labels of its minimum and maximum apart.
     const QRect toolArea = hotSpot.adjusted(-hotSpot.width(), -hotSpot.height(), hotSpot.width(), hotSpot.height());
-    Journey::drag(overlay, { overlayPoint(toolArea.topLeft()), overlayPoint(toolArea.center()),
-                             overlayPoint(toolArea.bottomRight()) });
+    Journey::drag(
+        overlay,
+        { overlayPoint(toolArea.topLeft()), overlayPoint(toolArea.center()), overlayPoint(toolArea.bottomRight()) });
     QTRY_COMPARE_WITH_TIMEOUT(view->imgInfo()->tempToolCount(), 1, 10000);
     const QString toolName = QStringLiteral("R1");
     QTRY_VERIFY_WITH_TIMEOUT(Journey::resultRow(form.rtTempToolInfo, toolName), 10000);

@@ -176,14 +176,13 @@ void TestJourneyLive::liveToAlbum()
         expectedAt = direct.first().maxPos;
         return kHotSpot.contains(expectedAt) && listMax() == expectedMax;
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        listShowsTheEngineMax(),
-        qPrintable(QStringLiteral("list %1, engine %2 at %3,%4")
-                       .arg(double(listMax()))
-                       .arg(double(expectedMax))
-                       .arg(expectedAt.x())
-                       .arg(expectedAt.y())),
-        20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(listShowsTheEngineMax(),
+                              qPrintable(QStringLiteral("list %1, engine %2 at %3,%4")
+                                             .arg(double(listMax()))
+                                             .arg(double(expectedMax))
+                                             .arg(expectedAt.x())
+                                             .arg(expectedAt.y())),
+                              20000);
     // Inside the measuring range, so the list shows the number.
     QVERIFY2(expectedMax > 80.0f && expectedMax < 95.0f, qPrintable(QString::number(double(expectedMax))));
 

@@ -160,8 +160,9 @@ ShownValues TestJourneyValues::album(const QString &photo)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
     auto *details = m_window->findChild<AlbumDetailPanel *>();
     [&] { QTRY_VERIFY(!details->valueText(AlbumDetailPanel::MaxTemp).isEmpty()); }();
-    return { details->valueText(AlbumDetailPanel::MaxTemp), details->valueText(AlbumDetailPanel::DewPoint), {}, {},
-             {} };
+    return {
+        details->valueText(AlbumDetailPanel::MaxTemp), details->valueText(AlbumDetailPanel::DewPoint), {}, {}, {}
+    };
 }
 
 ShownValues TestJourneyValues::analysis(int unit)
@@ -171,9 +172,8 @@ ShownValues TestJourneyValues::analysis(int unit)
     [&] { QTRY_VERIFY((row = Journey::resultRow(*m_window, QStringLiteral("R1"))) && std::isfinite(row->avg)); }();
     if (!row)
         return {};
-    const auto text = [unit](float celsius) {
-        return tempListValueText(celsius, unit, -1e9, 1e9, TempListTextMode::Ranged);
-    };
+    const auto text
+        = [unit](float celsius) { return tempListValueText(celsius, unit, -1e9, 1e9, TempListTextMode::Ranged); };
     auto *marks = Journey::child<GTemperatureMarkInfo>(mediaPage(), "gTemperatureMarkInfo");
     return { marks->maxText(), Journey::child<QDoubleSpinBox>(mediaPage(), "dewPointValue")->text(), text(row->max),
              text(row->min), text(row->avg) };
@@ -281,11 +281,11 @@ void TestJourneyValues::onePhotoEverywhere()
     SaveImgJson saved;
     saved.readJson(documentOf(photo), kPhotoType);
     QCOMPARE(saved.saveImage().parameterSetting().tempDew(), dewPoint(kAmbient, kHumidity));
-    const QList<SaveTempToolData> tools = SaveTempToolData::readList(
-        QJsonDocument::fromJson(saved.saveImage().analyzeData().toLatin1()).array(), 1.0);
+    const QList<SaveTempToolData> tools
+        = SaveTempToolData::readList(QJsonDocument::fromJson(saved.saveImage().analyzeData().toLatin1()).array(), 1.0);
     QCOMPARE(tools.size(), 1);
-    compareShown(QStringLiteral("saved rectangle maximum"),
-                 temperatureText(tools.first().maxTemp(), TempUnitCelsius), analysed.toolMax, TempUnitCelsius);
+    compareShown(QStringLiteral("saved rectangle maximum"), temperatureText(tools.first().maxTemp(), TempUnitCelsius),
+                 analysed.toolMax, TempUnitCelsius);
 
     // The report of the photo and the multi-image page with it.
     Journey::sendToReport(*m_window);

@@ -262,7 +262,10 @@ void TestTextFit::dialogsFit_data()
         { "login, cloud", [](QWidget *p) { return new LoginDialog(0, p); } },
         { "login, FTP", [](QWidget *p) { return new LoginDialog(1, p); } },
         { "login type", [](QWidget *p) { return new LoginTypeSelectDialog(p); } },
-        { "device type", [](QWidget *p) { return new DevTypeSelectDialog({ 4, 6, 5, 7, 13, 14, 15 }, p); } },
+        { "device type",
+          [](QWidget *p) {
+              return new DevTypeSelectDialog({ 4, 6, 5, 7, 13, 14, 15 }, p);
+          } },
         { "ip login", [](QWidget *p) { return new IpLoginDialog(noPing, p); } },
         { "clear tools", [](QWidget *p) { return new ClearTempToolTipDialog(p); } },
         { "preset", [](QWidget *p) { return new PresetTipDialog(1, p); } },

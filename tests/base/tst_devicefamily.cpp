@@ -134,10 +134,8 @@ private slots:
         QTest::newRow("19") << 19 << "QvoKhS+" << 1 << 1 << "21" << false << false;
         QTest::newRow("0 no row") << 0 << QString() << 1 << 3 << "21" << false << false;
         QTest::newRow("8 no row") << 8 << QString() << 1 << 3 << "21" << false << false;
-        QTest::newRow("16 no row, named by the model table")
-            << 16 << "QvoKeA" << 1 << 3 << "21" << false << false;
-        QTest::newRow("17 no row, named by the model table")
-            << 17 << "QvoKfA" << 1 << 3 << "21" << false << false;
+        QTest::newRow("16 no row, named by the model table") << 16 << "QvoKeA" << 1 << 3 << "21" << false << false;
+        QTest::newRow("17 no row, named by the model table") << 17 << "QvoKfA" << 1 << 3 << "21" << false << false;
     }
     void rowLookups()
     {

@@ -18,7 +18,8 @@ private slots:
         QFETCH(float, air);
         QFETCH(float, humidity);
         QFETCH(float, expected);
-        QVERIFY2(std::fabs(dewPoint(air, humidity) - expected) < 0.01f, qPrintable(QString::number(dewPoint(air, humidity))));
+        QVERIFY2(std::fabs(dewPoint(air, humidity) - expected) < 0.01f,
+                 qPrintable(QString::number(dewPoint(air, humidity))));
     }
     void dryAirHasNoDewPoint() { QVERIFY(!std::isfinite(dewPoint(20.0f, 0.0f))); }
 };

@@ -13,7 +13,6 @@
 #include "browsing/albumdevicelink.h"
 #include "browsing/breadcrumbnavwidget.h"
 #include "browsing/categorysidebar.h"
-#include "device/ui/connectdevbtn.h"
 #include "device/mtpdevicemanager.h"
 #include "device/ui/connectdevbtn.h"
 #include "filemodel/modeltag.h"
@@ -108,7 +107,8 @@ struct Rig {
         });
         QObject::connect(device.get(), &AlbumDeviceController::categoryRequested, grid,
                          [this](int id) { current = id; });
-        QObject::connect(device.get(), &AlbumDeviceController::gridResetRequested, grid, [this] { grid->clearItems(); });
+        QObject::connect(device.get(), &AlbumDeviceController::gridResetRequested, grid,
+                         [this] { grid->clearItems(); });
     }
 };
 } // namespace

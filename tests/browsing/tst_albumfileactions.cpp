@@ -78,8 +78,8 @@ struct Rig {
             return addAccepted;
         };
         seams.revealFolder = [this](const QString &folder) { revealed << folder; };
-        actions = std::make_unique<AlbumFileActions>(parts, std::move(seams), AlbumFileStores { favorites, marks },
-                                                     env, SystemSettings::instance());
+        actions = std::make_unique<AlbumFileActions>(parts, std::move(seams), AlbumFileStores { favorites, marks }, env,
+                                                     SystemSettings::instance());
         QObject::connect(actions.get(), &AlbumFileActions::selectModeExitRequested, grid,
                          [this] { grid->setSelectMode(0); });
         QObject::connect(actions.get(), &AlbumFileActions::categoryClosed, grid, [this] { current = -1; });
@@ -149,7 +149,8 @@ void TestAlbumFileActions::init()
 {
     QString name = QString::fromLatin1(QTest::currentTestFunction());
     if (QTest::currentDataTag())
-        name += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        name += QLatin1Char('-')
+            + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
     m_root = m_dir.filePath(name);
     QDir().mkpath(m_root);
     SystemSettings::instance().setAlbumDir(m_root);
@@ -170,7 +171,8 @@ void TestAlbumFileActions::deleteStopsAtFirstFailure_data()
     QTest::newRow("selection, all removed") << true << all << QString() << QStringList() << "删除成功" << true;
     QTest::newRow("selection, stops at b")
         << true << all << "b.jpg" << QStringList { "b.jpg", "c.jpg" } << "b.jpg被占用或无权限，无法删除" << true;
-    QTest::newRow("selection, first fails") << true << all << "a.jpg" << all << "a.jpg被占用或无权限，无法删除" << false;
+    QTest::newRow("selection, first fails")
+        << true << all << "a.jpg" << all << "a.jpg被占用或无权限，无法删除" << false;
     QTest::newRow("current file, removed")
         << false << QStringList { "a.jpg" } << QString() << QStringList { "b.jpg", "c.jpg" } << "删除成功" << true;
     // Outside selection mode a failure leaves the counts and the details as they were.

@@ -136,7 +136,8 @@ void TestAlbumFolderActions::init()
 {
     QString name = QString::fromLatin1(QTest::currentTestFunction());
     if (QTest::currentDataTag())
-        name += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        name += QLatin1Char('-')
+            + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
     m_root = m_dir.filePath(name);
     QDir().mkpath(m_root);
     SystemSettings::instance().setAlbumDir(m_root);

@@ -75,7 +75,8 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(int, factor);
-        const ColorBarLayout layout = colorBarLayout(barParam(width, height, 5), QFont(), ColorBarPlacement::InsideImage);
+        const ColorBarLayout layout
+            = colorBarLayout(barParam(width, height, 5), QFont(), ColorBarPlacement::InsideImage);
         QCOMPARE(layout.fontPixels, 14 * factor);
         QCOMPARE(layout.barWidth, 20 * factor);
         QCOMPARE(layout.endLabelHeight, 24 * factor);
@@ -173,7 +174,7 @@ private slots:
 
     void autoModeShowsTheWholeStrip()
     {
-        for (bool flip : {false, true}) {
+        for (bool flip : { false, true }) {
             ColorBarMarkParam param = barParam(640, 512, 0);
             param.flipPalette = flip;
             const QImage image = paint(param);

@@ -26,7 +26,9 @@ QImage markedStrip(int blue)
 QString source(const QImage &image, int x)
 {
     const QRgb c = image.pixel(x, 0);
-    const QChar strip = qBlue(c) == kPaletteBlue ? QLatin1Char('P') : qBlue(c) == kOutsideBlue ? QLatin1Char('O') : QLatin1Char('?');
+    const QChar strip = qBlue(c) == kPaletteBlue ? QLatin1Char('P')
+        : qBlue(c) == kOutsideBlue               ? QLatin1Char('O')
+                                                 : QLatin1Char('?');
     return strip + QString::number(qRed(c));
 }
 
@@ -41,7 +43,8 @@ std::vector<uchar> grayRamp()
 QImage renderRamp(const PaletteRenderParam &param)
 {
     const std::vector<uchar> gray = grayRamp();
-    return renderGrayToRgb(gray.data(), gray.size(), 256, 1, param, markedStrip(kPaletteBlue), markedStrip(kOutsideBlue));
+    return renderGrayToRgb(gray.data(), gray.size(), 256, 1, param, markedStrip(kPaletteBlue),
+                           markedStrip(kOutsideBlue));
 }
 
 // "v:source" for each probed gray level of a rendered 0..255 ramp.
@@ -153,15 +156,15 @@ private slots:
         QTest::newRow("interval") << params(5, false, 0, 100, 20, 60) << levels << band;
         QTest::newRow("unknown mode 9") << params(9, false, 0, 100, 20, 60) << levels << band;
         QTest::newRow("negative mode") << params(-1, false, 0, 100, 20, 60) << levels << band;
-        QTest::newRow("flipped band only") << params(5, true, 0, 100, 20, 60) << levels
-                                           << "0:O0 50:O50 51:P204 153:P102 154:O154 255:O255";
-        QTest::newRow("low below the frame") << params(4, false, 0, 100, -50, 20) << QStringLiteral("0 51 52")
-                                             << "0:P0 51:P51 52:O52";
+        QTest::newRow("flipped band only")
+            << params(5, true, 0, 100, 20, 60) << levels << "0:O0 50:O50 51:P204 153:P102 154:O154 255:O255";
+        QTest::newRow("low below the frame")
+            << params(4, false, 0, 100, -50, 20) << QStringLiteral("0 51 52") << "0:P0 51:P51 52:O52";
         // Seek temperatures on the frame's extremes: the whole scale, outside minGray..maxGray too.
         QTest::newRow("whole scale") << params(5, false, 0, 100, 0, 100, 10, 200) << QStringLiteral("0 5 200 255")
                                      << "0:P0 5:P5 200:P200 255:P255";
-        QTest::newRow("whole scale flipped") << params(5, true, 0, 100, 0, 100, 10, 200)
-                                             << QStringLiteral("0 255") << "0:P255 255:P0";
+        QTest::newRow("whole scale flipped")
+            << params(5, true, 0, 100, 0, 100, 10, 200) << QStringLiteral("0 255") << "0:P255 255:P0";
     }
     void band()
     {
@@ -236,8 +239,7 @@ private slots:
             = renderGrayToRgb(gray.data(), gray.size(), width, height, param, strip, outside, QImage::Format_RGB32);
         QCOMPARE(wide.format(), QImage::Format_RGB32);
         QCOMPARE(wide, packed.convertToFormat(QImage::Format_RGB32));
-        QVERIFY(renderGrayToRgb(gray.data(), gray.size(), width, height, param, strip, outside,
-                                QImage::Format_ARGB32)
+        QVERIFY(renderGrayToRgb(gray.data(), gray.size(), width, height, param, strip, outside, QImage::Format_ARGB32)
                     .isNull());
     }
 
@@ -265,8 +267,8 @@ private slots:
     {
         const std::vector<uchar> gray = grayRamp();
         const QImage strip = markedStrip(kPaletteBlue).convertToFormat(QImage::Format_ARGB32);
-        const QImage image = renderGrayToRgb(gray.data(), gray.size(), 256, 1, params(0, false, 0, 1, 0, 0), strip,
-                                             QImage());
+        const QImage image
+            = renderGrayToRgb(gray.data(), gray.size(), 256, 1, params(0, false, 0, 1, 0, 0), strip, QImage());
         QCOMPARE(allFrom(image, QLatin1Char('P'), true), QStringLiteral("ok"));
     }
 
@@ -284,7 +286,8 @@ private slots:
         QTest::newRow("contrast 100") << 50 << 100 << input << QByteArray::fromHex("00010f5abec0ffff");
         // 10 x 0.7 is exactly 7, not 6.999...
         QTest::newRow("contrast 20") << 50 << 20 << QByteArray::fromHex("0a14") << QByteArray::fromHex("070e");
-        QTest::newRow("odd length") << 60 << 50 << QByteArray::fromHex("0001020304") << QByteArray::fromHex("0a0b0c0d0e");
+        QTest::newRow("odd length") << 60 << 50 << QByteArray::fromHex("0001020304")
+                                    << QByteArray::fromHex("0a0b0c0d0e");
         // Outside 0..100 the same formula holds.
         QTest::newRow("contrast 150") << 50 << 150 << input << QByteArray::fromHex("00021478feffffff");
         QTest::newRow("brightness 120") << 120 << 50 << input << QByteArray::fromHex("46475082c5c6ffff");
@@ -323,8 +326,8 @@ private slots:
         QByteArray all(256, 0);
         for (int b = 0; b < 256; ++b)
             all[b] = char(b);
-        for (int contrast : {0, 7, 20, 33, 50, 70, 77, 100}) {
-            for (int brightness : {0, 13, 50, 99, 100}) {
+        for (int contrast : { 0, 7, 20, 33, 50, 70, 77, 100 }) {
+            for (int brightness : { 0, 13, 50, 99, 100 }) {
                 QByteArray out(256, 0);
                 uchar maxOut = 0;
                 uchar minOut = 0;

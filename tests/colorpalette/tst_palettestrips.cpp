@@ -134,7 +134,7 @@ private slots:
         ColorPaletteImageCache &cache = colorPaletteImageCache();
         const QImage iron = defaultPaletteImage(cache);
         QCOMPARE(row(iron, 31), qRgb(32, 0, 96));
-        for (int id : {3, 10, 11, 12, -1, 100})
+        for (int id : { 3, 10, 11, 12, -1, 100 })
             QCOMPARE(colorPaletteImage(cache, id), iron);
         QCOMPARE(whiteHotPaletteImage(cache), colorPaletteImage(cache, PaletteWhiteHot));
         QVERIFY(colorPaletteImage(cache, PaletteRedHot) != iron);

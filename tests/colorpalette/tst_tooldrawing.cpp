@@ -92,8 +92,8 @@ private slots:
         QTest::newRow("rotated, straight up: left of P") << 6 << p << QPointF(100, 50) << box(75, 85, 22, 30);
         QTest::newRow("rotated, to the left: right of P") << 3 << p << QPointF(50, 100) << box(103, 85, 22, 30);
         QTest::newRow("kept inside at the origin") << 0 << QPointF(5, 5) << QPointF(50, 50) << box(0, 0, 30, 22);
-        QTest::newRow("kept inside at the far corner") << 4 << QPointF(635, 510) << QPointF(600, 400)
-                                                       << box(610, 490, 30, 22);
+        QTest::newRow("kept inside at the far corner")
+            << 4 << QPointF(635, 510) << QPointF(600, 400) << box(610, 490, 30, 22);
     }
     void lineLabelBoxes()
     {
@@ -159,8 +159,8 @@ private slots:
         QFETCH(bool, noDot);
         QFETCH(QRectF, expected);
         QFETCH(int, alignment);
-        const ValueLabelPlacement placement = valueLabelPlacement(
-            code, point.x(), point.y(), noDot ? PointDot::Hidden : PointDot::Drawn, 640, 512);
+        const ValueLabelPlacement placement
+            = valueLabelPlacement(code, point.x(), point.y(), noDot ? PointDot::Hidden : PointDot::Drawn, 640, 512);
         QCOMPARE(placement.box, expected);
         QCOMPARE(int(placement.alignment), alignment);
     }
@@ -208,11 +208,11 @@ private slots:
         QImage image = blackImage(640, 512);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        drawToolShape(painter, 2, 3, QPolygonF(QVector<QPointF>{QPointF(100, 100), QPointF(200, 150)}), 0, QTransform(), 640, 512,
-                      ImageScale::Original);
+        drawToolShape(painter, 2, 3, QPolygonF(QVector<QPointF> { QPointF(100, 100), QPointF(200, 150) }), 0,
+                      QTransform(), 640, 512, ImageScale::Original);
         painter.end();
         QCOMPARE(image.pixel(150, 100), qRgb(255, 255, 255));
-        QCOMPARE(image.pixel(150, 125), qRgb(0, 0, 0));    // no fill
+        QCOMPARE(image.pixel(150, 125), qRgb(0, 0, 0)); // no fill
         QCOMPARE(image.pixel(115, 95), qRgb(102, 102, 102)); // tag at (100, 75, 30, 22), below the text
         QVERIFY(QRect(100, 75, 30, 22).contains(inkBounds(image.copy(0, 0, 640, 98))));
     }
@@ -222,8 +222,8 @@ private slots:
         QImage image = blackImage(640, 512);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        drawToolShape(painter, 4, 1, QPolygonF(QVector<QPointF>{QPointF(100, 100), QPointF(200, 150)}), 0, QTransform(), 640, 512,
-                      ImageScale::Original);
+        drawToolShape(painter, 4, 1, QPolygonF(QVector<QPointF> { QPointF(100, 100), QPointF(200, 150) }), 0,
+                      QTransform(), 640, 512, ImageScale::Original);
         painter.end();
         QVERIFY(near(image.pixel(150, 125), qRgb(127, 53, 0), 2));
         QCOMPARE(inkBounds(image), QRect(99, 99, 102, 52));
@@ -234,11 +234,11 @@ private slots:
         QImage image = blackImage(640, 512);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        drawToolShape(painter, 0, 1, QPolygonF(QVector<QPointF>{QPointF(96, 96), QPointF(104, 104)}), 0, QTransform(), 640, 512,
-                      ImageScale::Original);
+        drawToolShape(painter, 0, 1, QPolygonF(QVector<QPointF> { QPointF(96, 96), QPointF(104, 104) }), 0,
+                      QTransform(), 640, 512, ImageScale::Original);
         painter.end();
-        QCOMPARE(image.pixel(100, 100), qRgb(0, 0, 0));           // hollow circle
-        QCOMPARE(image.pixel(108, 100), qRgb(255, 255, 255));     // tick on the axis
+        QCOMPARE(image.pixel(100, 100), qRgb(0, 0, 0)); // hollow circle
+        QCOMPARE(image.pixel(108, 100), qRgb(255, 255, 255)); // tick on the axis
         QCOMPARE(image.pixel(100, 92), qRgb(255, 255, 255));
         QVERIFY(QRect(86, 61, 30, 22).contains(inkBounds(image.copy(0, 0, 640, 83)))); // tag above
     }
@@ -271,8 +271,9 @@ private slots:
         painter.end();
         const QRect ink = inkBounds(image);
         QVERIFY(!ink.isEmpty());
-        QVERIFY2(area.adjusted(-2, -2, 2, 2).contains(ink),
-                 qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+        QVERIFY2(
+            area.adjusted(-2, -2, 2, 2).contains(ink),
+            qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
         QVERIFY(code == 0 || code == 1 || ink.height() > ink.width()); // rotated codes write along the tall box
     }
 
@@ -311,8 +312,8 @@ private slots:
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(QColor(0, 0, 255));
-        const QPolygonF triangle({QPointF(100, 100), QPointF(200, 100), QPointF(150, 180)});
-        drawOutlineTool(painter, 5, 2, {triangle}, triangle.boundingRect(), 0, QTransform(), 640, 512,
+        const QPolygonF triangle({ QPointF(100, 100), QPointF(200, 100), QPointF(150, 180) });
+        drawOutlineTool(painter, 5, 2, { triangle }, triangle.boundingRect(), 0, QTransform(), 640, 512,
                         ImageScale::Original);
         QCOMPARE(painter.brush().color(), QColor(0, 0, 255));
         painter.end();
@@ -328,7 +329,7 @@ private slots:
         painter.setRenderHint(QPainter::Antialiasing);
         const QPen pen(Qt::green, 1);
         painter.setPen(pen);
-        drawToolPolyline(painter, QPolygonF(QVector<QPointF>{QPointF(10, 50.5), QPointF(90, 50.5)}), Qt::red, 3);
+        drawToolPolyline(painter, QPolygonF(QVector<QPointF> { QPointF(10, 50.5), QPointF(90, 50.5) }), Qt::red, 3);
         QCOMPARE(painter.pen(), pen);
         painter.end();
         QCOMPARE(image.pixel(50, 49), qRgb(255, 0, 0));

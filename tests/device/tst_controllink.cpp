@@ -376,16 +376,20 @@ void TestControlLink::startUpTimeline_data()
     QTest::newRow("family B, image mode and palette unknown")
         << b + QStringList { QStringLiteral("--palette"), QStringLiteral("255"), QStringLiteral("--image-mode=-1") }
         << 4
-        << Timeline { { 0, QStringLiteral("tempInfo") },     { 200, QStringLiteral("imageMode") },
-                      { 400, QStringLiteral("paletteInfo") }, { 400, QStringLiteral("imageMode") },
+        << Timeline { { 0, QStringLiteral("tempInfo") },
+                      { 200, QStringLiteral("imageMode") },
+                      { 400, QStringLiteral("paletteInfo") },
+                      { 400, QStringLiteral("imageMode") },
                       { 1400, QStringLiteral("paletteInfo") } }
         << 1400 << 1700;
     const QStringList a { QStringLiteral("--role"), QStringLiteral("family-a") };
     QTest::newRow("family A, type 16") << a << 16
-                                       << Timeline { { 0, QStringLiteral("Setup 25") }, { 300, QStringLiteral("Start 0") } }
+                                       << Timeline { { 0, QStringLiteral("Setup 25") },
+                                                     { 300, QStringLiteral("Start 0") } }
                                        << 300 << 700;
     QTest::newRow("family A, type 17") << a << 17
-                                       << Timeline { { 0, QStringLiteral("Setup 15") }, { 300, QStringLiteral("Start 0") } }
+                                       << Timeline { { 0, QStringLiteral("Setup 15") },
+                                                     { 300, QStringLiteral("Start 0") } }
                                        << 300 << 700;
     QTest::newRow("family C") << QStringList { QStringLiteral("--role"), QStringLiteral("family-c") } << 13
                               << Timeline { { 200, QStringLiteral(":SYSTem:ProjectionMode 0\\n") },
@@ -569,9 +573,10 @@ void TestControlLink::quickReconnectSendsNoStaleCommand()
     const qint64 secondAt = EmulatedCamera::now();
     QVERIFY(first.client.connectToDevice(4, QStringLiteral("127.0.0.1"), second.port()));
     QTest::qWait(1700);
-    compareTimeline(second.commandsSince(secondAt), Timeline { { 0, QStringLiteral("tempInfo") },
-                                                               { 200, QStringLiteral("imageMode") },
-                                                               { 400, QStringLiteral("paletteInfo") } });
+    compareTimeline(second.commandsSince(secondAt),
+                    Timeline { { 0, QStringLiteral("tempInfo") },
+                               { 200, QStringLiteral("imageMode") },
+                               { 400, QStringLiteral("paletteInfo") } });
     QCOMPARE(first.commandsSince(first.connectedAt).size(), 1);
     QCOMPARE(first.fitTimes.size(), 1);
     QVERIFY(first.fitTimes[0] - secondAt >= 1300);

@@ -77,7 +77,8 @@ void TestHttpCommands::requestBody_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("body");
-    QTest::newRow("login") << 0 << QStringList { "admin", "p\"w" } << QByteArray(R"({"name":"admin","password":"p\"w"})");
+    QTest::newRow("login") << 0 << QStringList { "admin", "p\"w" }
+                           << QByteArray(R"({"name":"admin","password":"p\"w"})");
     QTest::newRow("temp mode int") << 10 << QStringList { "3" } << QByteArray(R"({"value":3})");
     QTest::newRow("humidity int") << 13 << QStringList { "50" } << QByteArray(R"({"value":50})");
     QTest::newRow("emissivity double") << 11 << QStringList { "0.95" } << QByteArray(R"({"value":0.95})");

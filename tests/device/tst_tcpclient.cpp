@@ -452,7 +452,8 @@ void TestTcpClient::jsonValues()
     QFETCH(QString, values);
     QStringList texts;
     for (const QJsonValue &value : TcpClient::jsonValues(text, { QStringLiteral("mode"), QStringLiteral("shot") }))
-        texts.append(QString::fromUtf8(QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
+        texts.append(
+            QString::fromUtf8(QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
     QCOMPARE(texts.join(QLatin1Char(' ')), values);
 }
 

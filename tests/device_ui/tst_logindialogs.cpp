@@ -32,8 +32,7 @@ class FakePingRunner final : public PingRunner {
 public:
     explicit FakePingRunner(QStringList reachable = { QStringLiteral("127.0.0.1") })
         : m_reachable(std::move(reachable))
-    {
-    }
+    { }
     bool ping(const QHostAddress &address) const override
     {
         ++probes;
@@ -45,8 +44,7 @@ private:
     QStringList m_reachable;
 };
 
-template <typename T>
-T *child(const QWidget &parent, const char *name)
+template<typename T> T *child(const QWidget &parent, const char *name)
 {
     return parent.findChild<T *>(QLatin1String(name));
 }
@@ -239,12 +237,24 @@ void TestLoginDialogs::ipLoginChecksInOrder_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("tip");
     QTest::addColumn<int>("probes");
-    QTest::newRow("empty address") << "" << "" << "" << tr8("ip不能为空") << 0;
-    QTest::newRow("incomplete address") << "127.0.0" << "admin" << "pw" << tr8("ip地址错误") << 0;
-    QTest::newRow("no answer") << "127.0.0.2" << "" << "" << tr8("ip地址错误") << 1;
-    QTest::newRow("empty user name") << "127.0.0.1" << "" << "" << tr8("用户名不能为空") << 1;
-    QTest::newRow("empty password") << "127.0.0.1" << "admin" << "" << tr8("密码错误") << 1;
-    QTest::newRow("all filled in") << "127.0.0.1" << "admin" << "pw" << QString() << 1;
+    QTest::newRow("empty address") << ""
+                                   << ""
+                                   << "" << tr8("ip不能为空") << 0;
+    QTest::newRow("incomplete address") << "127.0.0"
+                                        << "admin"
+                                        << "pw" << tr8("ip地址错误") << 0;
+    QTest::newRow("no answer") << "127.0.0.2"
+                               << ""
+                               << "" << tr8("ip地址错误") << 1;
+    QTest::newRow("empty user name") << "127.0.0.1"
+                                     << ""
+                                     << "" << tr8("用户名不能为空") << 1;
+    QTest::newRow("empty password") << "127.0.0.1"
+                                    << "admin"
+                                    << "" << tr8("密码错误") << 1;
+    QTest::newRow("all filled in") << "127.0.0.1"
+                                   << "admin"
+                                   << "pw" << QString() << 1;
 }
 
 void TestLoginDialogs::ipLoginChecksInOrder()
@@ -424,8 +434,10 @@ void TestLoginDialogs::screenshots()
         for (const std::unique_ptr<QDialog> &dialog : dialogs) {
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-            const QString name = QStringLiteral("%1-%2").arg(QLatin1String(dialog->metaObject()->className())).arg(lineHeight);
-            QVERIFY2(cutTexts(*dialog).isEmpty(), qPrintable(name + QLatin1String(": ") + cutTexts(*dialog).join(QLatin1String(", "))));
+            const QString name
+                = QStringLiteral("%1-%2").arg(QLatin1String(dialog->metaObject()->className())).arg(lineHeight);
+            QVERIFY2(cutTexts(*dialog).isEmpty(),
+                     qPrintable(name + QLatin1String(": ") + cutTexts(*dialog).join(QLatin1String(", "))));
             const QImage picture = dialog->grab().toImage();
             QVERIFY(!picture.isNull());
             if (!keep.isEmpty())

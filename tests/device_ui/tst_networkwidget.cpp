@@ -52,9 +52,9 @@ public:
     bool start(const QStringList &arguments = {})
     {
         m_log = m_dir.filePath(QStringLiteral("requests.log"));
-        const QStringList all = QStringList { QStringLiteral("--role"), QStringLiteral("http-camera"),
-                                              QStringLiteral("--log"), m_log, QStringLiteral("--user"),
-                                              QStringLiteral("admin:secret") }
+        const QStringList all
+            = QStringList { QStringLiteral("--role"), QStringLiteral("http-camera"), QStringLiteral("--log"), m_log,
+                            QStringLiteral("--user"), QStringLiteral("admin:secret") }
             + arguments;
         m_port = m_peer.startAndReadPort(QStringLiteral(CAM_EMU_PATH), all, "port http-camera");
         return m_port != 0;
@@ -97,8 +97,7 @@ public:
 // Handles the modal dialogs that open next, one handler per dialog in the given order.
 class DialogScript final : public QObject {
 public:
-    template <typename T>
-    void then(std::function<void(T &)> handler)
+    template<typename T> void then(std::function<void(T &)> handler)
     {
         m_steps.push_back([handler](QWidget *modal) {
             auto *dialog = qobject_cast<T *>(modal);
@@ -402,8 +401,9 @@ void TestNetWorkWidget::replies()
     }
     QCOMPARE(accepted, command == 0 && succeeds ? 1 : 0);
     if (command == 0)
-        QCOMPARE(m_camera->requests().value(0),
-                 QStringLiteral("POST %1 {\"name\":\"%2\",\"password\":\"%3\"}").arg(kLoginPath, args.at(0), args.at(1)));
+        QCOMPARE(
+            m_camera->requests().value(0),
+            QStringLiteral("POST %1 {\"name\":\"%2\",\"password\":\"%3\"}").arg(kLoginPath, args.at(0), args.at(1)));
     QVERIFY(!client.isBusy());
 }
 

@@ -337,7 +337,8 @@ void TestFileProbe::familyASensorFromTheRawFrames()
     QFETCH(int, devType);
     QFETCH(QSize, frame);
     QFETCH(QSize, sensor);
-    const QString mp4 = m_dir.filePath(QStringLiteral("sensor-%1-%2x%3.mp4").arg(devType).arg(frame.width()).arg(frame.height()));
+    const QString mp4
+        = m_dir.filePath(QStringLiteral("sensor-%1-%2x%3.mp4").arg(devType).arg(frame.width()).arg(frame.height()));
     QVERIFY(writeFile(mp4, syntheticMp4(10, 10)));
     RecordingConversionInput input;
     input.devType = devType;

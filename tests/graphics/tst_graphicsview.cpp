@@ -14,9 +14,9 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSvgItem>
-#include <QSvgRenderer>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QtTest>
 
 #include <climits>

@@ -116,9 +116,21 @@ void TestTempCsvExport::rowInEveryUnit()
 
 void TestTempCsvExport::fieldsMatchPrintf()
 {
-    QVector<float> values { 0.125f, -0.125f, 0.375f, 2.675f, -0.001f, -0.0f, 0.0f, 0.005f, 99.995f, 1e20f, -3e38f,
-                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-                            123456.789f, -273.15f };
+    QVector<float> values { 0.125f,
+                            -0.125f,
+                            0.375f,
+                            2.675f,
+                            -0.001f,
+                            -0.0f,
+                            0.0f,
+                            0.005f,
+                            99.995f,
+                            1e20f,
+                            -3e38f,
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            123456.789f,
+                            -273.15f };
     std::mt19937 generator(11);
     std::uniform_real_distribution<float> any(-5000.0f, 5000.0f);
     for (int i = 0; i < 2000; ++i)
@@ -204,8 +216,7 @@ void TestTempCsvExport::saveWholeLeavesNoFileOnFailure()
     }));
     QVERIFY(!QFile::exists(path));
     QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    QVERIFY(!tempcsvexport::saveWhole(dir.filePath(QStringLiteral("missing/a.csv")),
-                                      [](QIODevice &) { return true; }));
+    QVERIFY(!tempcsvexport::saveWhole(dir.filePath(QStringLiteral("missing/a.csv")), [](QIODevice &) { return true; }));
 }
 
 void TestTempCsvExport::viewExports()
@@ -213,8 +224,8 @@ void TestTempCsvExport::viewExports()
     {
         // A line without samples opens no dialog; with samples one row, read back as Latin-1 with LF only.
         ExportFixture f;
-        QVERIFY(f.view.createTempTool(ToolLine, QPolygonF(QVector<QPointF> { QPointF(20, 20), QPointF(80, 20) }),
-                                      0.95f, -1));
+        QVERIFY(f.view.createTempTool(ToolLine, QPolygonF(QVector<QPointF> { QPointF(20, 20), QPointF(80, 20) }), 0.95f,
+                                      -1));
         f.view.selectToolByName(QStringLiteral("L1"));
         QCOMPARE(f.view.selectedToolName(), QStringLiteral("L1"));
         f.view.exportTempToolCsv();
@@ -248,8 +259,8 @@ void TestTempCsvExport::viewExports()
     {
         // A rectangle's samples as a grid, turned with the view.
         ExportFixture f;
-        QVERIFY(f.view.createTempTool(ToolRect, QPolygonF(QVector<QPointF> { QPointF(20, 20), QPointF(80, 60) }),
-                                      0.95f, -1));
+        QVERIFY(f.view.createTempTool(ToolRect, QPolygonF(QVector<QPointF> { QPointF(20, 20), QPointF(80, 60) }), 0.95f,
+                                      -1));
         f.view.selectToolByName(QStringLiteral("R1"));
         f.view.delComputedResult(ToolRect, 1, QPoint(), QPoint(), 13, 0, 5, samples(4, 2), 1);
         f.view.exportTempToolCsv();

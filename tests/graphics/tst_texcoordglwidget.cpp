@@ -14,8 +14,9 @@ QImage quadrants()
         for (int x = 0; x < 64; ++x) {
             const bool right = x >= 32;
             const bool bottom = y >= 24;
-            image.setPixel(x, y, !bottom ? (right ? qRgb(0, 255, 0) : qRgb(255, 0, 0))
-                                         : (right ? qRgb(255, 255, 255) : qRgb(0, 0, 255)));
+            image.setPixel(x, y,
+                           !bottom ? (right ? qRgb(0, 255, 0) : qRgb(255, 0, 0))
+                                   : (right ? qRgb(255, 255, 255) : qRgb(0, 0, 255)));
         }
     }
     return image;

@@ -18,7 +18,7 @@ namespace {
 
 // Sign matrices by orientation code.
 const QTransform kCodeTransforms[8] = {
-    QTransform(1, 0, 0, 1, 0, 0),  QTransform(-1, 0, 0, 1, 0, 0), QTransform(0, 1, -1, 0, 0, 0),
+    QTransform(1, 0, 0, 1, 0, 0),  QTransform(-1, 0, 0, 1, 0, 0),  QTransform(0, 1, -1, 0, 0, 0),
     QTransform(0, 1, 1, 0, 0, 0),  QTransform(-1, 0, 0, -1, 0, 0), QTransform(1, 0, 0, -1, 0, 0),
     QTransform(0, -1, 1, 0, 0, 0), QTransform(0, -1, -1, 0, 0, 0),
 };

@@ -2,9 +2,9 @@
 #include "media/ktrplayer.h"
 #include "radiometricfixtures.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QScopeGuard>
 #include <QThread>
 #include <QtTest>
 
@@ -34,16 +34,17 @@ public:
     explicit BlockSink(KtrPlayer *player, int delayMs = 0)
         : m_delayMs(delayMs)
     {
-        connect(player, &KtrPlayer::sendIrTempY16Data, this,
-                [this](const QByteArray &pixels, float fpa, double time) {
-                    {
-                        std::lock_guard<std::mutex> locker(m_mutex);
-                        m_blocks.push_back({ pixels, fpa, time });
-                    }
-                    if (m_delayMs > 0 && m_blocks.size() == 1)
-                        QThread::msleep(unsigned(m_delayMs));
-                },
-                Qt::DirectConnection);
+        connect(
+            player, &KtrPlayer::sendIrTempY16Data, this,
+            [this](const QByteArray &pixels, float fpa, double time) {
+                {
+                    std::lock_guard<std::mutex> locker(m_mutex);
+                    m_blocks.push_back({ pixels, fpa, time });
+                }
+                if (m_delayMs > 0 && m_blocks.size() == 1)
+                    QThread::msleep(unsigned(m_delayMs));
+            },
+            Qt::DirectConnection);
     }
     // A list of its own: one sharing the sink's data would race with the next append.
     QVector<Emitted> blocks() const
@@ -189,11 +190,10 @@ void TestKtrPlayer::infraredChoice()
 
     const QString equal = path(QStringLiteral("equal.mp4"));
     const QString source = QStringLiteral("testsrc=size=64x48:rate=25:duration=0.4");
-    QVERIFY(RadiometricFixtures::runFfmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source,
-                                             QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source,
-                                             QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-map"),
-                                             QStringLiteral("1"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
-                                             equal }));
+    QVERIFY(RadiometricFixtures::runFfmpeg(
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source, QStringLiteral("-f"),
+          QStringLiteral("lavfi"), QStringLiteral("-i"), source, QStringLiteral("-map"), QStringLiteral("0"),
+          QStringLiteral("-map"), QStringLiteral("1"), QStringLiteral("-c:v"), QStringLiteral("libx264"), equal }));
     QVERIFY(player.openMedia(equal));
     QCOMPARE(player.infraredStreamIndex(), 0);
     QCOMPARE(player.visibleStreamIndex(), 1);
@@ -253,7 +253,8 @@ void TestKtrPlayer::firstBlockOnlyAtZero()
         if (emitted.pixels.startsWith("\x07\x07"))
             ++firstBlocks;
         else
-            QCOMPARE(emitted.pixels, RadiometricFixtures::pixels(int(std::lround(emitted.time * kFps)), ir.width(), ir.height()));
+            QCOMPARE(emitted.pixels,
+                     RadiometricFixtures::pixels(int(std::lround(emitted.time * kFps)), ir.width(), ir.height()));
     }
     QCOMPARE(firstBlocks, 2);
     QCOMPARE(blocks.last().time, 0.0);
@@ -275,12 +276,13 @@ void TestKtrPlayer::malformedPacketsDropped()
     using RadiometricFixtures::Damage;
     const QString file = path(QStringLiteral("malformed.mp4"));
     const QSize ir(64, 48);
-    const QMap<int, Damage> damaged { { 3, Damage::OtherLength }, { 5, Damage::NoStopByte },
-                                      { 7, Damage::Truncated }, { 9, Damage::TooShort } };
+    const QMap<int, Damage> damaged {
+        { 3, Damage::OtherLength }, { 5, Damage::NoStopByte }, { 7, Damage::Truncated }, { 9, Damage::TooShort }
+    };
     QVERIFY(RadiometricFixtures::writeStartCodeRecording(file, ir, 12, kFps, 0, damaged));
     const QString copy = path(QStringLiteral("malformed_copy.mp4"));
-    QVERIFY(RadiometricFixtures::runFfmpeg({ QStringLiteral("-i"), file, QStringLiteral("-c"), QStringLiteral("copy"),
-                                             copy }));
+    QVERIFY(RadiometricFixtures::runFfmpeg(
+        { QStringLiteral("-i"), file, QStringLiteral("-c"), QStringLiteral("copy"), copy }));
     KtrPlayer player;
     BlockSink sink(&player);
     player.setFirstTempBlock(RadiometricFixtures::block(0, ir.width(), ir.height()));

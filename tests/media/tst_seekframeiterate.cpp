@@ -94,8 +94,8 @@ void TestSeekFrameIterate::twoPacketsInARow()
     const QString file = path(QStringLiteral("twoinarow.mp4"));
     const QString remuxed = path(QStringLiteral("twoinarow_copy.mp4"));
     QVERIFY(RadiometricFixtures::writeStartCodeRecording(file, QSize(64, 48), 12, 25, 5));
-    QVERIFY(RadiometricFixtures::runFfmpeg({ QStringLiteral("-i"), file, QStringLiteral("-c"), QStringLiteral("copy"),
-                                             remuxed }));
+    QVERIFY(RadiometricFixtures::runFfmpeg(
+        { QStringLiteral("-i"), file, QStringLiteral("-c"), QStringLiteral("copy"), remuxed }));
     const QVector<Returned> all = readAll(remuxed, 2 * 64 * 48);
     QCOMPARE(all.size(), 11);
     for (int i = 0; i < all.size(); ++i) {
@@ -111,11 +111,12 @@ void TestSeekFrameIterate::malformedPacketsDropped()
     using RadiometricFixtures::Damage;
     const QString written = path(QStringLiteral("malformed.mp4"));
     const QString file = path(QStringLiteral("malformed_copy.mp4"));
-    const QMap<int, Damage> damaged { { 3, Damage::OtherLength }, { 5, Damage::NoStopByte },
-                                      { 7, Damage::Truncated }, { 9, Damage::TooShort } };
+    const QMap<int, Damage> damaged {
+        { 3, Damage::OtherLength }, { 5, Damage::NoStopByte }, { 7, Damage::Truncated }, { 9, Damage::TooShort }
+    };
     QVERIFY(RadiometricFixtures::writeStartCodeRecording(written, QSize(64, 48), 12, 25, 0, damaged));
-    QVERIFY(RadiometricFixtures::runFfmpeg({ QStringLiteral("-i"), written, QStringLiteral("-c"), QStringLiteral("copy"),
-                                             file }));
+    QVERIFY(RadiometricFixtures::runFfmpeg(
+        { QStringLiteral("-i"), written, QStringLiteral("-c"), QStringLiteral("copy"), file }));
     SeekFrameIterate reader(file, 2 * 64 * 48);
     QVector<int> frames;
     QByteArray packet;

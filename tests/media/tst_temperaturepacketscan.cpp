@@ -172,7 +172,8 @@ void TestTemperaturePacketScan::splitByTheMuxer()
             continue;
         QCOMPARE(int(result.kind), int(Kind::Temperature));
         ++blocks;
-        const QByteArray expected = TemperatureSeiPacket::lengthPrefixed(RadiometricFixtures::payload(blocks, kWidth, kHeight));
+        const QByteArray expected
+            = TemperatureSeiPacket::lengthPrefixed(RadiometricFixtures::payload(blocks, kWidth, kHeight));
         QCOMPARE(result.packet.size(), expected.size());
         QVERIFY(result.packet == expected);
         split += packet != expected ? 1 : 0;

@@ -1,5 +1,5 @@
-#include "mimgfixtures.h"
 #include "../support/ownsettings.h"
+#include "mimgfixtures.h"
 
 #include "base/systemsettings.h"
 #include "base/temptooltypes.h"

@@ -1,5 +1,5 @@
-#include "mimgreportfixtures.h"
 #include "../support/ownsettings.h"
+#include "mimgreportfixtures.h"
 
 #include "multiimg/exportmimgpdfdialog.h"
 #include "multiimg/mimgpdfexport.h"

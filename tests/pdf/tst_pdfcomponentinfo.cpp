@@ -203,9 +203,8 @@ void TestPdfComponentInfo::fillColumns_data()
     QTest::addColumn<Maker>("make");
     QTest::addColumn<QStringList>("moved");
     QTest::addColumn<QStringList>("selected");
-    const auto list = [](const char *names) {
-        return QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    };
+    const auto list
+        = [](const char *names) { return QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts); };
 
     QTest::newRow("header") << Maker([] {
         auto *h = new PdfHeaderWidget(kBounds, 100, 10, 40, 40);
@@ -273,7 +272,8 @@ void TestPdfComponentInfo::fillColumns_data()
         f->setReviewer(QStringLiteral("V"));
         f->setDate(QStringLiteral("2026-01-02"));
         return f;
-    }) << list("reviewer date") << list("reviewer date");
+    }) << list("reviewer date")
+                            << list("reviewer date");
     QTest::newRow("unknown type") << Maker([] { return new UnknownItem; }) << list("") << list("");
 }
 

@@ -1,6 +1,6 @@
+#include "../support/ownsettings.h"
 #include "pdfeditfakes.h"
 #include "pdfpagefixtures.h"
-#include "../support/ownsettings.h"
 
 #include "base/systemsettings.h"
 #include "measurepanels/list/analysislistwidget.h"

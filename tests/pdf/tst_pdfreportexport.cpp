@@ -1,10 +1,10 @@
 // The editor's export: every open report into one PDF read back by poppler, or into one Word document
 // read back by LibreOffice; the default names, the save dialog and the failures that keep the old file.
 
+#include "../support/ownsettings.h"
 #include "docxcheck.h"
 #include "pdfeditfakes.h"
 #include "pdfpagefixtures.h"
-#include "../support/ownsettings.h"
 
 #include "base/systemsettings.h"
 #include "pdf/imagepdfoptwidget.h"

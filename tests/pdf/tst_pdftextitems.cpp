@@ -3,6 +3,7 @@
 #include "pdf/pdftextwidget.h"
 #include "pdf/pdftitleitem.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QLayout>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTextBlock>
-#include <QAbstractTextDocumentLayout>
 #include <QtTest>
 
 namespace {
@@ -349,10 +349,12 @@ void TestPdfTextItems::textBlockPrint()
     item->setTitle(QStringLiteral("备注"));
     item->setText(QStringLiteral("first line\nsecond line"));
     settle(item);
-    const QImage image = printed([item](QPainter *p) {
-        p->setPen(Qt::black);
-        item->printItem(p);
-    }, QSize(800, 300));
+    const QImage image = printed(
+        [item](QPainter *p) {
+            p->setPen(Qt::black);
+            item->printItem(p);
+        },
+        QSize(800, 300));
     AutoHeightTextEdit *edit = item->textEdit();
     // On screen the edit sits right under the caption, where the print puts its box, and wholly inside.
     QCOMPARE(edit->y(), 34);

@@ -200,9 +200,9 @@ void TestDocxZip::unpackCrcMismatch()
     QTemporaryDir root;
     const QString archivePath = root.filePath(QStringLiteral("in.zip"));
     // The second entry's recorded CRC does not match its data.
-    QVERIFY(writeBytes(archivePath,
-                       ziptest::rawZip({ { "first.xml", "1" }, { "bad.xml", "hello", false, true },
-                                         { "later.xml", "2" } })));
+    QVERIFY(writeBytes(
+        archivePath,
+        ziptest::rawZip({ { "first.xml", "1" }, { "bad.xml", "hello", false, true }, { "later.xml", "2" } })));
 
     int code = -1;
     QVERIFY(!unzipToFolder(archivePath, root.filePath(QStringLiteral("dest")), code));
@@ -215,7 +215,8 @@ void TestDocxZip::unpackZip64Sizes()
 {
     QTemporaryDir root;
     const QString archive = root.filePath(QStringLiteral("in.zip"));
-    QVERIFY(writeBytes(archive, ziptest::rawZip({ { "word/big.xml", "zip64 sizes", true }, { "small.xml", "plain" } })));
+    QVERIFY(
+        writeBytes(archive, ziptest::rawZip({ { "word/big.xml", "zip64 sizes", true }, { "small.xml", "plain" } })));
     int code = -1;
     QVERIFY(unzipToFolder(archive, root.filePath(QStringLiteral("dest")), code));
     QCOMPARE(code, ZipCode::Ok);

@@ -49,8 +49,8 @@ inline QByteArray rawZip(const QVector<RawEntry> &entries)
     QByteArray archive;
     QByteArray directory;
     for (const RawEntry &entry : entries) {
-        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(entry.data.constData()),
-                                          uInt(entry.data.size())))
+        const quint32 crc
+            = quint32(crc32(0, reinterpret_cast<const Bytef *>(entry.data.constData()), uInt(entry.data.size())))
             ^ (entry.wrongCrc ? 0x5A5A5A5Au : 0u);
         const quint64 size = quint64(entry.data.size());
         QByteArray extra;

@@ -216,7 +216,8 @@ private slots:
         emit view.worker()->tempParamsNotLoaded(QStringLiteral("a.txt, b.txt"));
         emit view.worker()->tempParamsNotLoaded(QStringLiteral("a.txt, b.txt"));
         QCOMPARE(tips.count(), 2);
-        QCOMPARE(tips.at(1).at(0).toString(), noPictureText(NoPictureCause::ParamFiles, QStringLiteral("a.txt, b.txt")));
+        QCOMPARE(tips.at(1).at(0).toString(),
+                 noPictureText(NoPictureCause::ParamFiles, QStringLiteral("a.txt, b.txt")));
     }
 
     void fpsLabel()

@@ -200,9 +200,8 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("℉")), qPrintable(text));
         }
         QCOMPARE(f.rtColorBar->findChild<QLabel *>(QStringLiteral("topLabel"))->text(), temperatureText(30.0, 1));
-        const auto box = [](QWidget *panel, const char *name) {
-            return panel->findChild<QDoubleSpinBox *>(QLatin1String(name));
-        };
+        const auto box
+            = [](QWidget *panel, const char *name) { return panel->findChild<QDoubleSpinBox *>(QLatin1String(name)); };
         QCOMPARE(box(f.rtIrSetting, "reTemperatureValue")->suffix(), QStringLiteral("℉"));
         QCOMPARE(box(f.rtIrSetting, "reTemperatureValue")->value(), 77.0);
         QCOMPARE(box(f.rtIrSetting, "dewPointValue")->suffix(), QStringLiteral("℉"));

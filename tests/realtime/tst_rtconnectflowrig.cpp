@@ -163,10 +163,10 @@ private slots:
         QTest::addColumn<QStringList>("requests");
         QTest::newRow("no ping answer, on USB")
             << 4 << -1 << QStringList { QStringLiteral("请连接%1的热点").arg(deviceDisplayName(4)) } << QStringList();
-        QTest::newRow("no ping answer, chosen") << -1 << 13 << QStringList { QStringLiteral("连接失败") }
-                                                << QStringList();
-        QTest::newRow("family A without login") << -1 << 16 << QStringList()
-                                                << QStringList { QStringLiteral("login 16") };
+        QTest::newRow("no ping answer, chosen")
+            << -1 << 13 << QStringList { QStringLiteral("连接失败") } << QStringList();
+        QTest::newRow("family A without login")
+            << -1 << 16 << QStringList() << QStringList { QStringLiteral("login 16") };
         QTest::newRow("type dialog rejected") << -1 << -1 << QStringList() << QStringList();
     }
 

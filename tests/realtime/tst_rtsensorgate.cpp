@@ -86,8 +86,10 @@ private slots:
         gate.reset(known, fromFrames);
         for (int i = 0; i < steps.size(); ++i) {
             const RtSensorGate::Verdict verdict = gate.take(steps[i].kind, steps[i].bytes);
-            QVERIFY2(verdict.action == steps[i].action && verdict.reason == steps[i].reason,
-                     qPrintable(QStringLiteral("step %1: %2").arg(i).arg(QString::fromLatin1(dropReasonText(verdict.reason)))));
+            QVERIFY2(
+                verdict.action == steps[i].action && verdict.reason == steps[i].reason,
+                qPrintable(
+                    QStringLiteral("step %1: %2").arg(i).arg(QString::fromLatin1(dropReasonText(verdict.reason)))));
             if (verdict.action != Action::Drop)
                 QCOMPARE(verdict.sensor, sensor);
         }

@@ -1,5 +1,5 @@
-#include "settingtestsupport.h"
 #include "../support/ownsettings.h"
+#include "settingtestsupport.h"
 
 #include "setting/basesettingwidget.h"
 

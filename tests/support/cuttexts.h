@@ -164,8 +164,8 @@ inline bool isTypedText(const QWidget *widget)
 
 inline bool scrollsSideways(const QWidget *viewport)
 {
-    auto *area = viewport->parentWidget() ? qobject_cast<const QAbstractScrollArea *>(viewport->parentWidget())
-                                          : nullptr;
+    auto *area
+        = viewport->parentWidget() ? qobject_cast<const QAbstractScrollArea *>(viewport->parentWidget()) : nullptr;
     return area && area->viewport() == viewport && area->horizontalScrollBar()->maximum() > 0
         && area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
 }
@@ -225,8 +225,8 @@ inline QStringList cutTexts(QWidget *root)
                 clip &= drawn.painterClip;
             // Texts scrolled out of sight, or cut above or below by a view that scrolls, are not read.
             const double middle = drawn.box.center().y();
-            if (clip.isEmpty() || middle < clip.top() || middle > clip.bottom()
-                || drawn.box.right() < clip.left() || drawn.box.left() > clip.right())
+            if (clip.isEmpty() || middle < clip.top() || middle > clip.bottom() || drawn.box.right() < clip.left()
+                || drawn.box.left() > clip.right())
                 continue;
             QString why;
             if (drawn.text.contains(QChar(0x2026)))

@@ -175,8 +175,10 @@ void TestWindowHitTest::captionAreaRules()
     const QPoint onButton = titleBar.mapToGlobal(QPoint(110, 15));
     using windowhit::CaptionArea;
     using windowhit::TitleBarHit;
-    QCOMPARE(windowhit::probeTitleBar(&titleBar, {}, groupBackground, CaptionArea::ListedWidgets), TitleBarHit::Control);
-    QCOMPARE(windowhit::probeTitleBar(&titleBar, {}, groupBackground, CaptionArea::AllButButtons), TitleBarHit::Caption);
+    QCOMPARE(windowhit::probeTitleBar(&titleBar, {}, groupBackground, CaptionArea::ListedWidgets),
+             TitleBarHit::Control);
+    QCOMPARE(windowhit::probeTitleBar(&titleBar, {}, groupBackground, CaptionArea::AllButButtons),
+             TitleBarHit::Caption);
     QCOMPARE(windowhit::probeTitleBar(&titleBar, {}, onButton, CaptionArea::AllButButtons), TitleBarHit::Control);
     QCOMPARE(windowhit::probeTitleBar(&titleBar, {}, titleBar.mapToGlobal(QPoint(400, 15)), CaptionArea::AllButButtons),
              TitleBarHit::Outside);

@@ -84,8 +84,8 @@ QByteArray CameraSession::y8Pixels() const
     const QRect &spot = m_options.hotSpot;
     // The preview shows the hot spot at full brightness over the moving ramp.
     for (int i = 0; i < count; ++i)
-        pixels[i] = spot.contains(i % m_options.width, i / m_options.width) ? char(0xff)
-                                                                             : char((i + m_frameIndex) & 0xff);
+        pixels[i]
+            = spot.contains(i % m_options.width, i / m_options.width) ? char(0xff) : char((i + m_frameIndex) & 0xff);
     return pixels;
 }
 

@@ -74,7 +74,8 @@ bool EmulatorOptions::parse(const QCoreApplication &app, EmulatorOptions &option
     parser.addHelpOption();
     const QList<QCommandLineOption> valued {
         { QStringLiteral("role"), QStringLiteral("family-a, family-b or family-c"), QStringLiteral("role") },
-        { QStringLiteral("host"), QStringLiteral("Loopback address to listen on (127.0.0.1)"), QStringLiteral("address") },
+        { QStringLiteral("host"), QStringLiteral("Loopback address to listen on (127.0.0.1)"),
+          QStringLiteral("address") },
         { QStringLiteral("port"), QStringLiteral("Listening port (0: any free one)"), QStringLiteral("port") },
         { QStringLiteral("log"), QStringLiteral("Command log file"), QStringLiteral("path") },
         { QStringLiteral("type"), QStringLiteral("Device type"), QStringLiteral("n") },

@@ -49,9 +49,9 @@ struct HttpOptions {
 bool parseFault(const QString &name, Fault &fault)
 {
     static const QHash<QString, Fault> names = {
-        { QStringLiteral("none"), Fault::None },       { QStringLiteral("delay"), Fault::Delay },
+        { QStringLiteral("none"), Fault::None },           { QStringLiteral("delay"), Fault::Delay },
         { QStringLiteral("status500"), Fault::Status500 }, { QStringLiteral("drop"), Fault::Drop },
-        { QStringLiteral("split"), Fault::Split },     { QStringLiteral("chunked"), Fault::Chunked },
+        { QStringLiteral("split"), Fault::Split },         { QStringLiteral("chunked"), Fault::Chunked },
         { QStringLiteral("endless"), Fault::Endless },
     };
     if (!names.contains(name))
@@ -66,15 +66,14 @@ bool parseOptions(const QCoreApplication &app, HttpOptions &options, QString &er
     parser.setApplicationDescription(QStringLiteral("HTTP interface of the camera emulator"));
     parser.addHelpOption();
     parser.addOption({ QStringLiteral("role"), QStringLiteral("http-camera"), QStringLiteral("role") });
-    parser.addOption({ QStringLiteral("host"), QStringLiteral("Loopback address (127.0.0.1)"),
-                       QStringLiteral("address") });
-    parser.addOption({ QStringLiteral("port"), QStringLiteral("Port (0: any)"), QStringLiteral("n"),
-                       QStringLiteral("0") });
+    parser.addOption(
+        { QStringLiteral("host"), QStringLiteral("Loopback address (127.0.0.1)"), QStringLiteral("address") });
+    parser.addOption(
+        { QStringLiteral("port"), QStringLiteral("Port (0: any)"), QStringLiteral("n"), QStringLiteral("0") });
     parser.addOption({ QStringLiteral("log"), QStringLiteral("Request log file"), QStringLiteral("path") });
-    parser.addOption({ QStringLiteral("user"), QStringLiteral("A user of the login table"),
-                       QStringLiteral("name:password") });
-    parser.addOption({ QStringLiteral("reply"), QStringLiteral("Reply body of a path"),
-                       QStringLiteral("path=body") });
+    parser.addOption(
+        { QStringLiteral("user"), QStringLiteral("A user of the login table"), QStringLiteral("name:password") });
+    parser.addOption({ QStringLiteral("reply"), QStringLiteral("Reply body of a path"), QStringLiteral("path=body") });
     parser.addOption({ QStringLiteral("fault"),
                        QStringLiteral("none, delay, status500, drop, split, chunked or endless"),
                        QStringLiteral("kind"), QStringLiteral("none") });
@@ -193,9 +192,9 @@ private:
         buffer.append(socket->readAll());
         HttpRequest request;
         while (takeRequest(buffer, request)) {
-            m_log.write(connection, QStringLiteral("%1 %2 %3")
-                                        .arg(QString::fromLatin1(request.method), request.path,
-                                             QString::fromUtf8(request.body)));
+            m_log.write(connection,
+                        QStringLiteral("%1 %2 %3")
+                            .arg(QString::fromLatin1(request.method), request.path, QString::fromUtf8(request.body)));
             answer(socket, request);
         }
     }
@@ -241,8 +240,9 @@ private:
         case Fault::Split:
         case Fault::Chunked: {
             const int half = body.size() / 2;
-            QByteArray first = fault == Fault::Split ? head + contentLength(body) + body.left(half)
-                                                     : head + "Transfer-Encoding: chunked\r\n\r\n" + chunk(body.left(half));
+            QByteArray first = fault == Fault::Split
+                ? head + contentLength(body) + body.left(half)
+                : head + "Transfer-Encoding: chunked\r\n\r\n" + chunk(body.left(half));
             const QByteArray rest = fault == Fault::Split ? body.mid(half) : chunk(body.mid(half)) + "0\r\n\r\n";
             socket->write(first);
             socket->flush();

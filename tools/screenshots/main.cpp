@@ -208,10 +208,12 @@ int main(int argc, char *argv[])
     }
 
     const QPair<int, QString> pageNames[] = {
-        { MainWindow::AlbumPage, QStringLiteral("album") },        { MainWindow::LivePage, QStringLiteral("live") },
+        { MainWindow::AlbumPage, QStringLiteral("album") },
+        { MainWindow::LivePage, QStringLiteral("live") },
         { MainWindow::MediaAnalysisPage, QStringLiteral("analysis") },
         { MainWindow::MultiImagePage, QStringLiteral("multi-image") },
-        { MainWindow::ReportPage, QStringLiteral("report") },      { MainWindow::SettingsPage, QStringLiteral("settings") },
+        { MainWindow::ReportPage, QStringLiteral("report") },
+        { MainWindow::SettingsPage, QStringLiteral("settings") },
     };
     bool ok = true;
     for (const Shot &shot : qAsConst(shots)) {

@@ -15,7 +15,8 @@
 
 namespace {
 
-const QString kRowBorders = QStringLiteral("border-top:1px solid rgb(31, 29, 27);border-bottom:1px solid rgb(31, 29, 27);");
+const QString kRowBorders
+    = QStringLiteral("border-top:1px solid rgb(31, 29, 27);border-bottom:1px solid rgb(31, 29, 27);");
 
 } // namespace
 

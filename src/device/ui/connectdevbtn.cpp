@@ -2,5 +2,4 @@
 
 ConnectDevBtn::ConnectDevBtn(QWidget *parent)
     : QPushButton(parent)
-{
-}
+{ }

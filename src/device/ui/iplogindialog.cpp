@@ -19,8 +19,8 @@ const QString kDefaultIp = QStringLiteral("192.168.1.100");
 QRegularExpressionValidator *ipv4Validator(QObject *parent)
 {
     const QString octet = QStringLiteral("(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)");
-    return new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^%1\\.%1\\.%1\\.%1$").arg(octet)), parent);
+    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^%1\\.%1\\.%1\\.%1$").arg(octet)),
+                                           parent);
 }
 
 } // namespace

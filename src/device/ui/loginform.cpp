@@ -11,10 +11,10 @@
 
 namespace {
 
-const QString kLineEditStyle = QStringLiteral(
-    "QLineEdit{border:1px solid rgb(57, 57, 57);background:transparent;color:white;padding:0px 10px;}"
-    "QLineEdit:disabled{color:rgb(90, 90, 90);}"
-    "QLineEdit:focus{border:2px solid rgba(255, 107, 0, 0.5);padding:0px 9px;}");
+const QString kLineEditStyle
+    = QStringLiteral("QLineEdit{border:1px solid rgb(57, 57, 57);background:transparent;color:white;padding:0px 10px;}"
+                     "QLineEdit:disabled{color:rgb(90, 90, 90);}"
+                     "QLineEdit:focus{border:2px solid rgba(255, 107, 0, 0.5);padding:0px 9px;}");
 
 } // namespace
 

@@ -18,8 +18,8 @@ LoginMenu::LoginMenu(QWidget *parent)
     m_widget = new QWidget(this);
     m_widget->setObjectName(QStringLiteral("widget"));
     m_widget->setAttribute(Qt::WA_StyledBackground);
-    m_widget->setStyleSheet(QStringLiteral(
-        "QWidget#widget{background-color:rgb(37, 40, 43);border-radius:6px;border:1px solid #1C1F21;}"));
+    m_widget->setStyleSheet(
+        QStringLiteral("QWidget#widget{background-color:rgb(37, 40, 43);border-radius:6px;border:1px solid #1C1F21;}"));
     outer->addWidget(m_widget);
     auto *column = new QVBoxLayout(m_widget);
     column->setObjectName(QStringLiteral("verticalLayout_2"));

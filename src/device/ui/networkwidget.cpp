@@ -60,8 +60,7 @@ NetWorkWidget::NetWorkWidget(QWidget *parent, const NetWorkOptions &options)
     layout->addWidget(m_loginBtn);
     m_loginMenuBtn->setObjectName(QStringLiteral("loginMenuBtn"));
     m_loginMenuBtn->setFixedSize(40, 30);
-    m_loginMenuBtn->setStyleSheet(
-        QStringLiteral("QToolButton{border:none;}QToolButton::menu-indicator{image:none;}"));
+    m_loginMenuBtn->setStyleSheet(QStringLiteral("QToolButton{border:none;}QToolButton::menu-indicator{image:none;}"));
     m_loginMenuBtn->setIcon(QIcon(QStringLiteral(":/base/ic_down_arrow_w.png")));
     m_loginMenuBtn->setIconSize(QSize(12, 12));
     m_loginMenuBtn->setPopupMode(QToolButton::InstantPopup);

@@ -70,9 +70,8 @@ QByteArray decodeBase64Text(const QByteArray &text)
 {
     const std::size_t size = std::size_t(text.size());
     QByteArray bytes(int(capacityFor(size)), Qt::Uninitialized);
-    const std::size_t length
-        = decode(reinterpret_cast<const unsigned char *>(text.constData()), size,
-                 reinterpret_cast<unsigned char *>(bytes.data()));
+    const std::size_t length = decode(reinterpret_cast<const unsigned char *>(text.constData()), size,
+                                      reinterpret_cast<unsigned char *>(bytes.data()));
     bytes.truncate(int(length));
     return bytes;
 }

@@ -65,8 +65,9 @@ VoicePlayer::VoicePlayer(QWidget *parent)
     row->addLayout(m_sliderColumn, 1);
     m_delBtn = new QPushButton(m_mainWidget);
     m_delBtn->setObjectName(QStringLiteral("delBtn"));
-    m_delBtn->setStyleSheet(QStringLiteral("QPushButton{\n\tborder:none;\n\tborder-radius: 10px;\n\tbackground: "
-                                           "#FFFFFF;\n}\n\nQPushButton::hover{\n\tbackground: rgb(249, 121, 50);\n\n}"));
+    m_delBtn->setStyleSheet(
+        QStringLiteral("QPushButton{\n\tborder:none;\n\tborder-radius: 10px;\n\tbackground: "
+                       "#FFFFFF;\n}\n\nQPushButton::hover{\n\tbackground: rgb(249, 121, 50);\n\n}"));
     m_delBtn->setIcon(QIcon(QStringLiteral(":/analysis/voice/ic_cha.svg")));
     row->addWidget(m_delBtn);
     retranslateUi();
@@ -147,7 +148,8 @@ void VoicePlayer::updateFont(const QFont &font)
 {
     setFont(font);
     const int fh = QFontMetrics(font).height();
-    for (QAbstractButton *button : { static_cast<QAbstractButton *>(m_playBtn), static_cast<QAbstractButton *>(m_delBtn) }) {
+    for (QAbstractButton *button :
+         { static_cast<QAbstractButton *>(m_playBtn), static_cast<QAbstractButton *>(m_delBtn) }) {
         button->setFixedSize(fh, fh);
         button->setIconSize(QSize(fh - 4, fh - 4));
     }
