@@ -332,7 +332,7 @@ PdfProxyWidget *PdfItemCatalogue::fromRecord(const PdfComponentInfo &r) const
     }
     case IrImage: {
         auto *item = new PdfIrImageWidget(bounds, dpi, kMargin, kMinimum, kMinimum);
-        item->setImage(r.picture);
+        item->setPicture(r.picture);
         item->setCaption(r.caption);
         item->setShowFlags(r.showFlags);
         item->setTransform(r.transform);
@@ -343,7 +343,7 @@ PdfProxyWidget *PdfItemCatalogue::fromRecord(const PdfComponentInfo &r) const
     case VImage: {
         auto *item = new PdfVImageWidget(bounds, dpi, kMargin, kMinimum, kMinimum);
         item->setCaption(r.caption);
-        item->setImage(r.picture);
+        item->setPicture(r.picture);
         item->setTransform(r.transform);
         item->setDisplayMode(r.displayMode);
         result = item;
