@@ -149,10 +149,12 @@ void BM_OpenFamilyBPhoto(benchmark::State &state)
     SharedAnalysisImgInfo info;
     AnalysisThread worker(&info);
     QImage rendered;
+    // The photo files are written before the first timed load.
+    const QString photo = dirs().photo;
     benchsupport::timeFrames(
         state, std::size_t(kPixels) * 4, &rendered, [] {},
         [&] {
-            const PhotoLoadResult result = PhotoLoader(worker, info).load(dirs().photo);
+            const PhotoLoadResult result = PhotoLoader(worker, info).load(photo);
             benchmark::DoNotOptimize(result.ok);
             worker.imageAnalysisUpdate();
         });

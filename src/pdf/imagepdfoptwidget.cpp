@@ -445,5 +445,5 @@ QString ImagePdfOptWidget::reportName() const
 
 bool ImagePdfOptWidget::hasVisibleImage() const
 {
-    return !m_source.visibleImage().isNull();
+    return !m_source.visiblePicture().isNull();
 }

@@ -1,8 +1,7 @@
 #include "mimgpdflinechart.h"
 
 #include "pdf/pdfchartviews.h"
-
-#include <qcustomplot.h>
+#include "pdf/pdfplot.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -78,7 +77,7 @@ void ChartLegendWidget::paintEvent(QPaintEvent *)
 
 MImgPdfLineChart::MImgPdfLineChart(QWidget *parent)
     : QWidget(parent)
-    , m_plot(new QCustomPlot(this))
+    , m_plot(new PdfPlot(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
@@ -106,7 +105,12 @@ void MImgPdfLineChart::setCurves(const QVector<MImgChartSeries> &series)
     }
     m_plot->yAxis->setRange(minimum - 5, maximum + 5);
     m_plot->xAxis->setRange(0, count + 1);
-    m_plot->replot(QCustomPlot::rpRefreshHint);
+    m_plot->refresh();
+}
+
+QCustomPlot *MImgPdfLineChart::plot() const
+{
+    return m_plot;
 }
 
 QPixmap MImgPdfLineChart::toPixmap() const

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QCustomPlot;
+class PdfPlot;
 
 // One entry of the multi-image report chart's legend.
 struct ChartLegendItem {
@@ -52,8 +53,8 @@ public:
     void setCurves(const QVector<MImgChartSeries> &series);
     // The plot at its current size, scale 1.
     QPixmap toPixmap() const;
-    QCustomPlot *plot() const { return m_plot; }
+    QCustomPlot *plot() const;
 
 private:
-    QCustomPlot *m_plot = nullptr;
+    PdfPlot *m_plot = nullptr;
 };

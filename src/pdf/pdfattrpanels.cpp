@@ -168,7 +168,8 @@ void PdfAttrPanels::showFor(const QString &itemName, const PdfComponentInfo &inf
         ir->setImageMode(info.displayMode);
         if (infrared)
             ir->setDisplayFlags(info.showFlags);
-        ir->setPreviewImage(infrared ? infraredPreview(info.picture, deviceType) : info.picture);
+        const QImage picture = info.picture.image();
+        ir->setPreviewImage(infrared ? infraredPreview(picture, deviceType) : picture);
         panel = ir;
     } else if (tableKindOf(info.type) >= 0) {
         TableAttrWidget *table = ensureTablePanel(info.type == ImageInfoTable ? 1 : 0);

@@ -1,6 +1,6 @@
 #include "pdfchartviews.h"
 
-#include <qcustomplot.h>
+#include "pdf/pdfplot.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,7 +33,7 @@ void applyReportPlotLook(QCustomPlot *plot)
 PdfChartView::PdfChartView(const QSize &nameLabelSize, QWidget *parent)
     : QWidget(parent)
     , m_nameLabel(new QLabel)
-    , m_plot(new QCustomPlot)
+    , m_plot(new PdfPlot)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
@@ -60,6 +60,16 @@ QLabel *PdfChartView::addStripLabel()
     label->setFixedHeight(36);
     m_stripLayout->addWidget(label);
     return label;
+}
+
+void PdfChartView::refreshPlot()
+{
+    m_plot->refresh();
+}
+
+QCustomPlot *PdfChartView::plot() const
+{
+    return m_plot;
 }
 
 QString PdfChartView::nameText() const
@@ -101,7 +111,7 @@ void PdfHistogram::setData(const PdfHistogramData &data)
         m_ticker->addTick(2 * i + 1, data.tickLabels.at(i));
     plot()->yAxis->setRange(0, data.maxValue);
     plot()->xAxis->setRange(0, data.values.size() + 1);
-    plot()->replot();
+    refreshPlot();
     m_data = data;
 }
 
@@ -136,5 +146,5 @@ void PdfLineChart::setData(const PdfLineChartData &data, const QString &toolName
     plot()->yAxis->setLabel(data.unitText);
     plot()->yAxis->setRange(data.yLower, data.yUpper);
     plot()->xAxis->setRange(0, data.keys.size() + 1);
-    plot()->replot();
+    refreshPlot();
 }

@@ -12,6 +12,7 @@ class QCPGraph;
 class QCustomPlot;
 class QHBoxLayout;
 class QLabel;
+class PdfPlot;
 
 // The report's plot look: white background, grey axes and ticks, dotted grid, 14 px tick labels.
 void applyReportPlotLook(QCustomPlot *plot);
@@ -24,7 +25,7 @@ public:
     QString nameText() const;
     // The plot rendered at its own size, scale 1.
     QPixmap plotPixmap() const;
-    QCustomPlot *plot() const { return m_plot; }
+    QCustomPlot *plot() const;
     static int headerHeight() { return 40; }
     static int nameWidth() { return 35; }
 
@@ -34,11 +35,13 @@ protected:
     QLabel *nameLabel() const { return m_nameLabel; }
     // A label of the strip after the name, 36 px high.
     QLabel *addStripLabel();
+    // Lays the plot out for its new data and paints it again.
+    void refreshPlot();
 
 private:
     QHBoxLayout *m_stripLayout = nullptr;
     QLabel *m_nameLabel = nullptr;
-    QCustomPlot *m_plot = nullptr;
+    PdfPlot *m_plot = nullptr;
 };
 
 // Percent of a tool's sampled points per temperature bin, with the tool's name and figures above.

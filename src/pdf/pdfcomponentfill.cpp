@@ -46,7 +46,7 @@ void footerOf(const PdfFooterWidget &footer, PdfComponentInfo &info)
 
 void pictureOf(const PdfImageItem &picture, PdfComponentInfo &info)
 {
-    info.picture = picture.image();
+    info.picture = picture.picture();
     info.displayMode = picture.displayMode();
 }
 

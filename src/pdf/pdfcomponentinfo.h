@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/packedimage.h"
 #include "pdf/pdftablecell.h"
 
 #include <QImage>
@@ -55,7 +56,7 @@ struct PdfComponentInfo {
     QVector<bool> showFlags; // infrared picture: tools, colour bar, maximum, minimum, centre
     QTransform transform;
     QString caption;
-    QImage picture;
+    PackedImage picture; // shared with the picture item it was taken from
     int displayMode = 0;
     QVector<bool> rowFlags;
     QStringList rowNames;

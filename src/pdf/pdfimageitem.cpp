@@ -87,9 +87,19 @@ void PdfImageItem::setImage(const QImage &image)
     m_picture->setImage(image);
 }
 
+void PdfImageItem::setPicture(const PackedImage &picture)
+{
+    m_picture->setPicture(picture);
+}
+
 QImage PdfImageItem::image() const
 {
     return m_picture->image();
+}
+
+const PackedImage &PdfImageItem::picture() const
+{
+    return m_picture->picture();
 }
 
 QSize PdfImageItem::shownImageSize() const
@@ -99,13 +109,11 @@ QSize PdfImageItem::shownImageSize() const
 
 QRect PdfImageItem::printPicture(QPainter *painter) const
 {
-    const QImage full = m_picture->image();
-    if (full.isNull())
+    if (picture().isNull())
         return QRect();
     const QRectF g = geometry();
     const QRect area = m_picture->geometry();
-    const QImage scaled
-        = overWhiteForPdf(full.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation), *painter);
+    const QImage scaled = overWhiteForPdf(fittedImage(m_picture->image(), area.size()), *painter);
     const QPoint at(pdfContentX(g.x(), m_margin) + (area.width() - scaled.width()) / 2,
                     int(g.y() + (area.height() - scaled.height()) / 2));
     painter->drawImage(at, scaled);
@@ -152,7 +160,7 @@ void PdfIrImageWidget::printItem(QPainter *painter, const QRect &colorBarRect, c
     painter->save();
     const QRect shown = printPicture(painter);
     if (!shown.isEmpty() && showColorBar() && !colorBarImage.isNull()) {
-        const QSize full = image().size();
+        const QSize full = picture().size();
         const float sx = float(shown.width()) / float(full.width());
         const float sy = float(shown.height()) / float(full.height());
         const QRect target(

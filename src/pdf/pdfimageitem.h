@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/packedimage.h"
 #include "pdf/pdfcomponentinfo.h"
 #include "pdf/pdfproxywidget.h"
 
@@ -27,7 +28,10 @@ public:
     void setDisplayMode(int mode) { m_displayMode = mode; }
 
     void setImage(const QImage &image);
+    // Shares the packed pixels, with the report data source for one.
+    void setPicture(const PackedImage &picture);
     QImage image() const;
+    const PackedImage &picture() const;
     QSize shownImageSize() const;
 
 protected:

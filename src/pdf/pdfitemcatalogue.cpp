@@ -58,7 +58,7 @@ bool PdfItemCatalogue::buildable(int code) const
     const PdfDataSource &s = source();
     switch (code) {
     case 3:
-        return !s.visibleImage().isNull();
+        return !s.visiblePicture().isNull();
     case 7:
         return !s.diffNames().isEmpty();
     case 10:
@@ -168,7 +168,7 @@ PdfProxyWidget *PdfItemCatalogue::buildContent(int code, const QRectF &geometry)
     case 2: {
         auto *item = new PdfIrImageWidget(bounds, dpi, kMargin, kMinimum, kMinimum);
         name(*item, geometry, type);
-        const int mode = s.visibleImage().isNull() ? int(PdfModeInfraredOnly) : s.imageMode();
+        const int mode = s.visiblePicture().isNull() ? int(PdfModeInfraredOnly) : s.imageMode();
         item->setDisplayMode(mode);
         const QImage picture = s.irImageWithTools(s.transform(), PdfOverlayFlags {}, mode);
         item->setTransform(s.transform());
@@ -179,7 +179,7 @@ PdfProxyWidget *PdfItemCatalogue::buildContent(int code, const QRectF &geometry)
     case 3: {
         auto *item = new PdfVImageWidget(bounds, dpi, kMargin, kMinimum, kMinimum);
         name(*item, geometry, type);
-        item->setImage(s.visibleImage());
+        item->setPicture(s.visiblePicture());
         item->setCaption(s.fileName());
         return item;
     }
@@ -332,7 +332,7 @@ PdfProxyWidget *PdfItemCatalogue::fromRecord(const PdfComponentInfo &r) const
     }
     case IrImage: {
         auto *item = new PdfIrImageWidget(bounds, dpi, kMargin, kMinimum, kMinimum);
-        item->setImage(r.picture);
+        item->setPicture(r.picture);
         item->setCaption(r.caption);
         item->setShowFlags(r.showFlags);
         item->setTransform(r.transform);
@@ -343,7 +343,7 @@ PdfProxyWidget *PdfItemCatalogue::fromRecord(const PdfComponentInfo &r) const
     case VImage: {
         auto *item = new PdfVImageWidget(bounds, dpi, kMargin, kMinimum, kMinimum);
         item->setCaption(r.caption);
-        item->setImage(r.picture);
+        item->setPicture(r.picture);
         item->setTransform(r.transform);
         item->setDisplayMode(r.displayMode);
         result = item;
@@ -410,7 +410,7 @@ PdfProxyWidget *PdfItemCatalogue::fromRecord(const PdfComponentInfo &r) const
 void PdfItemCatalogue::refill(PdfProxyWidget &item) const
 {
     PdfDataSource &s = source();
-    const bool noVisible = s.visibleImage().isNull();
+    const bool noVisible = s.visiblePicture().isNull();
     switch (item.itemType()) {
     case IrImage:
         if (auto *ir = dynamic_cast<PdfIrImageWidget *>(&item)) {
@@ -426,7 +426,7 @@ void PdfItemCatalogue::refill(PdfProxyWidget &item) const
         if (auto *v = dynamic_cast<PdfVImageWidget *>(&item)) {
             const auto kind = v->displayMode() == PdfModeThermal ? PdfDataSource::VisibleKind::AsTaken
                                                                  : PdfDataSource::VisibleKind::Aligned;
-            v->setImage(s.transformedVisibleImage(v->transform(), kind));
+            v->setPicture(s.transformedVisibleImage(v->transform(), kind));
             v->update();
         }
         break;

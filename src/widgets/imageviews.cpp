@@ -13,21 +13,38 @@ QRect centredRect(const QSize &size, const QRect &area)
 
 } // namespace
 
+QSize fittedSize(const QSize &image, const QSize &area)
+{
+    if (image.isEmpty() || area.isEmpty())
+        return QSize(0, 0);
+    const QSize fitted = image.scaled(area, Qt::KeepAspectRatio);
+    return QSize(qMax(fitted.width(), 1), qMax(fitted.height(), 1));
+}
+
+QImage fittedImage(const QImage &image, const QSize &area)
+{
+    return image.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 ImageLabel::ImageLabel(QWidget *parent)
     : QWidget(parent)
 { }
 
 void ImageLabel::setImage(const QImage &image)
 {
-    m_source = image;
+    setPicture(PackedImage(image));
+}
+
+void ImageLabel::setPicture(const PackedImage &picture)
+{
+    m_source = picture;
     refit();
     update();
 }
 
 void ImageLabel::refit()
 {
-    m_fitted = m_source.isNull() ? QImage() : m_source.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_displayedSize = m_fitted.size();
+    m_displayedSize = m_source.isNull() ? QSize(0, 0) : fittedSize(m_source.size(), size());
 }
 
 QPoint ImageLabel::displayedOrigin() const
@@ -43,10 +60,10 @@ void ImageLabel::resizeEvent(QResizeEvent *event)
 
 void ImageLabel::paintEvent(QPaintEvent *)
 {
-    if (m_fitted.isNull())
+    if (m_displayedSize.isEmpty())
         return;
     QPainter painter(this);
-    painter.drawImage(displayedOrigin(), m_fitted);
+    painter.drawImage(displayedOrigin(), fittedImage(m_source.image(), size()));
 }
 
 RoundedCornerLabel::RoundedCornerLabel(QWidget *parent)

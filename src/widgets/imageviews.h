@@ -1,17 +1,29 @@
 #pragma once
 
+#include "base/packedimage.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
 
-// Shows an image fitted to the widget, centred.
+// The size fittedImage gives an image of that size: kept in proportion, at least 1 x 1; 0 x 0 for
+// an empty image or area.
+QSize fittedSize(const QSize &image, const QSize &area);
+// The image smoothly scaled to fit inside area, in proportion.
+QImage fittedImage(const QImage &image, const QSize &area);
+
+// Shows an image fitted to the widget, centred. Holds the image packed and makes the fitted copy
+// only while painting.
 class ImageLabel final : public QWidget {
     Q_OBJECT
 public:
     explicit ImageLabel(QWidget *parent = nullptr);
 
     void setImage(const QImage &image);
-    QImage image() const { return m_source; }
+    // Shares the packed pixels.
+    void setPicture(const PackedImage &picture);
+    QImage image() const { return m_source.image(); }
+    const PackedImage &picture() const { return m_source; }
     QSize displayedSize() const { return m_displayedSize; }
     QPoint displayedOrigin() const;
 
@@ -22,8 +34,7 @@ protected:
 private:
     void refit();
 
-    QImage m_source;
-    QImage m_fitted;
+    PackedImage m_source;
     QSize m_displayedSize;
 };
 

@@ -43,7 +43,7 @@ QStringList filledMembers(const PdfComponentInfo &r)
     note(r.showFlags != d.showFlags, "showFlags");
     note(r.transform != d.transform, "transform");
     note(r.caption != d.caption, "caption");
-    note(r.picture != d.picture, "picture");
+    note(r.picture.image() != d.picture.image(), "picture");
     note(r.displayMode != d.displayMode, "displayMode");
     note(r.rowFlags != d.rowFlags, "rowFlags");
     note(r.rowNames != d.rowNames, "rowNames");

@@ -20,7 +20,7 @@ PdfComponentInfo picture(double w, double h)
     record.rect = QRectF(0, 0, w, h);
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::gray);
-    record.picture = image;
+    record.picture = PackedImage(image);
     return record;
 }
 

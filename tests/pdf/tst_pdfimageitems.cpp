@@ -77,6 +77,8 @@ private slots:
     void showFlags();
     void requestSizeOnlyAsks();
     void printFitsAndCentres();
+    void printScalesPictureAsGiven_data();
+    void printScalesPictureAsGiven();
     void printOverlay();
     void printEmptyPicture();
     void printAlphaIntoPdf_data();
@@ -187,6 +189,38 @@ void TestPdfImageItems::printFitsAndCentres()
     // A wide picture is centred horizontally.
     v->setImage(filled(QSize(300, 600), kPicture));
     QCOMPARE(inkRect(printed([v](QPainter *p) { v->printItem(p); }), kPicture), QRect(40 + 100, 60, 200, 400));
+}
+
+void TestPdfImageItems::printScalesPictureAsGiven_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QImage::Format>("held");
+    QImage photo(640, 480, QImage::Format_RGB32);
+    QImage palette(640, 480, QImage::Format_RGB888);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            photo.setPixel(x, y, qRgb(x & 0xff, y & 0xff, (x * y) & 0xff));
+            palette.setPixel(x, y, qRgb((x / 64) * 25, 40, (y / 32) * 17));
+        }
+    }
+    QTest::newRow("photo") << photo << QImage::Format_RGB888;
+    QTest::newRow("palette picture") << palette << QImage::Format_Indexed8;
+}
+
+// The item holds the picture packed; the print scales it in the format it was given, as before.
+void TestPdfImageItems::printScalesPictureAsGiven()
+{
+    QFETCH(QImage, picture);
+    QFETCH(QImage::Format, held);
+    QGraphicsScene scene(kBounds);
+    auto *v = placed<PdfVImageWidget>(scene);
+    v->setImage(picture);
+    QCOMPARE(v->picture().held().format(), held);
+    const QImage expected = printed([&](QPainter *p) {
+        p->drawImage(QPoint(40, 60 + 50), picture.scaled(QSize(400, 400), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    });
+    const QImage print = printed([v](QPainter *p) { v->printItem(p); });
+    QCOMPARE(print.copy(0, 0, 800, 60 + 50 + 300), expected.copy(0, 0, 800, 60 + 50 + 300));
 }
 
 void TestPdfImageItems::printOverlay()

@@ -22,6 +22,8 @@ class TestImageViews final : public QObject {
     Q_OBJECT
 private slots:
     void imageLabelFits();
+    void imageLabelPaintsFittedPicture_data();
+    void imageLabelPaintsFittedPicture();
     void roundedCornerLabel();
     void previewCrop();
     void qrSymbolSizes();
@@ -40,6 +42,43 @@ void TestImageViews::imageLabelFits()
     QCOMPARE(label.displayedOrigin(), QPoint(0, 25));
     label.resize(50, 100);
     QCOMPARE(label.displayedSize(), QSize(50, 25));
+}
+
+void TestImageViews::imageLabelPaintsFittedPicture_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<QImage::Format>("held");
+    // A photo is held 24-bit, a palette picture indexed; each still scales as the format it came in.
+    QImage photo(301, 203, QImage::Format_RGB32);
+    QImage palette(301, 203, QImage::Format_RGB888);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            photo.setPixel(x, y, qRgb(x & 0xff, y, (x * y) & 0xff));
+            palette.setPixel(x, y, qRgb((x / 32) * 25, 40, (y / 16) * 19));
+        }
+    }
+    QTest::newRow("photo") << photo << QImage::Format_RGB888;
+    QTest::newRow("palette picture") << palette << QImage::Format_Indexed8;
+}
+
+void TestImageViews::imageLabelPaintsFittedPicture()
+{
+    QFETCH(QImage, image);
+    QFETCH(QImage::Format, held);
+    ImageLabel label;
+    label.resize(130, 110);
+    label.setImage(image);
+    QCOMPARE(label.picture().held().format(), held);
+    QCOMPARE(label.image(), image);
+
+    const QImage fitted = image.scaled(label.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(label.displayedSize(), fitted.size());
+    QImage expected(label.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(label.palette().window().color());
+    QPainter painter(&expected);
+    painter.drawImage(label.displayedOrigin(), fitted);
+    painter.end();
+    QCOMPARE(label.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
 }
 
 void TestImageViews::roundedCornerLabel()

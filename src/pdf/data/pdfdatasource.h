@@ -7,6 +7,7 @@
 // the page items read it afterwards on the GUI thread. Temperatures are held in degrees Celsius
 // and converted to tempUnit only when a text or chart value is made.
 
+#include "base/packedimage.h"
 #include "base/temptooltypes.h"
 #include "colorpalette/paletterenderparam.h"
 #include "filemodel/records/graffitijson.h"
@@ -64,7 +65,8 @@ public:
     // with the colour bar beside it when asked. Computes alignedVisibleImage on first need.
     QImage irImageWithTools(const QTransform &transform, const PdfOverlayFlags &flags, int mode);
     QImage modeImage(int mode);
-    QImage transformedVisibleImage(const QTransform &transform, VisibleKind kind);
+    // The picture itself, shared, when it is not turned and asked as taken.
+    PackedImage transformedVisibleImage(const QTransform &transform, VisibleKind kind);
 
     // Statistics record of a tool name, or the empty one (max -1000, min 10000, avg NaN).
     SendTempToolResult toolResult(const QString &name) const;
@@ -150,10 +152,11 @@ public:
     QStringList diffNames() const { return m_diffNames; }
     void setDiffNames(const QStringList &v) { m_diffNames = v; }
     QStringList lineToolNames() const { return m_lineToolNames; }
-    QImage irImage() const { return m_irImage; }
-    void setIrImage(const QImage &v) { m_irImage = v; }
-    QImage visibleImage() const { return m_visibleImage; }
-    void setVisibleImage(const QImage &v) { m_visibleImage = v; }
+    QImage irImage() const { return m_irImage.image(); }
+    void setIrImage(const QImage &v) { m_irImage = PackedImage(v); }
+    QImage visibleImage() const { return m_visibleImage.image(); }
+    const PackedImage &visiblePicture() const { return m_visibleImage; }
+    void setVisibleImage(const QImage &v) { m_visibleImage = PackedImage(v); }
     QImage alignedVisibleImage() const { return m_alignedVisibleImage; }
     void setAlignedVisibleImage(const QImage &v) { m_alignedVisibleImage = v; }
     QImage paletteStrip() const { return m_paletteStrip; }
@@ -236,8 +239,8 @@ private:
     QStringList m_toolNames;
     QStringList m_diffNames;
     QStringList m_lineToolNames;
-    QImage m_irImage;
-    QImage m_visibleImage;
+    PackedImage m_irImage;
+    PackedImage m_visibleImage;
     QImage m_alignedVisibleImage;
     QImage m_paletteStrip;
     QVector<SmartMeterJson> m_meters;

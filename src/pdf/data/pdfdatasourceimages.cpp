@@ -46,9 +46,10 @@ QImage PdfDataSource::scaledInfrared(QImage::Format format) const
 {
     if (m_irImage.isNull())
         return QImage();
+    const QImage infrared = m_irImage.image();
     const QImage scaled = m_displaySize.isEmpty()
-        ? m_irImage
-        : m_irImage.scaled(m_displaySize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        ? infrared
+        : infrared.scaled(m_displaySize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return scaled.convertToFormat(format);
 }
 
@@ -57,7 +58,7 @@ QImage PdfDataSource::ensureAligned(const QImage &scaledInfrared)
     if (m_alignedVisibleImage.isNull() && !m_visibleImage.isNull() && !scaledInfrared.isNull()) {
         m_alignedVisibleImage
             = ImgAlgorithmObj::instance().imagePip(m_alignRect, m_alignLeft, m_alignTop, scaledInfrared,
-                                                   m_visibleImage.convertToFormat(QImage::Format_RGB888));
+                                                   m_visibleImage.image().convertToFormat(QImage::Format_RGB888));
     }
     return m_alignedVisibleImage;
 }
@@ -65,30 +66,31 @@ QImage PdfDataSource::ensureAligned(const QImage &scaledInfrared)
 QImage PdfDataSource::modeImage(int mode)
 {
     if (mode != PdfModeFusion && mode != PdfModeVexo && mode != PdfModePip)
-        return m_irImage.copy();
+        return m_irImage.image();
     const QImage infrared = scaledInfrared(QImage::Format_RGB888);
     if (mode == PdfModeVexo) {
-        const QImage fused = ImgAlgorithmObj::instance().imageFusion(
-            m_alignRect, m_alignLeft, m_alignTop, infrared, m_visibleImage.convertToFormat(QImage::Format_RGB888));
-        return fused.isNull() ? m_irImage.copy() : fused;
+        const QImage visible = m_visibleImage.image().convertToFormat(QImage::Format_RGB888);
+        const QImage fused
+            = ImgAlgorithmObj::instance().imageFusion(m_alignRect, m_alignLeft, m_alignTop, infrared, visible);
+        return fused.isNull() ? m_irImage.image() : fused;
     }
     const QImage aligned = ensureAligned(infrared).convertToFormat(QImage::Format_RGB888);
     if (aligned.isNull())
-        return m_irImage.copy();
+        return m_irImage.image();
     if (mode == PdfModeFusion)
         return blendInto(aligned, infrared, wholeWindow(aligned), m_mixTransparency / 100.0);
     return blendInto(aligned, infrared, m_pipRect, m_pipTransparency / 100.0);
 }
 
-QImage PdfDataSource::transformedVisibleImage(const QTransform &transform, VisibleKind kind)
+PackedImage PdfDataSource::transformedVisibleImage(const QTransform &transform, VisibleKind kind)
 {
     if (m_visibleImage.isNull())
-        return QImage();
+        return PackedImage();
     if (kind == VisibleKind::AsTaken)
-        return m_visibleImage.transformed(transform);
+        return transform.isIdentity() ? m_visibleImage : PackedImage(m_visibleImage.image().transformed(transform));
     if (m_alignedVisibleImage.isNull())
         ensureAligned(scaledInfrared(m_irImage.format()));
-    return m_alignedVisibleImage.transformed(transform);
+    return PackedImage(m_alignedVisibleImage.transformed(transform));
 }
 
 QImage PdfDataSource::irImageWithTools(const QTransform &transform, const PdfOverlayFlags &flags, int mode)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+
+// A picture held in the smallest form it comes back from pixel for pixel: one of at most 256
+// colours as an indexed picture, another opaque 32-bit one as 24-bit, anything else as it is.
+// image() answers it in the format it was given in, so whatever is drawn or saved from it stays
+// the same. Implicitly shared like QImage: copies share the held pixels.
+class PackedImage {
+public:
+    PackedImage() = default;
+    explicit PackedImage(const QImage &image);
+
+    // The picture in its own format; a copy of the held pixels unless they are already in it.
+    QImage image() const;
+    bool isNull() const { return m_held.isNull(); }
+    QSize size() const { return m_held.size(); }
+    QImage::Format format() const { return m_format; }
+    // The held form, for measuring what a picture costs.
+    const QImage &held() const { return m_held; }
+
+private:
+    QImage m_held;
+    QImage::Format m_format = QImage::Format_Invalid;
+};
