@@ -217,7 +217,8 @@ void TestPdfImageItems::printScalesPictureAsGiven()
     v->setImage(picture);
     QCOMPARE(v->picture().held().format(), held);
     const QImage expected = printed([&](QPainter *p) {
-        p->drawImage(QPoint(40, 60 + 50), picture.scaled(QSize(400, 400), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        p->drawImage(QPoint(40, 60 + 50),
+                     picture.scaled(QSize(400, 400), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     });
     const QImage print = printed([v](QPainter *p) { v->printItem(p); });
     QCOMPARE(print.copy(0, 0, 800, 60 + 50 + 300), expected.copy(0, 0, 800, 60 + 50 + 300));
