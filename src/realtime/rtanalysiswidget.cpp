@@ -8,6 +8,7 @@
 #include "device/rtspclient.h"
 #include "device/rtspclient2.h"
 #include "device/tcpclient.h"
+#include "device/ui/connectdevbtn.h"
 #include "measurepanels/diffmeasuringinfo.h"
 #include "measurepanels/gtemperaturemarkinfo.h"
 #include "measurepanels/imageadjustsetting.h"

@@ -10,6 +10,7 @@
 #include "device/rtspclient.h"
 #include "device/rtspclient2.h"
 #include "device/tcpclient.h"
+#include "device/ui/connectdevbtn.h"
 #include "measurepanels/imgmodelwidget.h"
 #include "measurepanels/irparamsetting.h"
 #include "measurepanels/isothermmodelwidget.h"

@@ -14,6 +14,7 @@
 #include "device/rtspclient.h"
 #include "device/rtspclient2.h"
 #include "device/tcpclient.h"
+#include "device/ui/connectdevbtn.h"
 #include "measurepanels/imgmodelwidget.h"
 #include "measurepanels/isothermmodelwidget.h"
 #include "measurepanels/measurementrangesetting.h"
