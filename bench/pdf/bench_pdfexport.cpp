@@ -8,6 +8,7 @@
 #include "common/benchsupport.h"
 
 #include "app/startup.h"
+#include "base/settingsviews.h"
 #include "base/systemsettings.h"
 #include "pdf/imagepdfoptwidget.h"
 #include "pdf/pdfeditwidget.h"
@@ -35,7 +36,7 @@ constexpr int kAddedComponents[] = { 3, 6, 10, 11 };
 
 struct Report {
     PdfEditFakes::PhotoFolder photos;
-    PdfEditWidget editor;
+    PdfEditWidget editor { UnitSettings(SystemSettings::instance()), FolderSettings(SystemSettings::instance()) };
     QTemporaryDir out;
     QList<const ImagePdfOptWidget *> documents;
     QList<PdfWordDocument> words;

@@ -8,6 +8,7 @@
 #include "common/benchsupport.h"
 
 #include "app/startup.h"
+#include "base/settingsviews.h"
 #include "pdf/imagepdfoptwidget.h"
 #include "pdf/pdfeditwidget.h"
 
@@ -63,7 +64,8 @@ void BM_EditorMemoryPerPhoto(benchmark::State &state)
     const int count = int(state.range(0));
     double perPhoto = 0.0;
     for (auto _ : state) {
-        auto editor = std::make_unique<PdfEditWidget>();
+        auto editor = std::make_unique<PdfEditWidget>(UnitSettings(SystemSettings::instance()),
+                                                      FolderSettings(SystemSettings::instance()));
         editor->resize(1278, 718);
         editor->show();
         QApplication::processEvents();
