@@ -9,7 +9,7 @@
 
 #include "analysis/analysiswidget.h"
 #include "base/devicefamily.h"
-#include "base/systemsettings.h"
+#include "base/settingsviews.h"
 #include "colorpalette/colorbaroverlay.h"
 #include "graphics/graphicsview.h"
 #include "realtime/showphotolabel.h"
@@ -132,9 +132,12 @@ private slots:
     {
         QFETCH(int, devType);
         QFETCH(int, mode);
+        // Both writers draw the bar by the program's settings: the live view through its view of
+        // them, the analysis saver by reading them.
         SystemSettings::instance().setColorBarMark(true);
         const QSize sensor = irSize(devType);
         RtAnalysisView view(nullptr, m_presets.get());
+        view.setImageSettings(ImageSettings(SystemSettings::instance()));
         view.setDevice(devType, QString());
         view.resize(1000, 800);
         emit view.sendRtTempParam(calibrationVariant(devType));
