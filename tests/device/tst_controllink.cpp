@@ -146,8 +146,8 @@ private:
 using Timeline = QVector<QPair<int, QString>>;
 
 // The commands in order, each within 100 ms after its time, and a delayed one not more than a
-// tenth of its delay early. Times count from the first command, which may start up to 300 ms late
-// (a sanitizer build in a full parallel run is slow to its first write).
+// tenth of its delay early. The first command may start up to 300 ms late (a sanitizer build in a
+// full parallel run is slow to its first write): lateness counts from it, earliness from the start.
 void compareTimeline(const QVector<EmulatedCamera::Entry> &commands, const Timeline &expected)
 {
     QStringList texts;
@@ -162,9 +162,13 @@ void compareTimeline(const QVector<EmulatedCamera::Entry> &commands, const Timel
     const qint64 startLag = std::clamp<qint64>(commands[0].at - expected[0].first, 0, 300);
     for (int i = 0; i < expected.size(); ++i) {
         const int at = expected[i].first;
-        const qint64 seen = commands[i].at - startLag;
-        QVERIFY2(seen >= at - qMin(100, at / 10) && seen <= at + 100,
-                 qPrintable(QStringLiteral("%1 at %2 ms, expected %3 ms").arg(expected[i].second).arg(seen).arg(at)));
+        const qint64 seen = commands[i].at;
+        QVERIFY2(seen >= at - qMin(100, at / 10) && seen - startLag <= at + 100,
+                 qPrintable(QStringLiteral("%1 at %2 ms (first command %3 ms late), expected %4 ms")
+                                .arg(expected[i].second)
+                                .arg(seen)
+                                .arg(startLag)
+                                .arg(at)));
     }
 }
 
