@@ -204,6 +204,7 @@ bool AnalysisWidget::openImageFile(const QString &path, const QStringList &diffT
         return false;
 
     m_vImage = QImage();
+    m_closed = false;
     QImage visible;
     QImage shown;
     auto *box = new EWaitingBox(dialogParent(this), 0, 0);
@@ -234,6 +235,7 @@ bool AnalysisWidget::openKtrFile(const QString &path, const float *scale)
         m_player->clearFirstTempBlock();
     }
     m_vImage = QImage();
+    m_closed = false;
     auto *box = new EWaitingBox(dialogParent(this), 0, 0);
     // Connected before the request, so that the answer cannot pass unobserved.
     connect(m_worker, &AnalysisThread::loadKtrResult, box, [box](bool ok) { box->cancelExecBoolResult(ok); });
@@ -520,6 +522,9 @@ void AnalysisWidget::showInfraredPanelOnly()
 
 void AnalysisWidget::setImageDisplay(const QImage &irImg)
 {
+    // A frame the worker finishes for the file just closed stays off the blank view.
+    if (m_closed)
+        return;
     m_irImage = irImg;
     const int mode = m_imgInfo.read([](const AnalysisImgInfo &info) { return info.imageMode(); });
     switch (mode) {
@@ -644,6 +649,9 @@ void AnalysisWidget::closeAnalysisFile()
         emit toCloseKtrFile();
     }
     m_imgInfo.update([](AnalysisImgInfo &info) { info.setFilePath(QString()); });
+    m_closed = true;
+    m_irImage = QImage();
+    m_displayImage = QImage();
     m_graphicsView->resetScene();
     m_ui->vImgWidget->hide();
     QTimer::singleShot(kBlankDelayMs, this, [this] {

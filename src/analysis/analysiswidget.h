@@ -226,6 +226,7 @@ private:
     QImage m_vImage;
     QImage m_extraImage2;
     QImage m_displayImage;
+    bool m_closed = false; // no file open since closeAnalysisFile
     QRect m_pipBlendRect;
     int m_tempUnit = 0;
     SaveTempAdjustParam m_adjustParam;

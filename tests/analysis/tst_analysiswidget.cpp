@@ -364,6 +364,11 @@ void TestAnalysisWidget::closeShowsBlankAfterDelay()
     QCOMPARE(m_view->visibleImage().pixelColor(1, 1), QColor(51, 52, 56));
     QVERIFY(m_view->filePath().isEmpty());
     QVERIFY(!m_view->isVisiblePanelShown());
+    // A frame the worker finishes after the close does not bring the picture back.
+    QImage late(8, 8, QImage::Format_RGB32);
+    late.fill(Qt::red);
+    m_view->setImageDisplay(late);
+    QVERIFY(m_view->displayImage().isNull());
 }
 
 void TestAnalysisWidget::transformsAndDoodles()
