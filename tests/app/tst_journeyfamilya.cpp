@@ -66,6 +66,25 @@ QRect hotSpotOf(const QSize &sensor)
     return QRect(sensor.width() * 5 / 8, sensor.height() / 4, sensor.width() / 8, sensor.height() / 8);
 }
 
+constexpr quint16 kFixedPorts[] = { 80, 21, 3601, 8888 };
+
+// The first of 127.0.0.first, .first + 2, … on which all the family's fixed ports are free (another
+// run of this journey may hold the first ones).
+QHostAddress freeCameraAddress(int first)
+{
+    for (int last = first; last < 250; last += 2) {
+        const QHostAddress address(QStringLiteral("127.0.0.%1").arg(last));
+        bool free = true;
+        for (quint16 port : kFixedPorts) {
+            QTcpServer probe;
+            free = free && (probe.listen(address, port) || probe.serverError() == QAbstractSocket::SocketAccessError);
+        }
+        if (free)
+            return address;
+    }
+    return QHostAddress(QStringLiteral("127.0.0.%1").arg(first));
+}
+
 // The family A camera at one loopback address, on the family's fixed ports: the HTTP interface
 // with the built-in login, the sixteen parameter files of both ranges and four lenses over FTP with
 // the parameter-file login of the settings, a broker with the MQTT login of the settings, and the
@@ -225,18 +244,18 @@ void TestJourneyFamilyA::openCategory(int id, const QString &file)
 
 void TestJourneyFamilyA::liveToAnalysis_data()
 {
-    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("firstHost");
     QTest::addColumn<QSize>("sensor");
-    // Each camera on an address of its own, so its fixed ports are free whatever else runs.
-    QTest::newRow("160x120") << QStringLiteral("127.0.0.64") << QSize(160, 120);
-    QTest::newRow("256x192") << QStringLiteral("127.0.0.65") << QSize(256, 192);
+    // Each camera on an address of its own, so that its fixed ports are free whatever else runs.
+    QTest::newRow("160x120") << 64 << QSize(160, 120);
+    QTest::newRow("256x192") << 65 << QSize(256, 192);
 }
 
 void TestJourneyFamilyA::liveToAnalysis()
 {
-    QFETCH(QString, address);
+    QFETCH(int, firstHost);
     QFETCH(QSize, sensor);
-    const QHostAddress host(address);
+    const QHostAddress host = freeCameraAddress(firstHost);
     const QRect hotSpot = hotSpotOf(sensor);
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
 
