@@ -1,7 +1,7 @@
 #include "docxcheck.h"
 
-#include "pdf/pdfimageitem.h"
-#include "pdf/pdfreportprinter.h"
+#include "reportitems/pdfimageitem.h"
+#include "reportitems/pdfreportprinter.h"
 
 #include <QFile>
 #include <QGraphicsScene>

@@ -1,6 +1,6 @@
 #include "pdftableoperations.h"
 
-#include "pdf/pdftablewidget.h"
+#include "reportitems/pdftablewidget.h"
 
 #include <QPainter>
 

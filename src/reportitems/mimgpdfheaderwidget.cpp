@@ -1,7 +1,7 @@
 #include "mimgpdfheaderwidget.h"
 
 #include "base/reportlogo.h"
-#include "pdf/pdfitemcontainer.h"
+#include "reportitems/pdfitemcontainer.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdf/pdfrectitem.h"
+#include "reportitems/pdfrectitem.h"
 
 #include <QPen>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pdf/mimgpdfproxywidget.h"
-#include "pdf/pdfproxywidget.h"
+#include "reportitems/mimgpdfproxywidget.h"
+#include "reportitems/pdfproxywidget.h"
 
 #include <QImage>
 #include <QWidget>

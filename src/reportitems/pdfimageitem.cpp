@@ -1,6 +1,6 @@
 #include "pdfimageitem.h"
 
-#include "pdf/pdfitemcontainer.h"
+#include "reportitems/pdfitemcontainer.h"
 #include "widgets/imageviews.h"
 
 #include <QLabel>

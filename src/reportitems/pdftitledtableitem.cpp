@@ -1,7 +1,7 @@
 #include "pdftitledtableitem.h"
 
-#include "pdf/pdfreportsizes.h"
-#include "pdf/pdftablewidget.h"
+#include "reportitems/pdfreportsizes.h"
+#include "reportitems/pdftablewidget.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/packedimage.h"
-#include "pdf/pdftablecell.h"
+#include "reportitems/pdftablecell.h"
 
 #include <QImage>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "pdftableitem.h"
 
-#include "pdf/pdfreportsizes.h"
-#include "pdf/pdftableoperations.h"
-#include "pdf/pdftablewidget.h"
+#include "reportitems/pdfreportsizes.h"
+#include "reportitems/pdftableoperations.h"
+#include "reportitems/pdftablewidget.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "pdf/pdfreportprinter.h"
+#include "reportitems/pdfreportprinter.h"
 
 #include <QPainter>
 #include <QPrinter>

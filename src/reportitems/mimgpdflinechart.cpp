@@ -1,7 +1,7 @@
 #include "mimgpdflinechart.h"
 
-#include "pdf/pdfchartviews.h"
-#include "pdf/pdfplot.h"
+#include "reportitems/pdfplot.h"
+#include "reportitems/reportplotlook.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
-#include "pdf/pdftabledelegate.h"
-#include "pdf/pdftableoperations.h"
-#include "pdf/pdftablewidget.h"
+#include "reportitems/pdftabledelegate.h"
+#include "reportitems/pdftableoperations.h"
+#include "reportitems/pdftablewidget.h"
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "pdf/pdfpagebackground.h"
+#include "reportitems/pdfpagebackground.h"
 
 #include <QPainter>
 #include <QRectF>

@@ -1,6 +1,6 @@
 #include "pdftitleitem.h"
 
-#include "pdf/pdfitemcontainer.h"
+#include "reportitems/pdfitemcontainer.h"
 
 #include <QLineEdit>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "mimgpdfitems.h"
 
-#include "pdf/mimgpdflinechart.h"
-#include "pdf/pdfitemcontainer.h"
-#include "pdf/pdflog.h"
+#include "reportitems/mimgpdflinechart.h"
+#include "reportitems/pdfitemcontainer.h"
+#include "reportitems/reportitemslog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -155,7 +155,7 @@ MImgPdfNoteWidget::MImgPdfNoteWidget(const QRectF &bounds, int, int margin, int 
     layout->addWidget(m_edit);
     layout->addStretch();
     setWidget(container);
-    qCDebug(lcPdf) << "PdfProxyWidget:fontSize" << kNoteFontPixels;
+    qCDebug(lcReportItems) << "PdfProxyWidget:fontSize" << kNoteFontPixels;
 }
 
 void MImgPdfNoteWidget::setText(const QString &text)

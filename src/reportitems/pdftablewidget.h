@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdf/pdftablemodel.h"
+#include "reportitems/pdftablemodel.h"
 
 #include <QTableView>
 

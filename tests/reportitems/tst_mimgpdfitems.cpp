@@ -1,8 +1,8 @@
 #include "base/reportlogo.h"
-#include "pdf/mimgpdfheaderwidget.h"
-#include "pdf/mimgpdfitems.h"
-#include "pdf/mimgpdflinechart.h"
-#include "pdf/pdftablewidget.h"
+#include "reportitems/mimgpdfheaderwidget.h"
+#include "reportitems/mimgpdfitems.h"
+#include "reportitems/mimgpdflinechart.h"
+#include "reportitems/pdftablewidget.h"
 
 #include <qcustomplot.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pdf/pdfproxywidget.h"
-#include "pdf/pdftablecell.h"
+#include "reportitems/pdfproxywidget.h"
+#include "reportitems/pdftablecell.h"
 
 class PdfTableWidget;
 class QVBoxLayout;

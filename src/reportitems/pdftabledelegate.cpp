@@ -1,6 +1,6 @@
 #include "pdftabledelegate.h"
 
-#include "pdf/pdftablemodel.h"
+#include "reportitems/pdftablemodel.h"
 
 #include <QLineEdit>
 #include <QPainter>

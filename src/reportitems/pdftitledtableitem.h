@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdf/pdftableitem.h"
+#include "reportitems/pdftableitem.h"
 
 #include <QVector>
 

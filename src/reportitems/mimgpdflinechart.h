@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdf/mimgchartseries.h"
+#include "reportitems/mimgchartseries.h"
 
 #include <QColor>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "pdftablewidget.h"
 
-#include "pdf/pdftabledelegate.h"
+#include "reportitems/pdftabledelegate.h"
 
 #include <QHeaderView>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "pdf/mimgchartseries.h"
-#include "pdf/mimgpdfproxywidget.h"
-#include "pdf/pdfimageitem.h"
-#include "pdf/pdftitledtableitem.h"
-#include "pdf/pdftitleitem.h"
+#include "reportitems/mimgchartseries.h"
+#include "reportitems/mimgpdfproxywidget.h"
+#include "reportitems/pdfimageitem.h"
+#include "reportitems/pdftitledtableitem.h"
+#include "reportitems/pdftitleitem.h"
 
 #include <QVector>
 
