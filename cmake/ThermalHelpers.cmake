@@ -72,11 +72,13 @@ function(thermal_use_test_pch target)
     endif()
 endfunction()
 
-# thermal_library(<name> [SOURCES ...] [LIBS ...])
+# thermal_library(<name> [SOURCES ...] [LIBS ...] [PRIVATE_LIBS ...])
 # One static library per src/ folder, named thermal_<name> with the alias thermal::<name>.
-# Without SOURCES every .cpp/.h/.ui/.qrc of the folder is taken.
+# Without SOURCES every .cpp/.h/.ui/.qrc of the folder is taken. LIBS are linked PUBLIC: a header
+# of the folder includes theirs. PRIVATE_LIBS only its sources use; a static library still passes
+# them on to what links it, as link-only dependencies.
 function(thermal_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
     if(NOT ARG_SOURCES)
         file(GLOB ARG_SOURCES CONFIGURE_DEPENDS
             "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.c"
@@ -96,6 +98,7 @@ function(thermal_library name)
     add_library(thermal::${name} ALIAS thermal_${name})
     set_target_properties(thermal_${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     target_link_libraries(thermal_${name} PUBLIC thermal_options ${ARG_LIBS})
+    target_link_libraries(thermal_${name} PRIVATE ${ARG_PRIVATE_LIBS})
     target_compile_definitions(thermal_${name} PRIVATE ${THERMAL_PRODUCT_DEFINITIONS})
     if(THERMAL_PCH)
         target_precompile_headers(thermal_${name} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${THERMAL_PCH_HEADER}>")
