@@ -72,30 +72,21 @@ function(thermal_use_test_pch target)
     endif()
 endfunction()
 
-# thermal_library(<name> [SOURCES ...] [LIBS ...])
-# One static library per src/ folder, named thermal_<name> with the alias thermal::<name>.
-# Without SOURCES every .cpp/.h/.ui/.qrc of the folder is taken.
+# thermal_library(<name> SOURCES ... [LIBS ...] [PRIVATE_LIBS ...])
+# One static library per src/ folder, named thermal_<name> with the alias thermal::<name>. SOURCES
+# names every .cpp/.h/.ui/.qrc of the folder (scripts/check-structure finds one left out). LIBS are
+# linked PUBLIC: a header of the folder includes theirs. PRIVATE_LIBS only its sources use; a static
+# library still passes them on to what links it, as link-only dependencies.
 function(thermal_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
     if(NOT ARG_SOURCES)
-        file(GLOB ARG_SOURCES CONFIGURE_DEPENDS
-            "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.c"
-            "${CMAKE_CURRENT_SOURCE_DIR}/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/*.ui"
-            "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
+        message(FATAL_ERROR "thermal_library(${name}): no SOURCES given")
     endif()
-    list(FILTER ARG_SOURCES INCLUDE REGEX "\\.(c|cpp|ui|qrc)$")
-    if(NOT ARG_SOURCES)
-        # A folder that has no code yet.
-        add_library(thermal_${name} INTERFACE)
-        add_library(thermal::${name} ALIAS thermal_${name})
-        target_link_libraries(thermal_${name} INTERFACE thermal_options ${ARG_LIBS})
-        return()
-    endif()
-    file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
-    add_library(thermal_${name} STATIC ${ARG_SOURCES} ${headers})
+    add_library(thermal_${name} STATIC ${ARG_SOURCES})
     add_library(thermal::${name} ALIAS thermal_${name})
     set_target_properties(thermal_${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     target_link_libraries(thermal_${name} PUBLIC thermal_options ${ARG_LIBS})
+    target_link_libraries(thermal_${name} PRIVATE ${ARG_PRIVATE_LIBS})
     target_compile_definitions(thermal_${name} PRIVATE ${THERMAL_PRODUCT_DEFINITIONS})
     if(THERMAL_PCH)
         target_precompile_headers(thermal_${name} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${THERMAL_PCH_HEADER}>")

@@ -3,7 +3,7 @@
 #include "base/partfile.h"
 #include "base/systemsettings.h"
 #include "multiimg/mimgpdfgraphicsview.h"
-#include "pdf/pdfreportprinter.h"
+#include "reportitems/pdfreportprinter.h"
 #include "widgets/materialscrollbar.h"
 #include "widgets/savefiledialog.h"
 

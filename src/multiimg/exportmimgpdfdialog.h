@@ -4,7 +4,7 @@
 // pictures, edited in place and printed into one PDF. GUI thread only; the dialog runs modally.
 
 #include "multiimg/mimgpdfcomponentinfo.h"
-#include "pdf/mimgchartseries.h"
+#include "reportitems/mimgchartseries.h"
 #include "widgets/nativewindowtemplate.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdf/pdftablecell.h"
+#include "reportitems/pdftablecell.h"
 
 #include <QImage>
 #include <QList>

@@ -4,7 +4,7 @@
 // and last photo, run modally; its tips come out of this object. GUI thread only.
 
 #include "multiimg/mimgimagerecord.h"
-#include "pdf/mimgchartseries.h"
+#include "reportitems/mimgchartseries.h"
 
 #include <QObject>
 #include <QStringList>

@@ -3,10 +3,10 @@
 #include "base/systemsettings.h"
 #include "base/units.h"
 #include "multiimg/multiimglog.h"
-#include "pdf/mimgpdfheaderwidget.h"
-#include "pdf/mimgpdfitems.h"
-#include "pdf/pdfdimensionitem.h"
-#include "pdf/pdfpagebackground.h"
+#include "reportitems/mimgpdfheaderwidget.h"
+#include "reportitems/mimgpdfitems.h"
+#include "reportitems/pdfdimensionitem.h"
+#include "reportitems/pdfpagebackground.h"
 #include "widgets/materialscrollbar.h"
 
 #include <QDate>

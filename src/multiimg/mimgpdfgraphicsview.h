@@ -6,8 +6,8 @@
 // GUI thread only.
 
 #include "multiimg/mimgpdfcomponentinfo.h"
-#include "pdf/mimgchartseries.h"
-#include "pdf/pdfpagegeometry.h"
+#include "reportitems/mimgchartseries.h"
+#include "reportitems/pdfpagegeometry.h"
 
 #include <QGraphicsView>
 #include <QPair>

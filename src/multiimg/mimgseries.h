@@ -5,7 +5,7 @@
 // No state; any thread.
 
 #include "multiimg/mimgimagerecord.h"
-#include "pdf/mimgchartseries.h"
+#include "reportitems/mimgchartseries.h"
 
 #include <QStringList>
 #include <QVector>

@@ -4,7 +4,7 @@
 // texts come formatted here; the tables only show them. GUI thread only.
 
 #include "multiimg/mimgimagerecord.h"
-#include "pdf/mimgchartseries.h"
+#include "reportitems/mimgchartseries.h"
 
 #include <QStringList>
 #include <QVector>

@@ -5,7 +5,7 @@
 // chart tooltip. The line and the list are child widgets over the plot, so hovering never replots.
 // GUI thread only.
 
-#include "pdf/mimgchartseries.h"
+#include "reportitems/mimgchartseries.h"
 
 #include <QObject>
 #include <QVector>

@@ -8,7 +8,7 @@
 #include "base/settingsviews.h"
 #include "multiimg/mimgimageloader.h"
 #include "multiimg/mimgimagerecord.h"
-#include "pdf/mimgchartseries.h"
+#include "reportitems/mimgchartseries.h"
 
 #include <QFuture>
 #include <QSet>

@@ -2,8 +2,8 @@
 
 #include "filemodel/records/leanjsondocument.h"
 #include "pdf/data/pdfdatasource.h"
-#include "pdf/pdfcomponentinfo.h"
 #include "pdf/pdfpageoutput.h"
+#include "reportitems/pdfcomponentinfo.h"
 
 #include <QMap>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdf/pdfcomponentinfo.h"
+#include "reportitems/pdfcomponentinfo.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "pdfchartitems.h"
 
 #include "pdf/pdfchartviews.h"
-#include "pdf/pdfitemcontainer.h"
+#include "reportitems/pdfitemcontainer.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

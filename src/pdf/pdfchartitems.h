@@ -1,8 +1,8 @@
 #pragma once
 
 #include "pdf/data/pdfdatarecords.h"
-#include "pdf/pdfcomponentinfo.h"
-#include "pdf/pdfproxywidget.h"
+#include "reportitems/pdfcomponentinfo.h"
+#include "reportitems/pdfproxywidget.h"
 
 #include <QImage>
 #include <QStringList>

@@ -14,9 +14,6 @@ class QHBoxLayout;
 class QLabel;
 class PdfPlot;
 
-// The report's plot look: white background, grey axes and ticks, dotted grid, 14 px tick labels.
-void applyReportPlotLook(QCustomPlot *plot);
-
 // The inner widget of a report chart item: a 40 px strip of labels above a disabled plot drawn in the
 // report's look. GUI thread.
 class PdfChartView : public QWidget {

@@ -3,12 +3,12 @@
 #include "pdf/pdfchartitems.h"
 #include "pdf/pdffooterwidget.h"
 #include "pdf/pdfheaderwidget.h"
-#include "pdf/pdfimageitem.h"
 #include "pdf/pdfinfotableitems.h"
 #include "pdf/pdfnormaltablewidget.h"
 #include "pdf/pdfstattableitems.h"
 #include "pdf/pdftextwidget.h"
-#include "pdf/pdftitleitem.h"
+#include "reportitems/pdfimageitem.h"
+#include "reportitems/pdftitleitem.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdf/pdfrectitem.h"
+#include "reportitems/pdfrectitem.h"
 
 // The drop zone over one report page item: a drop of another item's name asks the page to move that item
 // before (side 0) or after (side 1) the zone's item. GUI thread.

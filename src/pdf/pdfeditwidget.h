@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/settingsviews.h"
-#include "pdf/pdfcomponentinfo.h"
+#include "reportitems/pdfcomponentinfo.h"
 
 #include <QList>
 #include <QMap>

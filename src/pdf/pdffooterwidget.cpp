@@ -1,6 +1,6 @@
 #include "pdffooterwidget.h"
 
-#include "pdf/pdfitemcontainer.h"
+#include "reportitems/pdfitemcontainer.h"
 
 #include <QLabel>
 #include <QPainter>

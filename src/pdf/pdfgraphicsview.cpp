@@ -2,14 +2,14 @@
 
 #include "pdf/data/pdfdatasource.h"
 #include "pdf/pdfcomponentfill.h"
-#include "pdf/pdfdimensionitem.h"
 #include "pdf/pdfdraglinearea.h"
 #include "pdf/pdfitemattributes.h"
-#include "pdf/pdfpagebackground.h"
-#include "pdf/pdfproxywidget.h"
 #include "pdf/pdfstattableitems.h"
 #include "pdf/pdftablerows.h"
-#include "pdf/pdftitleitem.h"
+#include "reportitems/pdfdimensionitem.h"
+#include "reportitems/pdfpagebackground.h"
+#include "reportitems/pdfproxywidget.h"
+#include "reportitems/pdftitleitem.h"
 #include "widgets/materialscrollbar.h"
 
 #include <QGraphicsScene>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "filemodel/records/smartmeterjson.h"
-#include "pdf/pdfcomponentinfo.h"
 #include "pdf/pdfitemcatalogue.h"
 #include "pdf/pdfpageflow.h"
-#include "pdf/pdfpagegeometry.h"
 #include "pdf/pdfpageoutput.h"
+#include "reportitems/pdfcomponentinfo.h"
+#include "reportitems/pdfpagegeometry.h"
 
 #include <QGraphicsView>
 #include <QList>

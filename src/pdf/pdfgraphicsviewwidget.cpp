@@ -1,10 +1,10 @@
 #include "pdfgraphicsviewwidget.h"
 
 #include "pdf/pdfgraphicsview.h"
-#include "pdf/pdfimageitem.h"
 #include "pdf/pdfinfotableitems.h"
 #include "pdf/pdftabledefaults.h"
 #include "pdf/pdftextwidget.h"
+#include "reportitems/pdfimageitem.h"
 
 #include <QVBoxLayout>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pdf/pdfcomponentinfo.h"
 #include "pdf/pdfpageoutput.h"
+#include "reportitems/pdfcomponentinfo.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "pdfheaderwidget.h"
 
 #include "base/devicemodeltable.h"
-#include "pdf/pdfitemcontainer.h"
+#include "reportitems/pdfitemcontainer.h"
 #include "widgets/imageviews.h"
 
 #include <QEvent>

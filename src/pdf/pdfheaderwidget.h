@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pdf/pdfcomponentinfo.h"
-#include "pdf/pdfproxywidget.h"
+#include "reportitems/pdfcomponentinfo.h"
+#include "reportitems/pdfproxywidget.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdf/pdftitledtableitem.h"
+#include "reportitems/pdftitledtableitem.h"
 
 // The global measurement-parameter table (item type 1004): one show flag per parameter. GUI thread.
 class PdfGParamTableWidget final : public PdfTitledTableItem {

@@ -3,12 +3,12 @@
 #include "pdf/pdfchartitems.h"
 #include "pdf/pdffooterwidget.h"
 #include "pdf/pdfheaderwidget.h"
-#include "pdf/pdfimageitem.h"
 #include "pdf/pdfinfotableitems.h"
 #include "pdf/pdfitemcatalogue.h"
 #include "pdf/pdfnormaltablewidget.h"
 #include "pdf/pdfstattableitems.h"
 #include "pdf/pdftabledefaults.h"
+#include "reportitems/pdfimageitem.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include "pdf/pdfcomponentfill.h"
 #include "pdf/pdffooterwidget.h"
 #include "pdf/pdfheaderwidget.h"
-#include "pdf/pdfimageitem.h"
 #include "pdf/pdfinfotableitems.h"
 #include "pdf/pdfnormaltablewidget.h"
 #include "pdf/pdfstattableitems.h"
 #include "pdf/pdftabledefaults.h"
 #include "pdf/pdftablerows.h"
 #include "pdf/pdftextwidget.h"
-#include "pdf/pdftitleitem.h"
+#include "reportitems/pdfimageitem.h"
+#include "reportitems/pdftitleitem.h"
 
 #include <QCoreApplication>
 #include <QDate>

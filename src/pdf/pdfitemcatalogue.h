@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pdf/pdfcomponentinfo.h"
-#include "pdf/pdfpagegeometry.h"
-#include "pdf/pdftablecell.h"
+#include "reportitems/pdfcomponentinfo.h"
+#include "reportitems/pdfpagegeometry.h"
+#include "reportitems/pdftablecell.h"
 
 #include <QSize>
 

@@ -1,6 +1,6 @@
 #include "pdfnormaltablewidget.h"
 
-#include "pdf/pdftablewidget.h"
+#include "reportitems/pdftablewidget.h"
 
 PdfNormalTableWidget::PdfNormalTableWidget(const QRectF &bounds, int dpi, int margin, int rows, int columns,
                                            int minimumWidth, int minimumHeight, QGraphicsItem *parent)

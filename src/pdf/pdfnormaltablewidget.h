@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdf/pdftableitem.h"
+#include "reportitems/pdftableitem.h"
 
 // The free table the user fills by hand (item type 1009): no title, never fewer than one row or column
 // through its own operations. GUI thread.

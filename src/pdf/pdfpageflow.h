@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdf/pdfpagegeometry.h"
+#include "reportitems/pdfpagegeometry.h"
 
 #include <QPointF>
 

@@ -4,11 +4,11 @@
 #include "pdf/pdfchartitems.h"
 #include "pdf/pdffooterwidget.h"
 #include "pdf/pdfheaderwidget.h"
-#include "pdf/pdfimageitem.h"
 #include "pdf/pdfnormaltablewidget.h"
 #include "pdf/pdftextwidget.h"
-#include "pdf/pdftitledtableitem.h"
-#include "pdf/pdftitleitem.h"
+#include "reportitems/pdfimageitem.h"
+#include "reportitems/pdftitledtableitem.h"
+#include "reportitems/pdftitleitem.h"
 
 #include <QCoreApplication>
 

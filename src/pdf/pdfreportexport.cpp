@@ -3,9 +3,9 @@
 #include "base/partfile.h"
 #include "base/systemsettings.h"
 #include "pdf/imagepdfoptwidget.h"
-#include "pdf/pdfreportprinter.h"
 #include "pdf/word/docxpackage.h"
 #include "pdf/word/docxzip.h"
+#include "reportitems/pdfreportprinter.h"
 #include "widgets/waitingbox.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "pdfstattableitems.h"
 
-#include "pdf/pdftablewidget.h"
+#include "reportitems/pdftablewidget.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdf/pdftitledtableitem.h"
+#include "reportitems/pdftitledtableitem.h"
 
 #include <QSet>
 #include <QStringList>

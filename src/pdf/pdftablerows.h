@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pdf/pdfcomponentinfo.h"
-#include "pdf/pdftablecell.h"
+#include "reportitems/pdfcomponentinfo.h"
+#include "reportitems/pdftablecell.h"
 
 #include <QList>
 #include <QStringList>

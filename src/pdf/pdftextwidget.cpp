@@ -1,7 +1,7 @@
 #include "pdftextwidget.h"
 
-#include "pdf/pdfitemcontainer.h"
-#include "pdf/pdfreportsizes.h"
+#include "reportitems/pdfitemcontainer.h"
+#include "reportitems/pdfreportsizes.h"
 
 #include <QLineEdit>
 #include <QPainter>

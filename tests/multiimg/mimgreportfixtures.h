@@ -2,7 +2,7 @@
 
 // Chart series and pictures for the multi-image report tests.
 
-#include "pdf/mimgchartseries.h"
+#include "reportitems/mimgchartseries.h"
 
 #include <QColor>
 #include <QImage>

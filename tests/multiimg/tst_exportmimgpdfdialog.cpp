@@ -3,7 +3,7 @@
 #include "base/systemsettings.h"
 #include "multiimg/exportmimgpdfdialog.h"
 #include "multiimg/mimgpdfgraphicsview.h"
-#include "pdf/mimgpdfitems.h"
+#include "reportitems/mimgpdfitems.h"
 
 #include <QDir>
 #include <QProcess>

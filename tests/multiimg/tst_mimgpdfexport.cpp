@@ -6,8 +6,8 @@
 #include "multiimg/mimgpdfgraphicsview.h"
 #include "multiimg/mimgstatisticform.h"
 #include "multiimg/multiimgstatisticwidget.h"
-#include "pdf/mimgpdfproxywidget.h"
-#include "pdf/pdfproxywidget.h"
+#include "reportitems/mimgpdfproxywidget.h"
+#include "reportitems/pdfproxywidget.h"
 
 #include "widgets/svgbuttons.h"
 

@@ -3,8 +3,8 @@
 #include "base/systemsettings.h"
 #include "multiimg/exportmimgpdfdialog.h"
 #include "multiimg/mimgpdfgraphicsview.h"
-#include "pdf/mimgpdfitems.h"
-#include "pdf/pdfdimensionitem.h"
+#include "reportitems/mimgpdfitems.h"
+#include "reportitems/pdfdimensionitem.h"
 
 #include <QGraphicsScene>
 #include <QTemporaryDir>

@@ -7,7 +7,7 @@
 #include "pdf/data/pdfdatasource.h"
 #include "pdf/pdfgraphicsview.h"
 #include "pdf/pdfgraphicsviewwidget.h"
-#include "pdf/pdfproxywidget.h"
+#include "reportitems/pdfproxywidget.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -4,10 +4,10 @@
 #include "pdf/imagepdfoptwidget.h"
 #include "pdf/pdfgraphicsview.h"
 #include "pdf/pdfgraphicsviewwidget.h"
-#include "pdf/pdfproxywidget.h"
 #include "pdf/pdfstattableitems.h"
 #include "pdf/pdfthumbnaillistwidget.h"
-#include "pdf/pdftitleitem.h"
+#include "reportitems/pdfproxywidget.h"
+#include "reportitems/pdftitleitem.h"
 
 #include <QPainter>
 #include <QPdfWriter>

@@ -1,14 +1,14 @@
 #include "pdf/pdfchartitems.h"
 #include "pdf/pdfcomponentfill.h"
-#include "pdf/pdfcomponentinfo.h"
 #include "pdf/pdffooterwidget.h"
 #include "pdf/pdfheaderwidget.h"
-#include "pdf/pdfimageitem.h"
 #include "pdf/pdfinfotableitems.h"
 #include "pdf/pdfnormaltablewidget.h"
 #include "pdf/pdfstattableitems.h"
 #include "pdf/pdftextwidget.h"
-#include "pdf/pdftitleitem.h"
+#include "reportitems/pdfcomponentinfo.h"
+#include "reportitems/pdfimageitem.h"
+#include "reportitems/pdftitleitem.h"
 
 #include <QGraphicsScene>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "pdfpagefixtures.h"
 
-#include "pdf/pdfdimensionitem.h"
 #include "pdf/pdfnormaltablewidget.h"
 #include "pdf/pdfstattableitems.h"
 #include "pdf/pdftextwidget.h"
+#include "reportitems/pdfdimensionitem.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,8 +1,8 @@
 #include "pdfpagefixtures.h"
 
-#include "pdf/pdfimageitem.h"
 #include "pdf/pdfinfotableitems.h"
 #include "pdf/pdftextwidget.h"
+#include "reportitems/pdfimageitem.h"
 
 #include <QLayout>
 #include <QSignalSpy>

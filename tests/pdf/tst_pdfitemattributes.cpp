@@ -3,11 +3,11 @@
 #include "pdf/pdfchartitems.h"
 #include "pdf/pdffooterwidget.h"
 #include "pdf/pdfheaderwidget.h"
-#include "pdf/pdfimageitem.h"
 #include "pdf/pdfinfotableitems.h"
 #include "pdf/pdfnormaltablewidget.h"
 #include "pdf/pdfstattableitems.h"
-#include "pdf/pdftablewidget.h"
+#include "reportitems/pdfimageitem.h"
+#include "reportitems/pdftablewidget.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -4,12 +4,12 @@
 #include "pdf/pdfcomponentfill.h"
 #include "pdf/pdffooterwidget.h"
 #include "pdf/pdfheaderwidget.h"
-#include "pdf/pdfimageitem.h"
 #include "pdf/pdfinfotableitems.h"
 #include "pdf/pdfnormaltablewidget.h"
 #include "pdf/pdfstattableitems.h"
 #include "pdf/pdftextwidget.h"
-#include "pdf/pdftitleitem.h"
+#include "reportitems/pdfimageitem.h"
+#include "reportitems/pdftitleitem.h"
 
 #include <QSignalSpy>
 #include <QtTest>

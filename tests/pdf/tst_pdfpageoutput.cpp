@@ -1,8 +1,8 @@
 #include "pdfpagefixtures.h"
 
-#include "pdf/pdfdimensionitem.h"
 #include "pdf/pdfnormaltablewidget.h"
 #include "pdf/pdftextwidget.h"
+#include "reportitems/pdfdimensionitem.h"
 
 #include <QGraphicsScene>
 #include <QPrinter>

@@ -1,8 +1,8 @@
-#include "pdf/pdfdimensionitem.h"
 #include "pdf/pdfdraglinearea.h"
 #include "pdf/pdfnormaltablewidget.h"
-#include "pdf/pdfproxywidget.h"
-#include "pdf/pdftablewidget.h"
+#include "reportitems/pdfdimensionitem.h"
+#include "reportitems/pdfproxywidget.h"
+#include "reportitems/pdftablewidget.h"
 
 #include <QDrag>
 #include <QGraphicsScene>

@@ -13,8 +13,8 @@
 #include "pdf/pdfgraphicsview.h"
 #include "pdf/pdfgraphicsviewwidget.h"
 #include "pdf/pdfreportexport.h"
-#include "pdf/pdftitleitem.h"
 #include "pdf/word/docxzip.h"
+#include "reportitems/pdftitleitem.h"
 #include "widgets/svgbuttons.h"
 
 #include <QElapsedTimer>

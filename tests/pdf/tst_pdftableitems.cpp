@@ -1,7 +1,7 @@
 #include "pdf/pdfinfotableitems.h"
 #include "pdf/pdfnormaltablewidget.h"
 #include "pdf/pdfstattableitems.h"
-#include "pdf/pdftablewidget.h"
+#include "reportitems/pdftablewidget.h"
 
 #include <QGraphicsScene>
 #include <QLabel>

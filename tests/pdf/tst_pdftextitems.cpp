@@ -1,7 +1,7 @@
 #include "pdf/pdffooterwidget.h"
 #include "pdf/pdfheaderwidget.h"
 #include "pdf/pdftextwidget.h"
-#include "pdf/pdftitleitem.h"
+#include "reportitems/pdftitleitem.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGraphicsScene>

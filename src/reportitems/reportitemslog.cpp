@@ -1,0 +1,3 @@
+#include "reportitemslog.h"
+
+Q_LOGGING_CATEGORY(lcReportItems, "thermal.reportitems", QtInfoMsg)

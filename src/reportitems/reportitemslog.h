@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The logging category of this folder ("thermal.reportitems"); debug messages are off by default.
+Q_DECLARE_LOGGING_CATEGORY(lcReportItems)
