@@ -1,6 +1,7 @@
 #include "pdfproxywidget.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDrag>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneHoverEvent>
@@ -33,6 +34,18 @@ PdfProxyWidget::PdfProxyWidget(const QRectF &bounds, int minimumWidth, int minim
     setCursor(Qt::OpenHandCursor);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptDrops(true);
+}
+
+bool PdfProxyWidget::eventFilter(QObject *object, QEvent *event)
+{
+    if (event->type() != QEvent::UpdateRequest || object != widget() || !widget()->backingStore())
+        return QGraphicsProxyWidget::eventFilter(object, event);
+    // The page paints the inner widget itself. Qt only passes the widget's updates on to this item
+    // while syncing the widget's own window, for which it first sizes a backing store to the whole
+    // widget that nothing ever paints into; it is given back once the update has reached the page.
+    object->event(event);
+    widget()->backingStore()->resize(QSize(1, 1));
+    return true;
 }
 
 PdfProxyWidget::DragState PdfProxyWidget::cornerAt(qreal dx, qreal dy, qreal width, qreal height) const

@@ -28,6 +28,7 @@ public:
     int dragState() const { return m_dragState; }
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
+    bool eventFilter(QObject *object, QEvent *event) override;
 
 signals:
     // Sent on release after a corner drag, and by items whose height follows their content.

@@ -4,6 +4,7 @@
 #include "reportitems/pdfproxywidget.h"
 #include "reportitems/pdftablewidget.h"
 
+#include <QBackingStore>
 #include <QDrag>
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -227,6 +229,34 @@ private slots:
         f.item->setPos(150, 160);
         f.inner->setFixedHeight(60);
         QCOMPARE(f.item->geometry(), QRectF(150, 160, kStart.width(), 60));
+    }
+
+    // The page paints the inner widget; its own window keeps no buffer of its size, and both a
+    // later and an immediate update of the widget still reach the page.
+    void innerUpdatesReachThePageWithoutABuffer_data()
+    {
+        QTest::addColumn<bool>("immediate");
+        QTest::newRow("update") << false;
+        QTest::newRow("repaint") << true;
+    }
+    void innerUpdatesReachThePageWithoutABuffer()
+    {
+        QFETCH(bool, immediate);
+        ItemFixture f;
+        QCoreApplication::processEvents();
+        QSignalSpy changed(&f.scene, &QGraphicsScene::changed);
+        if (immediate)
+            f.inner->repaint(10, 10, 20, 20);
+        else
+            f.inner->update(10, 10, 20, 20);
+        QTRY_VERIFY(!changed.isEmpty());
+        const auto regions = changed.first().first().value<QList<QRectF>>();
+        QVERIFY(std::any_of(regions.cbegin(), regions.cend(),
+                            [](const QRectF &r) { return r.contains(QRectF(110, 110, 20, 20)); }));
+        QVERIFY(f.inner->backingStore());
+        const QSize buffer = f.inner->backingStore()->size();
+        QVERIFY2(buffer.width() * buffer.height() <= 1,
+                 qPrintable(QStringLiteral("%1 x %2").arg(buffer.width()).arg(buffer.height())));
     }
 
     void itemDrag()
