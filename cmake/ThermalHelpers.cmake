@@ -4,15 +4,15 @@ target_compile_options(thermal_options INTERFACE -Wall -Wextra -Wpedantic)
 if(THERMAL_WERROR)
     target_compile_options(thermal_options INTERFACE -Werror)
 endif()
+# No target, tests and benchmarks included, turns an 8-bit string into a QString unasked: every
+# literal says its encoding.
 # _REENTRANT comes with SDL2's flags and changes nothing in glibc; every target defines it, so that
 # one precompiled header fits targets with and without SDL2.
 target_compile_definitions(thermal_options INTERFACE
     QT_DISABLE_DEPRECATED_BEFORE=0x050F00
+    QT_NO_CAST_FROM_ASCII
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     _REENTRANT)
-# The program's own targets (src/ and tools/) turn no 8-bit string into a QString unasked: every
-# literal says its encoding. The tests and benchmarks do not take it.
-set(THERMAL_PRODUCT_DEFINITIONS QT_NO_CAST_FROM_ASCII)
 if(THERMAL_SANITIZE)
     target_compile_options(thermal_options INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -87,7 +87,6 @@ function(thermal_library name)
     set_target_properties(thermal_${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     target_link_libraries(thermal_${name} PUBLIC thermal_options ${ARG_LIBS})
     target_link_libraries(thermal_${name} PRIVATE ${ARG_PRIVATE_LIBS})
-    target_compile_definitions(thermal_${name} PRIVATE ${THERMAL_PRODUCT_DEFINITIONS})
     if(THERMAL_PCH)
         target_precompile_headers(thermal_${name} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${THERMAL_PCH_HEADER}>")
     endif()

@@ -202,7 +202,8 @@ double directSeconds()
     return seconds;
 }
 
-const QStringList kNames { "G", "R1", "R2", "R3", "L1", "P1" };
+const QStringList kNames { QStringLiteral("G"),  QStringLiteral("R1"), QStringLiteral("R2"),
+                           QStringLiteral("R3"), QStringLiteral("L1"), QStringLiteral("P1") };
 
 void runExport(benchmark::State &state, bool fromChart)
 {

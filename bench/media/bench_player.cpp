@@ -44,7 +44,8 @@ QTemporaryDir &workDir()
 // 48 kHz it plays 1.6 % fast and the drift measures the device, not the player).
 QString clip(int height, bool sound)
 {
-    const QString path = workDir().filePath(QStringLiteral("clip%1%2.mp4").arg(height).arg(sound ? "av" : ""));
+    const QString path = workDir().filePath(
+        QStringLiteral("clip%1%2.mp4").arg(height).arg(sound ? QStringLiteral("av") : QStringLiteral("")));
     if (QFile::exists(path))
         return path;
     Fixtures::EncodeOptions options;

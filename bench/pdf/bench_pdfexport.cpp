@@ -73,8 +73,8 @@ void BM_ExportPdf(benchmark::State &state)
     benchsupport::timeFrames(
         state, 827 * 1170 * 3, &written, [] {}, [&] { written = r.editor.exporter()->exportPdf(r.documents, target); });
     state.counters["pages"] = r.pages;
-    QFile::remove("/tmp/pdfspeed-out/r.pdf");
-    QFile::copy(target, "/tmp/pdfspeed-out/r.pdf");
+    QFile::remove(QStringLiteral("/tmp/pdfspeed-out/r.pdf"));
+    QFile::copy(target, QStringLiteral("/tmp/pdfspeed-out/r.pdf"));
     if (!written)
         state.SkipWithError("the PDF was not written");
 }
@@ -126,8 +126,8 @@ void BM_WriteWordPackage(benchmark::State &state)
             unzipToFolder(QStringLiteral(THERMAL_WORD_TEMPLATE_DOCX), folder, code);
         },
         [&] { written = PdfReportExport::writeWordPackage(folder, r.words, target); });
-    QFile::remove("/tmp/pdfspeed-out/p.docx");
-    QFile::copy(target, "/tmp/pdfspeed-out/p.docx");
+    QFile::remove(QStringLiteral("/tmp/pdfspeed-out/p.docx"));
+    QFile::copy(target, QStringLiteral("/tmp/pdfspeed-out/p.docx"));
     if (!written)
         state.SkipWithError("the Word package was not written");
 }

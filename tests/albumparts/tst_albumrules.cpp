@@ -57,23 +57,28 @@ void TestAlbumRules::deviceFileName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("path");
     const QString stamp = QStringLiteral("20240305120000");
-    QTest::newRow("B video") << "VIDEO" + stamp + ".jpg" << 4 << stamp + ".mp4"
-                             << "/video/" + stamp + ".mp4";
-    QTest::newRow("B recording") << "KTR" + stamp + ".jpg" << 4 << stamp + ".ktr"
-                                 << "/video/" + stamp + ".ktr";
-    QTest::newRow("B photo") << "IMG" + stamp + ".jpg" << 6 << stamp + ".jpg"
-                             << "/pic/" + stamp + ".jpg";
-    QTest::newRow("C640 video") << "VIDEO" + stamp + ".jpg" << 13 << "VIDEO" + stamp + ".mp4"
-                                << "/video/2024-03-05/VIDEO" + stamp + ".mp4";
-    QTest::newRow("C640 photo") << "IMG" + stamp + ".jpg" << 13 << "IMG" + stamp + ".jpg"
-                                << "/pic/2024-03-05/IMG" + stamp + ".jpg";
-    QTest::newRow("C384 no date folder") << "KTR" + stamp + ".jpg" << 15 << "KTR" + stamp + ".ktr"
-                                         << "/video/KTR" + stamp + ".ktr";
+    QTest::newRow("B video") << QLatin1String("VIDEO") + stamp + QLatin1String(".jpg") << 4
+                             << stamp + QLatin1String(".mp4")
+                             << QLatin1String("/video/") + stamp + QLatin1String(".mp4");
+    QTest::newRow("B recording") << QLatin1String("KTR") + stamp + QLatin1String(".jpg") << 4
+                                 << stamp + QLatin1String(".ktr")
+                                 << QLatin1String("/video/") + stamp + QLatin1String(".ktr");
+    QTest::newRow("B photo") << QLatin1String("IMG") + stamp + QLatin1String(".jpg") << 6
+                             << stamp + QLatin1String(".jpg") << QLatin1String("/pic/") + stamp + QLatin1String(".jpg");
+    QTest::newRow("C640 video") << QLatin1String("VIDEO") + stamp + QLatin1String(".jpg") << 13
+                                << QLatin1String("VIDEO") + stamp + QLatin1String(".mp4")
+                                << QLatin1String("/video/2024-03-05/VIDEO") + stamp + QLatin1String(".mp4");
+    QTest::newRow("C640 photo") << QLatin1String("IMG") + stamp + QLatin1String(".jpg") << 13
+                                << QLatin1String("IMG") + stamp + QLatin1String(".jpg")
+                                << QLatin1String("/pic/2024-03-05/IMG") + stamp + QLatin1String(".jpg");
+    QTest::newRow("C384 no date folder") << QLatin1String("KTR") + stamp + QLatin1String(".jpg") << 15
+                                         << QLatin1String("KTR") + stamp + QLatin1String(".ktr")
+                                         << QLatin1String("/video/KTR") + stamp + QLatin1String(".ktr");
     QTest::newRow("unknown prefix") << "DSC0001.jpg" << 4 << ""
                                     << "";
-    QTest::newRow("other family") << "IMG" + stamp + ".jpg" << 19 << ""
+    QTest::newRow("other family") << QLatin1String("IMG") + stamp + QLatin1String(".jpg") << 19 << ""
                                   << "";
-    QTest::newRow("lower-case prefix") << "img" + stamp + ".jpg" << 4 << ""
+    QTest::newRow("lower-case prefix") << QLatin1String("img") + stamp + QLatin1String(".jpg") << 4 << ""
                                        << "";
 }
 
@@ -120,15 +125,16 @@ void TestAlbumRules::downloadSavePath_data()
     QTest::addColumn<QString>("saved");
     QTest::newRow("free") << QStringList() << "IR_0001.jpg"
                           << "IR_0001.jpg";
-    QTest::newRow("N2") << QStringList { "IR_0001.jpg", "IR_0001_N1.jpg" } << "IR_0001.jpg"
+    QTest::newRow("N2") << QStringList { QStringLiteral("IR_0001.jpg"), QStringLiteral("IR_0001_N1.jpg") }
+                        << "IR_0001.jpg"
                         << "IR_0001_N2.jpg";
-    QTest::newRow("no dot") << QStringList { "README" } << "README"
+    QTest::newRow("no dot") << QStringList { QStringLiteral("README") } << "README"
                             << "_N1README";
     QTest::newRow("last component") << QStringList() << "/pic/sub/a.mp4"
                                     << "a.mp4";
     QTest::newRow("backslash component") << QStringList() << "dir\\b.jpg"
                                          << "b.jpg";
-    QTest::newRow("suffix from the last dot") << QStringList { "a.b.jpg" } << "a.b.jpg"
+    QTest::newRow("suffix from the last dot") << QStringList { QStringLiteral("a.b.jpg") } << "a.b.jpg"
                                               << "a.b_N1.jpg";
     QTest::newRow("hostile parent") << QStringList() << "../x.jpg"
                                     << "x.jpg";
@@ -202,64 +208,69 @@ void TestAlbumRules::listingOrder()
     QTemporaryDir dir;
     const QString root = dir.path();
     const QDateTime t0 = QDateTime::fromString(QStringLiteral("2024-01-01T10:00:00"), Qt::ISODate);
-    touch(root + "/bcd.jpg", t0.addSecs(30), 5);
-    touch(root + "/ABC.JPG", t0.addSecs(10), 50);
-    touch(root + "/same.jpg", t0, 2);
-    touch(root + "/Beta/same2.jpg", t0, 3);
-    touch(root + "/alpha/same3.jpg", t0, 4);
-    touch(root + "/alpha/deeper/hidden.jpg", t0.addSecs(99));
-    touch(root + "/dotted.dir/skip.jpg", t0.addSecs(99));
-    touch(root + "/video.mp4", t0.addSecs(20));
+    touch(root + QLatin1String("/bcd.jpg"), t0.addSecs(30), 5);
+    touch(root + QLatin1String("/ABC.JPG"), t0.addSecs(10), 50);
+    touch(root + QLatin1String("/same.jpg"), t0, 2);
+    touch(root + QLatin1String("/Beta/same2.jpg"), t0, 3);
+    touch(root + QLatin1String("/alpha/same3.jpg"), t0, 4);
+    touch(root + QLatin1String("/alpha/deeper/hidden.jpg"), t0.addSecs(99));
+    touch(root + QLatin1String("/dotted.dir/skip.jpg"), t0.addSecs(99));
+    touch(root + QLatin1String("/video.mp4"), t0.addSecs(20));
     const QStringList filters = categoryNameFilters(kCategoryPhotos);
 
     // By time: newest first; equal times keep root files, then folders in case-insensitive order.
     QCOMPARE(names(listCategoryFiles(root, root, filters, 1)),
-             (QStringList { "bcd.jpg", "ABC.JPG", "same.jpg", "same3.jpg", "same2.jpg" }));
+             (QStringList { QStringLiteral("bcd.jpg"), QStringLiteral("ABC.JPG"), QStringLiteral("same.jpg"),
+                            QStringLiteral("same3.jpg"), QStringLiteral("same2.jpg") }));
     // By name: descending code units across root and folders.
     QCOMPARE(names(listCategoryFiles(root, root, filters, 0)),
-             (QStringList { "same3.jpg", "same2.jpg", "same.jpg", "bcd.jpg", "ABC.JPG" }));
+             (QStringList { QStringLiteral("same3.jpg"), QStringLiteral("same2.jpg"), QStringLiteral("same.jpg"),
+                            QStringLiteral("bcd.jpg"), QStringLiteral("ABC.JPG") }));
     QCOMPARE(names(listCategoryFiles(root, root, filters, 2)).first(), QStringLiteral("ABC.JPG"));
     QCOMPARE(names(listCategoryFiles(root, root, categoryNameFilters(kCategoryAll), 1)).at(1),
              QStringLiteral("video.mp4"));
-    QVERIFY(listCategoryFiles(root + "/missing", root, filters, 1).isEmpty());
+    QVERIFY(listCategoryFiles(root + QLatin1String("/missing"), root, filters, 1).isEmpty());
 }
 
 void TestAlbumRules::folderListingKeepsDirectoryOrder()
 {
     QTemporaryDir dir;
-    const QString folder = dir.path() + "/site";
+    const QString folder = dir.path() + QLatin1String("/site");
     const QDateTime t0 = QDateTime::currentDateTime();
-    touch(folder + "/b.jpg", t0);
-    touch(folder + "/a.jpg", t0);
-    touch(folder + "/C.jpg", t0);
+    touch(folder + QLatin1String("/b.jpg"), t0);
+    touch(folder + QLatin1String("/a.jpg"), t0);
+    touch(folder + QLatin1String("/C.jpg"), t0);
     QCOMPARE(names(listCategoryFiles(folder, dir.path(), { QStringLiteral("*.jpg") }, 0)),
-             (QStringList { "C.jpg", "a.jpg", "b.jpg" }));
+             (QStringList { QStringLiteral("C.jpg"), QStringLiteral("a.jpg"), QStringLiteral("b.jpg") }));
 }
 
 void TestAlbumRules::categoryFoldersOldestFirst()
 {
     QTemporaryDir dir;
     const QString root = dir.path();
-    QVERIFY(QDir().mkpath(root + "/A"));
-    QVERIFY(QDir().mkpath(root + "/B"));
-    QVERIFY(QDir().mkpath(root + "/with.dot"));
+    QVERIFY(QDir().mkpath(root + QLatin1String("/A")));
+    QVERIFY(QDir().mkpath(root + QLatin1String("/B")));
+    QVERIFY(QDir().mkpath(root + QLatin1String("/with.dot")));
     const QDateTime now = QDateTime::currentDateTime();
     for (const auto &[name, age] : { std::pair { "A", 10 }, std::pair { "B", 100 }, std::pair { "with.dot", 50 } }) {
-        const QByteArray path = QFile::encodeName(root + "/" + QLatin1String(name));
+        const QByteArray path = QFile::encodeName(root + QLatin1String("/") + QLatin1String(name));
         utimbuf times {};
         times.actime = times.modtime = time_t(now.addSecs(-age).toSecsSinceEpoch());
         QCOMPARE(utime(path.constData(), &times), 0);
     }
-    QCOMPARE(categoryFolderNames(root), (QStringList { "B", "A" }));
-    QVERIFY(categoryFolderNames(root + "/missing").isEmpty());
+    QCOMPARE(categoryFolderNames(root), (QStringList { QStringLiteral("B"), QStringLiteral("A") }));
+    QVERIFY(categoryFolderNames(root + QLatin1String("/missing")).isEmpty());
 }
 
 void TestAlbumRules::locationText()
 {
-    QCOMPARE(albumLocationText(QStringLiteral("相册"), "/album", "/album"), QStringLiteral("相册"));
-    QCOMPARE(albumLocationText(QStringLiteral("相册"), "/album", "/album/a/b"), QStringLiteral("相册>a>b"));
-    QCOMPARE(albumLocationText(QStringLiteral("相册"), "/album", "/else/a"), QString());
-    QCOMPARE(albumLocationText(QStringLiteral("相册"), "/album", "/album2/a"), QString());
+    QCOMPARE(albumLocationText(QStringLiteral("相册"), QStringLiteral("/album"), QStringLiteral("/album")),
+             QStringLiteral("相册"));
+    QCOMPARE(albumLocationText(QStringLiteral("相册"), QStringLiteral("/album"), QStringLiteral("/album/a/b")),
+             QStringLiteral("相册>a>b"));
+    QCOMPARE(albumLocationText(QStringLiteral("相册"), QStringLiteral("/album"), QStringLiteral("/else/a")), QString());
+    QCOMPARE(albumLocationText(QStringLiteral("相册"), QStringLiteral("/album"), QStringLiteral("/album2/a")),
+             QString());
 }
 
 void TestAlbumRules::speedLimit()

@@ -47,12 +47,13 @@ void TestCaptureCategoryPicker::init()
 
 void TestCaptureCategoryPicker::rowsOldestFirstWithStoredFolderPreselected()
 {
-    SystemSettings::instance().setAlbumCategoryDir(m_root + "/B");
+    SystemSettings::instance().setAlbumCategoryDir(m_root + QLatin1String("/B"));
     ConnectToFileDialog dialog;
     QStringList texts;
     for (AssociatFolderButton *row : dialog.rows())
         texts << row->text();
-    QCOMPARE(texts, (QStringList { "全部", "A", "B", "C" }));
+    QCOMPARE(texts,
+             (QStringList { QStringLiteral("全部"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") }));
     QVERIFY(dialog.rows()[2]->isChecked());
     QVERIFY(!dialog.isAllSelected());
     QCOMPARE(dialog.selectedDir(), QStringLiteral("B"));
@@ -94,7 +95,7 @@ void TestCaptureCategoryPicker::acceptStoresTheChoice()
     QFETCH(int, row);
     QFETCH(QString, label);
     QFETCH(QString, stored);
-    SystemSettings::instance().setAlbumCategoryDir(m_root + "/A");
+    SystemSettings::instance().setAlbumCategoryDir(m_root + QLatin1String("/A"));
     CurAlbumCategoryWidget strip;
     strip.setDialogRunner([row](ConnectToFileDialog &dialog) {
         dialog.rows()[row]->click();
@@ -107,7 +108,7 @@ void TestCaptureCategoryPicker::acceptStoresTheChoice()
 
 void TestCaptureCategoryPicker::cancelChangesNothing()
 {
-    SystemSettings::instance().setAlbumCategoryDir(m_root + "/A");
+    SystemSettings::instance().setAlbumCategoryDir(m_root + QLatin1String("/A"));
     CurAlbumCategoryWidget strip;
     strip.setCurrentCategory(false, QStringLiteral("A"));
     strip.setDialogRunner([](ConnectToFileDialog &dialog) {
@@ -116,7 +117,7 @@ void TestCaptureCategoryPicker::cancelChangesNothing()
     });
     strip.delChangeAlbumCategory();
     QCOMPARE(strip.categoryText(), QStringLiteral("A"));
-    QCOMPARE(SystemSettings::instance().albumCategoryDir(), m_root + "/A");
+    QCOMPARE(SystemSettings::instance().albumCategoryDir(), m_root + QLatin1String("/A"));
 }
 
 void TestCaptureCategoryPicker::longNamesAreElided()

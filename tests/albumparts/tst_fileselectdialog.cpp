@@ -154,27 +154,45 @@ void TestFileSelectDialog::listing_data()
     QTest::addColumn<QStringList>("favorites");
     QTest::addColumn<QStringList>("listed");
 
-    const QStringList mixed { "a.jpg:10",     "z.jpg:30", "sub/c.jpg:20", "sub/deep/d.jpg:5", "r.ktr:15",
-                              "sub/s.Ktr:25", "x.mp4:1",  "p.pdf:2",      "B.JPG:12" };
+    const QStringList mixed { QStringLiteral("a.jpg:10"),     QStringLiteral("z.jpg:30"),
+                              QStringLiteral("sub/c.jpg:20"), QStringLiteral("sub/deep/d.jpg:5"),
+                              QStringLiteral("r.ktr:15"),     QStringLiteral("sub/s.Ktr:25"),
+                              QStringLiteral("x.mp4:1"),      QStringLiteral("p.pdf:2"),
+                              QStringLiteral("B.JPG:12") };
     QTest::newRow("kind 0 photos: sub-folder photo among root's, none deeper, no recordings")
-        << 0 << 0 << mixed << QStringList() << QStringList { "a.jpg", "B.JPG", "sub/c.jpg", "z.jpg" };
+        << 0 << 0 << mixed << QStringList()
+        << QStringList { QStringLiteral("a.jpg"), QStringLiteral("B.JPG"), QStringLiteral("sub/c.jpg"),
+                         QStringLiteral("z.jpg") };
     QTest::newRow("kind 1 all: photos and recordings of any case")
         << 1 << 0 << mixed << QStringList()
-        << QStringList { "a.jpg", "B.JPG", "r.ktr", "sub/c.jpg", "sub/s.Ktr", "z.jpg" };
+        << QStringList { QStringLiteral("a.jpg"),     QStringLiteral("B.JPG"),     QStringLiteral("r.ktr"),
+                         QStringLiteral("sub/c.jpg"), QStringLiteral("sub/s.Ktr"), QStringLiteral("z.jpg") };
     QTest::newRow("kind 1 photos") << 1 << 1 << mixed << QStringList()
-                                   << QStringList { "a.jpg", "B.JPG", "sub/c.jpg", "z.jpg" };
-    QTest::newRow("kind 1 videos") << 1 << 2 << mixed << QStringList() << QStringList { "r.ktr", "sub/s.Ktr" };
+                                   << QStringList { QStringLiteral("a.jpg"), QStringLiteral("B.JPG"),
+                                                    QStringLiteral("sub/c.jpg"), QStringLiteral("z.jpg") };
+    QTest::newRow("kind 1 videos") << 1 << 2 << mixed << QStringList()
+                                   << QStringList { QStringLiteral("r.ktr"), QStringLiteral("sub/s.Ktr") };
     QTest::newRow("kind 1 folder: that folder only")
-        << 1 << 4 << mixed << QStringList() << QStringList { "sub/c.jpg", "sub/s.Ktr" };
+        << 1 << 4 << mixed << QStringList() << QStringList { QStringLiteral("sub/c.jpg"), QStringLiteral("sub/s.Ktr") };
     QTest::newRow("equal times: root first, then folders in listing order")
-        << 0 << 0 << QStringList { "sub2/x.jpg:10", "sub1/x.jpg:10", "r.jpg:10", "new.jpg:1" } << QStringList()
-        << QStringList { "new.jpg", "r.jpg", "sub1/x.jpg", "sub2/x.jpg" };
-    const QStringList favorites { "z.jpg", "sub/deep/d.jpg", "x.mp4", "r.ktr", "p.pdf", "gone.jpg", "B.JPG" };
+        << 0 << 0
+        << QStringList { QStringLiteral("sub2/x.jpg:10"), QStringLiteral("sub1/x.jpg:10"), QStringLiteral("r.jpg:10"),
+                         QStringLiteral("new.jpg:1") }
+        << QStringList()
+        << QStringList { QStringLiteral("new.jpg"), QStringLiteral("r.jpg"), QStringLiteral("sub1/x.jpg"),
+                         QStringLiteral("sub2/x.jpg") };
+    const QStringList favorites { QStringLiteral("z.jpg"), QStringLiteral("sub/deep/d.jpg"), QStringLiteral("x.mp4"),
+                                  QStringLiteral("r.ktr"), QStringLiteral("p.pdf"),          QStringLiteral("gone.jpg"),
+                                  QStringLiteral("B.JPG") };
     QTest::newRow("kind 0 favourites: photos only, store order, gone skipped")
-        << 0 << 1 << mixed << favorites << QStringList { "z.jpg", "sub/deep/d.jpg", "B.JPG" };
+        << 0 << 1 << mixed << favorites
+        << QStringList { QStringLiteral("z.jpg"), QStringLiteral("sub/deep/d.jpg"), QStringLiteral("B.JPG") };
     QTest::newRow("kind 1 favourites: recordings too")
-        << 1 << 3 << mixed << favorites << QStringList { "z.jpg", "sub/deep/d.jpg", "r.ktr", "B.JPG" };
-    QTest::newRow("empty category") << 1 << 2 << QStringList { "a.jpg:1" } << QStringList() << QStringList();
+        << 1 << 3 << mixed << favorites
+        << QStringList { QStringLiteral("z.jpg"), QStringLiteral("sub/deep/d.jpg"), QStringLiteral("r.ktr"),
+                         QStringLiteral("B.JPG") };
+    QTest::newRow("empty category") << 1 << 2 << QStringList { QStringLiteral("a.jpg:1") } << QStringList()
+                                    << QStringList();
 }
 
 void TestFileSelectDialog::listing()
@@ -203,8 +221,8 @@ void TestFileSelectDialog::listing()
 void TestFileSelectDialog::recordFields()
 {
     Album album;
-    album.addFiles({ "a.jpg:1", "b.jpg:2" });
-    album.addFavorites({ "b.jpg" });
+    album.addFiles({ QStringLiteral("a.jpg:1"), QStringLiteral("b.jpg:2") });
+    album.addFavorites({ QStringLiteral("b.jpg") });
     MarkJson::instance().add(album.path(QStringLiteral("a.jpg")));
     FileSelectDialog dialog(nullptr, 0, 1);
     openFirstCategory(dialog);
@@ -295,7 +313,7 @@ void TestFileSelectDialog::sideBar()
 
     Album album;
     // Case-sensitive name order: capitals first.
-    QStringList folders { "B", "a", "A" };
+    QStringList folders { QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("A") };
     for (int i = 3; i < folderCount; ++i)
         folders << QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0'));
     for (const QString &folder : qAsConst(folders))
@@ -441,14 +459,14 @@ void TestFileSelectDialog::categoryClickDuringThumbnailsLeavesNoStalePicture()
 void TestFileSelectDialog::categoryClickDuringClearWaitListsOnce()
 {
     Album album;
-    album.addFiles({ "a.jpg:1", "b.jpg:2", "c.jpg:3" });
-    album.addFavorites({ "b.jpg" });
+    album.addFiles({ QStringLiteral("a.jpg:1"), QStringLiteral("b.jpg:2"), QStringLiteral("c.jpg:3") });
+    album.addFavorites({ QStringLiteral("b.jpg") });
     FileSelectDialog dialog(nullptr, 0, 1);
     openFirstCategory(dialog);
     // The favourites open while the photos wait out their 100 ms after clearing the grid.
     QTimer::singleShot(20, &dialog, [&] { dialog.openCategoryClickResponse(1); });
     dialog.openCategoryClickResponse(0);
-    QCOMPARE(album.relative(listedPaths(dialog)), QStringList { "b.jpg" });
+    QCOMPARE(album.relative(listedPaths(dialog)), QStringList { QStringLiteral("b.jpg") });
     QCOMPARE(dialog.grid()->category(), 4);
 }
 
@@ -478,14 +496,15 @@ void TestFileSelectDialog::closingDuringThumbnailsStopsTheLoop()
 void TestFileSelectDialog::selectionAndSelectAll()
 {
     Album album;
-    album.addFiles({ "a.jpg:1", "b.jpg:2", "c.jpg:3" });
+    album.addFiles({ QStringLiteral("a.jpg:1"), QStringLiteral("b.jpg:2"), QStringLiteral("c.jpg:3") });
     FileSelectDialog dialog(nullptr, 0, 1);
     openFirstCategory(dialog);
     LazyFileBrowseListWidget *grid = dialog.grid();
     QItemSelectionModel *selection = grid->selectionModel();
     selection->select(grid->model()->index(2, 0), QItemSelectionModel::Select);
     selection->select(grid->model()->index(0, 0), QItemSelectionModel::Select);
-    QCOMPARE(album.relative(dialog.selectedFilePaths()), (QStringList { "c.jpg", "a.jpg" }));
+    QCOMPARE(album.relative(dialog.selectedFilePaths()),
+             (QStringList { QStringLiteral("c.jpg"), QStringLiteral("a.jpg") }));
     QCOMPARE(dialog.selectLabel()->text(), QStringLiteral("2"));
     QVERIFY(dialog.okButton()->isChecked());
     QTRY_COMPARE(dialog.focusWidget(), dialog.okButton());
@@ -513,7 +532,7 @@ void TestFileSelectDialog::selectionAndSelectAll()
 void TestFileSelectDialog::singleModeSelectAllSelectsNothing()
 {
     Album album;
-    album.addFiles({ "a.jpg:1", "b.jpg:2" });
+    album.addFiles({ QStringLiteral("a.jpg:1"), QStringLiteral("b.jpg:2") });
     FileSelectDialog dialog(nullptr, 0, 2);
     openFirstCategory(dialog);
     QCOMPARE(dialog.grid()->selectionMode(), QAbstractItemView::SingleSelection);

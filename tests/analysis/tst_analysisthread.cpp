@@ -306,7 +306,7 @@ private slots:
         });
         rig.post([&] { rig.worker->updateTempFrame({ rectTool(QRect(90, 40, 20, 20)) }, 5); });
         QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, kWait);
-        QCOMPARE(order, QStringList({ "data", "global", "all" }));
+        QCOMPARE(order, QStringList({ QStringLiteral("data"), QStringLiteral("global"), QStringLiteral("all") }));
         QCOMPARE(ems, 0.9f);
         QCOMPARE(maxPos, QPoint(100, 50));
         QVERIFY(sameValues(published, convertedDirectly(raw, 640, 512, rig.info.snapshot())));

@@ -292,14 +292,16 @@ void TestExportKtrExcel::headerLayouts_data()
     QTest::addColumn<QByteArray>("header");
     const QVector<bool> all { true, true, true };
     QTest::newRow("k=3, whole image, area and point")
-        << all << QStringList { "G", "R1", "P1" }
+        << all << QStringList { QStringLiteral("G"), QStringLiteral("R1"), QStringLiteral("P1") }
         << QByteArray("时间,全图,,,R1,,,P1,\n,最大值,最小值,平均值,最大值,最小值,平均值,平均值,\n");
     QTest::newRow("k=2, the documented example")
-        << QVector<bool> { true, false, true } << QStringList { "G", "R1", "P1" }
+        << QVector<bool> { true, false, true }
+        << QStringList { QStringLiteral("G"), QStringLiteral("R1"), QStringLiteral("P1") }
         << QByteArray("时间,全图,,R1,,P1,\n,最大值,平均值,最大值,平均值,平均值,\n");
-    QTest::newRow("k=1 without the whole image") << QVector<bool> { false, true, false } << QStringList { "R1", "P1" }
-                                                 << QByteArray("时间,R1,P1,\n,最小值,平均值,\n");
-    QTest::newRow("whole image only") << all << QStringList { "G" }
+    QTest::newRow("k=1 without the whole image")
+        << QVector<bool> { false, true, false } << QStringList { QStringLiteral("R1"), QStringLiteral("P1") }
+        << QByteArray("时间,R1,P1,\n,最小值,平均值,\n");
+    QTest::newRow("whole image only") << all << QStringList { QStringLiteral("G") }
                                       << QByteArray("时间,全图,,,\n,最大值,最小值,平均值,\n");
     QTest::newRow("nothing listed") << all << QStringList {} << QByteArray("时间,\n,\n");
 }
@@ -324,7 +326,8 @@ void TestExportKtrExcel::computedFamilyBRows()
 {
     const QString path = dir.filePath(QStringLiteral("computed.csv"));
     const KtrExportSnapshot snapshot = snapshotOf(recordingB, kFamilyB, TempUnitFahrenheit);
-    const Export out = runExport(snapshot, path, { "G", "R1", "P1", "R9" });
+    const Export out = runExport(
+        snapshot, path, { QStringLiteral("G"), QStringLiteral("R1"), QStringLiteral("P1"), QStringLiteral("R9") });
     QVERIFY(out.result);
     QCOMPARE(out.lines.size(), 2 + 4);
     for (int d = 0; d < 4; ++d) {
@@ -332,9 +335,7 @@ void TestExportKtrExcel::computedFamilyBRows()
         QVERIFY(line.startsWith(timeText(kStart + kSavedStep * d).toUtf8() + ','));
         QStringList expected = directCells(familyBFrame(d), 0.0f, false, snapshot.info, TempUnitFahrenheit);
         // A listed tool that is not on the image any more has no values.
-        expected << "nan"
-                 << "nan"
-                 << "nan";
+        expected << QStringLiteral("nan") << QStringLiteral("nan") << QStringLiteral("nan");
         QCOMPARE(cellsAfterTime(line), expected);
     }
     QVERIFY(!Fixtures::readFile(path).contains('\r'));
@@ -345,7 +346,9 @@ void TestExportKtrExcel::chartRowsAgreeWithComputed()
     // The chart plotted frame 1 in Fahrenheit from the statistics the export would compute.
     MeasuringToolChartWidget chart;
     chart.setTempUnit(TempUnitFahrenheit);
-    chart.updateGraph({ { "G", Qt::white }, { "R1", Qt::red }, { "P1", Qt::green } }, { "R1", "P1" }, false);
+    chart.updateGraph(
+        { { QStringLiteral("G"), Qt::white }, { QStringLiteral("R1"), Qt::red }, { QStringLiteral("P1"), Qt::green } },
+        { QStringLiteral("R1"), QStringLiteral("P1") }, false);
     KtrExportSnapshot snapshot = snapshotOf(recordingB, kFamilyB, TempUnitFahrenheit);
     const QVector<double> c = directCelsius(familyBFrame(1), 0.0f, false, snapshot.info);
     TempToolInfo r1;
@@ -354,20 +357,20 @@ void TestExportKtrExcel::chartRowsAgreeWithComputed()
     r1.avgTemp = float(c.at(5));
     TempToolInfo p1;
     p1.avgTemp = float(c.at(6));
-    QMap<QString, TempToolInfo *> infos { { "R1", &r1 }, { "P1", &p1 } };
+    QMap<QString, TempToolInfo *> infos { { QStringLiteral("R1"), &r1 }, { QStringLiteral("P1"), &p1 } };
     chart.updateTemp(&infos, float(c.at(0)), float(c.at(1)), float(c.at(2)), kStart + kSavedStep);
     // A tool chosen after that frame was plotted has no point there.
     chart.addGraphToChart(QStringLiteral("R5"), Qt::blue);
-    snapshot.chart = chart.exportPoints({ "R1", "P1", "R5" });
+    snapshot.chart = chart.exportPoints({ QStringLiteral("R1"), QStringLiteral("P1"), QStringLiteral("R5") });
 
-    const QStringList names { "G", "R1", "P1", "R5" };
+    const QStringList names { QStringLiteral("G"), QStringLiteral("R1"), QStringLiteral("P1"), QStringLiteral("R5") };
     const Export copied = runExport(snapshot, dir.filePath(QStringLiteral("copied.csv")), names);
     snapshot.chart.frames.clear();
     const Export computed = runExport(snapshot, dir.filePath(QStringLiteral("computed_f.csv")), names);
     QVERIFY(copied.result && computed.result);
     QCOMPARE(copied.lines.size(), computed.lines.size());
     QStringList row = cellsAfterTime(copied.lines.at(3));
-    QCOMPARE(row.mid(7), (QStringList { "nan", "nan", "nan" }));
+    QCOMPARE(row.mid(7), (QStringList { QStringLiteral("nan"), QStringLiteral("nan"), QStringLiteral("nan") }));
     QCOMPARE(row.mid(0, 7), cellsAfterTime(computed.lines.at(3)).mid(0, 7));
     QCOMPARE(copied.lines.at(2), computed.lines.at(2));
 }
@@ -376,8 +379,8 @@ void TestExportKtrExcel::frameWithoutSaveTime()
 {
     const QString recording = familyBRecording(QStringLiteral("nosave"), 3, false);
     QVERIFY(!recording.isEmpty());
-    const Export out
-        = runExport(snapshotOf(recording, kFamilyB, 0), dir.filePath(QStringLiteral("nosave.csv")), { "G" });
+    const Export out = runExport(snapshotOf(recording, kFamilyB, 0), dir.filePath(QStringLiteral("nosave.csv")),
+                                 { QStringLiteral("G") });
     QVERIFY(out.result);
     QCOMPARE(out.lines.size(), 5);
     for (int d = 0; d < 3; ++d)
@@ -387,14 +390,15 @@ void TestExportKtrExcel::frameWithoutSaveTime()
 void TestExportKtrExcel::cancelKeepsCompleteRows()
 {
     const QString path = dir.filePath(QStringLiteral("cancel.csv"));
-    const Export out = runExport(snapshotOf(recordingB, kFamilyB, 0), path, { "G", "R1" }, [](ExportKtrExcelWorker &w) {
-        auto lines = std::make_shared<int>(0);
-        w.setLineWriter([&w, lines](QIODevice &device, const QByteArray &line) {
-            if (++*lines == 4) // the second data row
-                w.cancelExport();
-            return device.write(line);
-        });
-    });
+    const Export out = runExport(snapshotOf(recordingB, kFamilyB, 0), path,
+                                 { QStringLiteral("G"), QStringLiteral("R1") }, [](ExportKtrExcelWorker &w) {
+                                     auto lines = std::make_shared<int>(0);
+                                     w.setLineWriter([&w, lines](QIODevice &device, const QByteArray &line) {
+                                         if (++*lines == 4) // the second data row
+                                             w.cancelExport();
+                                         return device.write(line);
+                                     });
+                                 });
     QVERIFY(out.result);
     QCOMPARE(out.lines.size(), 4);
     QVERIFY(out.lines.last().endsWith(','));
@@ -404,16 +408,17 @@ void TestExportKtrExcel::writeFailureKeepsOldFile()
 {
     const QString path = dir.filePath(QStringLiteral("old.csv"));
     QVERIFY(Fixtures::writeFile(path, "old contents\n"));
-    const Export out = runExport(snapshotOf(recordingB, kFamilyB, 0), path, { "G" }, [](ExportKtrExcelWorker &w) {
-        auto lines = std::make_shared<int>(0);
-        w.setLineWriter([lines](QIODevice &device, const QByteArray &line) -> qint64 {
-            return ++*lines == 3 ? -1 : device.write(line);
-        });
-    });
+    const Export out
+        = runExport(snapshotOf(recordingB, kFamilyB, 0), path, { QStringLiteral("G") }, [](ExportKtrExcelWorker &w) {
+              auto lines = std::make_shared<int>(0);
+              w.setLineWriter([lines](QIODevice &device, const QByteArray &line) -> qint64 {
+                  return ++*lines == 3 ? -1 : device.write(line);
+              });
+          });
     QVERIFY(!out.result);
     QCOMPARE(Fixtures::readFile(path), QByteArray("old contents\n"));
     // A folder in place of the file: it cannot be opened.
-    QVERIFY(!runExport(snapshotOf(recordingB, kFamilyB, 0), dir.path(), { "G" }).result);
+    QVERIFY(!runExport(snapshotOf(recordingB, kFamilyB, 0), dir.path(), { QStringLiteral("G") }).result);
 }
 
 void TestExportKtrExcel::unreadableRecording_data()
@@ -432,11 +437,11 @@ void TestExportKtrExcel::unreadableRecording()
     QFETCH(int, rows);
     KtrExportSnapshot snapshot = snapshotOf(recordingB, kFamilyB, 0);
     AnalysisImgInfo &info = snapshot.info;
-    if (damage == "nofile") {
+    if (damage == QLatin1String("nofile")) {
         snapshot.recording.reset();
-    } else if (damage == "raw") {
+    } else if (damage == QLatin1String("raw")) {
         info.setRawDataSize(2 * qint64(familyBFrame(0).size()) + 10);
-    } else if (damage == "offsets") {
+    } else if (damage == QLatin1String("offsets")) {
         QVector<qint64> offsets = info.frameJsonOffsets();
         offsets.removeLast();
         info.setFrameJsonOffsets(offsets);
@@ -451,7 +456,7 @@ void TestExportKtrExcel::unreadableRecording()
         info.setRawDataSize(1LL << 40);
     }
     const QString path = dir.filePath(QStringLiteral("damaged.csv"));
-    const Export out = runExport(snapshot, path, { "G" });
+    const Export out = runExport(snapshot, path, { QStringLiteral("G") });
     QVERIFY(!out.result);
     QCOMPARE(out.lines.size(), 2 + rows);
     for (const QByteArray &line : out.lines)
@@ -466,7 +471,8 @@ void TestExportKtrExcel::familyCPackets()
     recording.frames = 6;
     QVERIFY(RadiometricFixtures::writeSeiRecording(recording));
     KtrExportSnapshot snapshot = snapshotOf(recording.path, kFamilyC, TempUnitKelvin);
-    const Export out = runExport(snapshot, dir.filePath(QStringLiteral("c.csv")), { "G", "R1", "P1" });
+    const Export out = runExport(snapshot, dir.filePath(QStringLiteral("c.csv")),
+                                 { QStringLiteral("G"), QStringLiteral("R1"), QStringLiteral("P1") });
     QVERIFY(out.result);
     QCOMPARE(out.lines.size(), 2 + 5);
     const int w = recording.infrared.width();
@@ -481,7 +487,7 @@ void TestExportKtrExcel::familyCPackets()
     }
     // No such file.
     snapshot.info.setFilePath(dir.filePath(QStringLiteral("missing.mp4")));
-    QVERIFY(!runExport(snapshot, dir.filePath(QStringLiteral("c2.csv")), { "G" }).result);
+    QVERIFY(!runExport(snapshot, dir.filePath(QStringLiteral("c2.csv")), { QStringLiteral("G") }).result);
 }
 
 void TestExportKtrExcel::familyARecords()
@@ -514,7 +520,8 @@ void TestExportKtrExcel::familyARecords()
     const KtrExportSnapshot snapshot
         = snapshotOf(recordingSidePath(mp4, QStringLiteral(".ktr")), kFamilyA, TempUnitCelsius);
     QCOMPARE(snapshot.info.frameCount(), 3);
-    const Export out = runExport(snapshot, dir.filePath(QStringLiteral("a.csv")), { "G", "R1", "P1" });
+    const Export out = runExport(snapshot, dir.filePath(QStringLiteral("a.csv")),
+                                 { QStringLiteral("G"), QStringLiteral("R1"), QStringLiteral("P1") });
     QVERIFY(out.result);
     QCOMPARE(out.lines.size(), 2 + 3);
     const int n = kFamilyAWidth * kFamilyAHeight;
@@ -554,8 +561,8 @@ void TestExportKtrExcel::runsOnItsOwnThread()
     // The arguments are made before the thread starts and the results are handed back under a standard mutex,
     // so that ThreadSanitizer sees the order it cannot see through Qt's event queue.
     const QString path = dir.filePath(QStringLiteral("threaded.csv"));
-    const QStringList withTool { "G", "R1" };
-    const QStringList wholeImage { "G" };
+    const QStringList withTool { QStringLiteral("G"), QStringLiteral("R1") };
+    const QStringList wholeImage { QStringLiteral("G") };
     QThread thread;
     auto *worker = new ExportKtrExcelWorker(snapshotOf(recordingB, kFamilyB, 0));
     worker->moveToThread(&thread);

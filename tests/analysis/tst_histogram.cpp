@@ -72,15 +72,25 @@ void TestHistogram::binSetups_data()
     QTest::addColumn<float>("lastCentre");
     QTest::addColumn<QStringList>("ticks");
     QTest::newRow("20 to 36 C") << 36.0f << 20.0f << 0 << 2.0f << 20.0f << 36.0f
-                                << QStringList { "20.00", "24.00", "28.00", "32.00", "36.00" };
-    QTest::newRow("narrow 25.00 to 25.05 C") << 25.05f << 25.0f << 0 << 0.01f << 24.985f << 25.065f
-                                             << QStringList { "24.98", "25.00", "25.02", "25.05", "25.07" };
+                                << QStringList { QStringLiteral("20.00"), QStringLiteral("24.00"),
+                                                 QStringLiteral("28.00"), QStringLiteral("32.00"),
+                                                 QStringLiteral("36.00") };
+    QTest::newRow("narrow 25.00 to 25.05 C")
+        << 25.05f << 25.0f << 0 << 0.01f << 24.985f << 25.065f
+        << QStringList { QStringLiteral("24.98"), QStringLiteral("25.00"), QStringLiteral("25.02"),
+                         QStringLiteral("25.05"), QStringLiteral("25.07") };
     QTest::newRow("equal extremes") << 30.0f << 30.0f << 0 << 0.01f << 29.96f << 30.04f
-                                    << QStringList { "29.96", "29.98", "30.00", "30.02", "30.04" };
+                                    << QStringList { QStringLiteral("29.96"), QStringLiteral("29.98"),
+                                                     QStringLiteral("30.00"), QStringLiteral("30.02"),
+                                                     QStringLiteral("30.04") };
     QTest::newRow("0 to 40 C in F") << 40.0f << 0.0f << 1 << 9.0f << 32.0f << 104.0f
-                                    << QStringList { "32.00", "50.00", "68.00", "86.00", "104.00" };
+                                    << QStringList { QStringLiteral("32.00"), QStringLiteral("50.00"),
+                                                     QStringLiteral("68.00"), QStringLiteral("86.00"),
+                                                     QStringLiteral("104.00") };
     QTest::newRow("rounded up to 0.01") << 10.0f << 0.0f << 0 << 1.25f << 0.0f << 10.0f
-                                        << QStringList { "0.00", "2.50", "5.00", "7.50", "10.00" };
+                                        << QStringList { QStringLiteral("0.00"), QStringLiteral("2.50"),
+                                                         QStringLiteral("5.00"), QStringLiteral("7.50"),
+                                                         QStringLiteral("10.00") };
 }
 
 void TestHistogram::binSetups()

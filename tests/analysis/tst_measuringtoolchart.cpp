@@ -192,7 +192,8 @@ void TestMeasuringToolChart::pointToolFollowsStatistics()
 
 void TestMeasuringToolChart::sixNameLabels()
 {
-    const QStringList seven { "R1", "R2", "R3", "R4", "R5", "R6", "R7" };
+    const QStringList seven { QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"), QStringLiteral("R4"),
+                              QStringLiteral("R5"), QStringLiteral("R6"), QStringLiteral("R7") };
     MeasuringToolChartWidget chart;
     choose(chart, seven, false);
     QCOMPARE(visibleLabels(chart), 6);
@@ -234,7 +235,7 @@ void TestMeasuringToolChart::clearVariants()
     QVERIFY(chart.series().shownNames().isEmpty());
     QVERIFY(chart.recordedTimes().isEmpty());
     QVERIFY(!chart.isMaxShown());
-    QCOMPARE(chart.showOrder(), (QStringList { "R1", "P1" }));
+    QCOMPARE(chart.showOrder(), (QStringList { QStringLiteral("R1"), QStringLiteral("P1") }));
 
     chart.clearAll();
     QVERIFY(chart.isMaxShown() && chart.isMinShown() && chart.isAvgShown());
@@ -310,7 +311,8 @@ void TestMeasuringToolChart::exportRequest()
                                    { QStringLiteral("R2"), Qt::red } };
     chart.updateGraph(colors, { QStringLiteral("R2"), QStringLiteral("P1"), QStringLiteral("R1") }, true);
     chart.on_excelBtn_clicked();
-    QCOMPARE(exports.takeFirst().at(0).toStringList(), (QStringList { "G", "R2", "R1" }));
+    QCOMPARE(exports.takeFirst().at(0).toStringList(),
+             (QStringList { QStringLiteral("G"), QStringLiteral("R2"), QStringLiteral("R1") }));
     for (auto toggle : { &MeasuringToolChartWidget::on_maxTRB_clicked, &MeasuringToolChartWidget::on_minTRB_clicked,
                          &MeasuringToolChartWidget::on_avgTRB_clicked })
         (chart.*toggle)(false);
@@ -416,7 +418,8 @@ void TestMeasuringToolChart::hoverPicksPoint()
     QCOMPARE(hover.hoverWidget()->itemCount(), 1);
     QCOMPARE(hover.tracerLine()->x(), int(avg->coordsToPixels(hover.hoverKey(), 0).x()));
     QCOMPARE(hover.hoverWidget()->timeText(),
-             QDateTime::fromMSecsSinceEpoch(kStart + 1000 * index, Qt::UTC).toString("yyyy-MM-dd hh:mm:ss:zzz"));
+             QDateTime::fromMSecsSinceEpoch(kStart + 1000 * index, Qt::UTC)
+                 .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz")));
 }
 
 void TestMeasuringToolChart::hoverOpensLeftNearRightEdge()

@@ -391,20 +391,21 @@ void TestMediaAnalyisWidget::sortOrdersWithNaN()
     auto page = makePage();
     feedTools(*page);
     MediaAnalysisState &state = page->pageState();
-    QCOMPARE(state.toolNames, (QStringList { "R1", "P1", "R2" }));
+    QCOMPARE(state.toolNames, (QStringList { QStringLiteral("R1"), QStringLiteral("P1"), QStringLiteral("R2") }));
     const auto toolRows = [&] { return rowNames(page->form().tempToolInfo->listWidget()->items()).mid(1); };
-    QCOMPARE(toolRows(), (QStringList { "R1", "P1", "R2" }));
+    QCOMPARE(toolRows(), (QStringList { QStringLiteral("R1"), QStringLiteral("P1"), QStringLiteral("R2") }));
     page->temperatureInfoSortTypeChanged(1);
-    QCOMPARE(toolRows(), (QStringList { "P1", "R1", "R2" }));
+    QCOMPARE(toolRows(), (QStringList { QStringLiteral("P1"), QStringLiteral("R1"), QStringLiteral("R2") }));
     page->temperatureInfoSortTypeChanged(7);
-    QCOMPARE(toolRows(), (QStringList { "R2", "P1", "R1" })); // NaN last
+    QCOMPARE(toolRows(),
+             (QStringList { QStringLiteral("R2"), QStringLiteral("P1"), QStringLiteral("R1") })); // NaN last
     page->temperatureInfoSortTypeChanged(8);
-    QCOMPARE(toolRows(), (QStringList { "P1", "R2", "R1" }));
+    QCOMPARE(toolRows(), (QStringList { QStringLiteral("P1"), QStringLiteral("R2"), QStringLiteral("R1") }));
     page->temperatureInfoSortTypeChanged(0);
-    QCOMPARE(toolRows(), (QStringList { "R1", "P1", "R2" }));
+    QCOMPARE(toolRows(), (QStringList { QStringLiteral("R1"), QStringLiteral("P1"), QStringLiteral("R2") }));
     page->deleteTemperatureToolSuccess(QStringLiteral("P1"));
-    QCOMPARE(state.toolNames, (QStringList { "R1", "R2" }));
-    QCOMPARE(state.mTempToolInfos.keys(), (QStringList { "R1", "R2" }));
+    QCOMPARE(state.toolNames, (QStringList { QStringLiteral("R1"), QStringLiteral("R2") }));
+    QCOMPARE(state.mTempToolInfos.keys(), (QStringList { QStringLiteral("R1"), QStringLiteral("R2") }));
 }
 
 void TestMediaAnalyisWidget::comparisonGroups()
@@ -416,7 +417,7 @@ void TestMediaAnalyisWidget::comparisonGroups()
     QSignalSpy tips(page.get(), &MediaAnalyisWidget::showTip);
 
     page->delDiffToolNames(QStringLiteral("R1"), QStringLiteral("R2"));
-    QCOMPARE(rowNames(diffs->items()), QStringList { "R1" + kTri + "R2" });
+    QCOMPARE(rowNames(diffs->items()), QStringList { QLatin1String("R1") + kTri + QLatin1String("R2") });
     page->delDiffToolNames(QStringLiteral("R2"), QStringLiteral("R1"));
     QVERIFY(rowNames(diffs->items()).isEmpty());
     page->delDiffToolNames(QStringLiteral("P1"), QStringLiteral("R1"));
@@ -432,13 +433,13 @@ void TestMediaAnalyisWidget::comparisonGroups()
                 return *row;
         return TempListItem {};
     };
-    QCOMPARE(rowOf("R2" + kTri + "R3").min, kMinSearchStart);
+    QCOMPARE(rowOf(QLatin1String("R2") + kTri + QLatin1String("R3")).min, kMinSearchStart);
     page->updateToolInfoWidget(result(QStringLiteral("R3"), 12, 5, 8), -1);
-    QCOMPARE(rowOf("R2" + kTri + "R3").max, 38.0f);
-    QCOMPARE(rowOf("R2" + kTri + "R3").min, 5.0f);
+    QCOMPARE(rowOf(QLatin1String("R2") + kTri + QLatin1String("R3")).max, 38.0f);
+    QCOMPARE(rowOf(QLatin1String("R2") + kTri + QLatin1String("R3")).min, 5.0f);
 
     page->deleteTemperatureToolSuccess(QStringLiteral("R1"));
-    QCOMPARE(rowNames(diffs->items()), QStringList { "R2" + kTri + "R3" });
+    QCOMPARE(rowNames(diffs->items()), QStringList { QLatin1String("R2") + kTri + QLatin1String("R3") });
 
     for (int i = 0; i < 15; ++i) {
         const QString name = QStringLiteral("L%1").arg(i + 1);
@@ -637,9 +638,9 @@ void TestMediaAnalyisWidget::saveAsNamesAndChecks()
     QSignalSpy tips(page.get(), &MediaAnalyisWidget::showTip);
     m_user.saveAnswer = ktr;
     page->delSave();
-    QCOMPARE(m_user.captions, (QStringList { "保存", "另存为" }));
+    QCOMPARE(m_user.captions, (QStringList { QStringLiteral("保存"), QStringLiteral("另存为") }));
     QCOMPARE(m_user.startNames, (QStringList { saveAsStartName(jpg), saveAsStartName(ktr) }));
-    QCOMPARE(m_user.filters, (QStringList { "(*.jpg)", "(*.ktr)" }));
+    QCOMPARE(m_user.filters, (QStringList { QStringLiteral("(*.jpg)"), QStringLiteral("(*.ktr)") }));
     QCOMPARE(tips.last().at(0).toString(), QStringLiteral("当前文件正在分析无法保存"));
 
     const QString copy = m_dir.filePath(QStringLiteral("copy.ktr"));
@@ -797,7 +798,7 @@ void TestMediaAnalyisWidget::csvExport()
     m_user.saveAnswer = target;
     m_user.cancelExport = cancel;
     page->handleExportChartExcel({ QStringLiteral("G") });
-    QCOMPARE(m_user.filters, QStringList { "(*.csv)" });
+    QCOMPARE(m_user.filters, QStringList { QStringLiteral("(*.csv)") });
     QVERIFY(m_user.startNames.at(0).startsWith(m_album + QStringLiteral("/测温统计_")));
     QVERIFY(!m_user.exportState.isEmpty());
     QVERIFY(QFileInfo::exists(target));

@@ -98,20 +98,21 @@ void TestMediaToolResults::recordsFollowResultsAndDeletes()
     rig.results->updateToolInfoWidget(result(QStringLiteral("R1"), 40, 20, 30), -1);
     rig.results->updateToolInfoWidget(result(QStringLiteral("R2"), 50, 10, 25), -1);
     rig.results->updateToolInfoWidget(result(QStringLiteral("R1"), 42, 21, 31), -1);
-    QCOMPARE(rig.records.toolNames, (QStringList { "R1", "R2" }));
+    QCOMPARE(rig.records.toolNames, (QStringList { QStringLiteral("R1"), QStringLiteral("R2") }));
     QCOMPARE(rig.records.mTempToolInfos.value(QStringLiteral("R1"))->maxTemp, 42.0f);
-    QCOMPARE(rig.toolRows(), (QStringList { "R1", "R2" }));
+    QCOMPARE(rig.toolRows(), (QStringList { QStringLiteral("R1"), QStringLiteral("R2") }));
 
     rig.results->delDiffToolNames(QStringLiteral("R1"), QStringLiteral("R2"));
-    QCOMPARE(rowNames(rig.parts.diffToolInfo->items()), QStringList { "R1" + kTri + "R2" });
+    QCOMPARE(rowNames(rig.parts.diffToolInfo->items()),
+             QStringList { QLatin1String("R1") + kTri + QLatin1String("R2") });
     // A group's values follow its tools' next results.
     rig.results->updateToolInfoWidget(result(QStringLiteral("R2"), 12, 5, 8), -1);
     QCOMPARE(rig.parts.diffToolInfo->items().first()->max, 30.0f);
 
     rig.results->deleteTemperatureToolSuccess(QStringLiteral("R2"));
-    QCOMPARE(rig.records.toolNames, QStringList { "R1" });
+    QCOMPARE(rig.records.toolNames, QStringList { QStringLiteral("R1") });
     QVERIFY(!rig.records.mTempToolInfos.contains(QStringLiteral("R2")));
-    QCOMPARE(rig.toolRows(), QStringList { "R1" });
+    QCOMPARE(rig.toolRows(), QStringList { QStringLiteral("R1") });
     QVERIFY(rig.parts.diffToolInfo->items().isEmpty());
 
     rig.results->delClearToolSignal();
@@ -142,7 +143,8 @@ void TestMediaToolResults::comparisonGroupsStopAtTheLimit()
     rig.results->delDiffToolNames(QStringLiteral("R1"), QStringLiteral("R2"));
     rig.results->updateToolInfoWidget(result(QStringLiteral("P1"), 30, 30, 30), -1);
     rig.results->delDiffToolNames(QStringLiteral("P1"), QStringLiteral("R1"));
-    QCOMPARE(rowNames(rig.parts.diffToolInfo->items()), QStringList { "R1" + kTri + "R2" });
+    QCOMPARE(rowNames(rig.parts.diffToolInfo->items()),
+             QStringList { QLatin1String("R1") + kTri + QLatin1String("R2") });
 }
 
 void TestMediaToolResults::selectionShowsEmissivityAndBand_data()

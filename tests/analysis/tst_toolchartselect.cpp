@@ -207,10 +207,10 @@ void TestToolChartSelect::okReportsButtonOrder()
     const QList<QVariant> args = chosen.takeFirst();
     using ColorMap = QMap<QString, QColor>;
     const auto colors = args.at(0).value<ColorMap>();
-    QCOMPARE(colors.keys(), (QStringList { "G", "R1", "R2" }));
+    QCOMPARE(colors.keys(), (QStringList { QStringLiteral("G"), QStringLiteral("R1"), QStringLiteral("R2") }));
     QCOMPARE(colors.value(QStringLiteral("G")), QColor(Qt::white));
     QCOMPARE(colors.value(QStringLiteral("R1")), chartColorAt(chartColorList(), 2 + 3));
-    QCOMPARE(args.at(1).toStringList(), (QStringList { "R2", "R1" }));
+    QCOMPARE(args.at(1).toStringList(), (QStringList { QStringLiteral("R2"), QStringLiteral("R1") }));
     QCOMPARE(args.at(2).toString(), QStringLiteral("R1"));
 }
 
@@ -256,9 +256,9 @@ void TestToolChartSelect::dialogWithoutWholeImage()
     });
     QCOMPARE(dialog.exec(), 1);
     QVERIFY(!dialog.isContainG());
-    QCOMPARE(dialog.selectToolName(), (QStringList { "R1", "P1" }));
+    QCOMPARE(dialog.selectToolName(), (QStringList { QStringLiteral("R1"), QStringLiteral("P1") }));
     const ToolChartSelectWidget *inner = dialog.selectWidget();
-    const QList<QColor> colors { inner->seriesColor("R1"), inner->seriesColor("P1") };
+    const QList<QColor> colors { inner->seriesColor(QStringLiteral("R1")), inner->seriesColor(QStringLiteral("P1")) };
     QCOMPARE(dialog.selectToolColor(), colors);
 }
 

@@ -467,7 +467,8 @@ void TestJourneys::reportPdfAndWord()
     QCOMPARE(seen.proposedName, QFileInfo(pdf).completeBaseName());
     QCOMPARE(seen.filters, QStringList { QStringLiteral("(*.pdf)") });
     QVERIFY2(question.contains(QFileInfo(pdf).fileName()), qPrintable(question));
-    QTRY_COMPARE(Journey::changedFiles(before, Journey::folderState(reports)), QStringList { "second.pdf" });
+    QTRY_COMPARE(Journey::changedFiles(before, Journey::folderState(reports)),
+                 QStringList { QStringLiteral("second.pdf") });
     QCOMPARE(Fixtures::readFile(pdf), firstPdf);
     QVERIFY(pdfText(QDir(reports).filePath(QStringLiteral("second.pdf"))).contains(QStringLiteral("R1")));
 
@@ -497,7 +498,8 @@ void TestJourneys::reportPdfAndWord()
     QVERIFY(answers.waitDone());
     QCOMPARE(seen.proposedName, QFileInfo(pdf).completeBaseName());
     QVERIFY2(question.contains(QFileInfo(pdf).fileName()), qPrintable(question));
-    QTRY_COMPARE(Journey::changedFiles(before, Journey::folderState(reports)), QStringList { "multi.pdf" });
+    QTRY_COMPARE(Journey::changedFiles(before, Journey::folderState(reports)),
+                 QStringList { QStringLiteral("multi.pdf") });
     QCOMPARE(Fixtures::readFile(pdf), firstPdf);
 }
 

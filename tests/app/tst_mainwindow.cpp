@@ -117,7 +117,8 @@ void TestMainWindow::cleanup()
 void TestMainWindow::formHoldsTheSixPagesInOrder()
 {
     const QStringList names
-        = { "browsingPage", "rtAnalysisPage", "mediaAnalysisPage", "mimgcountPage", "pdfEditPage", "settingPage" };
+        = { QStringLiteral("browsingPage"),  QStringLiteral("rtAnalysisPage"), QStringLiteral("mediaAnalysisPage"),
+            QStringLiteral("mimgcountPage"), QStringLiteral("pdfEditPage"),    QStringLiteral("settingPage") };
     QStackedWidget *pages = stack(*m_window);
     QCOMPARE(pages->count(), names.size());
     for (int i = 0; i < names.size(); ++i)
@@ -164,13 +165,13 @@ void TestMainWindow::pageJumpsCheckTheNavigation()
     QFETCH(int, page);
     auto *album = ::page<BrowsingPage>(*m_window, "browsingPage");
     QSignalSpy navSwitched(nav(*m_window), &NavWidget::switchPage);
-    if (route == "toAnalysis")
+    if (route == QLatin1String("toAnalysis"))
         emit album->toAnalysis(QStringLiteral("/album/a.jpg"));
-    else if (route == "toAnalysiss")
+    else if (route == QLatin1String("toAnalysiss"))
         emit album->toAnalysiss({ QStringLiteral("/album/a.jpg"), QStringLiteral("/album/b.jpg") });
-    else if (route == "tipToAnalysis")
+    else if (route == QLatin1String("tipToAnalysis"))
         emit m_window->findChild<TipWidget *>()->toAnalysis(QStringLiteral("/album/a.ktr"));
-    else if (route == "toSwitchRtAnalysis")
+    else if (route == QLatin1String("toSwitchRtAnalysis"))
         emit album->toSwitchRtAnalysis();
     else
         emit ::page<MediaAnalyisWidget>(*m_window, "mediaAnalysisPage")->openPdf(QStringLiteral("/album/a.jpg"), 2);
@@ -235,7 +236,7 @@ void TestMainWindow::toastWithViewLinkAndAddedFile()
     QCOMPARE(tip->message(), QStringLiteral("saved"));
     QVERIFY(!tip->linkButton()->isHidden());
     QCOMPARE(added.count(), 1);
-    QCOMPARE(added.at(0).at(0).toString(), path.left(path.lastIndexOf('/')));
+    QCOMPARE(added.at(0).at(0).toString(), path.left(path.lastIndexOf(QLatin1Char('/'))));
     QCOMPARE(added.at(0).at(1).toInt(), type);
 }
 
@@ -352,7 +353,8 @@ void TestMainWindow::dpiChangeBroadcastsOnceInOrder()
     m_window->applyLogicalDpi(dpi);
     const QString factor = QString::number(dpi / 96.0);
     const QString size = dpi == 120.0 ? QStringLiteral("17") : QStringLiteral("21");
-    QCOMPARE(order, QStringList({ "font " + size, "ui " + factor + " " + size }));
+    QCOMPARE(order,
+             QStringList({ QLatin1String("font ") + size, QLatin1String("ui ") + factor + QLatin1String(" ") + size }));
     QCOMPARE(QApplication::font().pixelSize(), size.toInt());
     QCOMPARE(m_window->findChild<SvgLabel *>(QStringLiteral("logoLabel"))->width(), dpi == 120.0 ? 202 : 242);
     const int h = m_window->fontMetrics().height();
@@ -370,20 +372,20 @@ QPoint TestMainWindow::windowPoint(const QString &where) const
         auto *widget = m_window->findChild<QWidget *>(QLatin1String(name));
         return widget->mapTo(m_window.get(), widget->rect().center());
     };
-    if (where == "logo")
+    if (where == QLatin1String("logo"))
         return centreOf("logoLabel");
-    if (where == "nav button")
+    if (where == QLatin1String("nav button"))
         return centreOf("mediaAnalysisBtn");
-    if (where == "min button")
+    if (where == QLatin1String("min button"))
         return centreOf("minBtn");
-    if (where == "empty title") { // the stretch between the navigation and the login area
+    if (where == QLatin1String("empty title")) { // the stretch between the navigation and the login area
         const auto leftOf = [this](const char *name) {
             return m_window->findChild<QWidget *>(QLatin1String(name))->mapTo(m_window.get(), QPoint(0, 0)).x();
         };
         const int navRight = leftOf("menuWidget") + nav(*m_window)->width();
         return QPoint((navRight + leftOf("netWidget")) / 2, 10);
     }
-    const QStringList xy = where.split(',');
+    const QStringList xy = where.split(QLatin1Char(','));
     const int x = xy.at(0).toInt();
     const int y = xy.at(1).toInt();
     return QPoint(x < 0 ? m_window->width() + x : x, y < 0 ? m_window->height() + y : y);

@@ -283,10 +283,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("present"); // folders holding a list: "", ".new", ".old"
         QTest::addColumn<QString>("expected"); // the list that must load
-        QTest::newRow("new set still being written") << QStringList { "", ".new" } << "";
-        QTest::newRow("cut between the renames") << QStringList { ".old", ".new" } << ".new";
-        QTest::newRow("old set not retired yet") << QStringList { "", ".old" } << "";
-        QTest::newRow("only the old set") << QStringList { ".old" } << ".old";
+        QTest::newRow("new set still being written")
+            << QStringList { QStringLiteral(""), QStringLiteral(".new") } << "";
+        QTest::newRow("cut between the renames")
+            << QStringList { QStringLiteral(".old"), QStringLiteral(".new") } << ".new";
+        QTest::newRow("old set not retired yet") << QStringList { QStringLiteral(""), QStringLiteral(".old") } << "";
+        QTest::newRow("only the old set") << QStringList { QStringLiteral(".old") } << ".old";
     }
     void recoversAnInterruptedRewrite()
     {

@@ -107,18 +107,28 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("oldest first") << QStringList { "IMG20240102030405.jpg", "IMG20231231235959.jpg", "notes.txt",
-                                                       "IMG20220101000000.JPG" }
-                                      << QString() << QStringList { "IMG20231231235959.jpg", "IMG20240102030405.jpg" };
+        QTest::newRow("oldest first") << QStringList { QStringLiteral("IMG20240102030405.jpg"),
+                                                       QStringLiteral("IMG20231231235959.jpg"),
+                                                       QStringLiteral("notes.txt"),
+                                                       QStringLiteral("IMG20220101000000.JPG") }
+                                      << QString()
+                                      << QStringList { QStringLiteral("IMG20231231235959.jpg"),
+                                                       QStringLiteral("IMG20240102030405.jpg") };
         QTest::newRow("equal stamps by name, once each")
-            << QStringList { "b20240101000000.jpg", "a20240101000000.jpg", "b20240101000000.jpg" } << QString()
-            << QStringList { "a20240101000000.jpg", "b20240101000000.jpg" };
-        QTest::newRow("short name is now, invalid stamp last")
-            << QStringList { "IMG29991231000000.jpg", "IMGxxxxxxxxxxxxxx.jpg", "a.jpg", "IMG20000101000000.jpg" }
+            << QStringList { QStringLiteral("b20240101000000.jpg"), QStringLiteral("a20240101000000.jpg"),
+                             QStringLiteral("b20240101000000.jpg") }
             << QString()
-            << QStringList { "IMG20000101000000.jpg", "a.jpg", "IMG29991231000000.jpg", "IMGxxxxxxxxxxxxxx.jpg" };
-        QTest::newRow("prefix") << QStringList { "temp_20240101000000.jpg", "TEMP_20230101000000.jpg", "x_temp_.jpg" }
-                                << QStringLiteral("temp_") << QStringList { "temp_20240101000000.jpg" };
+            << QStringList { QStringLiteral("a20240101000000.jpg"), QStringLiteral("b20240101000000.jpg") };
+        QTest::newRow("short name is now, invalid stamp last")
+            << QStringList { QStringLiteral("IMG29991231000000.jpg"), QStringLiteral("IMGxxxxxxxxxxxxxx.jpg"),
+                             QStringLiteral("a.jpg"), QStringLiteral("IMG20000101000000.jpg") }
+            << QString()
+            << QStringList { QStringLiteral("IMG20000101000000.jpg"), QStringLiteral("a.jpg"),
+                             QStringLiteral("IMG29991231000000.jpg"), QStringLiteral("IMGxxxxxxxxxxxxxx.jpg") };
+        QTest::newRow("prefix") << QStringList { QStringLiteral("temp_20240101000000.jpg"),
+                                                 QStringLiteral("TEMP_20230101000000.jpg"),
+                                                 QStringLiteral("x_temp_.jpg") }
+                                << QStringLiteral("temp_") << QStringList { QStringLiteral("temp_20240101000000.jpg") };
     }
     void folderDownloadOrder()
     {

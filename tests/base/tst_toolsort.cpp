@@ -77,9 +77,11 @@ private slots:
     {
         QVector<TempToolAllInfo> rows = panelRows();
         sortToolInfos(rows, SortAvgAscending);
-        QCOMPARE(namesOf(rows).mid(0, 3), (QStringList { "L2", "R1", "L1" }));
+        QCOMPARE(namesOf(rows).mid(0, 3),
+                 (QStringList { QStringLiteral("L2"), QStringLiteral("R1"), QStringLiteral("L1") }));
         sortToolInfos(rows, SortAvgDescending);
-        QCOMPARE(namesOf(rows).mid(0, 3), (QStringList { "L1", "R1", "L2" }));
+        QCOMPARE(namesOf(rows).mid(0, 3),
+                 (QStringList { QStringLiteral("L1"), QStringLiteral("R1"), QStringLiteral("L2") }));
         for (int i = 3; i < 5; ++i)
             QVERIFY(qIsNaN(rows.at(i).avg));
     }

@@ -139,8 +139,8 @@ void TestAlbumDeviceController::initTestCase()
 
 void TestAlbumDeviceController::init()
 {
-    m_cameraRoot = m_work.filePath(QStringLiteral("camera-%1").arg(QTest::currentTestFunction()));
-    m_albumRoot = m_work.filePath(QStringLiteral("album-%1").arg(QTest::currentTestFunction()));
+    m_cameraRoot = m_work.filePath(QStringLiteral("camera-%1").arg(QString::fromUtf8(QTest::currentTestFunction())));
+    m_albumRoot = m_work.filePath(QStringLiteral("album-%1").arg(QString::fromUtf8(QTest::currentTestFunction())));
     QDir().mkpath(m_albumRoot);
     SystemSettings &settings = SystemSettings::instance();
     settings.setAlbumDir(m_albumRoot);
@@ -151,8 +151,8 @@ void TestAlbumDeviceController::init()
 
 void TestAlbumDeviceController::connectListsAndDisconnects()
 {
-    write(m_cameraRoot + "/pic_thumbnail/IMG" + kStamp + ".jpg", "thumb1");
-    write(m_cameraRoot + "/pic_thumbnail/VIDEO" + kStamp + ".jpg", "thumb2");
+    write(m_cameraRoot + QLatin1String("/pic_thumbnail/IMG") + kStamp + QLatin1String(".jpg"), "thumb1");
+    write(m_cameraRoot + QLatin1String("/pic_thumbnail/VIDEO") + kStamp + QLatin1String(".jpg"), "thumb2");
     TestPeers::CameraFtpServer server;
     QVERIFY(server.start(m_cameraRoot, kPassword));
     Rig rig(kFamilyB, server.port());
@@ -181,7 +181,7 @@ void TestAlbumDeviceController::connectListsAndDisconnects()
     // The disconnect question is asked with the camera's name; no keeps the connection.
     rig.confirmAnswer = false;
     rig.device->delConnectOrDisconnet();
-    QCOMPARE(rig.questions, QStringList { "是否断开" + deviceDisplayName(kFamilyB) });
+    QCOMPARE(rig.questions, QStringList { QStringLiteral("是否断开") + deviceDisplayName(kFamilyB) });
     QCOMPARE(rig.connectDevName->devType(), kFamilyB);
     QVERIFY(opened.isEmpty());
 
@@ -198,9 +198,9 @@ void TestAlbumDeviceController::connectListsAndDisconnects()
 
 void TestAlbumDeviceController::downloadsSaveIntoTheAlbum()
 {
-    write(m_cameraRoot + "/pic_thumbnail/IMG" + kStamp + ".jpg", "thumb");
-    write(m_cameraRoot + "/pic/" + kStamp + ".jpg", taggedPhoto());
-    write(m_cameraRoot + "/pic/IMG_2.jpg", taggedPhoto());
+    write(m_cameraRoot + QLatin1String("/pic_thumbnail/IMG") + kStamp + QLatin1String(".jpg"), "thumb");
+    write(m_cameraRoot + QLatin1String("/pic/") + kStamp + QLatin1String(".jpg"), taggedPhoto());
+    write(m_cameraRoot + QLatin1String("/pic/IMG_2.jpg"), taggedPhoto());
     TestPeers::CameraFtpServer server;
     QVERIFY(server.start(m_cameraRoot, kPassword));
     Rig rig(kFamilyB, server.port());
@@ -215,7 +215,7 @@ void TestAlbumDeviceController::downloadsSaveIntoTheAlbum()
     rig.grid->setSelectMode(1);
     rig.grid->selectAll();
     rig.device->delDownClicked();
-    const QString saved = m_albumRoot + "/" + kStamp + ".jpg";
+    const QString saved = m_albumRoot + QLatin1String("/") + kStamp + QLatin1String(".jpg");
     QCOMPARE(handed.size(), 1);
     QCOMPARE(tips.last().at(0).toString(), QStringLiteral("下载成功，并保存到本地相册"));
     QCOMPARE(read(saved).right(20), ModelTag::bytes(kFamilyB));
@@ -230,12 +230,12 @@ void TestAlbumDeviceController::downloadsSaveIntoTheAlbum()
     rig.device->toDownSingleFile(0, QStringLiteral("none.jpg"), QStringLiteral("/pic/none.jpg"));
     QVERIFY(tips.last().at(0).toString().startsWith(QStringLiteral("下载失败")));
     QVERIFY(tips.last().at(0).toString() != QStringLiteral("下载失败0"));
-    QVERIFY(!QFileInfo::exists(m_albumRoot + "/none.jpg"));
+    QVERIFY(!QFileInfo::exists(m_albumRoot + QLatin1String("/none.jpg")));
     QCOMPARE(rig.grid->items().at(0)->filePath, saved);
     rig.device->toDownSingleFile(0, QStringLiteral("IMG_2.jpg"), QStringLiteral("/pic/IMG_2.jpg"));
     QCOMPARE(tips.last().at(0).toString(), QStringLiteral("下载成功，并保存到本地相册"));
-    QCOMPARE(read(m_albumRoot + "/IMG_2.jpg").right(20), ModelTag::bytes(kFamilyB));
-    QCOMPARE(rig.grid->items().at(0)->filePath, m_albumRoot + "/IMG_2.jpg");
+    QCOMPARE(read(m_albumRoot + QLatin1String("/IMG_2.jpg")).right(20), ModelTag::bytes(kFamilyB));
+    QCOMPARE(rig.grid->items().at(0)->filePath, m_albumRoot + QLatin1String("/IMG_2.jpg"));
     QCOMPARE(rig.sideBar.button(kCategoryPhotos)->fileCount(), photosBefore + 2);
 }
 

@@ -89,8 +89,8 @@ void TestAlbumDeviceLink::initTestCase()
 
 void TestAlbumDeviceLink::init()
 {
-    m_cameraRoot = m_work.filePath(QStringLiteral("camera-%1").arg(QTest::currentTestFunction()));
-    m_albumRoot = m_work.filePath(QStringLiteral("album-%1").arg(QTest::currentTestFunction()));
+    m_cameraRoot = m_work.filePath(QStringLiteral("camera-%1").arg(QString::fromUtf8(QTest::currentTestFunction())));
+    m_albumRoot = m_work.filePath(QStringLiteral("album-%1").arg(QString::fromUtf8(QTest::currentTestFunction())));
     QDir().mkpath(m_albumRoot);
     SystemSettings &settings = SystemSettings::instance();
     settings.setAlbumDir(m_albumRoot);
@@ -103,10 +103,10 @@ void TestAlbumDeviceLink::init()
 
 void TestAlbumDeviceLink::familyBListingFillsCacheAndItems()
 {
-    write(m_cameraRoot + "/pic_thumbnail/IMG" + kStamp + ".jpg", "thumb1");
-    write(m_cameraRoot + "/pic_thumbnail/VIDEO" + kStamp + ".jpg", "thumb2");
-    write(m_cameraRoot + "/pic_thumbnail/notes.txt", "skip");
-    write(cacheDir() + "/stale.jpg", "old");
+    write(m_cameraRoot + QLatin1String("/pic_thumbnail/IMG") + kStamp + QLatin1String(".jpg"), "thumb1");
+    write(m_cameraRoot + QLatin1String("/pic_thumbnail/VIDEO") + kStamp + QLatin1String(".jpg"), "thumb2");
+    write(m_cameraRoot + QLatin1String("/pic_thumbnail/notes.txt"), "skip");
+    write(cacheDir() + QLatin1String("/stale.jpg"), "old");
     TestPeers::CameraFtpServer server;
     QVERIFY(server.start(m_cameraRoot, kPassword));
     AlbumDeviceLink link(nullptr, nullptr);
@@ -119,7 +119,8 @@ void TestAlbumDeviceLink::familyBListingFillsCacheAndItems()
     QVERIFY(tips.isEmpty());
     QDir cache(cacheDir());
     QCOMPARE(cache.entryList(QDir::Files, QDir::Name),
-             (QStringList { "IMG" + kStamp + ".jpg", "VIDEO" + kStamp + ".jpg" }));
+             (QStringList { QLatin1String("IMG") + kStamp + QLatin1String(".jpg"),
+                            QLatin1String("VIDEO") + kStamp + QLatin1String(".jpg") }));
 
     QList<LazyFileObjItem *> items = link.deviceFileItems(cacheDir(), kFamilyB);
     QCOMPARE(items.size(), 2);
@@ -130,13 +131,15 @@ void TestAlbumDeviceLink::familyBListingFillsCacheAndItems()
         urls << item->remoteUrl;
     }
     urls.sort();
-    QCOMPARE(urls, (QStringList { "/pic/" + kStamp + ".jpg", "/video/" + kStamp + ".mp4" }));
+    QCOMPARE(urls,
+             (QStringList { QLatin1String("/pic/") + kStamp + QLatin1String(".jpg"),
+                            QLatin1String("/video/") + kStamp + QLatin1String(".mp4") }));
     qDeleteAll(items);
 }
 
 void TestAlbumDeviceLink::familyCItemsLiveInDateFolders()
 {
-    write(m_cameraRoot + "/UDISK/ThumbnailImage/VIDEO" + kStamp + ".jpg", "thumb");
+    write(m_cameraRoot + QLatin1String("/UDISK/ThumbnailImage/VIDEO") + kStamp + QLatin1String(".jpg"), "thumb");
     TestPeers::CameraFtpServer server;
     QVERIFY(server.start(m_cameraRoot, kPassword));
     AlbumDeviceLink link(nullptr, nullptr);
@@ -144,14 +147,15 @@ void TestAlbumDeviceLink::familyCItemsLiveInDateFolders()
     QVERIFY(link.toConnectDevice(kFamilyC, cacheDir()));
     QList<LazyFileObjItem *> items = link.deviceFileItems(cacheDir(), kFamilyC);
     QCOMPARE(items.size(), 1);
-    QCOMPARE(items[0]->fileName, "VIDEO" + kStamp + ".mp4");
-    QCOMPARE(items[0]->remoteUrl, "/UDISK/SourceImage/2024-03-05/VIDEO" + kStamp + ".mp4");
+    QCOMPARE(items[0]->fileName, QLatin1String("VIDEO") + kStamp + QLatin1String(".mp4"));
+    QCOMPARE(items[0]->remoteUrl,
+             QLatin1String("/UDISK/SourceImage/2024-03-05/VIDEO") + kStamp + QLatin1String(".mp4"));
     qDeleteAll(items);
 }
 
 void TestAlbumDeviceLink::refusedLoginRetriesAnonymousAndRemembersIt()
 {
-    write(m_cameraRoot + "/pic_thumbnail/IMG" + kStamp + ".jpg", "thumb");
+    write(m_cameraRoot + QLatin1String("/pic_thumbnail/IMG") + kStamp + QLatin1String(".jpg"), "thumb");
     SystemSettings::instance().setFamilyBFtpPassword(QStringLiteral("wrong"));
     TestPeers::CameraFtpServer server;
     QVERIFY(server.start(m_cameraRoot, kPassword, QStringLiteral("anonymous")));
@@ -178,7 +182,7 @@ void TestAlbumDeviceLink::refusedLoginRetriesAnonymousAndRemembersIt()
 
 void TestAlbumDeviceLink::refusedTwiceAsksForLogin()
 {
-    write(m_cameraRoot + "/pic_thumbnail/IMG" + kStamp + ".jpg", "thumb");
+    write(m_cameraRoot + QLatin1String("/pic_thumbnail/IMG") + kStamp + QLatin1String(".jpg"), "thumb");
     SystemSettings::instance().setFamilyBFtpPassword(QStringLiteral("wrong"));
     TestPeers::CameraFtpServer server;
     QVERIFY(server.start(m_cameraRoot, kPassword));
@@ -204,7 +208,7 @@ void TestAlbumDeviceLink::refusedTwiceAsksForLogin()
 void TestAlbumDeviceLink::loginDialogCancelledEndsSilently()
 {
     SystemSettings::instance().setFamilyBFtpPassword(QStringLiteral("wrong"));
-    QDir().mkpath(m_cameraRoot + "/pic_thumbnail");
+    QDir().mkpath(m_cameraRoot + QLatin1String("/pic_thumbnail"));
     TestPeers::CameraFtpServer server;
     QVERIFY(server.start(m_cameraRoot, kPassword));
     AlbumDeviceLink link(nullptr, nullptr);
@@ -254,14 +258,14 @@ void TestAlbumDeviceLink::unreachableCameraHints()
     link.usbConnected = usb;
     QSignalSpy tips(&link, &AlbumDeviceLink::showTip);
     QVERIFY(!link.toConnectFtpDevice(devType, cacheDir()));
-    QCOMPARE(asked, QStringList { usb ? "127.0.0.2" : "127.0.0.3" });
+    QCOMPARE(asked, QStringList { usb ? QStringLiteral("127.0.0.2") : QStringLiteral("127.0.0.3") });
     QCOMPARE(tips.size(), 1);
     QCOMPARE(tips[0][0].toString(), tip.arg(deviceDisplayName(devType)));
 }
 
 void TestAlbumDeviceLink::emptyListing()
 {
-    QDir().mkpath(m_cameraRoot + "/pic_thumbnail");
+    QDir().mkpath(m_cameraRoot + QLatin1String("/pic_thumbnail"));
     TestPeers::CameraFtpServer server;
     QVERIFY(server.start(m_cameraRoot, kPassword));
     AlbumDeviceLink link(nullptr, nullptr);
@@ -273,19 +277,20 @@ void TestAlbumDeviceLink::emptyListing()
 
 void TestAlbumDeviceLink::hostileListingNamesStayOutOfTheCache()
 {
-    write(m_cameraRoot + "/hostile/IMG" + kStamp + ".jpg", "thumb");
-    write(m_cameraRoot + "/hostile/IMG a#1.jpg", "thumb");
-    write(m_cameraRoot + "/x.jpg", "outside");
+    write(m_cameraRoot + QLatin1String("/hostile/IMG") + kStamp + QLatin1String(".jpg"), "thumb");
+    write(m_cameraRoot + QLatin1String("/hostile/IMG a#1.jpg"), "thumb");
+    write(m_cameraRoot + QLatin1String("/x.jpg"), "outside");
     TestPeers::CameraFtpServer server;
     QVERIFY(server.start(m_cameraRoot, kPassword));
     const QString url = QStringLiteral("ftp://127.0.0.1:%1/hostile").arg(server.port());
-    const auto result = AlbumDeviceLink::listDeviceFilesTask(cacheDir(), false, url, "camera:" + kPassword);
+    const auto result
+        = AlbumDeviceLink::listDeviceFilesTask(cacheDir(), false, url, QLatin1String("camera:") + kPassword);
     QCOMPARE(result.first, 0);
     // The stamped file comes first; "a\r\nDELE b.jpg" arrives as the entries "a" and "DELE b.jpg",
     // whose failed transfer ends the folder download.
     QStringList cached = QDir(cacheDir()).entryList(QDir::Files, QDir::Name);
-    QCOMPARE(cached, QStringList { "IMG" + kStamp + ".jpg" });
-    QVERIFY(!QFile::exists(m_work.filePath("x.jpg")));
+    QCOMPARE(cached, QStringList { QLatin1String("IMG") + kStamp + QLatin1String(".jpg") });
+    QVERIFY(!QFile::exists(m_work.filePath(QStringLiteral("x.jpg"))));
 }
 
 void TestAlbumDeviceLink::bulkDownloadStopsAtMissingThird()
@@ -300,20 +305,20 @@ void TestAlbumDeviceLink::bulkDownloadStopsAtMissingThird()
     for (int i = 1; i <= 5; ++i)
         records << FtpDownInfo { QStringLiteral("ftp://127.0.0.1:%1/pic/IMG_%2.jpg").arg(server.port()).arg(i), i,
                                  QString(), QStringLiteral("IMG_%1.jpg").arg(i) };
-    write(m_albumRoot + "/IMG_2.jpg", "already here");
+    write(m_albumRoot + QLatin1String("/IMG_2.jpg"), "already here");
     DownWorker worker(nullptr);
     worker.setAlbumRoot(m_albumRoot);
     QSignalSpy results(&worker, &DownWorker::downFtpResult);
     QSignalSpy interrupted(&worker, &DownWorker::downFtpInterrupt);
-    worker.downFtpFiles(0, records, "camera:" + kPassword, 0x6400000);
+    worker.downFtpFiles(0, records, QLatin1String("camera:") + kPassword, 0x6400000);
     QCOMPARE(results.size(), 2);
-    QCOMPARE(results[1][1].toString(), m_albumRoot + "/IMG_2_N1.jpg");
-    QCOMPARE(read(m_albumRoot + "/IMG_2.jpg"), QByteArray("already here"));
+    QCOMPARE(results[1][1].toString(), m_albumRoot + QLatin1String("/IMG_2_N1.jpg"));
+    QCOMPARE(read(m_albumRoot + QLatin1String("/IMG_2.jpg")), QByteArray("already here"));
     QCOMPARE(interrupted.size(), 1);
     QVERIFY(worker.isFailed());
     QCOMPARE(worker.failedFileName(), QStringLiteral("IMG_3.jpg"));
-    QVERIFY(!QFile::exists(m_albumRoot + "/IMG_3.jpg"));
-    QVERIFY(!QFile::exists(m_albumRoot + "/IMG_4.jpg"));
+    QVERIFY(!QFile::exists(m_albumRoot + QLatin1String("/IMG_3.jpg")));
+    QVERIFY(!QFile::exists(m_albumRoot + QLatin1String("/IMG_4.jpg")));
 }
 
 void TestAlbumDeviceLink::cancelBetweenFilesIsNoFailure()
@@ -331,7 +336,7 @@ void TestAlbumDeviceLink::cancelBetweenFilesIsNoFailure()
     connect(&worker, &DownWorker::downFtpResult, &worker, &DownWorker::cancelDown, Qt::DirectConnection);
     QSignalSpy results(&worker, &DownWorker::downFtpResult);
     QSignalSpy interrupted(&worker, &DownWorker::downFtpInterrupt);
-    worker.downFtpFiles(0, records, "camera:" + kPassword, 0);
+    worker.downFtpFiles(0, records, QLatin1String("camera:") + kPassword, 0);
     QCOMPARE(results.size(), 1);
     QCOMPARE(interrupted.size(), 1);
     QVERIFY(!worker.isFailed());
@@ -339,11 +344,11 @@ void TestAlbumDeviceLink::cancelBetweenFilesIsNoFailure()
 
 void TestAlbumDeviceLink::cancelInsideAFileLeavesNoPart()
 {
-    write(m_cameraRoot + "/pic/IMG_1.jpg", QByteArray(4000, 'x'));
+    write(m_cameraRoot + QLatin1String("/pic/IMG_1.jpg"), QByteArray(4000, 'x'));
     TestPeers::CameraFtpServer server;
     QVERIFY(server.start(m_cameraRoot, kPassword));
     const QList<FtpDownInfo> records { { QStringLiteral("ftp://127.0.0.1:%1/pic/IMG_1.jpg").arg(server.port()), 0,
-                                         QString(), "IMG_1.jpg" } };
+                                         QString(), QStringLiteral("IMG_1.jpg") } };
     QThread thread;
     auto *worker = new DownWorker(nullptr);
     worker->setAlbumRoot(m_albumRoot);
@@ -352,7 +357,8 @@ void TestAlbumDeviceLink::cancelInsideAFileLeavesNoPart()
     thread.start();
     QSignalSpy interrupted(worker, &DownWorker::downFtpInterrupt);
     // The "slow" user reads at 64 bytes/s, so the transfer is still running when the cancel comes.
-    QMetaObject::invokeMethod(worker, [worker, records] { worker->downFtpFiles(0, records, "slow:" + kPassword, 0); });
+    QMetaObject::invokeMethod(
+        worker, [worker, records] { worker->downFtpFiles(0, records, QLatin1String("slow:") + kPassword, 0); });
     QTest::qWait(700);
     worker->cancelDown();
     QVERIFY(interrupted.wait(10000));
@@ -366,28 +372,28 @@ void TestAlbumDeviceLink::cancelInsideAFileLeavesNoPart()
 void TestAlbumDeviceLink::speedCapHolds()
 {
     const int size = 6 * 1024 * 1024;
-    write(m_cameraRoot + "/video/VIDEO_1.mp4", QByteArray(size, 'v'));
+    write(m_cameraRoot + QLatin1String("/video/VIDEO_1.mp4"), QByteArray(size, 'v'));
     TestPeers::CameraFtpServer server;
     QVERIFY(server.start(m_cameraRoot, kPassword));
     const QList<FtpDownInfo> records { { QStringLiteral("ftp://127.0.0.1:%1/video/VIDEO_1.mp4").arg(server.port()), 0,
-                                         QString(), "VIDEO_1.mp4" } };
+                                         QString(), QStringLiteral("VIDEO_1.mp4") } };
     DownWorker worker(nullptr);
     worker.setAlbumRoot(m_albumRoot);
     QSignalSpy results(&worker, &DownWorker::downFtpResult);
     QElapsedTimer clock;
     clock.start();
-    worker.downFtpFiles(0, records, "camera:" + kPassword, downloadSpeedLimit(kFamilyC));
+    worker.downFtpFiles(0, records, QLatin1String("camera:") + kPassword, downloadSpeedLimit(kFamilyC));
     const qint64 elapsedMs = clock.elapsed();
     QCOMPARE(results.size(), 1);
-    QCOMPARE(QFileInfo(m_albumRoot + "/VIDEO_1.mp4").size(), qint64(size));
+    QCOMPARE(QFileInfo(m_albumRoot + QLatin1String("/VIDEO_1.mp4")).size(), qint64(size));
     // 6 MiB at 4 MiB/s takes 1.5 s; allow for the limiter's first burst.
     QVERIFY2(elapsedMs >= 1000, qPrintable(QString::number(elapsedMs)));
 }
 
 void TestAlbumDeviceLink::pageBulkDownloadMarksItems()
 {
-    write(m_cameraRoot + "/pic_thumbnail/IMG" + kStamp + ".jpg", "thumb");
-    write(m_cameraRoot + "/pic/" + kStamp + ".jpg", taggedPhoto());
+    write(m_cameraRoot + QLatin1String("/pic_thumbnail/IMG") + kStamp + QLatin1String(".jpg"), "thumb");
+    write(m_cameraRoot + QLatin1String("/pic/") + kStamp + QLatin1String(".jpg"), taggedPhoto());
     TestPeers::CameraFtpServer server;
     QVERIFY(server.start(m_cameraRoot, kPassword));
     BrowsingPage page;
@@ -403,7 +409,7 @@ void TestAlbumDeviceLink::pageBulkDownloadMarksItems()
     grid->selectAll();
     // The progress dialog closes by itself once the last file is in.
     page.delDownClicked();
-    const QString saved = m_albumRoot + "/" + kStamp + ".jpg";
+    const QString saved = m_albumRoot + QLatin1String("/") + kStamp + QLatin1String(".jpg");
     QCOMPARE(tips.last().at(0).toString(), QStringLiteral("下载成功，并保存到本地相册"));
     QCOMPARE(read(saved).right(20), ModelTag::bytes(kFamilyB));
     QVERIFY(!grid->items().at(0)->needsDownload);
@@ -414,23 +420,26 @@ void TestAlbumDeviceLink::pageBulkDownloadMarksItems()
 void TestAlbumDeviceLink::singleDownloadStampsTaggedFilesOnly()
 {
     QByteArray mp4 = QByteArray(400, 'm') + QByteArray::fromHex("0000001c6d6f6f760000000000000000000000016d766864");
-    write(m_cameraRoot + "/pic/IMG_1.jpg", taggedPhoto());
-    write(m_cameraRoot + "/video/VIDEO_1.mp4", mp4);
+    write(m_cameraRoot + QLatin1String("/pic/IMG_1.jpg"), taggedPhoto());
+    write(m_cameraRoot + QLatin1String("/video/VIDEO_1.mp4"), mp4);
     TestPeers::CameraFtpServer server;
     QVERIFY(server.start(m_cameraRoot, kPassword));
     const QString base = QStringLiteral("ftp://127.0.0.1:%1").arg(server.port());
-    const QString photo = m_albumRoot + "/IMG_1.jpg";
-    const QString video = m_albumRoot + "/VIDEO_1.mp4";
+    const QString photo = m_albumRoot + QLatin1String("/IMG_1.jpg");
+    const QString video = m_albumRoot + QLatin1String("/VIDEO_1.mp4");
     auto result = downloadSingleFileTask(
-        { 0, kFamilyB, base + "/pic/IMG_1.jpg", QString(), photo, "camera:" + kPassword }, nullptr);
+        { 0, kFamilyB, base + QLatin1String("/pic/IMG_1.jpg"), QString(), photo, QLatin1String("camera:") + kPassword },
+        nullptr);
     QCOMPARE(result, qMakePair(true, 0));
     QCOMPARE(read(photo).right(20), ModelTag::bytes(kFamilyB));
-    result = downloadSingleFileTask(
-        { 0, kFamilyB, base + "/video/VIDEO_1.mp4", QString(), video, "camera:" + kPassword }, nullptr);
+    result = downloadSingleFileTask({ 0, kFamilyB, base + QLatin1String("/video/VIDEO_1.mp4"), QString(), video,
+                                      QLatin1String("camera:") + kPassword },
+                                    nullptr);
     QCOMPARE(result.first, true);
     QCOMPARE(read(video), mp4);
-    result = downloadSingleFileTask(
-        { 0, kFamilyB, base + "/pic/none.jpg", QString(), m_albumRoot + "/none.jpg", "camera:wrong" }, nullptr);
+    result = downloadSingleFileTask({ 0, kFamilyB, base + QLatin1String("/pic/none.jpg"), QString(),
+                                      m_albumRoot + QLatin1String("/none.jpg"), QStringLiteral("camera:wrong") },
+                                    nullptr);
     QCOMPARE(result, qMakePair(false, 67));
 }
 
@@ -446,7 +455,7 @@ void TestAlbumDeviceLink::mtpConnectThroughFake()
     backend->addDevice(QStringLiteral("other"), QStringLiteral("Phone"));
     backend->addDevice(id, QStringLiteral("Camera"));
     const QString storage = backend->addStorage(QStringLiteral("Internal"));
-    backend->addFile(storage, "IMG" + kStamp + ".jpg", "thumb");
+    backend->addFile(storage, QLatin1String("IMG") + kStamp + QLatin1String(".jpg"), "thumb");
     backend->addFile(storage, QStringLiteral("readme.txt"), "skip");
     MTPDeviceManager manager(std::move(backend));
     AlbumDeviceLink link(&manager, nullptr);
@@ -458,8 +467,8 @@ void TestAlbumDeviceLink::mtpConnectThroughFake()
     QCOMPARE(tips[0][0].toString(), QStringLiteral("连接成功"));
     QList<LazyFileObjItem *> items = link.mtpFileItems(cacheDir(), kMtpType);
     QCOMPARE(items.size(), 1);
-    QCOMPARE(items[0]->remoteUrl, "/IMG" + kStamp + ".jpg");
-    const QString saved = m_albumRoot + "/IMG.jpg";
+    QCOMPARE(items[0]->remoteUrl, QLatin1String("/IMG") + kStamp + QLatin1String(".jpg"));
+    const QString saved = m_albumRoot + QLatin1String("/IMG.jpg");
     QVERIFY(downloadSingleFileTask({ 1, kMtpType, QString(), items[0]->remoteUrl, saved, QString() }, &manager).first);
     QCOMPARE(read(saved), QByteArray("thumb"));
     qDeleteAll(items);

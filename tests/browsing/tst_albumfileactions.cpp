@@ -167,17 +167,19 @@ void TestAlbumFileActions::deleteStopsAtFirstFailure_data()
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<QString>("tip");
     QTest::addColumn<bool>("detailsCleared");
-    const QStringList all { "a.jpg", "b.jpg", "c.jpg" };
+    const QStringList all { QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg") };
     QTest::newRow("selection, all removed") << true << all << QString() << QStringList() << "删除成功" << true;
     QTest::newRow("selection, stops at b")
-        << true << all << "b.jpg" << QStringList { "b.jpg", "c.jpg" } << "b.jpg被占用或无权限，无法删除" << true;
+        << true << all << "b.jpg" << QStringList { QStringLiteral("b.jpg"), QStringLiteral("c.jpg") }
+        << "b.jpg被占用或无权限，无法删除" << true;
     QTest::newRow("selection, first fails")
         << true << all << "a.jpg" << all << "a.jpg被占用或无权限，无法删除" << false;
     QTest::newRow("current file, removed")
-        << false << QStringList { "a.jpg" } << QString() << QStringList { "b.jpg", "c.jpg" } << "删除成功" << true;
+        << false << QStringList { QStringLiteral("a.jpg") } << QString()
+        << QStringList { QStringLiteral("b.jpg"), QStringLiteral("c.jpg") } << "删除成功" << true;
     // Outside selection mode a failure leaves the counts and the details as they were.
-    QTest::newRow("current file, refused")
-        << false << QStringList { "a.jpg" } << "a.jpg" << all << "a.jpg被占用或无权限，无法删除" << false;
+    QTest::newRow("current file, refused") << false << QStringList { QStringLiteral("a.jpg") } << "a.jpg" << all
+                                           << "a.jpg被占用或无权限，无法删除" << false;
 }
 
 void TestAlbumFileActions::deleteStopsAtFirstFailure()
@@ -188,12 +190,12 @@ void TestAlbumFileActions::deleteStopsAtFirstFailure()
     QFETCH(QStringList, left);
     QFETCH(QString, tip);
     QFETCH(bool, detailsCleared);
-    const QStringList names { "a.jpg", "b.jpg", "c.jpg" };
+    const QStringList names { QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg") };
     for (const QString &name : names)
-        write(m_root + "/" + name);
+        write(m_root + QLatin1String("/") + name);
     Rig rig(m_root);
-    rig.favorites.add(m_root + "/a.jpg");
-    rig.marks.add(m_root + "/a.jpg");
+    rig.favorites.add(m_root + QLatin1String("/a.jpg"));
+    rig.marks.add(m_root + QLatin1String("/a.jpg"));
     rig.env.removeFile = [failing](const QString &path) {
         return !failing.isEmpty() && path.endsWith(QLatin1Char('/') + failing) ? false : QFile::remove(path);
     };
@@ -210,13 +212,13 @@ void TestAlbumFileActions::deleteStopsAtFirstFailure()
         QVERIFY(rig.questions.isEmpty());
     } else {
         rig.actions->delDeleteSelectFileClicked();
-        QCOMPARE(rig.questions, QStringList { "是否删除" });
+        QCOMPARE(rig.questions, QStringList { QStringLiteral("是否删除") });
     }
 
     QCOMPARE(QDir(m_root).entryList(QDir::Files, QDir::Name), left);
     QStringList leftPaths;
     for (const QString &name : left)
-        leftPaths << m_root + "/" + name;
+        leftPaths << m_root + QLatin1String("/") + name;
     QCOMPARE(rig.gridPaths(), leftPaths);
     QCOMPARE(tips.size(), 1);
     QCOMPARE(tips.at(0).at(0).toString(), tip);
@@ -224,25 +226,27 @@ void TestAlbumFileActions::deleteStopsAtFirstFailure()
     QCOMPARE(leftMode.size(), selectionMode && left.size() < 3 ? 1 : 0);
     QCOMPARE(rig.sideBar.button(kCategoryAll)->fileCount(), qint64(detailsCleared ? left.size() : 3));
     const bool aGone = !left.contains(QStringLiteral("a.jpg"));
-    QCOMPARE(rig.favorites.contains(m_root + "/a.jpg"), !aGone);
-    QCOMPARE(rig.marks.contains(m_root + "/a.jpg"), !aGone);
+    QCOMPARE(rig.favorites.contains(m_root + QLatin1String("/a.jpg")), !aGone);
+    QCOMPARE(rig.marks.contains(m_root + QLatin1String("/a.jpg")), !aGone);
 }
 
 void TestAlbumFileActions::addToFavouritesOrMove()
 {
     for (const char *name : { "a.jpg", "b.jpg", "c.jpg" })
-        write(m_root + "/" + QLatin1String(name), QByteArray(10, 'x'));
-    write(m_root + "/site/b.jpg", "already");
+        write(m_root + QLatin1String("/") + QLatin1String(name), QByteArray(10, 'x'));
+    write(m_root + QLatin1String("/site/b.jpg"), "already");
     Rig rig(m_root);
-    rig.favorites.add(m_root + "/a.jpg");
-    const QStringList names { "a.jpg", "b.jpg", "c.jpg" };
+    rig.favorites.add(m_root + QLatin1String("/a.jpg"));
+    const QStringList names { QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg") };
     QSignalSpy tips(rig.actions.get(), &AlbumFileActions::tipRequested);
     QSignalSpy reopened(rig.actions.get(), &AlbumFileActions::categoryRequested);
 
     // Into the favourites: a.jpg is there already and is not added twice.
     rig.show(kCategoryPhotos, names, true);
     rig.actions->delAddFileToClicked();
-    QCOMPARE(rig.favorites.files(), (QStringList { m_root + "/a.jpg", m_root + "/b.jpg", m_root + "/c.jpg" }));
+    QCOMPARE(rig.favorites.files(),
+             (QStringList { m_root + QLatin1String("/a.jpg"), m_root + QLatin1String("/b.jpg"),
+                            m_root + QLatin1String("/c.jpg") }));
     QCOMPARE(rig.sideBar.button(kCategoryFavorites)->fileCount(), qint64(3));
     QCOMPARE(tips.last().at(0).toString(), QStringLiteral("添加成功"));
     QCOMPARE(reopened.size(), 1);
@@ -255,15 +259,16 @@ void TestAlbumFileActions::addToFavouritesOrMove()
     rig.addTarget = QStringLiteral("site");
     rig.actions->delAddFileToClicked();
     QCOMPARE(tips.last().at(0).toString(), QStringLiteral("移动成功"));
-    QCOMPARE(QDir(m_root).entryList(QDir::Files), QStringList { "b.jpg" });
-    QCOMPARE(QDir(m_root + "/site").entryList(QDir::Files, QDir::Name), (QStringList { "a.jpg", "b.jpg", "c.jpg" }));
-    QCOMPARE(rig.favorites.files(), QStringList { m_root + "/b.jpg" });
+    QCOMPARE(QDir(m_root).entryList(QDir::Files), QStringList { QStringLiteral("b.jpg") });
+    QCOMPARE(QDir(m_root + QLatin1String("/site")).entryList(QDir::Files, QDir::Name),
+             (QStringList { QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg") }));
+    QCOMPARE(rig.favorites.files(), QStringList { m_root + QLatin1String("/b.jpg") });
     QCOMPARE(rig.sideBar.button(kCategoryFavorites)->fileCount(), qint64(1));
     QCOMPARE(site->fileCount(), qint64(3));
     QCOMPARE(reopened.size(), 2);
 
     // Cancelled: selection mode ends, nothing else.
-    rig.show(kCategoryPhotos, { "b.jpg" }, true);
+    rig.show(kCategoryPhotos, { QStringLiteral("b.jpg") }, true);
     rig.addAccepted = false;
     QSignalSpy leftMode(rig.actions.get(), &AlbumFileActions::selectModeExitRequested);
     rig.actions->delAddFileToClicked();
@@ -274,15 +279,15 @@ void TestAlbumFileActions::addToFavouritesOrMove()
 
 void TestAlbumFileActions::moveRefusedWithoutSpaceMovesNothing()
 {
-    write(m_root + "/a.jpg", QByteArray(3 * 1024 * 1024, 'x'));
-    QDir().mkpath(m_root + "/site");
+    write(m_root + QLatin1String("/a.jpg"), QByteArray(3 * 1024 * 1024, 'x'));
+    QDir().mkpath(m_root + QLatin1String("/site"));
     Rig rig(m_root);
     rig.env.freeBytes = [](const QString &) { return qint64(1024 * 1024 + 512 * 1024); };
     rig.env.copyFile = [](const QString &, const QString &) {
         qFatal("no copy may start");
         return false;
     };
-    rig.show(kCategoryAll, { "a.jpg" }, true);
+    rig.show(kCategoryAll, { QStringLiteral("a.jpg") }, true);
     rig.addTarget = QStringLiteral("site");
     QSignalSpy tips(rig.actions.get(), &AlbumFileActions::tipRequested);
     QSignalSpy reopened(rig.actions.get(), &AlbumFileActions::categoryRequested);
@@ -290,58 +295,60 @@ void TestAlbumFileActions::moveRefusedWithoutSpaceMovesNothing()
     QCOMPARE(tips.size(), 1);
     QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("空间不足，移动文件需要 1.0 MB"));
     QVERIFY(reopened.isEmpty());
-    QVERIFY(QFile::exists(m_root + "/a.jpg"));
+    QVERIFY(QFile::exists(m_root + QLatin1String("/a.jpg")));
 }
 
 void TestAlbumFileActions::analysisTakesRadiometricFilesOnly()
 {
-    write(m_root + "/IMG1.jpg", QByteArray(64, 'p') + ModelTag::bytes(4));
-    write(m_root + "/plain.jpg", QByteArray(64, 'p'));
-    write(m_root + "/IMG2.jpg", QByteArray(64, 'q') + ModelTag::bytes(4));
-    QVERIFY(isRadiometricFile(m_root + "/IMG1.jpg"));
+    write(m_root + QLatin1String("/IMG1.jpg"), QByteArray(64, 'p') + ModelTag::bytes(4));
+    write(m_root + QLatin1String("/plain.jpg"), QByteArray(64, 'p'));
+    write(m_root + QLatin1String("/IMG2.jpg"), QByteArray(64, 'q') + ModelTag::bytes(4));
+    QVERIFY(isRadiometricFile(m_root + QLatin1String("/IMG1.jpg")));
     Rig rig(m_root);
     QSignalSpy analysis(rig.actions.get(), &AlbumFileActions::analysisRequested);
     QSignalSpy tips(rig.actions.get(), &AlbumFileActions::tipRequested);
     QSignalSpy leftMode(rig.actions.get(), &AlbumFileActions::selectModeExitRequested);
 
-    rig.show(kCategoryAll, { "IMG1.jpg", "plain.jpg", "IMG2.jpg" }, true);
+    rig.show(kCategoryAll, { QStringLiteral("IMG1.jpg"), QStringLiteral("plain.jpg"), QStringLiteral("IMG2.jpg") },
+             true);
     rig.actions->delAddFilesToAnalysis();
     QCOMPARE(analysis.size(), 1);
-    QCOMPARE(analysis.at(0).at(0).toStringList(), (QStringList { m_root + "/IMG1.jpg", m_root + "/IMG2.jpg" }));
+    QCOMPARE(analysis.at(0).at(0).toStringList(),
+             (QStringList { m_root + QLatin1String("/IMG1.jpg"), m_root + QLatin1String("/IMG2.jpg") }));
     QCOMPARE(leftMode.size(), 1);
     QVERIFY(tips.isEmpty());
 
-    rig.show(kCategoryAll, { "plain.jpg" }, true);
+    rig.show(kCategoryAll, { QStringLiteral("plain.jpg") }, true);
     rig.actions->delAddFilesToAnalysis();
     QCOMPARE(analysis.size(), 1);
     QCOMPARE(tips.size(), 1);
     QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("无可分析文件"));
 
     // Outside selection mode the button does nothing.
-    rig.show(kCategoryAll, { "IMG1.jpg" }, false);
+    rig.show(kCategoryAll, { QStringLiteral("IMG1.jpg") }, false);
     rig.actions->delAddFilesToAnalysis();
     QCOMPARE(analysis.size() + tips.size(), 2);
 }
 
 void TestAlbumFileActions::removingTheOpenFolderClosesIt()
 {
-    write(m_root + "/site/IMG1.jpg");
-    QDir().mkpath(m_root + "/other");
-    SystemSettings::instance().setAlbumCategoryDir(m_root + "/site");
+    write(m_root + QLatin1String("/site/IMG1.jpg"));
+    QDir().mkpath(m_root + QLatin1String("/other"));
+    SystemSettings::instance().setAlbumCategoryDir(m_root + QLatin1String("/site"));
     Rig rig(m_root);
     FolderButton *site = rig.folder(QStringLiteral("site"));
     const int id = rig.sideBar.group()->id(site);
-    rig.show(id, { "site/IMG1.jpg" }, false);
+    rig.show(id, { QStringLiteral("site/IMG1.jpg") }, false);
     QSignalSpy tips(rig.actions.get(), &AlbumFileActions::tipRequested);
     QSignalSpy closed(rig.actions.get(), &AlbumFileActions::categoryClosed);
     QSignalSpy recount(rig.actions.get(), &AlbumFileActions::countsRefreshRequested);
 
     rig.actions->optDir(1);
-    QCOMPARE(rig.revealed, QStringList { m_root + "/site" });
+    QCOMPARE(rig.revealed, QStringList { m_root + QLatin1String("/site") });
     QVERIFY(closed.isEmpty());
 
     rig.actions->optDir(0);
-    QVERIFY(!QFileInfo::exists(m_root + "/site"));
+    QVERIFY(!QFileInfo::exists(m_root + QLatin1String("/site")));
     QVERIFY(tips.isEmpty());
     QCOMPARE(rig.grid->count(), 0);
     QVERIFY(rig.removeBtn->isHidden());
@@ -355,23 +362,23 @@ void TestAlbumFileActions::removingTheOpenFolderClosesIt()
 
     // With no folder open nothing is removed.
     rig.actions->optDir(0);
-    QVERIFY(QFileInfo(m_root + "/other").isDir());
+    QVERIFY(QFileInfo(m_root + QLatin1String("/other")).isDir());
     QCOMPARE(closed.size(), 1);
 }
 
 void TestAlbumFileActions::folderThatStaysKeepsItsCategory()
 {
-    write(m_root + "/site/IMG1.jpg");
+    write(m_root + QLatin1String("/site/IMG1.jpg"));
     Rig rig(m_root);
     rig.env.removeFile = [](const QString &) { return false; };
     const int id = rig.sideBar.group()->id(rig.folder(QStringLiteral("site")));
-    rig.show(id, { "site/IMG1.jpg" }, false);
+    rig.show(id, { QStringLiteral("site/IMG1.jpg") }, false);
     QSignalSpy tips(rig.actions.get(), &AlbumFileActions::tipRequested);
     QSignalSpy closed(rig.actions.get(), &AlbumFileActions::categoryClosed);
     rig.actions->optDir(0);
     QCOMPARE(tips.size(), 1);
     QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("权限不足，删除失败"));
-    QVERIFY(QFile::exists(m_root + "/site/IMG1.jpg"));
+    QVERIFY(QFile::exists(m_root + QLatin1String("/site/IMG1.jpg")));
     QVERIFY(closed.isEmpty());
     QCOMPARE(rig.grid->count(), 1);
     QCOMPARE(rig.current, id);

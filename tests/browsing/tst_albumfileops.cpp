@@ -38,18 +38,19 @@ void TestAlbumFileOps::moveSkipsExistingTargets()
     QTemporaryDir dir;
     const QString root = dir.path();
     for (const char *name : { "a.jpg", "b.jpg", "c.jpg" })
-        write(root + "/" + QLatin1String(name), QByteArray(100, 'x'));
-    write(root + "/site/b.jpg", "kept");
-    const QStringList sources { root + "/a.jpg", root + "/b.jpg", root + "/c.jpg" };
-    const MovePlan plan = planMove(sources, root + "/site");
-    QCOMPARE(plan.sources, (QStringList { root + "/a.jpg", root + "/c.jpg" }));
+        write(root + QLatin1String("/") + QLatin1String(name), QByteArray(100, 'x'));
+    write(root + QLatin1String("/site/b.jpg"), "kept");
+    const QStringList sources { root + QLatin1String("/a.jpg"), root + QLatin1String("/b.jpg"),
+                                root + QLatin1String("/c.jpg") };
+    const MovePlan plan = planMove(sources, root + QLatin1String("/site"));
+    QCOMPARE(plan.sources, (QStringList { root + QLatin1String("/a.jpg"), root + QLatin1String("/c.jpg") }));
     QCOMPARE(plan.totalBytes, qint64(200));
     const QStringList moved = copyFilesTask(plan.sources, plan.targets, AlbumEnvironment::system());
     QCOMPARE(moved, plan.sources);
-    QVERIFY(!QFile::exists(root + "/a.jpg"));
-    QVERIFY(QFile::exists(root + "/b.jpg"));
-    QCOMPARE(QFileInfo(root + "/site/c.jpg").size(), qint64(100));
-    QFile kept(root + "/site/b.jpg");
+    QVERIFY(!QFile::exists(root + QLatin1String("/a.jpg")));
+    QVERIFY(QFile::exists(root + QLatin1String("/b.jpg")));
+    QCOMPARE(QFileInfo(root + QLatin1String("/site/c.jpg")).size(), qint64(100));
+    QFile kept(root + QLatin1String("/site/b.jpg"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("kept"));
 }
@@ -58,14 +59,14 @@ void TestAlbumFileOps::moveSkipsExistingTargets()
 void TestAlbumFileOps::targetAppearingAfterPlanSurvives()
 {
     QTemporaryDir dir;
-    write(dir.filePath("a.jpg"), "moved photo");
-    QVERIFY(QDir(dir.path()).mkdir("site"));
-    const MovePlan plan = planMove({ dir.filePath("a.jpg") }, dir.filePath("site"));
-    QCOMPARE(plan.targets, QStringList { dir.filePath("site/a.jpg") });
-    write(dir.filePath("site/a.jpg"), "new capture");
+    write(dir.filePath(QStringLiteral("a.jpg")), "moved photo");
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("site")));
+    const MovePlan plan = planMove({ dir.filePath(QStringLiteral("a.jpg")) }, dir.filePath(QStringLiteral("site")));
+    QCOMPARE(plan.targets, QStringList { dir.filePath(QStringLiteral("site/a.jpg")) });
+    write(dir.filePath(QStringLiteral("site/a.jpg")), "new capture");
     QVERIFY(copyFilesTask(plan.sources, plan.targets, AlbumEnvironment::system()).isEmpty());
-    QFile source(dir.filePath("a.jpg"));
-    QFile target(dir.filePath("site/a.jpg"));
+    QFile source(dir.filePath(QStringLiteral("a.jpg")));
+    QFile target(dir.filePath(QStringLiteral("site/a.jpg")));
     QVERIFY(source.open(QIODevice::ReadOnly) && target.open(QIODevice::ReadOnly));
     QCOMPARE(source.readAll(), QByteArray("moved photo"));
     QCOMPARE(target.readAll(), QByteArray("new capture"));
@@ -93,38 +94,40 @@ void TestAlbumFileOps::shortfallText()
 void TestAlbumFileOps::failedCopyKeepsSource()
 {
     QTemporaryDir dir;
-    write(dir.filePath("a.jpg"), "photo");
+    write(dir.filePath(QStringLiteral("a.jpg")), "photo");
     AlbumEnvironment env = AlbumEnvironment::system();
     env.copyFile = [](const QString &, const QString &) { return false; };
-    QVERIFY(copyFilesTask({ dir.filePath("a.jpg") }, { dir.filePath("b.jpg") }, env).isEmpty());
-    QVERIFY(QFile::exists(dir.filePath("a.jpg")));
+    QVERIFY(copyFilesTask({ dir.filePath(QStringLiteral("a.jpg")) }, { dir.filePath(QStringLiteral("b.jpg")) }, env)
+                .isEmpty());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("a.jpg"))));
 }
 
 void TestAlbumFileOps::shortCopyKeepsSource()
 {
     QTemporaryDir dir;
-    write(dir.filePath("a.jpg"), "photo bytes");
+    write(dir.filePath(QStringLiteral("a.jpg")), "photo bytes");
     AlbumEnvironment env = AlbumEnvironment::system();
     // A copy that reports success but is cut short.
     env.copyFile = [](const QString &, const QString &target) {
         QFile file(target);
         return file.open(QIODevice::WriteOnly) && file.write("pho") == 3;
     };
-    QVERIFY(copyFilesTask({ dir.filePath("a.jpg") }, { dir.filePath("b.jpg") }, env).isEmpty());
-    QVERIFY(QFile::exists(dir.filePath("a.jpg")));
-    QVERIFY(!QFile::exists(dir.filePath("b.jpg")));
+    QVERIFY(copyFilesTask({ dir.filePath(QStringLiteral("a.jpg")) }, { dir.filePath(QStringLiteral("b.jpg")) }, env)
+                .isEmpty());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("a.jpg"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("b.jpg"))));
 }
 
 void TestAlbumFileOps::unremovableSourceTakesCopyBack()
 {
     QTemporaryDir dir;
-    write(dir.filePath("a.jpg"), "photo");
+    write(dir.filePath(QStringLiteral("a.jpg")), "photo");
     AlbumEnvironment env = AlbumEnvironment::system();
-    const QString source = dir.filePath("a.jpg");
+    const QString source = dir.filePath(QStringLiteral("a.jpg"));
     env.removeFile = [source](const QString &path) { return path != source && QFile::remove(path); };
-    QVERIFY(copyFilesTask({ source }, { dir.filePath("b.jpg") }, env).isEmpty());
+    QVERIFY(copyFilesTask({ source }, { dir.filePath(QStringLiteral("b.jpg")) }, env).isEmpty());
     QVERIFY(QFile::exists(source));
-    QVERIFY(!QFile::exists(dir.filePath("b.jpg")));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("b.jpg"))));
 }
 
 void TestAlbumFileOps::deleteStopsAtFirstFailure()
@@ -134,50 +137,53 @@ void TestAlbumFileOps::deleteStopsAtFirstFailure()
         write(dir.filePath(QLatin1String(name)), "x");
     AlbumEnvironment env = AlbumEnvironment::system();
     env.removeFile = [](const QString &path) { return !path.endsWith(QLatin1String("b.jpg")) && QFile::remove(path); };
-    const DeleteResult result = deleteFiles(
-        { dir.filePath("missing.jpg"), dir.filePath("a.jpg"), dir.filePath("b.jpg"), dir.filePath("c.jpg") }, env);
-    QCOMPARE(result.removed, QStringList { dir.filePath("a.jpg") });
+    const DeleteResult result
+        = deleteFiles({ dir.filePath(QStringLiteral("missing.jpg")), dir.filePath(QStringLiteral("a.jpg")),
+                        dir.filePath(QStringLiteral("b.jpg")), dir.filePath(QStringLiteral("c.jpg")) },
+                      env);
+    QCOMPARE(result.removed, QStringList { dir.filePath(QStringLiteral("a.jpg")) });
     QCOMPARE(result.failedName, QStringLiteral("b.jpg"));
-    QVERIFY(QFile::exists(dir.filePath("c.jpg")));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("c.jpg"))));
 }
 
 void TestAlbumFileOps::folderDeleteKeepsLinkTargets()
 {
     QTemporaryDir dir;
-    write(dir.filePath("outside/keep.jpg"), "precious");
-    write(dir.filePath("outside/sub/keep2.jpg"), "precious");
-    write(dir.filePath("album/site/own.jpg"), "x");
-    write(dir.filePath("album/site/nested/own2.jpg"), "x");
-    QVERIFY(QFile::link(dir.filePath("outside"), dir.filePath("album/site/linkdir")));
-    QVERIFY(QFile::link(dir.filePath("outside/keep.jpg"), dir.filePath("album/site/linkfile.jpg")));
-    QVERIFY(removeDirRecursively(dir.filePath("album/site"), AlbumEnvironment::system()));
-    QVERIFY(!QFileInfo::exists(dir.filePath("album/site")));
-    QVERIFY(QFile::exists(dir.filePath("outside/keep.jpg")));
-    QVERIFY(QFile::exists(dir.filePath("outside/sub/keep2.jpg")));
-    QVERIFY(QFileInfo(dir.filePath("album")).isDir());
+    write(dir.filePath(QStringLiteral("outside/keep.jpg")), "precious");
+    write(dir.filePath(QStringLiteral("outside/sub/keep2.jpg")), "precious");
+    write(dir.filePath(QStringLiteral("album/site/own.jpg")), "x");
+    write(dir.filePath(QStringLiteral("album/site/nested/own2.jpg")), "x");
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("outside")), dir.filePath(QStringLiteral("album/site/linkdir"))));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("outside/keep.jpg")),
+                        dir.filePath(QStringLiteral("album/site/linkfile.jpg"))));
+    QVERIFY(removeDirRecursively(dir.filePath(QStringLiteral("album/site")), AlbumEnvironment::system()));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("album/site"))));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("outside/keep.jpg"))));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("outside/sub/keep2.jpg"))));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("album"))).isDir());
     QVERIFY(!removeDirRecursively(QString(), AlbumEnvironment::system()));
-    QVERIFY(removeDirRecursively(dir.filePath("album/none"), AlbumEnvironment::system()));
+    QVERIFY(removeDirRecursively(dir.filePath(QStringLiteral("album/none")), AlbumEnvironment::system()));
 }
 
 void TestAlbumFileOps::folderLinkItselfIsRemovedNotFollowed()
 {
     QTemporaryDir dir;
-    write(dir.filePath("outside/keep.jpg"), "precious");
-    QDir().mkpath(dir.filePath("album"));
-    QVERIFY(QFile::link(dir.filePath("outside"), dir.filePath("album/site")));
-    QVERIFY(removeDirRecursively(dir.filePath("album/site"), AlbumEnvironment::system()));
-    QVERIFY(!QFileInfo(dir.filePath("album/site")).isSymLink());
-    QVERIFY(QFile::exists(dir.filePath("outside/keep.jpg")));
+    write(dir.filePath(QStringLiteral("outside/keep.jpg")), "precious");
+    QDir().mkpath(dir.filePath(QStringLiteral("album")));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("outside")), dir.filePath(QStringLiteral("album/site"))));
+    QVERIFY(removeDirRecursively(dir.filePath(QStringLiteral("album/site")), AlbumEnvironment::system()));
+    QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("album/site"))).isSymLink());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("outside/keep.jpg"))));
 }
 
 void TestAlbumFileOps::hiddenEntriesKeepFolder()
 {
     QTemporaryDir dir;
-    write(dir.filePath("site/.hidden"), "x");
-    write(dir.filePath("site/shown.jpg"), "x");
-    QVERIFY(!removeDirRecursively(dir.filePath("site"), AlbumEnvironment::system()));
-    QVERIFY(QFile::exists(dir.filePath("site/.hidden")));
-    QVERIFY(!QFile::exists(dir.filePath("site/shown.jpg")));
+    write(dir.filePath(QStringLiteral("site/.hidden")), "x");
+    write(dir.filePath(QStringLiteral("site/shown.jpg")), "x");
+    QVERIFY(!removeDirRecursively(dir.filePath(QStringLiteral("site")), AlbumEnvironment::system()));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("site/.hidden"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("site/shown.jpg"))));
 }
 
 void TestAlbumFileOps::typedFolderNames_data()

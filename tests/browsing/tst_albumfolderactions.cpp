@@ -152,12 +152,13 @@ void TestAlbumFolderActions::newFolder_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QStringList>("folders");
-    QTest::newRow("new") << "trip" << true << QString() << QStringList { "site", "trip" };
-    QTest::newRow("cancelled") << "trip" << false << QString() << QStringList { "site" };
-    QTest::newRow("empty") << "" << true << "命名为空" << QStringList { "site" };
-    QTest::newRow("exists") << "site" << true << "文件夹已存在!" << QStringList { "site" };
-    QTest::newRow("outside the album") << "../trip" << true << QString() << QStringList { "site" };
-    QTest::newRow("parent") << ".." << true << QString() << QStringList { "site" };
+    QTest::newRow("new") << "trip" << true << QString()
+                         << QStringList { QStringLiteral("site"), QStringLiteral("trip") };
+    QTest::newRow("cancelled") << "trip" << false << QString() << QStringList { QStringLiteral("site") };
+    QTest::newRow("empty") << "" << true << "命名为空" << QStringList { QStringLiteral("site") };
+    QTest::newRow("exists") << "site" << true << "文件夹已存在!" << QStringList { QStringLiteral("site") };
+    QTest::newRow("outside the album") << "../trip" << true << QString() << QStringList { QStringLiteral("site") };
+    QTest::newRow("parent") << ".." << true << QString() << QStringList { QStringLiteral("site") };
 }
 
 void TestAlbumFolderActions::newFolder()
@@ -166,7 +167,7 @@ void TestAlbumFolderActions::newFolder()
     QFETCH(bool, accepted);
     QFETCH(QString, tip);
     QFETCH(QStringList, folders);
-    QDir().mkpath(m_root + "/site");
+    QDir().mkpath(m_root + QLatin1String("/site"));
     Rig rig;
     rig.typedName = typed;
     rig.nameAccepted = accepted;
@@ -177,15 +178,15 @@ void TestAlbumFolderActions::newFolder()
         QCOMPARE(tips.at(0).at(0).toString(), tip);
     QCOMPARE(rig.folderNames(), folders);
     QCOMPARE(QDir(m_root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), folders);
-    QVERIFY(!QFileInfo::exists(m_dir.filePath("trip")));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("trip"))));
 }
 
 void TestAlbumFolderActions::renameFolder()
 {
-    write(m_root + "/site/IMG1.jpg");
-    QDir().mkpath(m_root + "/other");
+    write(m_root + QLatin1String("/site/IMG1.jpg"));
+    QDir().mkpath(m_root + QLatin1String("/other"));
     Rig rig;
-    FolderButton *site = rig.folder("site");
+    FolderButton *site = rig.folder(QStringLiteral("site"));
     rig.open(site);
     const int id = rig.current;
     QSignalSpy tips(rig.actions.get(), &AlbumFolderActions::tipRequested);
@@ -193,18 +194,18 @@ void TestAlbumFolderActions::renameFolder()
 
     // Onto a folder that exists, or out of the album: refused, both folders stay.
     for (const QString &name : { QStringLiteral("other"), QStringLiteral("../site") }) {
-        rig.actions->updateDirRename(name, "site");
+        rig.actions->updateDirRename(name, QStringLiteral("site"));
         QCOMPARE(tips.last().at(0).toString(), QStringLiteral("权限不足，重命名失败"));
     }
     QCOMPARE(tips.size(), 2);
     QVERIFY(reopened.isEmpty());
-    QVERIFY(QFileInfo::exists(m_root + "/site/IMG1.jpg"));
+    QVERIFY(QFileInfo::exists(m_root + QLatin1String("/site/IMG1.jpg")));
     QCOMPARE(site->folderName(), QStringLiteral("site"));
 
-    rig.actions->updateDirRename("trip", "site");
+    rig.actions->updateDirRename(QStringLiteral("trip"), QStringLiteral("site"));
     QCOMPARE(tips.size(), 2);
-    QVERIFY(QFileInfo::exists(m_root + "/trip/IMG1.jpg"));
-    QVERIFY(!QFileInfo::exists(m_root + "/site"));
+    QVERIFY(QFileInfo::exists(m_root + QLatin1String("/trip/IMG1.jpg")));
+    QVERIFY(!QFileInfo::exists(m_root + QLatin1String("/site")));
     QCOMPARE(site->folderName(), QStringLiteral("trip"));
     QCOMPARE(site->text(), QStringLiteral("trip"));
     QCOMPARE(reopened.size(), 1);
@@ -213,14 +214,14 @@ void TestAlbumFolderActions::renameFolder()
 
 void TestAlbumFolderActions::newAlbumRootRebuildsTheSideBar()
 {
-    QDir().mkpath(m_root + "/old");
-    const QString next = m_root + "-next";
-    write(next + "/a/IMG1.jpg");
-    write(next + "/b/IMG2.jpg");
-    write(next + "/IMG3.jpg");
+    QDir().mkpath(m_root + QLatin1String("/old"));
+    const QString next = m_root + QLatin1String("-next");
+    write(next + QLatin1String("/a/IMG1.jpg"));
+    write(next + QLatin1String("/b/IMG2.jpg"));
+    write(next + QLatin1String("/IMG3.jpg"));
     Rig rig;
     QCOMPARE(rig.actions->albumRootShown(), m_root);
-    rig.open(rig.folder("old"));
+    rig.open(rig.folder(QStringLiteral("old")));
     rig.actions->addModifyDir(m_root, 0);
     QVERIFY(!rig.actions->pendingCounters().isEmpty());
     QSignalSpy changed(rig.actions.get(), &AlbumFolderActions::albumDirChanged);
@@ -235,14 +236,14 @@ void TestAlbumFolderActions::newAlbumRootRebuildsTheSideBar()
     QCOMPARE(rig.grid->count(), 0);
     QVERIFY(!rig.sideBar.group()->checkedButton());
     QVERIFY(rig.removeBtn->isHidden());
-    QCOMPARE(rig.folderNames(), (QStringList { "a", "b" }));
+    QCOMPARE(rig.folderNames(), (QStringList { QStringLiteral("a"), QStringLiteral("b") }));
     QCOMPARE(rig.sideBar.button(kCategoryAll)->fileCount(), qint64(3));
     // The capture folder of the old album became the new root.
     QCOMPARE(SystemSettings::instance().albumCategoryDir(), next);
     QVERIFY(rig.actions->pendingCounters().isEmpty());
 
     // Nothing changed since: the open category stays.
-    rig.open(rig.folder("b"));
+    rig.open(rig.folder(QStringLiteral("b")));
     rig.actions->refreshAlbum();
     QCOMPARE(closed.size(), 1);
     QCOMPARE(rig.grid->count(), 1);
@@ -251,7 +252,7 @@ void TestAlbumFolderActions::newAlbumRootRebuildsTheSideBar()
 void TestAlbumFolderActions::refreshAfterFoldersGone()
 {
     for (const char *name : { "a", "b", "c" })
-        write(m_root + "/" + QLatin1String(name) + "/IMG.jpg");
+        write(m_root + QLatin1String("/") + QLatin1String(name) + QLatin1String("/IMG.jpg"));
     Rig rig;
     QSignalSpy closed(rig.actions.get(), &AlbumFolderActions::categoryClosed);
 
@@ -261,9 +262,9 @@ void TestAlbumFolderActions::refreshAfterFoldersGone()
     const QString last = buttons.last()->folderName();
     rig.open(buttons.last());
     const int oldId = rig.current;
-    QVERIFY(QDir(m_root + "/" + first).removeRecursively());
+    QVERIFY(QDir(m_root + QLatin1String("/") + first).removeRecursively());
     rig.actions->refreshAlbum();
-    QStringList left { "a", "b", "c" };
+    QStringList left { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") };
     left.removeOne(first);
     QCOMPARE(rig.folderNames(), left);
     QCOMPARE(closed.size(), 1);
@@ -273,7 +274,7 @@ void TestAlbumFolderActions::refreshAfterFoldersGone()
     QCOMPARE(rig.sideBar.button(kCategoryAll)->fileCount(), qint64(2));
 
     // The open folder itself is gone: its listing goes and no category is open.
-    QVERIFY(QDir(m_root + "/" + last).removeRecursively());
+    QVERIFY(QDir(m_root + QLatin1String("/") + last).removeRecursively());
     rig.actions->refreshAlbum();
     left.removeOne(last);
     QCOMPARE(rig.folderNames(), left);
@@ -307,12 +308,14 @@ void TestAlbumFolderActions::pendingFilesRelistTheirCategory()
     QFETCH(int, open);
     QFETCH(bool, relisted);
     QFETCH(int, photos);
-    write(m_root + "/site/IMG0.jpg");
+    write(m_root + QLatin1String("/site/IMG0.jpg"));
     Rig rig;
-    rig.open(open == kCategoryFolder ? rig.folder("site") : rig.sideBar.button(open));
+    rig.open(open == kCategoryFolder ? rig.folder(QStringLiteral("site")) : rig.sideBar.button(open));
     QCOMPARE(rig.sideBar.button(kCategoryPhotos)->fileCount(), qint64(1));
     QSignalSpy reopened(rig.actions.get(), &AlbumFolderActions::categoryRequested);
-    const QString path = dir == "^" ? m_dir.path() : dir.isEmpty() ? m_root : m_root + "/" + dir;
+    const QString path = dir == QLatin1String("^") ? m_dir.path()
+        : dir.isEmpty()                            ? m_root
+                                                   : m_root + QLatin1String("/") + dir;
     rig.actions->addModifyDir(path, mediaType);
 
     rig.actions->refreshAlbum();
@@ -329,10 +332,10 @@ void TestAlbumFolderActions::pendingFilesRelistTheirCategory()
 
 void TestAlbumFolderActions::missingAlbumRootIsSaid()
 {
-    write(m_root + "/site/IMG0.jpg");
+    write(m_root + QLatin1String("/site/IMG0.jpg"));
     Rig rig;
-    rig.open(rig.folder("site"));
-    rig.actions->addModifyDir(m_root + "/site", 0);
+    rig.open(rig.folder(QStringLiteral("site")));
+    rig.actions->addModifyDir(m_root + QLatin1String("/site"), 0);
     QVERIFY(QDir(m_root).removeRecursively());
     QSignalSpy tips(rig.actions.get(), &AlbumFolderActions::tipRequested);
     QSignalSpy closed(rig.actions.get(), &AlbumFolderActions::categoryClosed);
@@ -341,7 +344,7 @@ void TestAlbumFolderActions::missingAlbumRootIsSaid()
     QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("相册文件夹不存在，需重新设置"));
     QVERIFY(rig.actions->pendingCounters().isEmpty());
     QVERIFY(closed.isEmpty());
-    QCOMPARE(rig.folderNames(), QStringList { "site" });
+    QCOMPARE(rig.folderNames(), QStringList { QStringLiteral("site") });
 }
 
 QTEST_MAIN(TestAlbumFolderActions)

@@ -75,13 +75,15 @@ void TestBreadcrumbNavWidget::drops_data()
     QTest::addColumn<QStringList>("paths");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("file");
-    QTest::newRow("folder") << QStringList { "plain" } << "plain"
+    QTest::newRow("folder") << QStringList { QStringLiteral("plain") } << "plain"
                             << "";
-    QTest::newRow("dotted folder stops") << QStringList { "photos.2024/site", "a.jpg" } << ""
+    QTest::newRow("dotted folder stops") << QStringList { QStringLiteral("photos.2024/site"), QStringLiteral("a.jpg") }
+                                         << ""
                                          << "";
-    QTest::newRow("file first") << QStringList { "a.jpg", "plain" } << ""
+    QTest::newRow("file first") << QStringList { QStringLiteral("a.jpg"), QStringLiteral("plain") } << ""
                                 << "a.jpg";
-    QTest::newRow("missing then folder") << QStringList { "missing", "plain" } << "plain"
+    QTest::newRow("missing then folder") << QStringList { QStringLiteral("missing"), QStringLiteral("plain") }
+                                         << "plain"
                                          << "";
 }
 
@@ -91,9 +93,9 @@ void TestBreadcrumbNavWidget::drops()
     QFETCH(QString, folder);
     QFETCH(QString, file);
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/dropXXXXXX"));
-    QVERIFY(QDir().mkpath(dir.filePath("plain")));
-    QVERIFY(QDir().mkpath(dir.filePath("photos.2024/site")));
-    QFile jpg(dir.filePath("a.jpg"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("plain"))));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("photos.2024/site"))));
+    QFile jpg(dir.filePath(QStringLiteral("a.jpg")));
     QVERIFY(jpg.open(QIODevice::WriteOnly));
     jpg.close();
     QList<QUrl> urls;

@@ -109,8 +109,10 @@ void TestBrowsingPage::init()
     SystemSettings::instance().setAlbumDir(m_root);
     SystemSettings::instance().setAlbumCategoryDir(m_root);
     m_log = PromptLog();
-    FavoriteJson::instance().load(m_dir.filePath(QStringLiteral("favorites-") + QTest::currentTestFunction()));
-    MarkJson::instance().load(m_dir.filePath(QStringLiteral("marks-") + QTest::currentTestFunction()));
+    FavoriteJson::instance().load(
+        m_dir.filePath(QStringLiteral("favorites-") + QString::fromUtf8(QTest::currentTestFunction())));
+    MarkJson::instance().load(
+        m_dir.filePath(QStringLiteral("marks-") + QString::fromUtf8(QTest::currentTestFunction())));
 }
 
 void TestBrowsingPage::cleanup()
@@ -160,11 +162,11 @@ FolderButton *TestBrowsingPage::folderButton(BrowsingPage &page, const QString &
 
 void TestBrowsingPage::sideBarGeometry()
 {
-    QDir().mkpath(m_root + "/A");
-    QDir().mkpath(m_root + "/B");
-    QDir().mkpath(m_root + "/C.old");
-    setAge(m_root + "/A", 10);
-    setAge(m_root + "/B", 100);
+    QDir().mkpath(m_root + QLatin1String("/A"));
+    QDir().mkpath(m_root + QLatin1String("/B"));
+    QDir().mkpath(m_root + QLatin1String("/C.old"));
+    setAge(m_root + QLatin1String("/A"), 10);
+    setAge(m_root + QLatin1String("/B"), 100);
     auto page = makePage();
     page->form().leftScrollArea->setFixedWidth(220);
     page->layoutCategoryButtons();
@@ -203,27 +205,27 @@ void TestBrowsingPage::addModifyDirRouting()
 {
     auto page = makePage();
     page->addModifyDir(m_root, 0);
-    page->addModifyDir(m_root + "/site", 1);
-    page->addModifyDir(m_root + "/site", 7);
-    page->addModifyDir(m_root + "/site/deeper", 0);
-    page->addModifyDir(m_dir.filePath("elsewhere"), 0);
+    page->addModifyDir(m_root + QLatin1String("/site"), 1);
+    page->addModifyDir(m_root + QLatin1String("/site"), 7);
+    page->addModifyDir(m_root + QLatin1String("/site/deeper"), 0);
+    page->addModifyDir(m_dir.filePath(QStringLiteral("elsewhere")), 0);
     const PendingFileCounters &counters = page->pendingCounters();
     QCOMPARE(counters.newImageCounts.value(m_root), 1);
-    QCOMPARE(counters.newVideoCounts.value(m_root + "/site"), 1);
-    QCOMPARE(counters.newPdfCounts.value(m_root + "/site"), 1);
+    QCOMPARE(counters.newVideoCounts.value(m_root + QLatin1String("/site")), 1);
+    QCOMPARE(counters.newPdfCounts.value(m_root + QLatin1String("/site")), 1);
     QCOMPARE(counters.newImageCounts.size(), 1);
-    QVERIFY(page->hasNewFiles(m_root + "/site"));
-    QVERIFY(!page->hasNewFiles(m_root + "/site/deeper"));
+    QVERIFY(page->hasNewFiles(m_root + QLatin1String("/site")));
+    QVERIFY(!page->hasNewFiles(m_root + QLatin1String("/site/deeper")));
 }
 
 void TestBrowsingPage::categoryListingsAndCounts()
 {
-    write(m_root + "/IMG1.jpg");
-    write(m_root + "/CAP.JPG");
-    write(m_root + "/VIDEO1.mp4");
-    write(m_root + "/site/IMG2.jpg");
-    write(m_root + "/site/deeper/IMG3.jpg");
-    write(m_root + "/report.pdf");
+    write(m_root + QLatin1String("/IMG1.jpg"));
+    write(m_root + QLatin1String("/CAP.JPG"));
+    write(m_root + QLatin1String("/VIDEO1.mp4"));
+    write(m_root + QLatin1String("/site/IMG2.jpg"));
+    write(m_root + QLatin1String("/site/deeper/IMG3.jpg"));
+    write(m_root + QLatin1String("/report.pdf"));
     auto page = makePage();
     QCOMPARE(page->currentCategory(), 0);
     LazyFileBrowseListWidget *grid = page->form().lazyWidget;
@@ -234,13 +236,13 @@ void TestBrowsingPage::categoryListingsAndCounts()
     QCOMPARE(page->sideBar()->button(1)->countText(), QStringLiteral("3"));
     page->openCategoryClickResponse(3);
     QCOMPARE(grid->count(), 1);
-    page->openCategoryClickResponse(page->sideBar()->group()->id(folderButton(*page, "site")));
+    page->openCategoryClickResponse(page->sideBar()->group()->id(folderButton(*page, QStringLiteral("site"))));
     QCOMPARE(grid->count(), 1);
     QCOMPARE(page->form().stackedWidget->currentIndex(), 0);
-    QDir().mkpath(m_root + "/empty");
+    QDir().mkpath(m_root + QLatin1String("/empty"));
     page->openCategoryClickResponse(2);
     QCOMPARE(grid->count(), 1);
-    QFile::remove(m_root + "/VIDEO1.mp4");
+    QFile::remove(m_root + QLatin1String("/VIDEO1.mp4"));
     page->openCategoryClickResponse(2);
     QCOMPARE(page->form().stackedWidget->currentIndex(), 1);
     QCOMPARE(page->sideBar()->button(2)->countText(), QString());
@@ -248,7 +250,7 @@ void TestBrowsingPage::categoryListingsAndCounts()
 
 void TestBrowsingPage::favouritesDisableTools()
 {
-    write(m_root + "/IMG1.jpg");
+    write(m_root + QLatin1String("/IMG1.jpg"));
     auto page = makePage();
     const BrowsingPageForm &ui = page->form();
     page->openCategoryClickResponse(4);
@@ -265,16 +267,16 @@ void TestBrowsingPage::favouritesDisableTools()
 
 void TestBrowsingPage::associationMarkMoves()
 {
-    QDir().mkpath(m_root + "/site");
+    QDir().mkpath(m_root + QLatin1String("/site"));
     auto page = makePage();
     FolderButton *all = page->sideBar()->button(0);
-    FolderButton *site = folderButton(*page, "site");
+    FolderButton *site = folderButton(*page, QStringLiteral("site"));
     QVERIFY(all->isAssociated());
     QVERIFY(!site->isAssociated());
     site->associateButton()->click();
     QVERIFY(site->isAssociated());
     QVERIFY(!all->isAssociated());
-    QCOMPARE(SystemSettings::instance().albumCategoryDir(), m_root + "/site");
+    QCOMPARE(SystemSettings::instance().albumCategoryDir(), m_root + QLatin1String("/site"));
     QSignalSpy live(page.get(), &BrowsingPage::toSwitchRtAnalysis);
     site->associateButton()->click();
     QCOMPARE(live.size(), 1);
@@ -282,14 +284,14 @@ void TestBrowsingPage::associationMarkMoves()
 
 void TestBrowsingPage::refreshAfterPhotosSavedIntoFolder()
 {
-    write(m_root + "/site/old.jpg");
+    write(m_root + QLatin1String("/site/old.jpg"));
     auto page = makePage();
-    FolderButton *site = folderButton(*page, "site");
+    FolderButton *site = folderButton(*page, QStringLiteral("site"));
     QCOMPARE(site->fileCount(), qint64(1));
     QCOMPARE(page->form().lazyWidget->count(), 1);
     for (int i = 0; i < 3; ++i) {
         write(m_root + QStringLiteral("/site/new%1.jpg").arg(i));
-        page->addModifyDir(m_root + "/site", 0);
+        page->addModifyDir(m_root + QLatin1String("/site"), 0);
     }
     page->refreshAlbum();
     QCOMPARE(page->sideBar()->button(0)->fileCount(), qint64(4));
@@ -299,7 +301,7 @@ void TestBrowsingPage::refreshAfterPhotosSavedIntoFolder()
     QVERIFY(page->pendingCounters().isEmpty());
 
     page->openCategoryClickResponse(4);
-    page->addModifyDir(m_root + "/site", 0);
+    page->addModifyDir(m_root + QLatin1String("/site"), 0);
     page->refreshAlbum();
     QCOMPARE(page->form().lazyWidget->count(), 0);
 }
@@ -324,13 +326,13 @@ void TestBrowsingPage::doubleClickTable()
 {
     QFETCH(QString, name);
     QFETCH(QString, outcome);
-    write(m_root + "/" + name, QByteArray(64, 'z'));
+    write(m_root + QLatin1String("/") + name, QByteArray(64, 'z'));
     auto page = makePage();
     QSignalSpy tips(page.get(), &BrowsingPage::showTip);
     QSignalSpy analysis(page.get(), &BrowsingPage::toAnalysis);
     QCOMPARE(page->form().lazyWidget->count(), 1); // the listing's name filters ignore case
     LazyFileObjItem item;
-    item.filePath = m_root + "/" + name;
+    item.filePath = m_root + QLatin1String("/") + name;
     page->openItemFile(&item);
     QCOMPARE(m_log.opened.size(), outcome == QLatin1String("desktop") ? 1 : 0);
     QCOMPARE(m_log.played.size(), outcome == QLatin1String("play") ? 1 : 0);
@@ -343,7 +345,7 @@ void TestBrowsingPage::doubleClickTable()
 
 void TestBrowsingPage::dpiChangeLeavesNoCategory()
 {
-    write(m_root + "/VIDEO1.mp4");
+    write(m_root + QLatin1String("/VIDEO1.mp4"));
     auto page = makePage();
     page->openCategoryClickResponse(2);
     page->sideBar()->button(2)->setChecked(true);
@@ -378,10 +380,10 @@ void TestBrowsingPage::resizeRestoresCollapsedPanes()
 
 void TestBrowsingPage::deleteClearsBothStores()
 {
-    write(m_root + "/IMG1.jpg");
-    write(m_root + "/IMG2.jpg");
-    FavoriteJson::instance().add(m_root + "/IMG1.jpg");
-    MarkJson::instance().add(m_root + "/IMG1.jpg");
+    write(m_root + QLatin1String("/IMG1.jpg"));
+    write(m_root + QLatin1String("/IMG2.jpg"));
+    FavoriteJson::instance().add(m_root + QLatin1String("/IMG1.jpg"));
+    MarkJson::instance().add(m_root + QLatin1String("/IMG1.jpg"));
     auto page = makePage();
     QSignalSpy tips(page.get(), &BrowsingPage::showTip);
     page->switchSelectMode(1);
@@ -389,9 +391,9 @@ void TestBrowsingPage::deleteClearsBothStores()
     const int row = grid->items()[0]->filePath.endsWith(QLatin1String("IMG1.jpg")) ? 0 : 1;
     grid->selectionModel()->select(grid->model()->index(row), QItemSelectionModel::Select);
     page->delDeleteFilesClicked();
-    QVERIFY(!QFile::exists(m_root + "/IMG1.jpg"));
-    QVERIFY(!FavoriteJson::instance().contains(m_root + "/IMG1.jpg"));
-    QVERIFY(!MarkJson::instance().contains(m_root + "/IMG1.jpg"));
+    QVERIFY(!QFile::exists(m_root + QLatin1String("/IMG1.jpg")));
+    QVERIFY(!FavoriteJson::instance().contains(m_root + QLatin1String("/IMG1.jpg")));
+    QVERIFY(!MarkJson::instance().contains(m_root + QLatin1String("/IMG1.jpg")));
     QCOMPARE(grid->count(), 1);
     QCOMPARE(page->selectMode(), 0);
     QCOMPARE(page->sideBar()->button(0)->fileCount(), qint64(1));
@@ -400,7 +402,7 @@ void TestBrowsingPage::deleteClearsBothStores()
 
 void TestBrowsingPage::deleteFailureIsReported()
 {
-    write(m_root + "/IMG1.jpg");
+    write(m_root + QLatin1String("/IMG1.jpg"));
     auto page = makePage();
     AlbumEnvironment env = page->environment();
     env.removeFile = [](const QString &) { return false; };
@@ -410,7 +412,7 @@ void TestBrowsingPage::deleteFailureIsReported()
     grid->selectionModel()->select(grid->model()->index(0), QItemSelectionModel::Select);
     page->delDeleteSelectFileClicked();
     QCOMPARE(m_log.questions, QStringList { QStringLiteral("是否删除") });
-    QVERIFY(QFile::exists(m_root + "/IMG1.jpg"));
+    QVERIFY(QFile::exists(m_root + QLatin1String("/IMG1.jpg")));
     QCOMPARE(grid->count(), 1);
     QCOMPARE(tips.last()[0].toString(), QStringLiteral("IMG1.jpg被占用或无权限，无法删除"));
 }
@@ -418,11 +420,11 @@ void TestBrowsingPage::deleteFailureIsReported()
 void TestBrowsingPage::moveCountsOnlyMovedFiles()
 {
     for (const char *name : { "a.jpg", "b.jpg", "c.jpg" })
-        write(m_root + "/" + QLatin1String(name), QByteArray(10, 'x'));
-    write(m_root + "/site/b.jpg", "already");
-    FavoriteJson::instance().add(m_root + "/a.jpg");
+        write(m_root + QLatin1String("/") + QLatin1String(name), QByteArray(10, 'x'));
+    write(m_root + QLatin1String("/site/b.jpg"), "already");
+    FavoriteJson::instance().add(m_root + QLatin1String("/a.jpg"));
     auto page = makePage();
-    FolderButton *site = folderButton(*page, "site");
+    FolderButton *site = folderButton(*page, QStringLiteral("site"));
     QCOMPARE(site->fileCount(), qint64(1));
     page->switchSelectMode(1);
     page->form().lazyWidget->selectAll();
@@ -431,15 +433,15 @@ void TestBrowsingPage::moveCountsOnlyMovedFiles()
     page->delAddFileToClicked();
     QCOMPARE(tips.last()[0].toString(), QStringLiteral("移动成功"));
     QCOMPARE(site->fileCount(), qint64(3));
-    QVERIFY(QFile::exists(m_root + "/b.jpg"));
-    QVERIFY(!QFile::exists(m_root + "/a.jpg"));
-    QVERIFY(!FavoriteJson::instance().contains(m_root + "/a.jpg"));
+    QVERIFY(QFile::exists(m_root + QLatin1String("/b.jpg")));
+    QVERIFY(!QFile::exists(m_root + QLatin1String("/a.jpg")));
+    QVERIFY(!FavoriteJson::instance().contains(m_root + QLatin1String("/a.jpg")));
 }
 
 void TestBrowsingPage::moveRefusedWithoutSpace()
 {
-    write(m_root + "/a.jpg", QByteArray(3 * 1024 * 1024, 'x'));
-    QDir().mkpath(m_root + "/site");
+    write(m_root + QLatin1String("/a.jpg"), QByteArray(3 * 1024 * 1024, 'x'));
+    QDir().mkpath(m_root + QLatin1String("/site"));
     auto page = makePage();
     AlbumEnvironment env = page->environment();
     env.freeBytes = [](const QString &) { return qint64(1.5 * 1024 * 1024); };
@@ -450,14 +452,14 @@ void TestBrowsingPage::moveRefusedWithoutSpace()
     m_log.addTarget = QStringLiteral("site");
     page->delAddFileToClicked();
     QCOMPARE(tips.last()[0].toString(), QStringLiteral("空间不足，移动文件需要 1.0 MB"));
-    QVERIFY(QFile::exists(m_root + "/a.jpg"));
+    QVERIFY(QFile::exists(m_root + QLatin1String("/a.jpg")));
 }
 
 void TestBrowsingPage::favouritesNotDuplicated()
 {
-    write(m_root + "/a.jpg");
-    write(m_root + "/b.jpg");
-    FavoriteJson::instance().add(m_root + "/a.jpg");
+    write(m_root + QLatin1String("/a.jpg"));
+    write(m_root + QLatin1String("/b.jpg"));
+    FavoriteJson::instance().add(m_root + QLatin1String("/a.jpg"));
     auto page = makePage();
     page->switchSelectMode(1);
     page->form().lazyWidget->selectAll();
@@ -470,17 +472,20 @@ void TestBrowsingPage::favouritesNotDuplicated()
 
 void TestBrowsingPage::deletingCaptureFolderMarksRoot()
 {
-    write(m_root + "/site/IMG1.jpg");
-    write(m_dir.filePath("outside-") + QTest::currentTestFunction() + "/keep.jpg");
-    QVERIFY(QFile::link(m_dir.filePath("outside-") + QTest::currentTestFunction(), m_root + "/site/link"));
-    SystemSettings::instance().setAlbumCategoryDir(m_root + "/site");
+    write(m_root + QLatin1String("/site/IMG1.jpg"));
+    write(m_dir.filePath(QStringLiteral("outside-")) + QString::fromUtf8(QTest::currentTestFunction())
+          + QLatin1String("/keep.jpg"));
+    QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("outside-")) + QString::fromUtf8(QTest::currentTestFunction()),
+                        m_root + QLatin1String("/site/link")));
+    SystemSettings::instance().setAlbumCategoryDir(m_root + QLatin1String("/site"));
     auto page = makePage();
-    FolderButton *site = folderButton(*page, "site");
+    FolderButton *site = folderButton(*page, QStringLiteral("site"));
     QVERIFY(site->isAssociated());
     site->click();
     page->optDir(0);
-    QVERIFY(!QFileInfo::exists(m_root + "/site"));
-    QVERIFY(QFile::exists(m_dir.filePath("outside-") + QTest::currentTestFunction() + "/keep.jpg"));
+    QVERIFY(!QFileInfo::exists(m_root + QLatin1String("/site")));
+    QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("outside-")) + QString::fromUtf8(QTest::currentTestFunction())
+                          + QLatin1String("/keep.jpg")));
     QCOMPARE(SystemSettings::instance().albumCategoryDir(), m_root);
     QVERIFY(page->sideBar()->button(0)->isAssociated());
     QCOMPARE(page->currentCategory(), -1);
@@ -488,26 +493,26 @@ void TestBrowsingPage::deletingCaptureFolderMarksRoot()
 
 void TestBrowsingPage::folderNamesRefused()
 {
-    QDir().mkpath(m_root + "/site");
+    QDir().mkpath(m_root + QLatin1String("/site"));
     auto page = makePage();
     const int buttons = page->sideBar()->group()->buttons().size();
     page->addLocalCategoryDir(); // types ".."
     QCOMPARE(page->sideBar()->group()->buttons().size(), buttons);
-    folderButton(*page, "site")->click();
+    folderButton(*page, QStringLiteral("site"))->click();
     QSignalSpy tips(page.get(), &BrowsingPage::showTip);
     page->updateDirRename(QStringLiteral(".."), QStringLiteral("site"));
     QCOMPARE(tips.last()[0].toString(), QStringLiteral("权限不足，重命名失败"));
-    QVERIFY(QFileInfo(m_root + "/site").isDir());
+    QVERIFY(QFileInfo(m_root + QLatin1String("/site")).isDir());
     page->updateDirRename(QStringLiteral("renamed"), QStringLiteral("site"));
-    QVERIFY(QFileInfo(m_root + "/renamed").isDir());
-    QVERIFY(folderButton(*page, "renamed"));
+    QVERIFY(QFileInfo(m_root + QLatin1String("/renamed")).isDir());
+    QVERIFY(folderButton(*page, QStringLiteral("renamed")));
 }
 
 void TestBrowsingPage::detailRowsAndLocation()
 {
-    write(m_root + "/a/report.pdf", QByteArray(1023, 'p'));
+    write(m_root + QLatin1String("/a/report.pdf"), QByteArray(1023, 'p'));
     auto page = makePage();
-    page->showFileDetails(m_root + "/a/report.pdf");
+    page->showFileDetails(m_root + QLatin1String("/a/report.pdf"));
     AlbumDetailPanel *panel = page->form().rightWidget;
     QCOMPARE(panel->valueText(AlbumDetailPanel::FileSize), QStringLiteral("1kb"));
     QCOMPARE(panel->valueText(AlbumDetailPanel::FileLocation), QStringLiteral("相册>a"));
@@ -521,12 +526,12 @@ void TestBrowsingPage::detailRowsAndLocation()
 
 void TestBrowsingPage::clickShowsDetails()
 {
-    write(m_root + "/IMG1.jpg", QByteArray(4096, 'j'));
+    write(m_root + QLatin1String("/IMG1.jpg"), QByteArray(4096, 'j'));
     auto page = makePage();
     LazyFileBrowseListWidget *grid = page->form().lazyWidget;
     const QRect cell = grid->visualRect(grid->model()->index(0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    QCOMPARE(page->detailPath(), m_root + "/IMG1.jpg");
+    QCOMPARE(page->detailPath(), m_root + QLatin1String("/IMG1.jpg"));
     QCOMPARE(page->form().rightWidget->valueText(AlbumDetailPanel::FileName), QStringLiteral("IMG1.jpg"));
     QCOMPARE(page->form().rightWidget->valueText(AlbumDetailPanel::FileSize), QStringLiteral("4kb"));
     QCoreApplication::processEvents();

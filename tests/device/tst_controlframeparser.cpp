@@ -131,7 +131,8 @@ void TestControlFrameParser::cutsFrames_data()
         const QByteArray both = f.first + f.second;
         const QByteArray garbage = pattern(37);
         auto row = [&entry](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(entry.first, name)));
+            return QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2").arg(QString::fromUtf8(entry.first), QString::fromUtf8(name))));
         };
         row("three pieces") << entry.second << Chunks { f.first.left(5), f.first.mid(5, 9), f.first.mid(14) }
                             << QStringList { QString(), QString(), f.firstCut } << 0;

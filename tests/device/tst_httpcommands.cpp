@@ -77,12 +77,13 @@ void TestHttpCommands::requestBody_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("body");
-    QTest::newRow("login") << 0 << QStringList { "admin", "p\"w" }
+    QTest::newRow("login") << 0 << QStringList { QStringLiteral("admin"), QStringLiteral("p\"w") }
                            << QByteArray(R"({"name":"admin","password":"p\"w"})");
-    QTest::newRow("temp mode int") << 10 << QStringList { "3" } << QByteArray(R"({"value":3})");
-    QTest::newRow("humidity int") << 13 << QStringList { "50" } << QByteArray(R"({"value":50})");
-    QTest::newRow("emissivity double") << 11 << QStringList { "0.95" } << QByteArray(R"({"value":0.95})");
-    QTest::newRow("distance double") << 14 << QStringList { "2.5" } << QByteArray(R"({"value":2.5})");
+    QTest::newRow("temp mode int") << 10 << QStringList { QStringLiteral("3") } << QByteArray(R"({"value":3})");
+    QTest::newRow("humidity int") << 13 << QStringList { QStringLiteral("50") } << QByteArray(R"({"value":50})");
+    QTest::newRow("emissivity double") << 11 << QStringList { QStringLiteral("0.95") }
+                                       << QByteArray(R"({"value":0.95})");
+    QTest::newRow("distance double") << 14 << QStringList { QStringLiteral("2.5") } << QByteArray(R"({"value":2.5})");
     QTest::newRow("get has none") << 7 << QStringList {} << QByteArray();
 }
 

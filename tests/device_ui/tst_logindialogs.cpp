@@ -339,17 +339,25 @@ void TestLoginDialogs::loginDialogEnabling_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("fieldsEnabled");
     QTest::newRow("new") << QStringList {} << false << true;
-    QTest::newRow("user name alone") << QStringList { "u=abc" } << false << true;
-    QTest::newRow("user name and password") << QStringList { "u=abc", "p=x" } << true << true;
-    QTest::newRow("password first") << QStringList { "p=x", "u=abc" } << true << true;
-    QTest::newRow("user name cleared") << QStringList { "u=abc", "p=x", "u=" } << false << true;
-    QTest::newRow("password cleared") << QStringList { "u=abc", "p=x", "p=" } << false << true;
-    QTest::newRow("empty user name preset") << QStringList { "U=" } << true << true;
-    QTest::newRow("password preset") << QStringList { "P=x" } << true << true;
-    QTest::newRow("typing keeps a preset") << QStringList { "U=", "u=abc" } << true << true;
-    QTest::newRow("anonymous") << QStringList { "a1" } << true << false;
-    QTest::newRow("anonymous off, both empty") << QStringList { "a1", "a0" } << false << true;
-    QTest::newRow("anonymous off, user name only") << QStringList { "u=abc", "a1", "a0" } << true << true;
+    QTest::newRow("user name alone") << QStringList { QStringLiteral("u=abc") } << false << true;
+    QTest::newRow("user name and password")
+        << QStringList { QStringLiteral("u=abc"), QStringLiteral("p=x") } << true << true;
+    QTest::newRow("password first") << QStringList { QStringLiteral("p=x"), QStringLiteral("u=abc") } << true << true;
+    QTest::newRow("user name cleared") << QStringList { QStringLiteral("u=abc"), QStringLiteral("p=x"),
+                                                        QStringLiteral("u=") }
+                                       << false << true;
+    QTest::newRow("password cleared") << QStringList { QStringLiteral("u=abc"), QStringLiteral("p=x"),
+                                                       QStringLiteral("p=") }
+                                      << false << true;
+    QTest::newRow("empty user name preset") << QStringList { QStringLiteral("U=") } << true << true;
+    QTest::newRow("password preset") << QStringList { QStringLiteral("P=x") } << true << true;
+    QTest::newRow("typing keeps a preset")
+        << QStringList { QStringLiteral("U="), QStringLiteral("u=abc") } << true << true;
+    QTest::newRow("anonymous") << QStringList { QStringLiteral("a1") } << true << false;
+    QTest::newRow("anonymous off, both empty")
+        << QStringList { QStringLiteral("a1"), QStringLiteral("a0") } << false << true;
+    QTest::newRow("anonymous off, user name only")
+        << QStringList { QStringLiteral("u=abc"), QStringLiteral("a1"), QStringLiteral("a0") } << true << true;
 }
 
 void TestLoginDialogs::loginDialogEnabling()

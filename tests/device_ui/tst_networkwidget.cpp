@@ -255,7 +255,9 @@ void TestNetWorkWidget::queriesGoOneAfterAnother()
 
 void TestNetWorkWidget::busyClientRefusesTheQueries()
 {
-    QVERIFY(m_camera->start({ "--fault", "delay", "--delay-ms", "300", "--fault-path", "/ipc/infrared/temp-mode" }));
+    QVERIFY(m_camera->start({ QStringLiteral("--fault"), QStringLiteral("delay"), QStringLiteral("--delay-ms"),
+                              QStringLiteral("300"), QStringLiteral("--fault-path"),
+                              QStringLiteral("/ipc/infrared/temp-mode") }));
     NetWorkWidget widget(nullptr, options(m_camera->port()));
     widget.httpClient()->setBaseUrl(kLocalBaseUrl);
     QSignalSpy tips(&widget, &NetWorkWidget::showTip);
@@ -272,7 +274,9 @@ void TestNetWorkWidget::busyClientRefusesTheQueries()
 
 void TestNetWorkWidget::gearWaitsForTheQueryInFlight()
 {
-    QVERIFY(m_camera->start({ "--fault", "delay", "--delay-ms", "300", "--fault-path", "/ipc/infrared/dev-lens" }));
+    QVERIFY(m_camera->start({ QStringLiteral("--fault"), QStringLiteral("delay"), QStringLiteral("--delay-ms"),
+                              QStringLiteral("300"), QStringLiteral("--fault-path"),
+                              QStringLiteral("/ipc/infrared/dev-lens") }));
     NetWorkWidget widget(nullptr, options(m_camera->port()));
     widget.httpClient()->setBaseUrl(kLocalBaseUrl);
     QList<int> requestsAtReply;
@@ -290,14 +294,15 @@ void TestNetWorkWidget::errorDropsTheQueue_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("error");
-    const QStringList onDevLens { "--fault-path", "/ipc/infrared/dev-lens" };
-    QTest::newRow("dropped connection") << (QStringList { "--fault", "drop" } + onDevLens)
+    const QStringList onDevLens { QStringLiteral("--fault-path"), QStringLiteral("/ipc/infrared/dev-lens") };
+    QTest::newRow("dropped connection") << (QStringList { QStringLiteral("--fault"), QStringLiteral("drop") }
+                                            + onDevLens)
                                         << int(QNetworkReply::RemoteHostClosedError);
-    QTest::newRow("HTTP 500") << (QStringList { "--fault", "status500" } + onDevLens)
+    QTest::newRow("HTTP 500") << (QStringList { QStringLiteral("--fault"), QStringLiteral("status500") } + onDevLens)
                               << int(QNetworkReply::InternalServerError);
     QTest::newRow("connection refused") << QStringList() << int(QNetworkReply::ConnectionRefusedError);
     // 200 without a length and a body that goes on for 30 s: it fails at the body bound instead.
-    QTest::newRow("endless body") << (QStringList { "--fault", "endless" } + onDevLens)
+    QTest::newRow("endless body") << (QStringList { QStringLiteral("--fault"), QStringLiteral("endless") } + onDevLens)
                                   << int(QNetworkReply::UnknownContentError);
 }
 
@@ -329,7 +334,9 @@ void TestNetWorkWidget::errorDropsTheQueue()
 
 void TestNetWorkWidget::timeOutFreesTheClient()
 {
-    QVERIFY(m_camera->start({ "--fault", "delay", "--delay-ms", "5000", "--fault-path", "/ipc/infrared/dev-lens" }));
+    QVERIFY(m_camera->start({ QStringLiteral("--fault"), QStringLiteral("delay"), QStringLiteral("--delay-ms"),
+                              QStringLiteral("5000"), QStringLiteral("--fault-path"),
+                              QStringLiteral("/ipc/infrared/dev-lens") }));
     NetWorkOptions silent = options(m_camera->port());
     silent.transferTimeoutMs = 300;
     NetWorkWidget widget(nullptr, silent);
@@ -354,21 +361,26 @@ void TestNetWorkWidget::replies_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("succeeds");
     QTest::addColumn<QVariant>("result");
-    const QStringList good { "admin", "secret" };
+    const QStringList good { QStringLiteral("admin"), QStringLiteral("secret") };
     const QVariant ok = QStringLiteral("ok");
     const QVariant none;
     const QString login = QStringLiteral("--reply=") + kLoginPath + QLatin1Char('=');
-    QTest::newRow("login refused") << QStringList() << 0 << QStringList { "admin", "nope" } << false << none;
+    QTest::newRow("login refused") << QStringList() << 0
+                                   << QStringList { QStringLiteral("admin"), QStringLiteral("nope") } << false << none;
     QTest::newRow("login accepted") << QStringList() << 0 << good << true << ok;
-    QTest::newRow("login -1 as a number") << QStringList { login + "{\"value\":-1}" } << 0 << good << false << none;
+    QTest::newRow("login -1 as a number")
+        << QStringList { login + QLatin1String("{\"value\":-1}") } << 0 << good << false << none;
     QTest::newRow("login empty body") << QStringList { login } << 0 << good << false << none;
-    QTest::newRow("login split") << QStringList { "--fault", "split" } << 0 << good << true << ok;
-    QTest::newRow("login chunked") << QStringList { "--fault", "chunked" } << 0 << good << true << ok;
-    QTest::newRow("dev-lens string") << QStringList { "--reply=/ipc/infrared/dev-lens={\"value\":\"2\"}" } << 7
-                                     << QStringList() << true << none;
+    QTest::newRow("login split") << QStringList { QStringLiteral("--fault"), QStringLiteral("split") } << 0 << good
+                                 << true << ok;
+    QTest::newRow("login chunked") << QStringList { QStringLiteral("--fault"), QStringLiteral("chunked") } << 0 << good
+                                   << true << ok;
+    QTest::newRow("dev-lens string") << QStringList {
+        QStringLiteral("--reply=/ipc/infrared/dev-lens={\"value\":\"2\"}")
+    } << 7 << QStringList() << true << none;
     QTest::newRow("dev-lens number") << QStringList() << 7 << QStringList() << true << QVariant(2);
-    QTest::newRow("jx-shot split") << QStringList { "--fault", "split" } << 9 << QStringList() << true
-                                   << QVariant(QByteArray::fromHex("0000803f"));
+    QTest::newRow("jx-shot split") << QStringList { QStringLiteral("--fault"), QStringLiteral("split") } << 9
+                                   << QStringList() << true << QVariant(QByteArray::fromHex("0000803f"));
 }
 
 void TestNetWorkWidget::replies()

@@ -50,19 +50,25 @@ void TestImageSubRecords::keySets_data()
 {
     QTest::addColumn<QJsonObject>("object");
     QTest::addColumn<QStringList>("keys");
-    QTest::newRow("ImageParameterJson") << written(ImageParameterJson())
-                                        << QStringList { "brightness",        "contrast",
-                                                         "cropVImgGeo",       "fuseValue",
-                                                         "imgModel",          "pipGeo",
-                                                         "sharpness",         "showCenterTempTrack",
-                                                         "showHighTempTrack", "showLowTempTrack",
-                                                         "showTrackValue" };
+    QTest::newRow("ImageParameterJson")
+        << written(ImageParameterJson())
+        << QStringList { QStringLiteral("brightness"),        QStringLiteral("contrast"),
+                         QStringLiteral("cropVImgGeo"),       QStringLiteral("fuseValue"),
+                         QStringLiteral("imgModel"),          QStringLiteral("pipGeo"),
+                         QStringLiteral("sharpness"),         QStringLiteral("showCenterTempTrack"),
+                         QStringLiteral("showHighTempTrack"), QStringLiteral("showLowTempTrack"),
+                         QStringLiteral("showTrackValue") };
     QTest::newRow("TempMeasuringToolJson")
         << written(TempMeasuringToolJson())
-        << QStringList { "avgTemp", "ems", "maxTemp", "minTemp", "nameRect", "toolIndex", "toolRect", "toolType" };
-    QTest::newRow("GraffitiJson") << written(GraffitiJson()) << QStringList { "list", "penColor", "penWidth" };
-    QTest::newRow("EdgeJson") << written(EdgeJson())
-                              << QStringList { "boolArray", "bottom", "left", "points", "right", "top" };
+        << QStringList { QStringLiteral("avgTemp"),  QStringLiteral("ems"),      QStringLiteral("maxTemp"),
+                         QStringLiteral("minTemp"),  QStringLiteral("nameRect"), QStringLiteral("toolIndex"),
+                         QStringLiteral("toolRect"), QStringLiteral("toolType") };
+    QTest::newRow("GraffitiJson") << written(GraffitiJson())
+                                  << QStringList { QStringLiteral("list"), QStringLiteral("penColor"),
+                                                   QStringLiteral("penWidth") };
+    QTest::newRow("EdgeJson") << written(
+        EdgeJson()) << QStringList { QStringLiteral("boolArray"), QStringLiteral("bottom"), QStringLiteral("left"),
+                                     QStringLiteral("points"),    QStringLiteral("right"),  QStringLiteral("top") };
 }
 
 void TestImageSubRecords::keySets()

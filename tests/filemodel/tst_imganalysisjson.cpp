@@ -131,7 +131,7 @@ void TestImgAnalysisJson::listsReplaceOrAppend()
     twice.readJson(object, true);
     QCOMPARE(twice.tempInfos().size(), 1);
     QCOMPARE(twice.shields().size(), 1);
-    QCOMPARE(twice.diffs(), QStringList({ "P1-P2" }));
+    QCOMPARE(twice.diffs(), QStringList({ QStringLiteral("P1-P2") }));
     QCOMPARE(twice.graffitis().size(), 2);
 }
 

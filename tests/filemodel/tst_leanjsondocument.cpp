@@ -102,7 +102,7 @@ void TestLeanJsonDocument::cutsTheBulkFromWhatIsParsed()
         lean.parse("{\"saveImage\":{\"tempData\":\"" + frame + "\",\"thermalImageData\":\"" + frame + "\"}}", kPaths));
     // The value set aside reads as an empty text; one not asked for stays.
     const QJsonObject image = lean.object().value(QLatin1String("saveImage")).toObject();
-    QCOMPARE(image.value(QLatin1String("tempData")).toString(), QString(""));
+    QCOMPARE(image.value(QLatin1String("tempData")).toString(), QStringLiteral(""));
     QCOMPARE(image.value(QLatin1String("thermalImageData")).toString().size(), frame.size());
     QCOMPARE(lean.text(kPaths.constFirst()), frame);
 

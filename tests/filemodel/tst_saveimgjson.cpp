@@ -56,23 +56,34 @@ void TestSaveImgJson::keySets()
 {
     QJsonObject media;
     SaveImgJson().writeJson(media);
-    QCOMPARE(media.keys(),
-             QStringList({ "QR_Code", "SN", "albumID", "gps", "mediaType", "mergeImage", "name", "saveDate",
-                           "saveImage", "seconds" }));
+    QCOMPARE(
+        media.keys(),
+        QStringList({ QStringLiteral("QR_Code"), QStringLiteral("SN"), QStringLiteral("albumID"), QStringLiteral("gps"),
+                      QStringLiteral("mediaType"), QStringLiteral("mergeImage"), QStringLiteral("name"),
+                      QStringLiteral("saveDate"), QStringLiteral("saveImage"), QStringLiteral("seconds") }));
     QCOMPARE(media.value(QLatin1String("saveImage")).toObject().keys(),
-             QStringList({ "analyzeData", "cameraImageData", "customColorPaletteData", "deviceName", "diffData", "draw",
-                           "hdCameraImageData", "mergeImage", "movement", "parameterSetting", "recordBase64", "remarks",
-                           "shields", "smartMeterData", "tempData", "thermalImageData", "transform" }));
+             QStringList({ QStringLiteral("analyzeData"), QStringLiteral("cameraImageData"),
+                           QStringLiteral("customColorPaletteData"), QStringLiteral("deviceName"),
+                           QStringLiteral("diffData"), QStringLiteral("draw"), QStringLiteral("hdCameraImageData"),
+                           QStringLiteral("mergeImage"), QStringLiteral("movement"), QStringLiteral("parameterSetting"),
+                           QStringLiteral("recordBase64"), QStringLiteral("remarks"), QStringLiteral("shields"),
+                           QStringLiteral("smartMeterData"), QStringLiteral("tempData"),
+                           QStringLiteral("thermalImageData"), QStringLiteral("transform") }));
     QCOMPARE(media.value(QLatin1String("saveImage")).toObject().value(QLatin1String("transform")).toString(),
              QStringLiteral("1,0,0,1,0,0"));
 
     QJsonObject ktr;
     SaveKtrJson().writeJson(ktr);
-    QCOMPARE(ktr.keys(), QStringList({ "QR_Code", "SN", "albumID", "mediaType", "name", "saveDate", "saveKtr" }));
+    QCOMPARE(ktr.keys(),
+             QStringList({ QStringLiteral("QR_Code"), QStringLiteral("SN"), QStringLiteral("albumID"),
+                           QStringLiteral("mediaType"), QStringLiteral("name"), QStringLiteral("saveDate"),
+                           QStringLiteral("saveKtr") }));
     const QJsonObject data = ktr.value(QLatin1String("saveKtr")).toObject();
-    QCOMPARE(data.keys(),
-             QStringList({ "customColorPaletteData", "diffData", "draw", "movement", "parameterSetting", "recordBase64",
-                           "remarks", "shields", "transform" }));
+    QCOMPARE(
+        data.keys(),
+        QStringList({ QStringLiteral("customColorPaletteData"), QStringLiteral("diffData"), QStringLiteral("draw"),
+                      QStringLiteral("movement"), QStringLiteral("parameterSetting"), QStringLiteral("recordBase64"),
+                      QStringLiteral("remarks"), QStringLiteral("shields"), QStringLiteral("transform") }));
     QCOMPARE(data.value(QLatin1String("transform")).toString(), QStringLiteral("1,0,0,1,0,0"));
     QCOMPARE(data.value(QLatin1String("parameterSetting")).toObject().size(), 43);
 }
@@ -292,11 +303,11 @@ void TestSaveImgJson::ktrRecord()
     data.setDiffData({ QStringLiteral("a") });
     data.readJson(parse(R"({"shields":[],"transform":"1,0,0,1,0,0,0"})"), 4);
     QVERIFY(data.shields().isEmpty());
-    QCOMPARE(data.diffData(), QStringList({ "a" }));
+    QCOMPARE(data.diffData(), QStringList({ QStringLiteral("a") }));
     QCOMPARE(data.transform(), QTransform());
     data.readJson(parse(R"({"transform":"0,1,-1,0,5,0","diffData":["x",1]})"), 4);
     QCOMPARE(data.transformString(), QStringLiteral("0,1,-1,0,5,0"));
-    QCOMPARE(data.diffData(), QStringList({ "x", "" }));
+    QCOMPARE(data.diffData(), QStringList({ QStringLiteral("x"), QStringLiteral("") }));
 }
 
 void TestSaveImgJson::ktrDoodlesScaleAndPalette()

@@ -100,7 +100,9 @@ void TestSaveTempToolData::outlineAcrossLayouts()
 
     const QJsonObject familyC = written(tool, kFamilyC);
     QCOMPARE(familyC.keys(),
-             QStringList({ "avg", "ems", "max", "min", "nType", "recth", "rectw", "rectx", "recty", "toolIndex" }));
+             QStringList({ QStringLiteral("avg"), QStringLiteral("ems"), QStringLiteral("max"), QStringLiteral("min"),
+                           QStringLiteral("nType"), QStringLiteral("recth"), QStringLiteral("rectw"),
+                           QStringLiteral("rectx"), QStringLiteral("recty"), QStringLiteral("toolIndex") }));
     QCOMPARE(familyC.value(QLatin1String("nType")).toInt(), 5);
     QCOMPARE(familyC.value(QLatin1String("rectw")).toDouble(), 1.0);
 }
@@ -172,12 +174,14 @@ void TestSaveTempToolData::smartMeterList()
     QCOMPARE(readings.size(), 1);
     QCOMPARE(readings.at(0).name(), QStringLiteral("M1"));
     QCOMPARE(readings.at(0).icons(), QVector<int>({ 3, 0 }));
-    QCOMPARE(readings.at(0).values(), QStringList({ "1 V" }));
+    QCOMPARE(readings.at(0).values(), QStringList({ QStringLiteral("1 V") }));
 
     QJsonArray out { 1 };
     SmartMeterJson::writeJson(readings, out);
     QCOMPARE(out.size(), 2);
-    QCOMPARE(out.at(1).toObject().keys(), QStringList({ "icons", "mac", "name", "values" }));
+    QCOMPARE(out.at(1).toObject().keys(),
+             QStringList(
+                 { QStringLiteral("icons"), QStringLiteral("mac"), QStringLiteral("name"), QStringLiteral("values") }));
 }
 
 void TestSaveTempToolData::rtTempParamLensAndMode()

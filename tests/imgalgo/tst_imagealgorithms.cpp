@@ -172,7 +172,8 @@ void TestImageAlgorithms::malformedConfigKeepsOldValues()
     Instance instance = createInstance();
     QVERIFY(ia_replaceConfigFile(instance.get(), QFile::encodeName(good).constData()));
     QVERIFY(!ia_replaceConfigFile(instance.get(), QFile::encodeName(bad).constData()));
-    QVERIFY(!ia_replaceConfigFile(instance.get(), QFile::encodeName(m_dir.filePath("missing.yaml")).constData()));
+    QVERIFY(!ia_replaceConfigFile(instance.get(),
+                                  QFile::encodeName(m_dir.filePath(QStringLiteral("missing.yaml"))).constData()));
     int x = 0, y = 0;
     QVERIFY(ia_getAlignResult(instance.get(), &x, &y));
     QCOMPARE(x, 3);
@@ -182,7 +183,7 @@ void TestImageAlgorithms::malformedConfigKeepsOldValues()
 void TestImageAlgorithms::createFailsOnBadConfig()
 {
     IaInstance *raw = reinterpret_cast<IaInstance *>(this);
-    QVERIFY(!ia_createInstance(&raw, QFile::encodeName(m_dir.filePath("missing.yaml")).constData()));
+    QVERIFY(!ia_createInstance(&raw, QFile::encodeName(m_dir.filePath(QStringLiteral("missing.yaml"))).constData()));
     QVERIFY(raw == nullptr);
     QVERIFY(!ia_createInstance(nullptr, nullptr));
     ia_deleteInstance(&raw); // null is allowed
@@ -366,9 +367,9 @@ void TestImageAlgorithms::grayOperationsKeepSize()
     QFETCH(int, scale);
     Instance instance = createInstance();
     IaInstance *h = instance.get();
-    QVERIFY(ia_initSuperRes(h, QFile::encodeName(modelDir() + "sr_x2_ec24_640x.bin").constData(),
-                            QFile::encodeName(modelDir() + "sr_x2_ec24_640x.param.bin").constData(), 11, true, false,
-                            false, "cpu"));
+    QVERIFY(ia_initSuperRes(h, QFile::encodeName(modelDir() + QLatin1String("sr_x2_ec24_640x.bin")).constData(),
+                            QFile::encodeName(modelDir() + QLatin1String("sr_x2_ec24_640x.param.bin")).constData(), 11,
+                            true, false, false, "cpu"));
     // Odd size inside a wider buffer: the stride is not the width.
     cv::Mat buffer = texture(cv::Size(48, 23), 6);
     cv::Mat gray;
@@ -420,8 +421,8 @@ void TestImageAlgorithms::superResNeedsValidModel_data()
     QTest::addColumn<QByteArray>("params");
     QTest::addColumn<QByteArray>("device");
     QTest::addColumn<bool>("loads");
-    QFile modelFile(modelDir() + "sr_x2_ec24_640x.bin");
-    QFile paramFile(modelDir() + "sr_x2_ec24_640x.param.bin");
+    QFile modelFile(modelDir() + QLatin1String("sr_x2_ec24_640x.bin"));
+    QFile paramFile(modelDir() + QLatin1String("sr_x2_ec24_640x.param.bin"));
     QVERIFY(modelFile.open(QIODevice::ReadOnly) && paramFile.open(QIODevice::ReadOnly));
     const QByteArray model = modelFile.readAll();
     const QByteArray params = paramFile.readAll();

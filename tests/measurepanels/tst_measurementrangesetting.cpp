@@ -75,26 +75,35 @@ void TestMeasurementRangeSetting::unitTexts_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("B F") << 0 << 1
-                         << QStringList { "-4\u2109~248\u2109", "32\u2109~1112\u2109", "932\u2109~2192\u2109",
-                                          "1832\u2109~3992\u2109" };
+                         << QStringList { QStringLiteral("-4\u2109~248\u2109"), QStringLiteral("32\u2109~1112\u2109"),
+                                          QStringLiteral("932\u2109~2192\u2109"),
+                                          QStringLiteral("1832\u2109~3992\u2109") };
     QTest::newRow("B K") << 0 << 2
-                         << QStringList { "253.1K~393.1K", "273.1K~873.1K", "773.1K~1473.1K", "1273.1K~2473.1K" };
+                         << QStringList { QStringLiteral("253.1K~393.1K"), QStringLiteral("273.1K~873.1K"),
+                                          QStringLiteral("773.1K~1473.1K"), QStringLiteral("1273.1K~2473.1K") };
     // Rows 2 and 3 keep the texts they had.
     QTest::newRow("A F") << 16 << 1
-                         << QStringList { "-4\u2109~248\u2109", "32\u2109~1202\u2109", "500\u2103~1200\u2103",
-                                          "1000\u2103~2200\u2103" };
+                         << QStringList { QStringLiteral("-4\u2109~248\u2109"), QStringLiteral("32\u2109~1202\u2109"),
+                                          QStringLiteral("500\u2103~1200\u2103"),
+                                          QStringLiteral("1000\u2103~2200\u2103") };
     QTest::newRow("C K") << 8 << 2
-                         << QStringList { "253.1K~393.1K", "273.1K~923.1K", "500\u2103~1200\u2103",
-                                          "1000\u2103~2200\u2103" };
+                         << QStringList { QStringLiteral("253.1K~393.1K"), QStringLiteral("273.1K~923.1K"),
+                                          QStringLiteral("500\u2103~1200\u2103"),
+                                          QStringLiteral("1000\u2103~2200\u2103") };
     QTest::newRow("C C") << 8 << 0
-                         << QStringList { "-20\u2103~120\u2103", "0\u2103~650\u2103", "500\u2103~1200\u2103",
-                                          "1000\u2103~2200\u2103" };
+                         << QStringList { QStringLiteral("-20\u2103~120\u2103"), QStringLiteral("0\u2103~650\u2103"),
+                                          QStringLiteral("500\u2103~1200\u2103"),
+                                          QStringLiteral("1000\u2103~2200\u2103") };
     QTest::newRow("unknown family") << 18 << 1
-                                    << QStringList { "-20\u2103~120\u2103", "0\u2103~600\u2103", "500\u2103~1200\u2103",
-                                                     "1000\u2103~2200\u2103" };
+                                    << QStringList { QStringLiteral("-20\u2103~120\u2103"),
+                                                     QStringLiteral("0\u2103~600\u2103"),
+                                                     QStringLiteral("500\u2103~1200\u2103"),
+                                                     QStringLiteral("1000\u2103~2200\u2103") };
     QTest::newRow("unknown unit") << 0 << 7
-                                  << QStringList { "-20\u2103~120\u2103", "0\u2103~600\u2103", "500\u2103~1200\u2103",
-                                                   "1000\u2103~2200\u2103" };
+                                  << QStringList { QStringLiteral("-20\u2103~120\u2103"),
+                                                   QStringLiteral("0\u2103~600\u2103"),
+                                                   QStringLiteral("500\u2103~1200\u2103"),
+                                                   QStringLiteral("1000\u2103~2200\u2103") };
 }
 
 void TestMeasurementRangeSetting::unitTexts()

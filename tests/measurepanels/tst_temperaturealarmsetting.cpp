@@ -48,16 +48,17 @@ void TestTemperatureAlarmSetting::globalClamp_data()
     QTest::addColumn<QString>("lastBox");
     QTest::addColumn<double>("lastShown");
     QTest::newRow("low above high held at high")
-        << QStringList { "lowAlertTempValue" } << QStringList { "30" }
+        << QStringList { QStringLiteral("lowAlertTempValue") } << QStringList { QStringLiteral("30") }
         << QList<Emission> { { int(AlarmLow), 25.0, 0.0 } } << "lowAlertTempValue" << 25.0;
     QTest::newRow("high equal to low accepted")
-        << QStringList { "highAlertTempValue" } << QStringList { "25" }
+        << QStringList { QStringLiteral("highAlertTempValue") } << QStringList { QStringLiteral("25") }
         << QList<Emission> { { int(AlarmHigh), 25.0, 0.0 } } << "highAlertTempValue" << 25.0;
     QTest::newRow("high below low held at low")
-        << QStringList { "highAlertTempValue" } << QStringList { "10" }
+        << QStringList { QStringLiteral("highAlertTempValue") } << QStringList { QStringLiteral("10") }
         << QList<Emission> { { int(AlarmHigh), 25.0, 0.0 } } << "highAlertTempValue" << 25.0;
     QTest::newRow("interval lower then upper")
-        << QStringList { "sectlAlertTempValue", "secthAlertTempValue" } << QStringList { "22", "21" }
+        << QStringList { QStringLiteral("sectlAlertTempValue"), QStringLiteral("secthAlertTempValue") }
+        << QStringList { QStringLiteral("22"), QStringLiteral("21") }
         << QList<Emission> { { int(AlarmInterval), 22.0, 25.0 }, { int(AlarmInterval), 22.0, 22.0 } }
         << "secthAlertTempValue" << 22.0;
 }

@@ -129,30 +129,47 @@ void TestAnalysisListWidget::operations_data()
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QStringList>("remaining");
 
-    const QStringList abc { "a|", "b|", "c|" };
+    const QStringList abc { QStringLiteral("a|"), QStringLiteral("b|"), QStringLiteral("c|") };
     QTest::newRow("insert clamps, null ignored")
-        << abc << QStringList { "insert -3 x", "insert 99 y", "insertNull 1" } << QStringList { "", "", "" }
-        << QStringList { "x|", "a|", "b|", "c|", "y|" };
+        << abc
+        << QStringList { QStringLiteral("insert -3 x"), QStringLiteral("insert 99 y"), QStringLiteral("insertNull 1") }
+        << QStringList { QStringLiteral(""), QStringLiteral(""), QStringLiteral("") }
+        << QStringList { QStringLiteral("x|"), QStringLiteral("a|"), QStringLiteral("b|"), QStringLiteral("c|"),
+                         QStringLiteral("y|") };
     QTest::newRow("take -5 removes row 0")
-        << abc << QStringList { "take -5" } << QStringList { "a" } << QStringList { "b|", "c|" };
+        << abc << QStringList { QStringLiteral("take -5") } << QStringList { QStringLiteral("a") }
+        << QStringList { QStringLiteral("b|"), QStringLiteral("c|") };
     QTest::newRow("take 9 removes the last row")
-        << abc << QStringList { "take 9" } << QStringList { "c" } << QStringList { "a|", "b|" };
-    QTest::newRow("take on an empty list")
-        << QStringList() << QStringList { "take 0" } << QStringList { "" } << QStringList();
+        << abc << QStringList { QStringLiteral("take 9") } << QStringList { QStringLiteral("c") }
+        << QStringList { QStringLiteral("a|"), QStringLiteral("b|") };
+    QTest::newRow("take on an empty list") << QStringList() << QStringList { QStringLiteral("take 0") }
+                                           << QStringList { QStringLiteral("") } << QStringList();
     QTest::newRow("equal paths removed one by one")
-        << QStringList { "a|", "d|1", "d|2" } << QStringList { "removePath d", "removePath d", "removePath d" }
-        << QStringList { "1", "1", "-1" } << QStringList { "a|" };
+        << QStringList { QStringLiteral("a|"), QStringLiteral("d|1"), QStringLiteral("d|2") }
+        << QStringList { QStringLiteral("removePath d"), QStringLiteral("removePath d"),
+                         QStringLiteral("removePath d") }
+        << QStringList { QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("-1") }
+        << QStringList { QStringLiteral("a|") };
     QTest::newRow("first of equal paths goes first")
-        << QStringList { "d|1", "a|", "d|2" } << QStringList { "removePath d" } << QStringList { "0" }
-        << QStringList { "a|", "d|2" };
-    QTest::newRow("path match is exact") << abc << QStringList { "removePath A", "removePath bb" }
-                                         << QStringList { "-1", "-1" } << abc;
+        << QStringList { QStringLiteral("d|1"), QStringLiteral("a|"), QStringLiteral("d|2") }
+        << QStringList { QStringLiteral("removePath d") } << QStringList { QStringLiteral("0") }
+        << QStringList { QStringLiteral("a|"), QStringLiteral("d|2") };
+    QTest::newRow("path match is exact") << abc
+                                         << QStringList { QStringLiteral("removePath A"),
+                                                          QStringLiteral("removePath bb") }
+                                         << QStringList { QStringLiteral("-1"), QStringLiteral("-1") } << abc;
     QTest::newRow("empty key removes nothing")
-        << QStringList { "a|", "b|k", "c|" } << QStringList { "removeKey", "removeKey k" } << QStringList { "", "" }
-        << QStringList { "a|", "c|" };
+        << QStringList { QStringLiteral("a|"), QStringLiteral("b|k"), QStringLiteral("c|") }
+        << QStringList { QStringLiteral("removeKey"), QStringLiteral("removeKey k") }
+        << QStringList { QStringLiteral(""), QStringLiteral("") }
+        << QStringList { QStringLiteral("a|"), QStringLiteral("c|") };
     QTest::newRow("current row -1 after clearAll")
-        << abc << QStringList { "select 1", "currentRow", "clear", "currentRow", "take 0" }
-        << QStringList { "", "1", "", "-1", "" } << QStringList();
+        << abc
+        << QStringList { QStringLiteral("select 1"), QStringLiteral("currentRow"), QStringLiteral("clear"),
+                         QStringLiteral("currentRow"), QStringLiteral("take 0") }
+        << QStringList { QStringLiteral(""), QStringLiteral("1"), QStringLiteral(""), QStringLiteral("-1"),
+                         QStringLiteral("") }
+        << QStringList();
 }
 
 void TestAnalysisListWidget::operations()
@@ -219,7 +236,7 @@ void TestAnalysisListWidget::lookupsOutsideTheList()
     AnalysisListWidget list;
     QVERIFY(!list.lastItem());
     QCOMPARE(list.currentRow(), -1);
-    fill(list, { "a|", "b|" });
+    fill(list, { QStringLiteral("a|"), QStringLiteral("b|") });
     QVERIFY(!list.itemAt(-1));
     QVERIFY(!list.itemAt(2));
     QCOMPARE(list.lastItem()->path, QStringLiteral("b"));
@@ -250,7 +267,7 @@ void TestAnalysisListWidget::selectionCommandPerMode()
     QFETCH(int, currentRow);
 
     AnalysisListWidget list;
-    fill(list, { "a|", "b|", "c|" });
+    fill(list, { QStringLiteral("a|"), QStringLiteral("b|"), QStringLiteral("c|") });
     list.setSelectionMode(QAbstractItemView::SelectionMode(mode));
     // Rows 0 and 1 were picked before, one after the other; select-current replaces only the latest pick.
     list.selectionModel()->select(list.model()->index(0, 0), QItemSelectionModel::Select);
@@ -273,7 +290,7 @@ void TestAnalysisListWidget::selectionCommandPerMode()
 void TestAnalysisListWidget::currentRowChangedCarriesItemOrNull()
 {
     AnalysisListWidget list;
-    fill(list, { "a|", "b|" });
+    fill(list, { QStringLiteral("a|"), QStringLiteral("b|") });
     QSignalSpy current(&list, &AnalysisListWidget::currentRowChanged);
     list.selectRow(1);
     QCOMPARE(current.count(), 1);
@@ -287,7 +304,7 @@ void TestAnalysisListWidget::clicksCarryTheirItem()
 {
     AnalysisListWidget list;
     list.resize(200, 400);
-    fill(list, { "a|", "b|" });
+    fill(list, { QStringLiteral("a|"), QStringLiteral("b|") });
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QSignalSpy clicked(&list, &AnalysisListWidget::itemClicked);
@@ -326,7 +343,7 @@ void TestAnalysisListWidget::sizes()
     QFETCH(int, numberHeight);
 
     AnalysisListWidget list;
-    fill(list, { "a|" });
+    fill(list, { QStringLiteral("a|") });
     list.setScaleFactor(factor);
     const auto *delegate = dynamic_cast<AnalysisObjDelegate *>(list.itemDelegate());
     QVERIFY(delegate);
@@ -341,7 +358,7 @@ void TestAnalysisListWidget::sizes()
 void TestAnalysisListWidget::thumbnailByPathRepaintsAtOnce()
 {
     AnalysisListWidget list;
-    fill(list, { "a|", "b|k", "b|" });
+    fill(list, { QStringLiteral("a|"), QStringLiteral("b|k"), QStringLiteral("b|") });
     QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
     const QImage red = filled({ 20, 10 }, Qt::red);
     list.setThumbnailByPath(QStringLiteral("b"), red);
@@ -365,7 +382,7 @@ void TestAnalysisListWidget::contextMenuBuiltOnceAndTranslatedAgain()
     QVERIFY(plain.contextMenuPolicy() != Qt::CustomContextMenu);
 
     AnalysisListWidget list;
-    fill(list, { "a|" });
+    fill(list, { QStringLiteral("a|") });
     list.buildContextMenu();
     QCOMPARE(list.contextMenuPolicy(), Qt::CustomContextMenu);
     const QList<QMenu *> menus = list.findChildren<QMenu *>();

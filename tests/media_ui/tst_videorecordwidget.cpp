@@ -123,10 +123,13 @@ void TestVideoRecordWidget::takenNameMovesOn_data()
     QTest::addColumn<QStringList>("taken");
     QTest::addColumn<QString>("expected");
     QTest::newRow("free") << QStringList() << "VIDEO20240305101112.mp4";
-    QTest::newRow("mp4 taken") << QStringList { "VIDEO20240305101112.mp4" } << "VIDEO20240305101113.mp4";
+    QTest::newRow("mp4 taken") << QStringList { QStringLiteral("VIDEO20240305101112.mp4") }
+                               << "VIDEO20240305101113.mp4";
     QTest::newRow("converted .ktr and a .temp")
-        << QStringList { "VIDEO20240305101112.ktr", "VIDEO20240305101113.temp" } << "VIDEO20240305101114.mp4";
-    QTest::newRow("config left over") << QStringList { "VIDEO20240305101112.config" } << "VIDEO20240305101113.mp4";
+        << QStringList { QStringLiteral("VIDEO20240305101112.ktr"), QStringLiteral("VIDEO20240305101113.temp") }
+        << "VIDEO20240305101114.mp4";
+    QTest::newRow("config left over") << QStringList { QStringLiteral("VIDEO20240305101112.config") }
+                                      << "VIDEO20240305101113.mp4";
 }
 
 void TestVideoRecordWidget::takenNameMovesOn()

@@ -27,19 +27,20 @@ void TestMImgAnalysisData::readJsonTakesOnlyWellTypedKeys_data()
     QTest::addColumn<int>("type");
     // Fields before the read: note "old", paths {"/old.jpg"}, type 1.
     QTest::newRow("all keys") << QByteArray(R"({"note":"n","filePaths":["/a.jpg","/b.jpg"],"statisticalType":2})")
-                              << "n" << QStringList { "/a.jpg", "/b.jpg" } << 2;
-    QTest::newRow("no keys keeps all") << QByteArray("{}") << "old" << QStringList { "/old.jpg" } << 1;
+                              << "n" << QStringList { QStringLiteral("/a.jpg"), QStringLiteral("/b.jpg") } << 2;
+    QTest::newRow("no keys keeps all") << QByteArray("{}") << "old" << QStringList { QStringLiteral("/old.jpg") } << 1;
     QTest::newRow("mistyped keys keep all") << QByteArray(R"({"note":3,"filePaths":"/a.jpg","statisticalType":"2"})")
-                                            << "old" << QStringList { "/old.jpg" } << 1;
+                                            << "old" << QStringList { QStringLiteral("/old.jpg") } << 1;
     QTest::newRow("non-string path is empty")
-        << QByteArray(R"({"filePaths":["/a.jpg",7,null,{}]})") << "old" << QStringList { "/a.jpg", "", "", "" } << 1;
+        << QByteArray(R"({"filePaths":["/a.jpg",7,null,{}]})") << "old"
+        << QStringList { QStringLiteral("/a.jpg"), QStringLiteral(""), QStringLiteral(""), QStringLiteral("") } << 1;
     QTest::newRow("empty array replaces") << QByteArray(R"({"filePaths":[]})") << "old" << QStringList() << 1;
     QTest::newRow("non-integral type is 0")
-        << QByteArray(R"({"statisticalType":1.5})") << "old" << QStringList { "/old.jpg" } << 0;
-    QTest::newRow("huge type is 0") << QByteArray(R"({"statisticalType":1e300})") << "old" << QStringList { "/old.jpg" }
-                                    << 0;
+        << QByteArray(R"({"statisticalType":1.5})") << "old" << QStringList { QStringLiteral("/old.jpg") } << 0;
+    QTest::newRow("huge type is 0") << QByteArray(R"({"statisticalType":1e300})") << "old"
+                                    << QStringList { QStringLiteral("/old.jpg") } << 0;
     QTest::newRow("out-of-range integer kept")
-        << QByteArray(R"({"statisticalType":7})") << "old" << QStringList { "/old.jpg" } << 7;
+        << QByteArray(R"({"statisticalType":7})") << "old" << QStringList { QStringLiteral("/old.jpg") } << 7;
 }
 
 void TestMImgAnalysisData::readJsonTakesOnlyWellTypedKeys()
@@ -73,7 +74,7 @@ void TestMImgAnalysisData::fileIsIndentedWithSortedKeys()
     QCOMPARE(mimgAnalysisFileBytes(data), expected);
     // A fresh record still writes all three keys.
     QCOMPARE(QJsonDocument::fromJson(mimgAnalysisFileBytes(MImgAnalysisData())).object().keys(),
-             (QStringList { "filePaths", "note", "statisticalType" }));
+             (QStringList { QStringLiteral("filePaths"), QStringLiteral("note"), QStringLiteral("statisticalType") }));
 }
 
 void TestMImgAnalysisData::readFile_data()
@@ -119,7 +120,7 @@ void TestMImgAnalysisData::failedWriteKeepsTheOldFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "a.json" });
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("a.json") });
     QVERIFY(!writeMImgAnalysisFile(dir.path(), small));
 }
 

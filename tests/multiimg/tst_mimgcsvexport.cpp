@@ -39,8 +39,9 @@ private slots:
 
 void TestMImgCsvExport::plainFieldsAreWrittenAsTheyAre()
 {
-    const QStringList header { "编号", "名称", "P1" };
-    const QList<QStringList> rows { { "1", "IMG_1.jpg", "30.0℃" }, { "2", "b c.jpg", "--℉" } };
+    const QStringList header { QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("P1") };
+    const QList<QStringList> rows { { QStringLiteral("1"), QStringLiteral("IMG_1.jpg"), QStringLiteral("30.0℃") },
+                                    { QStringLiteral("2"), QStringLiteral("b c.jpg"), QStringLiteral("--℉") } };
     QCOMPARE(mimgCsvBytes(header, rows),
              QStringLiteral("编号,名称,P1,\n1,IMG_1.jpg,30.0℃,\n2,b c.jpg,--℉,\n").toLocal8Bit());
     QCOMPARE(mimgCsvBytes(header, {}), QStringLiteral("编号,名称,P1,\n").toLocal8Bit());
@@ -48,8 +49,9 @@ void TestMImgCsvExport::plainFieldsAreWrittenAsTheyAre()
 
 void TestMImgCsvExport::specialFieldsReadBackAsOneField()
 {
-    const QStringList header { "编号", "名称", "say \"hi\"" };
-    const QList<QStringList> rows { { "1", "a,b.jpg", "x" }, { "2", "two\nlines", "cr\rhere" } };
+    const QStringList header { QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("say \"hi\"") };
+    const QList<QStringList> rows { { QStringLiteral("1"), QStringLiteral("a,b.jpg"), QStringLiteral("x") },
+                                    { QStringLiteral("2"), QStringLiteral("two\nlines"), QStringLiteral("cr\rhere") } };
     const QByteArray bytes = mimgCsvBytes(header, rows);
     QVERIFY(bytes.startsWith(QStringLiteral("编号,名称,\"say \"\"hi\"\"\",\n1,\"a,b.jpg\",x,\n").toLocal8Bit()));
 
@@ -74,7 +76,7 @@ void TestMImgCsvExport::failedWriteKeepsTheOldFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.CSV"));
-    const QStringList header { "编号" };
+    const QStringList header { QStringLiteral("编号") };
     QVERIFY(writeMImgCsvFile(path, header, {}));
     QList<QStringList> rows;
     for (int i = 0; i < 500; ++i)
@@ -86,7 +88,7 @@ void TestMImgCsvExport::failedWriteKeepsTheOldFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), mimgCsvBytes(header, {}));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "t.CSV" });
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("t.CSV") });
     QVERIFY(!writeMImgCsvFile(dir.path(), header, {}));
 }
 

@@ -87,7 +87,9 @@ QByteArray csvLine(const QStringList &fields)
     return line + '\n';
 }
 
-const QStringList kBaseHeader { "编号", "名称", "日期", "时间", "最高温", "最低温", "中心温" };
+const QStringList kBaseHeader { QStringLiteral("编号"),  QStringLiteral("名称"),   QStringLiteral("日期"),
+                                QStringLiteral("时间"),  QStringLiteral("最高温"), QStringLiteral("最低温"),
+                                QStringLiteral("中心温") };
 
 } // namespace
 
@@ -166,7 +168,7 @@ QString TestMImgFileCommands::photo(const QString &name, qint64 offsetMs, const 
 QStringList TestMImgFileCommands::twoPhotosWithATool()
 {
     const QList<Tool> tools { Tool { ToolRect, 1, 30, 20, 25 } };
-    return { photo("late.jpg", 5000, tools), photo("early.jpg", 0, tools) };
+    return { photo(QStringLiteral("late.jpg"), 5000, tools), photo(QStringLiteral("early.jpg"), 0, tools) };
 }
 
 QByteArray TestMImgFileCommands::exportCsv()
@@ -187,13 +189,13 @@ void TestMImgFileCommands::savedAnalysisReopens()
     const QString config = m_dir.filePath(QStringLiteral("a.json"));
     m_dialogs->answers = QStringList { config };
     m_page->form().saveBtn->click();
-    QCOMPARE(tips(*m_tips), QStringList { "保存成功" });
+    QCOMPARE(tips(*m_tips), QStringList { QStringLiteral("保存成功") });
 
     const QByteArray text = fileBytes(config);
     const QJsonObject json = QJsonDocument::fromJson(text).object();
     QCOMPARE(text, QJsonDocument(json).toJson(QJsonDocument::Indented));
     QVERIFY(text.startsWith("{\n    \"filePaths\": [\n        \""));
-    QCOMPARE(json.value("statisticalType").toInt(), 1);
+    QCOMPARE(json.value(QStringLiteral("statisticalType")).toInt(), 1);
 
     cleanup();
     init();
@@ -216,7 +218,8 @@ void TestMImgFileCommands::savedAnalysisReopens()
     m_page->form().messMedackV->setPlainText(QStringLiteral("changed"));
     m_page->form().saveBtn->click();
     QCOMPARE(m_dialogs->asked.size(), 1);
-    QCOMPARE(QJsonDocument::fromJson(fileBytes(config)).object().value("note").toString(), QStringLiteral("changed"));
+    QCOMPARE(QJsonDocument::fromJson(fileBytes(config)).object().value(QStringLiteral("note")).toString(),
+             QStringLiteral("changed"));
 }
 
 void TestMImgFileCommands::plainSaveAsksOnceAndSaveAsKeepsTheCurrentFile()
@@ -225,7 +228,7 @@ void TestMImgFileCommands::plainSaveAsksOnceAndSaveAsKeepsTheCurrentFile()
     const QString first = m_dir.filePath(QStringLiteral("first.json"));
     const QString other = m_dir.filePath(QStringLiteral("other.json"));
     const auto noteOf = [](const QString &path) {
-        return QJsonDocument::fromJson(fileBytes(path)).object().value("note").toString();
+        return QJsonDocument::fromJson(fileBytes(path)).object().value(QStringLiteral("note")).toString();
     };
 
     m_dialogs->answers = QStringList { first, other };
@@ -253,7 +256,9 @@ void TestMImgFileCommands::plainSaveAsksOnceAndSaveAsKeepsTheCurrentFile()
     m_page->form().saveBtn->click();
     QCOMPARE(noteOf(first), QStringLiteral("four"));
     QCOMPARE(noteOf(other), QStringLiteral("three"));
-    QCOMPARE(tips(*m_tips), (QStringList { "保存成功", "保存成功", "保存成功", "保存成功" }));
+    QCOMPARE(tips(*m_tips),
+             (QStringList { QStringLiteral("保存成功"), QStringLiteral("保存成功"), QStringLiteral("保存成功"),
+                            QStringLiteral("保存成功") }));
 }
 
 void TestMImgFileCommands::nothingToSave()
@@ -261,7 +266,7 @@ void TestMImgFileCommands::nothingToSave()
     m_dialogs->answers = QStringList { m_dir.filePath(QStringLiteral("never.json")) };
     m_page->form().saveBtn->click();
     m_page->form().toSaveBtn->click();
-    QCOMPARE(tips(*m_tips), (QStringList { "无分析图片!", "无分析图片，无法保存!" }));
+    QCOMPARE(tips(*m_tips), (QStringList { QStringLiteral("无分析图片!"), QStringLiteral("无分析图片，无法保存!") }));
     QVERIFY(m_dialogs->asked.isEmpty());
 }
 
@@ -273,9 +278,9 @@ void TestMImgFileCommands::unwritableConfigurationIsNotSaved()
     m_dialogs->answers = QStringList { folder, folder };
     m_page->form().toSaveBtn->click();
     m_page->form().saveBtn->click();
-    QCOMPARE(tips(*m_tips), (QStringList { "无法打开指定路径!", "无法打开指定路径!" }));
+    QCOMPARE(tips(*m_tips), (QStringList { QStringLiteral("无法打开指定路径!"), QStringLiteral("无法打开指定路径!") }));
     QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-    QVERIFY(QDir(m_dir.path()).entryList({ "taken.json.*" }, QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(QDir(m_dir.path()).entryList({ QStringLiteral("taken.json.*") }, QDir::Files | QDir::Hidden).isEmpty());
     // The name asked for is still taken as the current file.
     QCOMPARE(m_page->form().fileNameValue->text(), QStringLiteral("taken.json"));
 }
@@ -285,9 +290,10 @@ void TestMImgFileCommands::badFilesChangeNothing_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("expectedTips");
     QTest::newRow("no paths") << QByteArray(R"({"filePaths": [], "note": "x", "statisticalType": 2})")
-                              << QStringList { "打开失败!" };
-    QTest::newRow("not JSON") << QByteArray("not json") << QStringList { "打开失败!" };
-    QTest::newRow("paths not an array") << QByteArray(R"({"filePaths": "/a.jpg"})") << QStringList { "打开失败!" };
+                              << QStringList { QStringLiteral("打开失败!") };
+    QTest::newRow("not JSON") << QByteArray("not json") << QStringList { QStringLiteral("打开失败!") };
+    QTest::newRow("paths not an array") << QByteArray(R"({"filePaths": "/a.jpg"})")
+                                        << QStringList { QStringLiteral("打开失败!") };
     QTest::newRow("a folder") << QByteArray() << QStringList();
 }
 
@@ -337,7 +343,7 @@ void TestMImgFileCommands::openedDisplayChoiceAndNote()
     QFETCH(QString, extra);
     QFETCH(int, choice);
     const QStringList paths = twoPhotosWithATool();
-    m_page->loadFiles({ photo("gone.jpg", 100000) });
+    m_page->loadFiles({ photo(QStringLiteral("gone.jpg"), 100000) });
     m_page->form().minTRB->click();
     m_page->form().messMedackV->setPlainText(QStringLiteral("old"));
     const QString path = m_dir.filePath(QStringLiteral("open.json"));
@@ -365,7 +371,7 @@ void TestMImgFileCommands::openedDisplayChoiceAndNote()
 
 void TestMImgFileCommands::csvHoldsTheImageTable()
 {
-    m_page->loadFiles({ photo("b.jpg", 1000), photo("a.jpg", 0) });
+    m_page->loadFiles({ photo(QStringLiteral("b.jpg"), 1000), photo(QStringLiteral("a.jpg"), 0) });
     const QByteArray bytes = exportCsv();
     QCOMPARE(m_dialogs->asked.size(), 1);
     QCOMPARE(m_dialogs->asked.first().caption, QStringLiteral("导出"));
@@ -396,7 +402,7 @@ void TestMImgFileCommands::csvInFahrenheitWithMinimums()
     shielded.shields = { QRectF(300, 236, 40, 40) }; // over the centre spot
     const QString noCentre = m_dir.filePath(QStringLiteral("nocentre.jpg"));
     QVERIFY(MImgFixtures::writeSavedPhoto(noCentre, shielded));
-    m_page->loadFiles({ photo("plain.jpg", 0, tools), noCentre });
+    m_page->loadFiles({ photo(QStringLiteral("plain.jpg"), 0, tools), noCentre });
     m_own.settings.setTempUnit(QStringLiteral("℉"));
     m_page->updateTempUnit();
     m_page->form().minTRB->click();
@@ -417,7 +423,7 @@ void TestMImgFileCommands::csvInFahrenheitWithMinimums()
 
 void TestMImgFileCommands::csvQuotesAFileNameWithAComma()
 {
-    m_page->loadFiles({ photo("a,b.jpg", 0) });
+    m_page->loadFiles({ photo(QStringLiteral("a,b.jpg"), 0) });
     const QByteArray bytes = exportCsv();
     QVERIFY(bytes.contains("\n1,\"a,b.jpg\","));
     QCOMPARE(bytes.count(','), 2 * 7 + 1);
@@ -432,7 +438,7 @@ void TestMImgFileCommands::csvOfAnEmptyTable()
 // A folder that takes no file: both saves of the configuration say they failed and the old file stays.
 void TestMImgFileCommands::refusedConfigSaveIsSaid()
 {
-    m_page->loadFiles({ photo("a.jpg", 0) });
+    m_page->loadFiles({ photo(QStringLiteral("a.jpg"), 0) });
     const QString config = m_dir.filePath(QStringLiteral("kept.json"));
     QFile old(config);
     QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
@@ -442,18 +448,18 @@ void TestMImgFileCommands::refusedConfigSaveIsSaid()
     m_page->form().saveBtn->click();
     m_page->form().toSaveBtn->click();
     WriteGuard::setFolderRefusal(nullptr);
-    QCOMPARE(tips(*m_tips), (QStringList { "无法打开指定路径!", "无法打开指定路径!" }));
+    QCOMPARE(tips(*m_tips), (QStringList { QStringLiteral("无法打开指定路径!"), QStringLiteral("无法打开指定路径!") }));
     QCOMPARE(fileBytes(config), QByteArray("old"));
 }
 
 void TestMImgFileCommands::unwritableCsvOpensNothing()
 {
-    m_page->loadFiles({ photo("a.jpg", 0) });
+    m_page->loadFiles({ photo(QStringLiteral("a.jpg"), 0) });
     const QString folder = m_dir.filePath(QStringLiteral("held.CSV"));
     QVERIFY(QDir().mkpath(folder));
     m_dialogs->answers = QStringList { folder };
     m_page->form().excelBtn->click();
-    QCOMPARE(tips(*m_tips), QStringList { "文件占用，请关闭后重新导出" });
+    QCOMPARE(tips(*m_tips), QStringList { QStringLiteral("文件占用，请关闭后重新导出") });
     QVERIFY(m_desktop.urls.isEmpty());
     QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     // Cancelling asks nothing more.

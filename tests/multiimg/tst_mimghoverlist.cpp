@@ -86,16 +86,16 @@ void TestMimgHoverList::itemSize()
 void TestMimgHoverList::insertClampsAndClearEmpties()
 {
     MimgHoverListWidget list;
-    list.insertItem(0, item("a", 1));
-    list.insertItem(-3, item("b", 2));
-    list.insertItem(5, item("c", 3));
+    list.insertItem(0, item(QStringLiteral("a"), 1));
+    list.insertItem(-3, item(QStringLiteral("b"), 2));
+    list.insertItem(5, item(QStringLiteral("c"), 3));
     list.insertItem(1, nullptr);
     QCOMPARE(list.count(), 3);
     const QAbstractItemModel *model = list.model();
     QStringList names;
     for (int r = 0; r < model->rowCount(); ++r)
         names << model->index(r, 0).data(MimgHoverObjModel::NameRole).toString();
-    QCOMPARE(names, (QStringList { "b", "a", "c" }));
+    QCOMPARE(names, (QStringList { QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c") }));
     list.clear();
     QCOMPARE(list.count(), 0);
     QVERIFY(!model->index(0, 0).data(MimgHoverObjModel::NameRole).isValid());
@@ -104,7 +104,7 @@ void TestMimgHoverList::insertClampsAndClearEmpties()
 void TestMimgHoverList::rolesReadAndWrite()
 {
     MimgHoverObjModel model;
-    model.insertItem(0, item("P1", 36.54, Qt::green));
+    model.insertItem(0, item(QStringLiteral("P1"), 36.54, Qt::green));
     const QModelIndex index = model.index(0, 0);
     QCOMPARE(index.data(MimgHoverObjModel::ColourRole).value<QColor>(), QColor(Qt::green));
     QCOMPARE(index.data(MimgHoverObjModel::ValueRole).toDouble(), 36.54);
@@ -141,7 +141,8 @@ void TestMimgHoverList::rowsShowOneDecimalWithoutUnit()
     const QSize size(140, 24);
     const QImage painted = paintedRow(list.delegate(), list.model()->index(0, 0), size);
     QCOMPARE(painted, expectedRow(size, QColor(255, 0, 0), QStringLiteral("最高温"), text, 4, 40));
-    QVERIFY(painted != expectedRow(size, QColor(255, 0, 0), QStringLiteral("最高温"), text + "0", 4, 40));
+    QVERIFY(painted
+            != expectedRow(size, QColor(255, 0, 0), QStringLiteral("最高温"), text + QLatin1String("0"), 4, 40));
 }
 
 QTEST_MAIN(TestMimgHoverList)

@@ -64,9 +64,11 @@ void TestMImgImageLoader::toolNames_data()
     const Tool o { ToolOutline, -1 };
     const Tool unmeasured { ToolLine, -1, -1000.0, 20.0, 25.0 };
     QTest::newRow("B unindexed per kind, indexed kept")
-        << 4 << QList<Tool> { p, unmeasured, p, l, r3 } << QStringList { "L1", "P1", "P2", "R3" };
-    QTest::newRow("B outline numbered") << 4 << QList<Tool> { o } << QStringList { "O1" };
-    QTest::newRow("A outline unnamed") << 16 << QList<Tool> { o, p } << QStringList { "", "P1" };
+        << 4 << QList<Tool> { p, unmeasured, p, l, r3 }
+        << QStringList { QStringLiteral("L1"), QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("R3") };
+    QTest::newRow("B outline numbered") << 4 << QList<Tool> { o } << QStringList { QStringLiteral("O1") };
+    QTest::newRow("A outline unnamed") << 16 << QList<Tool> { o, p }
+                                       << QStringList { QStringLiteral(""), QStringLiteral("P1") };
 }
 
 void TestMImgImageLoader::toolNames()
@@ -74,7 +76,7 @@ void TestMImgImageLoader::toolNames()
     QFETCH(int, devType);
     QFETCH(QList<Tool>, tools);
     QFETCH(QStringList, names);
-    const QString file = path(QStringLiteral("tools%1.jpg").arg(QTest::currentDataTag()));
+    const QString file = path(QStringLiteral("tools%1.jpg").arg(QString::fromUtf8(QTest::currentDataTag())));
     if (devType == 16) {
         QVERIFY(
             MImgFixtures::writeAnalysisPhoto(file, devType, QStringLiteral("20240305101112"), 40.0, 10.0, 22.0, tools));
@@ -85,7 +87,7 @@ void TestMImgImageLoader::toolNames()
     }
     const MImgImageRecord record = readOne(devType, file);
     QCOMPARE(record.path, file);
-    QVERIFY2(record.tools.keys() == names, qPrintable(record.tools.keys().join(',')));
+    QVERIFY2(record.tools.keys() == names, qPrintable(record.tools.keys().join(QLatin1Char(','))));
     QCOMPARE(record.tools.first().average, 25.0);
 }
 
@@ -161,7 +163,7 @@ void TestMImgImageLoader::typeWithoutSensorSizeHasNoFrame()
     QCOMPARE(record.maximum, -1000.0);
     QCOMPARE(record.minimum, 10000.0);
     QVERIFY(std::isnan(record.centre));
-    QCOMPARE(record.tools.keys(), QStringList { "P2" });
+    QCOMPARE(record.tools.keys(), QStringList { QStringLiteral("P2") });
 }
 
 void TestMImgImageLoader::loadedPathsAndDuplicates()

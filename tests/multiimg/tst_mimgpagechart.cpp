@@ -171,7 +171,9 @@ void TestMImgPageChart::checkBoxesHideSeriesUntilTheNextRefresh()
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
     CountInfoTableWidget *table = m_page->form().countTableView;
-    QCOMPARE(countNames(*table), (QStringList { "最高温", "最低温", "中心温", "R1" }));
+    QCOMPARE(countNames(*table),
+             (QStringList { QStringLiteral("最高温"), QStringLiteral("最低温"), QStringLiteral("中心温"),
+                            QStringLiteral("R1") }));
     QTest::mousePress(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(3, 0)).center());
     const QVector<QCPUnitGraph *> &graphs = m_page->trendChart().graphs();
     QVERIFY(!graphs.at(3)->visible());
@@ -296,11 +298,15 @@ void TestMImgPageChart::languageChangeRenamesTheBaseSeries()
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::processEvents();
     QCoreApplication::removeTranslator(&translator);
-    QCOMPARE(countNames(*m_page->form().countTableView), (QStringList { "Max", "Min", "Centre", "R1" }));
+    QCOMPARE(
+        countNames(*m_page->form().countTableView),
+        (QStringList { QStringLiteral("Max"), QStringLiteral("Min"), QStringLiteral("Centre"), QStringLiteral("R1") }));
     QStringList graphNames;
     for (const QCPUnitGraph *graph : m_page->trendChart().graphs())
         graphNames.append(graph->name());
-    QCOMPARE(graphNames, (QStringList { "Max", "Min", "Centre", "R1" }));
+    QCOMPARE(
+        graphNames,
+        (QStringList { QStringLiteral("Max"), QStringLiteral("Min"), QStringLiteral("Centre"), QStringLiteral("R1") }));
     QStringList seriesNames;
     for (const MImgChartSeries &one : m_page->chartSeries())
         seriesNames.append(one.name);

@@ -45,11 +45,13 @@ private slots:
         QTest::addColumn<Photos>("photos");
         QTest::addColumn<QStringList>("paths");
         QTest::newRow("none") << Photos {} << QStringList {};
-        QTest::newRow("one") << Photos { { "/a.jpg", 5 } } << QStringList { "/a.jpg" };
+        QTest::newRow("one") << Photos { { QStringLiteral("/a.jpg"), 5 } } << QStringList { QStringLiteral("/a.jpg") };
         // Earliest and latest capture, whatever the path order.
-        QTest::newRow("three") << Photos { { "/a.jpg", 9 }, { "/b.jpg", 1 }, { "/c.jpg", 4 } }
-                               << QStringList { "/b.jpg", "/a.jpg" };
-        QTest::newRow("same time") << Photos { { "/z.jpg", 3 }, { "/y.jpg", 3 } } << QStringList { "/y.jpg", "/z.jpg" };
+        QTest::newRow("three") << Photos {
+            { QStringLiteral("/a.jpg"), 9 }, { QStringLiteral("/b.jpg"), 1 }, { QStringLiteral("/c.jpg"), 4 }
+        } << QStringList { QStringLiteral("/b.jpg"), QStringLiteral("/a.jpg") };
+        QTest::newRow("same time") << Photos { { QStringLiteral("/z.jpg"), 3 }, { QStringLiteral("/y.jpg"), 3 } }
+                                   << QStringList { QStringLiteral("/y.jpg"), QStringLiteral("/z.jpg") };
     }
     void picturePaths()
     {
@@ -64,7 +66,7 @@ private slots:
         QTemporaryDir dir;
         const QStringList pictures = MImgReportFixtures::pictures(dir.path());
         const MImgImageRecords records
-            = recordsOf({ { pictures.at(0), 1 }, { dir.filePath("x.png"), 2 }, { pictures.at(1), 3 } });
+            = recordsOf({ { pictures.at(0), 1 }, { dir.filePath(QStringLiteral("x.png")), 2 }, { pictures.at(1), 3 } });
         const QVector<MImgChartSeries> series = MImgReportFixtures::series(3);
         QWidget page;
         MImgPdfExport action(&page);

@@ -171,7 +171,7 @@ private slots:
                 ends << table->toolEndIndex();
             }
         }
-        QCOMPARE(firstNames, (QStringList { "T1", "T10", "T51" }));
+        QCOMPARE(firstNames, (QStringList { QStringLiteral("T1"), QStringLiteral("T10"), QStringLiteral("T51") }));
         // The first part keeps the constructed end index; page 2 ends after 41 more tools.
         QCOMPARE(ends, (QVector<int> { 0, 50, 0 }));
     }

@@ -38,9 +38,15 @@ void TestMImgSeries::toolNameOrder_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("sorted");
-    QTest::newRow("number, not text") << QStringList { "P10", "P2", "L1" } << QStringList { "L1", "P2", "P10" };
-    QTest::newRow("no number counts 0") << QStringList { "Px", "P1", "" } << QStringList { "", "Px", "P1" };
-    QTest::newRow("letters by code") << QStringList { "R1", "C2", "O1" } << QStringList { "C2", "O1", "R1" };
+    QTest::newRow("number, not text") << QStringList {
+        QStringLiteral("P10"), QStringLiteral("P2"), QStringLiteral("L1")
+    } << QStringList { QStringLiteral("L1"), QStringLiteral("P2"), QStringLiteral("P10") };
+    QTest::newRow("no number counts 0") << QStringList {
+        QStringLiteral("Px"), QStringLiteral("P1"), QStringLiteral("")
+    } << QStringList { QStringLiteral(""), QStringLiteral("Px"), QStringLiteral("P1") };
+    QTest::newRow("letters by code") << QStringList { QStringLiteral("R1"), QStringLiteral("C2"), QStringLiteral("O1") }
+                                     << QStringList { QStringLiteral("C2"), QStringLiteral("O1"),
+                                                      QStringLiteral("R1") };
 }
 
 void TestMImgSeries::toolNameOrder()
@@ -48,8 +54,8 @@ void TestMImgSeries::toolNameOrder()
     QFETCH(QStringList, names);
     QFETCH(QStringList, sorted);
     MImgImageRecords records;
-    MImgImageRecord a = record(1000, 30, 20, 25, "a");
-    MImgImageRecord b = record(2000, 30, 20, 25, "b");
+    MImgImageRecord a = record(1000, 30, 20, 25, QStringLiteral("a"));
+    MImgImageRecord b = record(2000, 30, 20, 25, QStringLiteral("b"));
     for (const QString &name : names) {
         a.tools.insert(name, { 1, 0, 0.5 });
         b.tools.insert(name, { 1, 0, 0.5 });
@@ -63,11 +69,11 @@ void TestMImgSeries::toolNameOrder()
 void TestMImgSeries::missingValuesAreGaps()
 {
     MImgImageRecords records;
-    insert(records, record(1000, 30.0, 20.0, 25.0, "a"));
-    insert(records, record(2000, -1000.0, 10000.0, qQNaN(), "b")); // no raw frame
-    insert(records, record(3000, 40.0, qInf(), 35.0, "c"));
-    const QVector<MImgChartSeries> series
-        = buildChartSeries(records, {}, MImgShowMaximum, 1, { "max", "min", "centre" });
+    insert(records, record(1000, 30.0, 20.0, 25.0, QStringLiteral("a")));
+    insert(records, record(2000, -1000.0, 10000.0, qQNaN(), QStringLiteral("b"))); // no raw frame
+    insert(records, record(3000, 40.0, qInf(), 35.0, QStringLiteral("c")));
+    const QVector<MImgChartSeries> series = buildChartSeries(
+        records, {}, MImgShowMaximum, 1, { QStringLiteral("max"), QStringLiteral("min"), QStringLiteral("centre") });
     QCOMPARE(series.size(), 3);
     QCOMPARE(series[0].keys, (QVector<double> { 1, 2, 3 }));
     QCOMPARE(series[0].count, 2);
@@ -82,7 +88,8 @@ void TestMImgSeries::missingValuesAreGaps()
     QCOMPARE(series[2].average, 86.0);
     QCOMPARE(series[2].name, QStringLiteral("centre"));
 
-    const QVector<MImgChartSeries> none = buildChartSeries({}, {}, MImgShowMaximum, 0, { "a", "b", "c" });
+    const QVector<MImgChartSeries> none = buildChartSeries(
+        {}, {}, MImgShowMaximum, 0, { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
     QCOMPARE(none.size(), 3);
     QVERIFY(std::isnan(none[0].maximum) && std::isnan(none[0].minimum) && std::isnan(none[0].average));
     QVERIFY(none[0].keys.isEmpty());

@@ -39,9 +39,10 @@ void TestMImgTables::modelsPassTheTester()
 {
     CountInfoTableWidget count;
     QAbstractItemModelTester countTester(count.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    count.setHeaders({ "a", "b", "c", "d", "e" });
-    count.insertRow(0, row("one"));
-    count.insertRow(1, row("two"));
+    count.setHeaders(
+        { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e") });
+    count.insertRow(0, row(QStringLiteral("one")));
+    count.insertRow(1, row(QStringLiteral("two")));
     count.setRowName(1, QStringLiteral("renamed"));
     QVERIFY(count.model()->setData(count.model()->index(0, 0), false, 10));
     QVERIFY(!count.model()->setData(count.model()->index(0, 2), false, 10));
@@ -52,12 +53,15 @@ void TestMImgTables::modelsPassTheTester()
 
     ImgInfoTableWidget image;
     QAbstractItemModelTester imageTester(image.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    image.insertRow(0, { "1", "a.jpg" });
+    image.insertRow(0, { QStringLiteral("1"), QStringLiteral("a.jpg") });
     image.clear();
     image.setColumnCount(4);
-    image.setHeaders({ "x", "y", "z", "w", "appended" });
+    image.setHeaders({ QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("w"),
+                       QStringLiteral("appended") });
     QCOMPARE(image.model()->columnCount(), 5);
-    image.insertRow(0, { "1", "a.jpg", "d", "t", "v" });
+    image.insertRow(0,
+                    { QStringLiteral("1"), QStringLiteral("a.jpg"), QStringLiteral("d"), QStringLiteral("t"),
+                      QStringLiteral("v") });
     image.setColumnCount(2);
     QCOMPARE(image.model()->columnCount(), 2);
 }
@@ -78,8 +82,8 @@ void TestMImgTables::pressInCheckColumnToggles()
     QFETCH(bool, toggles);
     CountInfoTableWidget table;
     table.resize(500, 200);
-    table.insertRow(0, row("one"));
-    table.insertRow(1, row("two"));
+    table.insertRow(0, row(QStringLiteral("one")));
+    table.insertRow(1, row(QStringLiteral("two")));
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     QSignalSpy spy(&table, &CountInfoTableWidget::rowCheckStateChange);
@@ -125,8 +129,9 @@ void TestMImgTables::scaleSetsTheColumnWidths()
 void TestMImgTables::clearKeepsTheStatisticsHeaders()
 {
     CountInfoTableWidget table;
-    table.setHeaders({ "选择", "名称", "最大值", "最小值", "平均值" });
-    table.insertRow(0, row("one"));
+    table.setHeaders({ QStringLiteral("选择"), QStringLiteral("名称"), QStringLiteral("最大值"),
+                       QStringLiteral("最小值"), QStringLiteral("平均值") });
+    table.insertRow(0, row(QStringLiteral("one")));
     table.insertRow(0, nullptr);
     QCOMPARE(table.count(), 1);
     table.clear();
@@ -144,10 +149,14 @@ void TestMImgTables::imageTableColumnsAndShortRows()
     QCOMPARE(table.model()->columnCount(), 0);
     table.setColumnCount(10);
     QCOMPARE(table.model()->columnCount(), 10);
-    table.setHeaders({ "0", "1", "2", "3", "4", "5", "6", "7", "8" });
+    table.setHeaders({ QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                       QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+                       QStringLiteral("8") });
     QCOMPARE(table.model()->headerData(8, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("8"));
     QCOMPARE(table.model()->headerData(9, Qt::Horizontal, Qt::DisplayRole).toString(), QString());
-    table.insertRow(0, { "a", "b", "c", "d", "e", "f", "g" });
+    table.insertRow(0,
+                    { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                      QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g") });
     QCOMPARE(table.model()->index(0, 6).data().toString(), QStringLiteral("g"));
     for (int column = 7; column < 10; ++column)
         QVERIFY(!table.model()->index(0, column).data().isValid());
@@ -157,18 +166,18 @@ void TestMImgTables::imageTableColumnsAndShortRows()
 void TestMImgTables::insertPositionsAreClamped()
 {
     ImgInfoTableWidget image;
-    image.insertRow(0, { "middle" });
-    image.insertRow(-5, { "top" });
-    image.insertRow(99, { "end" });
+    image.insertRow(0, { QStringLiteral("middle") });
+    image.insertRow(-5, { QStringLiteral("top") });
+    image.insertRow(99, { QStringLiteral("end") });
     const QList<QStringList> rows = image.rows();
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows.at(0).at(0), QStringLiteral("top"));
     QCOMPARE(rows.at(2).at(0), QStringLiteral("end"));
 
     CountInfoTableWidget count;
-    count.insertRow(0, row("middle"));
-    count.insertRow(-5, row("top"));
-    count.insertRow(99, row("end"));
+    count.insertRow(0, row(QStringLiteral("middle")));
+    count.insertRow(-5, row(QStringLiteral("top")));
+    count.insertRow(99, row(QStringLiteral("end")));
     QCOMPARE(count.model()->index(0, 1).data().toString(), QStringLiteral("top"));
     QCOMPARE(count.model()->index(2, 1).data().toString(), QStringLiteral("end"));
 }
@@ -176,7 +185,7 @@ void TestMImgTables::insertPositionsAreClamped()
 void TestMImgTables::selectedImageRowsHaveOrangeText()
 {
     ImgInfoTableWidget table;
-    table.insertRow(0, { "8888888888" });
+    table.insertRow(0, { QStringLiteral("8888888888") });
     const QModelIndex index = table.model()->index(0, 0);
     const auto render = [&](bool selected) {
         QImage image(120, 30, QImage::Format_RGB32);

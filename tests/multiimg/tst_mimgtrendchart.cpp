@@ -79,8 +79,10 @@ public:
 
 QVector<MImgChartSeries> threePhotos()
 {
-    return { series("最高温", Qt::red, { 30, 35.5, 33 }), series("最低温", Qt::blue, { 20, 22, 21 }),
-             series("中心温", Qt::green, { 25, kNaN, 26 }), series("R1", Qt::yellow, { 28, 29, 27 }) };
+    return { series(QStringLiteral("最高温"), Qt::red, { 30, 35.5, 33 }),
+             series(QStringLiteral("最低温"), Qt::blue, { 20, 22, 21 }),
+             series(QStringLiteral("中心温"), Qt::green, { 25, kNaN, 26 }),
+             series(QStringLiteral("R1"), Qt::yellow, { 28, 29, 27 }) };
 }
 
 } // namespace
@@ -123,10 +125,12 @@ void TestMImgTrendChart::ranges_data()
     QTest::addColumn<int>("photos");
     QTest::addColumn<double>("lower");
     QTest::addColumn<double>("upper");
-    QTest::newRow("three photos") << QVector<MImgChartSeries> { series("a", Qt::red, { 20.0, 35.5, 30 }),
-                                                                series("b", Qt::blue, { kNaN, kNaN, kNaN }) }
-                                  << 3 << 18.0 << 37.5;
-    QTest::newRow("no values") << QVector<MImgChartSeries> { series("a", Qt::red, {}) } << 0 << -9998.0 << 9998.0;
+    QTest::newRow("three photos") << QVector<MImgChartSeries> {
+        series(QStringLiteral("a"), Qt::red, { 20.0, 35.5, 30 }),
+        series(QStringLiteral("b"), Qt::blue, { kNaN, kNaN, kNaN })
+    } << 3 << 18.0 << 37.5;
+    QTest::newRow("no values") << QVector<MImgChartSeries> { series(QStringLiteral("a"), Qt::red, {}) } << 0 << -9998.0
+                               << 9998.0;
 }
 
 void TestMImgTrendChart::ranges()
@@ -169,7 +173,7 @@ void TestMImgTrendChart::photoAxisTicksAreWholeNumbers()
     QFETCH(int, photos);
     Host host;
     QVector<double> values(photos, 25.0);
-    host.refresh({ series("a", Qt::red, values) }, photos);
+    host.refresh({ series(QStringLiteral("a"), Qt::red, values) }, photos);
     const QVector<double> ticks = host.chart->plot()->xAxis->tickVector();
     QVERIFY(ticks.size() >= 2);
     for (double tick : ticks)
@@ -250,7 +254,8 @@ void TestMImgTrendChart::listFollowsTheLineAndSkipsGaps()
     QVector<double> twenty;
     for (int i = 0; i < 20; ++i)
         twenty.append(20 + i);
-    host.refresh({ series("最高温", Qt::red, twenty), series("最低温", Qt::blue, twenty) }, 20);
+    host.refresh(
+        { series(QStringLiteral("最高温"), Qt::red, twenty), series(QStringLiteral("最低温"), Qt::blue, twenty) }, 20);
     const QRect rect = host.chart->plot()->axisRect()->rect();
     MimgHoverListWidget *list = host.chart->hoverList();
 
@@ -269,7 +274,8 @@ void TestMImgTrendChart::listFollowsTheLineAndSkipsGaps()
     // A gap gets no row.
     host.refresh(threePhotos(), 3);
     host.move(host.at(2, host.middleY()));
-    QCOMPARE(host.listNames(), (QStringList { "最高温", "最低温", "R1" }));
+    QCOMPARE(host.listNames(),
+             (QStringList { QStringLiteral("最高温"), QStringLiteral("最低温"), QStringLiteral("R1") }));
     const QModelIndex first = list->model()->index(0, 0);
     QCOMPARE(first.data(MimgHoverObjModel::ValueRole).toDouble(), 35.5);
     QCOMPARE(first.data(MimgHoverObjModel::ColourRole).value<QColor>(), QColor(Qt::red));
@@ -284,7 +290,8 @@ void TestMImgTrendChart::hiddenSeriesLeaveTheList()
     host.chart->setSeriesVisible(-1, false);
     QVERIFY(!host.chart->graphs().at(3)->visible());
     host.move(host.at(1, host.middleY()));
-    QCOMPARE(host.listNames(), (QStringList { "最高温", "最低温", "中心温" }));
+    QCOMPARE(host.listNames(),
+             (QStringList { QStringLiteral("最高温"), QStringLiteral("最低温"), QStringLiteral("中心温") }));
     host.refresh(threePhotos(), 3);
     QVERIFY(host.chart->graphs().at(3)->visible());
     QCOMPARE(host.chart->hoverIndex(), -1);
@@ -298,7 +305,7 @@ void TestMImgTrendChart::noPointsOnlyClears()
     host.move(host.at(1, host.middleY()));
     QCOMPARE(hovered.count(), 1);
     QCOMPARE(hovered.last().at(0).toInt(), -1);
-    host.refresh({ series("a", Qt::red, {}) }, 0);
+    host.refresh({ series(QStringLiteral("a"), Qt::red, {}) }, 0);
     host.move(host.at(1, host.middleY()));
     QCOMPARE(hovered.count(), 2);
     QCOMPARE(hovered.last().at(0).toInt(), -1);

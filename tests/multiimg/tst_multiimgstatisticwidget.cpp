@@ -138,7 +138,8 @@ QString TestMultiImgStatisticWidget::photo(const QString &name, qint64 offsetMs,
 void TestMultiImgStatisticWidget::loadThree()
 {
     const QList<Tool> tools { Tool { ToolRect, 1, 30, 20, 25 } };
-    m_page->loadFiles({ photo("t20.jpg", 20000, tools), photo("t0.jpg", 0, tools), photo("t10.jpg", 10000, tools) });
+    m_page->loadFiles({ photo(QStringLiteral("t20.jpg"), 20000, tools), photo(QStringLiteral("t0.jpg"), 0, tools),
+                        photo(QStringLiteral("t10.jpg"), 10000, tools) });
     QCOMPARE(m_page->imageRecords().size(), 3);
 }
 
@@ -146,7 +147,9 @@ void TestMultiImgStatisticWidget::emptyPageShowsTheBaseHeaders()
 {
     const MImgStatisticForm &form = m_page->form();
     QCOMPARE(headers(*form.imgTableWidget),
-             (QStringList { "编号", "名称", "日期", "时间", "最高温", "最低温", "中心温", "" }));
+             (QStringList { QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("日期"),
+                            QStringLiteral("时间"), QStringLiteral("最高温"), QStringLiteral("最低温"),
+                            QStringLiteral("中心温"), QStringLiteral("") }));
     QCOMPARE(form.countTableView->count(), 0);
     QVERIFY(form.startTimeBtn->text().isEmpty());
     form.startTimeBtn->click();
@@ -157,22 +160,25 @@ void TestMultiImgStatisticWidget::emptyPageShowsTheBaseHeaders()
 
 void TestMultiImgStatisticWidget::loadsInTimeOrderOnce()
 {
-    const QString late = photo("a_late.jpg", 2000);
-    const QString second = photo("c_same.jpg", 1000);
-    const QString first = photo("b_same.jpg", 1000);
+    const QString late = photo(QStringLiteral("a_late.jpg"), 2000);
+    const QString second = photo(QStringLiteral("c_same.jpg"), 1000);
+    const QString first = photo(QStringLiteral("b_same.jpg"), 1000);
     m_dialogs->paths = { { late, second, first } };
     m_page->form().addItemBtn->click();
     const MImgStatisticForm &form = m_page->form();
-    QCOMPARE(column(*form.imgTableWidget, 1), (QStringList { "b_same.jpg", "c_same.jpg", "a_late.jpg" }));
-    QCOMPARE(column(*form.imgTableWidget, 0), (QStringList { "1", "2", "3" }));
+    QCOMPARE(
+        column(*form.imgTableWidget, 1),
+        (QStringList { QStringLiteral("b_same.jpg"), QStringLiteral("c_same.jpg"), QStringLiteral("a_late.jpg") }));
+    QCOMPARE(column(*form.imgTableWidget, 0),
+             (QStringList { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3") }));
     QCOMPARE(listNames(*form.thumbnailListView), column(*form.imgTableWidget, 1));
     QCOMPARE(form.imgNumValue->text(), QStringLiteral("3"));
-    QCOMPARE(form.firstPTimeValue->text(), at(1000).toString("yyyy/MM/dd hh:mm:ss"));
+    QCOMPARE(form.firstPTimeValue->text(), at(1000).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
     QCOMPARE(form.startTimeBtn->text(), form.firstPTimeValue->text());
-    QCOMPARE(form.endTimeBtn->text(), at(2000).toString("yyyy/MM/dd hh:mm:ss"));
-    QCOMPARE(column(*form.imgTableWidget, 2).first(), at(1000).toString("yyyy/MM/dd"));
+    QCOMPARE(form.endTimeBtn->text(), at(2000).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+    QCOMPARE(column(*form.imgTableWidget, 2).first(), at(1000).toString(QStringLiteral("yyyy/MM/dd")));
 
-    m_page->loadFiles({ late, photo("d_new.jpg", 500) });
+    m_page->loadFiles({ late, photo(QStringLiteral("d_new.jpg"), 500) });
     QCOMPARE(m_page->imageRecords().size(), 4);
     QCOMPARE(m_page->loadedPaths().size(), 4);
     QCOMPARE(column(*form.imgTableWidget, 1).first(), QStringLiteral("d_new.jpg"));
@@ -183,34 +189,38 @@ void TestMultiImgStatisticWidget::loadsInTimeOrderOnce()
 void TestMultiImgStatisticWidget::commonToolsBecomeColumns()
 {
     const QList<Tool> all { Tool { ToolPoint, 10 }, Tool { ToolPoint, 2 }, Tool { ToolLine, 1 } };
-    m_page->loadFiles(
-        { photo("tools1.jpg", 0, all + QList<Tool> { Tool { ToolRect, 1 } }), photo("tools2.jpg", 1000, all) });
-    QCOMPARE(m_page->commonToolNames(), (QStringList { "L1", "P2", "P10" }));
+    m_page->loadFiles({ photo(QStringLiteral("tools1.jpg"), 0, all + QList<Tool> { Tool { ToolRect, 1 } }),
+                        photo(QStringLiteral("tools2.jpg"), 1000, all) });
+    QCOMPARE(m_page->commonToolNames(),
+             (QStringList { QStringLiteral("L1"), QStringLiteral("P2"), QStringLiteral("P10") }));
     const QStringList h = headers(*m_page->form().imgTableWidget);
-    QCOMPARE(h.mid(7), (QStringList { "L1", "P2", "P10", "" }));
+    QCOMPARE(h.mid(7),
+             (QStringList { QStringLiteral("L1"), QStringLiteral("P2"), QStringLiteral("P10"), QStringLiteral("") }));
     QCOMPARE(countColumn(*m_page->form().countTableView, 1),
-             (QStringList { "最高温", "最低温", "中心温", "L1", "P2", "P10" }));
+             (QStringList { QStringLiteral("最高温"), QStringLiteral("最低温"), QStringLiteral("中心温"),
+                            QStringLiteral("L1"), QStringLiteral("P2"), QStringLiteral("P10") }));
 }
 
 void TestMultiImgStatisticWidget::missingValuesShowDashes()
 {
-    const QString plain = photo("plain.jpg", 0);
+    const QString plain = photo(QStringLiteral("plain.jpg"), 0);
     MImgFixtures::PhotoOptions noFrame;
     noFrame.saveDateMs = MImgFixtures::kBaseMs + 1000;
     noFrame.tempData = QByteArray("");
-    const QString withoutFrame = m_dir.filePath("noframe.jpg");
+    const QString withoutFrame = m_dir.filePath(QStringLiteral("noframe.jpg"));
     QVERIFY(MImgFixtures::writeSavedPhoto(withoutFrame, noFrame));
     MImgFixtures::PhotoOptions shielded;
     shielded.saveDateMs = MImgFixtures::kBaseMs + 2000;
     shielded.shields = { QRectF(300, 236, 40, 40) }; // over the centre spot
-    const QString noCentre = m_dir.filePath("nocentre.jpg");
+    const QString noCentre = m_dir.filePath(QStringLiteral("nocentre.jpg"));
     QVERIFY(MImgFixtures::writeSavedPhoto(noCentre, shielded));
 
     m_page->loadFiles({ plain, withoutFrame, noCentre });
     const ImgInfoTableWidget &table = *m_page->form().imgTableWidget;
-    QCOMPARE(table.rows().at(1).mid(4, 3), (QStringList { "--℃", "--℃", "--℃" }));
+    QCOMPARE(table.rows().at(1).mid(4, 3),
+             (QStringList { QStringLiteral("--℃"), QStringLiteral("--℃"), QStringLiteral("--℃") }));
     QCOMPARE(table.rows().at(2).at(6), QStringLiteral("--℃"));
-    QVERIFY(!table.rows().at(2).at(4).startsWith("--"));
+    QVERIFY(!table.rows().at(2).at(4).startsWith(QStringLiteral("--")));
     const QVector<MImgChartSeries> &series = m_page->chartSeries();
     QCOMPARE(series[2].count, 1);
     QCOMPARE(series[0].count, 2);
@@ -226,15 +236,17 @@ void TestMultiImgStatisticWidget::missingValuesShowDashes()
     m_page->form().thumbnailListView->selectRow(1);
     m_page->delAnalysisObjItem();
     QCOMPARE(m_page->imageRecords().size(), 1);
-    QCOMPARE(countColumn(count, 2), (QStringList { "--℃", "--℃", "--℃" }));
-    QCOMPARE(countColumn(count, 4), (QStringList { "--℃", "--℃", "--℃" }));
+    QCOMPARE(countColumn(count, 2),
+             (QStringList { QStringLiteral("--℃"), QStringLiteral("--℃"), QStringLiteral("--℃") }));
+    QCOMPARE(countColumn(count, 4),
+             (QStringList { QStringLiteral("--℃"), QStringLiteral("--℃"), QStringLiteral("--℃") }));
 }
 
 void TestMultiImgStatisticWidget::startTrim_data()
 {
     QTest::addColumn<qint64>("startMs");
     QTest::addColumn<QStringList>("left");
-    const QStringList all { "t0.jpg", "t10.jpg", "t20.jpg" };
+    const QStringList all { QStringLiteral("t0.jpg"), QStringLiteral("t10.jpg"), QStringLiteral("t20.jpg") };
     QTest::newRow("first + 1 s removes it") << qint64(1000) << QStringList(all.mid(1));
     QTest::newRow("the second's time keeps it") << qint64(10000) << QStringList(all.mid(1));
     QTest::newRow("0.9 s before the second keeps it") << qint64(10900) << QStringList(all.mid(1));
@@ -253,9 +265,9 @@ void TestMultiImgStatisticWidget::startTrim()
     QCOMPARE(column(*form.imgTableWidget, 1), left);
     QCOMPARE(listNames(*form.thumbnailListView), left);
     QCOMPARE(m_page->loadedPaths().size(), left.size());
-    QCOMPARE(form.startTimeBtn->text(), at(startMs).toString("yyyy/MM/dd hh:mm:ss"));
+    QCOMPARE(form.startTimeBtn->text(), at(startMs).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
     // Photos trimmed away load again.
-    m_page->loadFiles({ m_dir.filePath("t0.jpg") });
+    m_page->loadFiles({ m_dir.filePath(QStringLiteral("t0.jpg")) });
     QCOMPARE(m_page->imageRecords().size(), left.size() + (left.size() < 3 ? 1 : 0));
 }
 
@@ -265,12 +277,12 @@ void TestMultiImgStatisticWidget::endTrimKeepsEveryViewInStep()
     m_dialogs->times = { at(9000) };
     m_page->form().endTimeBtn->click();
     const MImgStatisticForm &form = m_page->form();
-    QCOMPARE(column(*form.imgTableWidget, 1), QStringList { "t0.jpg" });
-    QCOMPARE(listNames(*form.thumbnailListView), QStringList { "t0.jpg" });
+    QCOMPARE(column(*form.imgTableWidget, 1), QStringList { QStringLiteral("t0.jpg") });
+    QCOMPARE(listNames(*form.thumbnailListView), QStringList { QStringLiteral("t0.jpg") });
     QCOMPARE(m_page->chartSeries().first().values.size(), 1);
-    QCOMPARE(m_page->loadedPaths(), QSet<QString> { m_dir.filePath("t0.jpg") });
-    QCOMPARE(form.tailPTimeValue->text(), at(0).toString("yyyy/MM/dd hh:mm:ss"));
-    QCOMPARE(form.endTimeBtn->text(), at(9000).toString("yyyy/MM/dd hh:mm:ss"));
+    QCOMPARE(m_page->loadedPaths(), QSet<QString> { m_dir.filePath(QStringLiteral("t0.jpg")) });
+    QCOMPARE(form.tailPTimeValue->text(), at(0).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+    QCOMPARE(form.endTimeBtn->text(), at(9000).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
 }
 
 void TestMultiImgStatisticWidget::invertedRangesOnlyTellTheUser()
@@ -337,15 +349,17 @@ void TestMultiImgStatisticWidget::removalTakesTheFirstSelected()
     QCOMPARE(m_page->imageRecords().size(), 3);
     form.thumbnailListView->selectRow(1);
     form.removeObjBtn->click();
-    QCOMPARE(column(*form.imgTableWidget, 1), (QStringList { "t0.jpg", "t20.jpg" }));
-    QCOMPARE(listNames(*form.thumbnailListView), (QStringList { "t0.jpg", "t20.jpg" }));
-    QVERIFY(!m_page->loadedPaths().contains(m_dir.filePath("t10.jpg")));
+    QCOMPARE(column(*form.imgTableWidget, 1), (QStringList { QStringLiteral("t0.jpg"), QStringLiteral("t20.jpg") }));
+    QCOMPARE(listNames(*form.thumbnailListView), (QStringList { QStringLiteral("t0.jpg"), QStringLiteral("t20.jpg") }));
+    QVERIFY(!m_page->loadedPaths().contains(m_dir.filePath(QStringLiteral("t10.jpg"))));
     form.thumbnailListView->selectRow(0);
     m_page->delAnalysisObjItem();
     form.thumbnailListView->selectRow(0);
     m_page->delAnalysisObjItem();
     QCOMPARE(headers(*form.imgTableWidget),
-             (QStringList { "编号", "名称", "日期", "时间", "最高温", "最低温", "中心温", "" }));
+             (QStringList { QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("日期"),
+                            QStringLiteral("时间"), QStringLiteral("最高温"), QStringLiteral("最低温"),
+                            QStringLiteral("中心温"), QStringLiteral("") }));
     QCOMPARE(form.countTableView->count(), 0);
     QCOMPARE(m_page->chartSeries().size(), 3);
     QVERIFY(form.startTimeBtn->text().isEmpty());

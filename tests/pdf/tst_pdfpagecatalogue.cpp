@@ -247,11 +247,18 @@ private slots:
     {
         QTest::addColumn<int>("deviceType");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("family C") << 13 << QStringList { "发射率", "反射温度", "环境温度", "相对湿度", "目标距离" };
-        QTest::newRow("family A") << 16 << QStringList { "发射率", "反射温度", "相对湿度", "目标距离" };
-        QTest::newRow("family S") << 19 << QStringList { "发射率" };
-        QTest::newRow("no type") << -1 << QStringList { "发射率",   "反射温度", "环境温度",  "相对湿度",
-                                                        "目标距离", "露点温度", "大气透过率" };
+        QTest::newRow("family C") << 13
+                                  << QStringList { QStringLiteral("发射率"), QStringLiteral("反射温度"),
+                                                   QStringLiteral("环境温度"), QStringLiteral("相对湿度"),
+                                                   QStringLiteral("目标距离") };
+        QTest::newRow("family A") << 16
+                                  << QStringList { QStringLiteral("发射率"), QStringLiteral("反射温度"),
+                                                   QStringLiteral("相对湿度"), QStringLiteral("目标距离") };
+        QTest::newRow("family S") << 19 << QStringList { QStringLiteral("发射率") };
+        QTest::newRow("no type") << -1 << QStringList { QStringLiteral("发射率"),    QStringLiteral("反射温度"),
+                                                        QStringLiteral("环境温度"),  QStringLiteral("相对湿度"),
+                                                        QStringLiteral("目标距离"),  QStringLiteral("露点温度"),
+                                                        QStringLiteral("大气透过率") };
     }
 
     void paramColumns()
@@ -340,7 +347,8 @@ private slots:
         QCOMPARE(kept->rowCount(), keptRows);
         QCOMPARE(int(kept->geometry().height()), keptHeight);
         QCOMPARE(kept->geometry().topLeft(), QPointF(41, 51 + firstHeight + 100));
-        const QStringList all = code == 6 ? QStringList { "G" } + source.toolNames() : source.diffNames();
+        const QStringList all
+            = code == 6 ? QStringList { QStringLiteral("G") } + source.toolNames() : source.diffNames();
         QCOMPARE(kept->rowNames() + sent.rowNames, all);
         QVERIFY(sent.continuation);
     }

@@ -177,10 +177,11 @@ private slots:
                                     << "_a_b_c_20260102.pdf";
         QTest::newRow("reserved") << "a*b?\"<>|\\c"
                                   << "a_b______c_20260102.pdf";
-        QTest::newRow("control") << QString("a\nb\x01") << "a_b__20260102.pdf";
+        QTest::newRow("control") << QStringLiteral("a\nb\x01") << "a_b__20260102.pdf";
         QTest::newRow("dots and spaces only") << " . .."
                                               << "20260102.pdf";
-        QTest::newRow("long") << QString(150, 'x') << QString(100, 'x') + "_20260102.pdf";
+        QTest::newRow("long") << QString(150, QLatin1Char('x'))
+                              << QString(100, QLatin1Char('x')) + QLatin1String("_20260102.pdf");
     }
 
     void names()
@@ -189,7 +190,7 @@ private slots:
         QFETCH(QString, fileName);
         const QString target
             = PdfReportExport::defaultTarget(m_out->path(), title, QDate(2026, 1, 2), QStringLiteral(".pdf"));
-        QCOMPARE(target, m_out->path() + "/" + fileName);
+        QCOMPARE(target, m_out->path() + QLatin1String("/") + fileName);
     }
 
     // Two documents in one A4 file, in list order (a document's first page shows its photo's name), each
@@ -206,7 +207,7 @@ private slots:
         QCOMPARE(done.first().at(0).toString(), kOk);
         QVERIFY(done.first().at(2).toBool());
         QCOMPARE(QFileInfo(target).absolutePath(), m_out->path());
-        QVERIFY(target.endsWith(QDate::currentDate().toString("yyyyMMdd") + ".pdf"));
+        QVERIFY(target.endsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QLatin1String(".pdf")));
 
         QList<PdfGraphicsviewWidget *> pages;
         QStringList captions;
@@ -224,7 +225,7 @@ private slots:
                  qPrintable(info));
 
         QString error;
-        const QStringList texts = docxcheck::pdfText(target, error).split(QChar('\f'));
+        const QStringList texts = docxcheck::pdfText(target, error).split(QLatin1Char('\f'));
         QVERIFY2(error.isEmpty(), qPrintable(error));
         for (int i = 0; i < pages.size(); ++i) {
             QVERIFY2(texts.at(i).contains(captions.at(i)), qPrintable(QString::number(i) + texts.at(i)));
@@ -251,7 +252,8 @@ private slots:
         m_page->exportPdf();
         QCOMPARE(done.count(), 1);
         QCOMPARE(done.first().at(1).toString(),
-                 m_out->filePath("_a_b_c_" + QDate::currentDate().toString("yyyyMMdd") + ".pdf"));
+                 m_out->filePath(QLatin1String("_a_b_c_") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+                                 + QLatin1String(".pdf")));
         QCOMPARE(QDir(m_out->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
@@ -347,7 +349,7 @@ private slots:
         QCOMPARE(done.first().at(0).toString(), kOk);
         QVERIFY(!done.first().at(2).toBool());
         const QString target = done.first().at(1).toString();
-        QVERIFY(target.endsWith(QDate::currentDate().toString("yyyyMMdd") + ".docx"));
+        QVERIFY(target.endsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QLatin1String(".docx")));
 
         QString error;
         QVERIFY2(docxcheck::zipIntact(target, error), qPrintable(error));
@@ -372,7 +374,7 @@ private slots:
         const QString title = m_page->documents().first()->reportName();
         for (const QString &expected : { title, QStringLiteral("区域测温分析"), QStringLiteral("全图"),
                                          QStringLiteral("审核人"), QStringLiteral("日期") })
-            QVERIFY2(text.contains(expected), qPrintable(expected + "\n" + text));
+            QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1String("\n") + text));
         QVERIFY2(text.contains(PdfPageFixtures::toolName(0)) || text.contains(QStringLiteral("R1")), qPrintable(text));
         if (qEnvironmentVariableIsSet("THERMAL_SHOTS"))
             docxcheck::pdfPage(pdf, 1, 80, error).save(QStringLiteral("/tmp/shots/report_docx_page1.png"));

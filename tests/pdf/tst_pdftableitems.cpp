@@ -92,7 +92,8 @@ private slots:
         QCOMPARE(label->styleSheet(), QStringLiteral("font-size:15px;font-weight: bold;padding: 0px 7px;"));
         QCOMPARE(item->table()->height(), 3 * kRow + 4);
         QCOMPARE(item->table()->editTriggers(), QAbstractItemView::NoEditTriggers);
-        const QStringList headings { "区域", "最大值", "最小值", "平均值" };
+        const QStringList headings { QStringLiteral("区域"), QStringLiteral("最大值"), QStringLiteral("最小值"),
+                                     QStringLiteral("平均值") };
         const PdfTableCells cells = item->tableTexts();
         QCOMPARE(cells.size(), 12);
         for (int column = 0; column < 4; ++column) {
@@ -176,10 +177,10 @@ private slots:
     {
         Page page;
         auto *item = page.add<PdfToolTableWidget>(3, 4);
-        item->setRowNames({ "R1", "P2", "L3" });
+        item->setRowNames({ QStringLiteral("R1"), QStringLiteral("P2"), QStringLiteral("L3") });
         item->setRowFlags({ true, false, false });
         QCOMPARE(item->shownCount(), 1);
-        QCOMPARE(item->hiddenRowNames(), (QSet<QString> { "P2", "L3" }));
+        QCOMPARE(item->hiddenRowNames(), (QSet<QString> { QStringLiteral("P2"), QStringLiteral("L3") }));
     }
 
     void colourAndAlignment()
@@ -214,7 +215,9 @@ private slots:
     {
         Page page;
         auto *item = page.add<PdfNormalTableWidget>(3, 1);
-        item->setCells({ { false, "a", {} }, { false, "b", {} }, { false, "c", {} } });
+        item->setCells({ { false, QStringLiteral("a"), {} },
+                         { false, QStringLiteral("b"), {} },
+                         { false, QStringLiteral("c"), {} } });
         item->table()->setCurrentIndex(item->table()->model()->index(1, 0));
         QSignalSpy spy(item, &PdfProxyWidget::widgetGeometryChange);
         const QRectF before = item->geometry();
@@ -225,7 +228,8 @@ private slots:
                 list << cell.text;
             return list;
         };
-        QCOMPARE(texts(), (QStringList { "a", "b", "", "c" }));
+        QCOMPARE(texts(),
+                 (QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral(""), QStringLiteral("c") }));
         QCOMPARE(item->table()->height(), 4 * kRow + 4);
         QCOMPARE(item->widget()->maximumHeight(), 4 * kRow + 4);
         item->fitHeight();
@@ -233,9 +237,14 @@ private slots:
         QCOMPARE(spy.at(0).at(1).toRectF(), before);
         QCOMPARE(spy.at(0).at(2).toRectF(), QRectF(before.topLeft(), QSizeF(before.width(), 4 * kRow + 4)));
 
-        item->setCells({ { false, "a", {} }, { false, "b", {} }, { false, "x", {} }, { false, "c", {} } });
+        item->setCells({ { false, QStringLiteral("a"), {} },
+                         { false, QStringLiteral("b"), {} },
+                         { false, QStringLiteral("x"), {} },
+                         { false, QStringLiteral("c"), {} } });
         item->insertRow();
-        QCOMPARE(texts(), (QStringList { "a", "b", "x", "c", "" }));
+        QCOMPARE(texts(),
+                 (QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("x"), QStringLiteral("c"),
+                                QStringLiteral("") }));
 
         item->removeColumn();
         QCOMPARE(item->columnCount(), 1);
@@ -295,7 +304,7 @@ private slots:
         QCOMPARE(item->table()->columnWidth(0), share);
 
         // Nothing shown: the item keeps its title only and prints no cells.
-        item->setTableTexts({ { true, "emissivity", {} } });
+        item->setTableTexts({ { true, QStringLiteral("emissivity"), {} } });
         QVERIFY(item->setTableRowCount(0));
         QCOMPARE(item->rowCount(), 0);
         QVERIFY(item->table()->isHidden());
@@ -339,7 +348,7 @@ private slots:
         Page page;
         auto *item = page.add<PdfNormalTableWidget>(2, 3, QRectF(0, 0, 301 + 2 * kMargin, 2 * kRow + 4));
         const QString wide(40, QLatin1Char('W'));
-        item->setCells({ { true, {}, {} }, { false, wide, {} }, { false, "X", QColor(255, 0, 0) } });
+        item->setCells({ { true, {}, {} }, { false, wide, {} }, { false, QStringLiteral("X"), QColor(255, 0, 0) } });
         item->setAlignType(1);
         const QImage image = printed(*item);
         const int x0 = kMargin;
@@ -361,12 +370,12 @@ private slots:
     {
         Page page;
         auto *item = page.add<PdfDiffTableWidget>(2, 4, QRectF(0, 100, 321, kTitle + 2 * kRow + 4));
-        item->setTableTexts({ { true, "区域", {} },
-                              { true, "最大值", {} },
-                              { true, "最小值", {} },
-                              { true, "平均值", {} },
-                              { false, "R1", QColor(255, 0, 0) },
-                              { false, "36.5°C", {} } });
+        item->setTableTexts({ { true, QStringLiteral("区域"), {} },
+                              { true, QStringLiteral("最大值"), {} },
+                              { true, QStringLiteral("最小值"), {} },
+                              { true, QStringLiteral("平均值"), {} },
+                              { false, QStringLiteral("R1"), QColor(255, 0, 0) },
+                              { false, QStringLiteral("36.5°C"), {} } });
         const QImage image = printed(*item, 400, 300);
         QVERIFY(hasInk(image, QRect(kMargin + 7, 100, 120, kTitle)));
         QVERIFY(!hasInk(image, QRect(0, 100, kMargin + 6, kTitle)));

@@ -117,14 +117,26 @@ void TstPdfDataSource::infoAndParameterRows_data()
     QTest::addColumn<QStringList>("info");
     QTest::addColumn<QStringList>("params");
     QTest::newRow("celsius, metres") << int(TempUnitCelsius) << int(DistanceMeter)
-                                     << QStringList { ">125.0℃", "<-20.0℃", "36.8℃", "0.96" }
-                                     << QStringList { "0.96", "26.9℃", "--℃", "55.0%RH", "2.0m", "16.9℃", "0.98" };
+                                     << QStringList { QStringLiteral(">125.0℃"), QStringLiteral("<-20.0℃"),
+                                                      QStringLiteral("36.8℃"), QStringLiteral("0.96") }
+                                     << QStringList { QStringLiteral("0.96"), QStringLiteral("26.9℃"),
+                                                      QStringLiteral("--℃"),  QStringLiteral("55.0%RH"),
+                                                      QStringLiteral("2.0m"), QStringLiteral("16.9℃"),
+                                                      QStringLiteral("0.98") };
     QTest::newRow("fahrenheit, feet") << int(TempUnitFahrenheit) << int(DistanceFoot)
-                                      << QStringList { ">257.0℉", "<-4.0℉", "98.3℉", "0.96" }
-                                      << QStringList { "0.96", "80.3℉", "--℉", "55.0%RH", "6.6ft", "62.3℉", "0.98" };
+                                      << QStringList { QStringLiteral(">257.0℉"), QStringLiteral("<-4.0℉"),
+                                                       QStringLiteral("98.3℉"), QStringLiteral("0.96") }
+                                      << QStringList { QStringLiteral("0.96"),  QStringLiteral("80.3℉"),
+                                                       QStringLiteral("--℉"),   QStringLiteral("55.0%RH"),
+                                                       QStringLiteral("6.6ft"), QStringLiteral("62.3℉"),
+                                                       QStringLiteral("0.98") };
     QTest::newRow("kelvin, yards") << int(TempUnitKelvin) << int(DistanceYard)
-                                   << QStringList { ">398.1K", "<253.1K", "310.0K", "0.96" }
-                                   << QStringList { "0.96", "300.0K", "--K", "55.0%RH", "2.2yd", "290.0K", "0.98" };
+                                   << QStringList { QStringLiteral(">398.1K"), QStringLiteral("<253.1K"),
+                                                    QStringLiteral("310.0K"), QStringLiteral("0.96") }
+                                   << QStringList { QStringLiteral("0.96"),  QStringLiteral("300.0K"),
+                                                    QStringLiteral("--K"),   QStringLiteral("55.0%RH"),
+                                                    QStringLiteral("2.2yd"), QStringLiteral("290.0K"),
+                                                    QStringLiteral("0.98") };
 }
 
 void TstPdfDataSource::infoAndParameterRows()
@@ -137,7 +149,9 @@ void TstPdfDataSource::infoAndParameterRows()
     const QStringList texts { source.infoFieldValue(0), source.infoFieldValue(1), source.infoFieldValue(2),
                               source.infoFieldValue(3), source.infoFieldValue(4), source.infoFieldValue(5) };
     QCOMPARE(texts,
-             QStringList({ "QvoKkX", "SN-4", "640x512", "812kb", "2024/03/05 10:11:12", "2024/03/06 08:00:00" }));
+             QStringList({ QStringLiteral("QvoKkX"), QStringLiteral("SN-4"), QStringLiteral("640x512"),
+                           QStringLiteral("812kb"), QStringLiteral("2024/03/05 10:11:12"),
+                           QStringLiteral("2024/03/06 08:00:00") }));
     QStringList values;
     for (int row = 6; row <= 9; ++row)
         values << source.infoFieldValue(row);
@@ -167,15 +181,18 @@ void TstPdfDataSource::toolRows_data()
     QTest::addColumn<QStringList>("include");
     QTest::addColumn<QStringList>("exclude");
     QTest::addColumn<QStringList>("rows");
-    const QStringList all { "G", "L1", "R1", "P3" };
+    const QStringList all { QStringLiteral("G"), QStringLiteral("L1"), QStringLiteral("R1"), QStringLiteral("P3") };
     QTest::newRow("whole image first, missing tool dashed")
         << int(TempUnitCelsius) << all << QStringList()
-        << QStringList { kWhole + "|>125.0℃|<-20.0℃|36.8℃", "L1|35.5℃|21.2℃|25.0℃", "R1|40.0℃|20.0℃|30.0℃",
-                         "P3|<-20.0℃|>125.0℃|--℃" };
-    QTest::newRow("include without G") << int(TempUnitFahrenheit) << QStringList { "R1", "L2" } << QStringList()
-                                       << QStringList { "R1|104.0℉|68.0℉|86.1℉", "L2|<-4.0℉|>257.0℉|--℉" };
-    QTest::newRow("excluded names") << int(TempUnitKelvin) << all << QStringList { "G", "R1", "P3" }
-                                    << QStringList { "L1|308.6K|294.4K|298.1K" };
+        << QStringList { kWhole + QStringLiteral("|>125.0℃|<-20.0℃|36.8℃"), QStringLiteral("L1|35.5℃|21.2℃|25.0℃"),
+                         QStringLiteral("R1|40.0℃|20.0℃|30.0℃"), QStringLiteral("P3|<-20.0℃|>125.0℃|--℃") };
+    QTest::newRow("include without G") << int(TempUnitFahrenheit)
+                                       << QStringList { QStringLiteral("R1"), QStringLiteral("L2") } << QStringList()
+                                       << QStringList { QStringLiteral("R1|104.0℉|68.0℉|86.1℉"),
+                                                        QStringLiteral("L2|<-4.0℉|>257.0℉|--℉") };
+    QTest::newRow("excluded names") << int(TempUnitKelvin) << all
+                                    << QStringList { QStringLiteral("G"), QStringLiteral("R1"), QStringLiteral("P3") }
+                                    << QStringList { QStringLiteral("L1|308.6K|294.4K|298.1K") };
 }
 
 void TstPdfDataSource::toolRows()
@@ -197,10 +214,11 @@ void TstPdfDataSource::diffRows_data()
     const QString leading = QStringLiteral("\u25b3L1");
     const QString missing = QStringLiteral("R1\u25b3P3");
     QTest::newRow("celsius") << int(TempUnitCelsius) << QStringList()
-                             << QStringList { pair + "|4.5℃|-1.2℃|5.0℃", leading + "|-1035.5℃|9978.8℃|--℃",
-                                              missing + "|1040.0℃|-9980.0℃|--℃" };
-    QTest::newRow("fahrenheit, one excluded")
-        << int(TempUnitFahrenheit) << QStringList { leading, missing } << QStringList { pair + "|8.1℉|-2.2℉|9.1℉" };
+                             << QStringList { pair + QStringLiteral("|4.5℃|-1.2℃|5.0℃"),
+                                              leading + QStringLiteral("|-1035.5℃|9978.8℃|--℃"),
+                                              missing + QStringLiteral("|1040.0℃|-9980.0℃|--℃") };
+    QTest::newRow("fahrenheit, one excluded") << int(TempUnitFahrenheit) << QStringList { leading, missing }
+                                              << QStringList { pair + QStringLiteral("|8.1℉|-2.2℉|9.1℉") };
 }
 
 void TstPdfDataSource::diffRows()
@@ -223,21 +241,28 @@ void TstPdfDataSource::histogram_data()
     const float nan = std::numeric_limits<float>::quiet_NaN();
     QTest::newRow("span 0.04: width 0.01 around the middle")
         << 20.0f << 20.04f << QVector<float> { 20.0f, 20.02f, 20.04f, 20.041f }
-        << QStringList { "19.98", "20.00", "20.02", "20.04", "20.06" }
+        << QStringList { QStringLiteral("19.98"), QStringLiteral("20.00"), QStringLiteral("20.02"),
+                         QStringLiteral("20.04"), QStringLiteral("20.06") }
         << QVector<double> { 0, 0, 25, 0, 25, 0, 50, 0, 0 };
     QTest::newRow("span 1.0: width 0.13 from the minimum")
         << 20.0f << 21.0f << QVector<float> { 20.0f, 20.1f, 21.0f, 20.5f }
-        << QStringList { "20.00", "20.26", "20.52", "20.78", "21.04" }
+        << QStringList { QStringLiteral("20.00"), QStringLiteral("20.26"), QStringLiteral("20.52"),
+                         QStringLiteral("20.78"), QStringLiteral("21.04") }
         << QVector<double> { 25, 25, 0, 0, 25, 0, 0, 0, 25 };
     QTest::newRow("one bin holds all") << 20.0f << 21.0f << QVector<float> { 20.0f, 20.0f, 20.01f }
-                                       << QStringList { "20.00", "20.26", "20.52", "20.78", "21.04" }
+                                       << QStringList { QStringLiteral("20.00"), QStringLiteral("20.26"),
+                                                        QStringLiteral("20.52"), QStringLiteral("20.78"),
+                                                        QStringLiteral("21.04") }
                                        << QVector<double> { 100, 0, 0, 0, 0, 0, 0, 0, 0 };
     QTest::newRow("span 1e9: whole hundredths without an integer overflow")
         << 0.0f << 1e9f << QVector<float> { 0.0f, 1e9f }
-        << QStringList { "0.00", "250000000.00", "500000000.00", "750000000.00", "1000000000.00" }
+        << QStringList { QStringLiteral("0.00"), QStringLiteral("250000000.00"), QStringLiteral("500000000.00"),
+                         QStringLiteral("750000000.00"), QStringLiteral("1000000000.00") }
         << QVector<double> { 50, 0, 0, 0, 0, 0, 0, 0, 50 };
     QTest::newRow("no samples: empty bins")
-        << 20.0f << 21.0f << QVector<float>() << QStringList { "20.00", "20.26", "20.52", "20.78", "21.04" }
+        << 20.0f << 21.0f << QVector<float>()
+        << QStringList { QStringLiteral("20.00"), QStringLiteral("20.26"), QStringLiteral("20.52"),
+                         QStringLiteral("20.78"), QStringLiteral("21.04") }
         << QVector<double>(9, 0.0);
     QTest::newRow("NaN maximum: empty record")
         << 20.0f << nan << QVector<float> { 20.0f } << QStringList() << QVector<double>();
@@ -274,7 +299,9 @@ void TstPdfDataSource::histogramLabelsInFahrenheit()
     PdfDataSource source = ReportFixtures::handFilledSource(TempUnitFahrenheit, DistanceMeter);
     source.setToolResults({ { QStringLiteral("R1"), samples(20.0f, 21.0f, { 20.0f }) } });
     const PdfHistogramData data = source.histogramData(QStringLiteral("R1"));
-    QCOMPARE(data.tickLabels, QStringList({ "68.00", "68.47", "68.94", "69.40", "69.87" }));
+    QCOMPARE(data.tickLabels,
+             QStringList({ QStringLiteral("68.00"), QStringLiteral("68.47"), QStringLiteral("68.94"),
+                           QStringLiteral("69.40"), QStringLiteral("69.87") }));
     QCOMPARE(data.maxText, QStringLiteral("69.8℉"));
 }
 
@@ -302,8 +329,9 @@ void TstPdfDataSource::deviceTypeAndNames()
     QCOMPARE(source.irSize(), QSize(90, 120));
     QCOMPARE(source.centerPos(), QPoint(120, 160));
     QCOMPARE(source.irPixelCount(), 10800);
-    source.setToolNames({ "P1", "L1", "l2", "R1", "L12" });
-    QCOMPARE(source.lineToolNames(), QStringList({ "L1", "L12" }));
+    source.setToolNames({ QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("l2"), QStringLiteral("R1"),
+                          QStringLiteral("L12") });
+    QCOMPARE(source.lineToolNames(), QStringList({ QStringLiteral("L1"), QStringLiteral("L12") }));
 }
 
 void TstPdfDataSource::orientationCodes_data()

@@ -144,8 +144,10 @@ void TstPdfImageLoader::savedPhotos()
     QVERIFY(source.frameMaxTemp() > source.maxTemp() + 1);
 
     // The point stored with index -1 takes its kind's first counter value beside the stored 1.
-    QCOMPARE(source.toolNames(), QStringList({ "P1", "P1", "L1", "R1", "C1", "O1" }));
-    QCOMPARE(source.lineToolNames(), QStringList({ "L1" }));
+    QCOMPARE(source.toolNames(),
+             QStringList({ QStringLiteral("P1"), QStringLiteral("P1"), QStringLiteral("L1"), QStringLiteral("R1"),
+                           QStringLiteral("C1"), QStringLiteral("O1") }));
+    QCOMPARE(source.lineToolNames(), QStringList({ QStringLiteral("L1") }));
     const QVector<SendTempToolInfo> infos = source.toolInfos();
     QCOMPARE(infos.size(), 6);
     QCOMPARE(infos.first().toolIndex, 1);
@@ -322,7 +324,7 @@ void TstPdfImageLoader::familySWithDocument()
     options.shieldDisplay = QRectF(0, 0, 24, 24); // sensor 0..9 on both axes
     const PdfDataSource source = loadFile(writeFamilySPhoto(path(QStringLiteral("sdoc.jpg")), options), 19);
     QCOMPARE(source.emissivity(), double(0.91f));
-    QCOMPARE(source.toolNames(), QStringList({ "P1" }));
+    QCOMPARE(source.toolNames(), QStringList({ QStringLiteral("P1") }));
     // Tools keep display coordinates; results are scaled back and rounded.
     QCOMPARE(source.toolInfos().first().polygon.first(), QPointF(162.4, 82.6));
     const SendTempToolResult point = source.toolResult(QStringLiteral("P1"));
@@ -339,7 +341,7 @@ void TstPdfImageLoader::familyAThroughItsEntry()
     loadImageData(source, QString(), familyADocument(sensor));
     QCOMPARE(source.maxPos(), hotPixel(sensor));
     QVERIFY(source.frameMaxTemp() > source.maxTemp());
-    QCOMPARE(source.toolNames(), QStringList({ "P1", "P1", "R1" }));
+    QCOMPARE(source.toolNames(), QStringList({ QStringLiteral("P1"), QStringLiteral("P1"), QStringLiteral("R1") }));
     QCOMPARE(source.toolResult(QStringLiteral("R1")).maxPos, hotPixel(sensor));
     QCOMPARE(source.humidity(), 55.0);
     QCOMPARE(source.shootingTime(), QStringLiteral("2024/03/05 10:11:12"));
@@ -426,7 +428,7 @@ void TstPdfImageLoader::malformedCameraBlocks()
     nanTools.withDocument = true;
     nanTools.nanPoints = true;
     const PdfDataSource withNan = loadFile(writeFamilySPhoto(path(QStringLiteral("nan.jpg")), nanTools), 19);
-    QCOMPARE(withNan.toolNames(), QStringList({ "R2" }));
+    QCOMPARE(withNan.toolNames(), QStringList({ QStringLiteral("R2") }));
     QCOMPARE(withNan.maxTemp(), 45.0f);
 
     // A sensor larger than the block holds: neither the temperatures nor the gray picture are read.

@@ -129,26 +129,26 @@ void TestDocxExport::exportOpensAndReadsBack()
     QVERIFY2(!pdf.isEmpty(), qPrintable(error));
     const QString text = docxcheck::pdfText(pdf, error);
     QVERIFY2(!text.isEmpty(), qPrintable(error));
-    const QStringList inOrder { "Thermal Works",
-                                "热像公司",
-                                "报告人:Tester",
-                                "检测报告 Inspection report",
-                                "区域测温分析",
-                                "Name",
-                                "Maximum",
-                                "R1",
-                                "85.2",
-                                "Notes",
-                                "The motor casing runs hot.",
-                                "Infrared picture",
-                                "Visible picture",
-                                "Line chart",
-                                "审核人:Auditor",
-                                "日期:2024-07-15",
-                                "Second document",
-                                "Point",
-                                "41.0",
-                                "Second picture" };
+    const QStringList inOrder { QStringLiteral("Thermal Works"),
+                                QStringLiteral("热像公司"),
+                                QStringLiteral("报告人:Tester"),
+                                QStringLiteral("检测报告 Inspection report"),
+                                QStringLiteral("区域测温分析"),
+                                QStringLiteral("Name"),
+                                QStringLiteral("Maximum"),
+                                QStringLiteral("R1"),
+                                QStringLiteral("85.2"),
+                                QStringLiteral("Notes"),
+                                QStringLiteral("The motor casing runs hot."),
+                                QStringLiteral("Infrared picture"),
+                                QStringLiteral("Visible picture"),
+                                QStringLiteral("Line chart"),
+                                QStringLiteral("审核人:Auditor"),
+                                QStringLiteral("日期:2024-07-15"),
+                                QStringLiteral("Second document"),
+                                QStringLiteral("Point"),
+                                QStringLiteral("41.0"),
+                                QStringLiteral("Second picture") };
     int from = 0;
     for (const QString &expected : inOrder) {
         const int at = text.indexOf(expected, from);

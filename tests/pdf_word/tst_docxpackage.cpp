@@ -94,13 +94,14 @@ void TestDocxPackage::relationshipIds_data()
         oneToNine << QStringLiteral("rId%1").arg(i);
     QTest::newRow("rId1 to rId9") << oneToNine << "rId10"
                                   << "rId11";
-    QTest::newRow("gaps") << QStringList { "rId3", "rId7" } << "rId8"
+    QTest::newRow("gaps") << QStringList { QStringLiteral("rId3"), QStringLiteral("rId7") } << "rId8"
                           << "rId9";
-    QTest::newRow("not a number") << QStringList { "R5a3f" } << "rId1"
+    QTest::newRow("not a number") << QStringList { QStringLiteral("R5a3f") } << "rId1"
                                   << "rId2";
-    QTest::newRow("any prefix") << QStringList { "img12", "rId2" } << "rId13"
+    QTest::newRow("any prefix") << QStringList { QStringLiteral("img12"), QStringLiteral("rId2") } << "rId13"
                                 << "rId14";
-    QTest::newRow("only zeros") << QStringList { "rId0", "abc", "xyz0" } << "rId1"
+    QTest::newRow("only zeros") << QStringList { QStringLiteral("rId0"), QStringLiteral("abc"), QStringLiteral("xyz0") }
+                                << "rId1"
                                 << "rId2";
     QTest::newRow("none") << QStringList() << "rId1"
                           << "rId2";
@@ -132,7 +133,8 @@ void TestDocxPackage::relationshipIds()
         const XmlNode added = rels.children.at(ids.size() + i);
         const QString expectedId = i == 0 ? first : second;
         QCOMPARE(added.namespaceUri, QString::fromLatin1(kRelationshipsNamespace));
-        QCOMPARE(added.attributeNames, (QStringList { "Id", "Type", "Target" }));
+        QCOMPARE(added.attributeNames,
+                 (QStringList { QStringLiteral("Id"), QStringLiteral("Type"), QStringLiteral("Target") }));
         QCOMPARE(
             added.attributeValues,
             (QStringList { expectedId, kImageType, QStringLiteral("media/") + expectedId + QStringLiteral(".png") }));
@@ -143,11 +145,11 @@ void TestDocxPackage::contentTypes_data()
 {
     QTest::addColumn<QStringList>("extensions");
     QTest::addColumn<int>("added");
-    QTest::newRow("none") << QStringList { "rels", "xml" } << 3;
-    QTest::newRow("png") << QStringList { "png" } << 0;
-    QTest::newRow("jpeg") << QStringList { "jpeg" } << 0;
-    QTest::newRow("JPG") << QStringList { "JPG" } << 0;
-    QTest::newRow("other case") << QStringList { "PNG", "jpg" } << 3;
+    QTest::newRow("none") << QStringList { QStringLiteral("rels"), QStringLiteral("xml") } << 3;
+    QTest::newRow("png") << QStringList { QStringLiteral("png") } << 0;
+    QTest::newRow("jpeg") << QStringList { QStringLiteral("jpeg") } << 0;
+    QTest::newRow("JPG") << QStringList { QStringLiteral("JPG") } << 0;
+    QTest::newRow("other case") << QStringList { QStringLiteral("PNG"), QStringLiteral("jpg") } << 3;
 }
 
 void TestDocxPackage::contentTypes()
@@ -164,9 +166,12 @@ void TestDocxPackage::contentTypes()
     QCOMPARE(pictureTypeCount(types) - before, added);
     if (added) {
         const int n = types.children.size();
-        QCOMPARE(types.children.at(n - 3).attributeValues, (QStringList { "png", "image/png" }));
-        QCOMPARE(types.children.at(n - 2).attributeValues, (QStringList { "jpeg", "image/jpeg" }));
-        QCOMPARE(types.children.at(n - 1).attributeValues, (QStringList { "JPG", "image/jpeg" }));
+        QCOMPARE(types.children.at(n - 3).attributeValues,
+                 (QStringList { QStringLiteral("png"), QStringLiteral("image/png") }));
+        QCOMPARE(types.children.at(n - 2).attributeValues,
+                 (QStringList { QStringLiteral("jpeg"), QStringLiteral("image/jpeg") }));
+        QCOMPARE(types.children.at(n - 1).attributeValues,
+                 (QStringList { QStringLiteral("JPG"), QStringLiteral("image/jpeg") }));
         QCOMPARE(types.children.at(n - 1).namespaceUri, types.namespaceUri);
     }
 }
@@ -269,14 +274,15 @@ void TestDocxPackage::rewriteBodyPlacesReportFirst()
            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"" })
         QVERIFY2(document.contains(declaration), declaration);
     const XmlNode body = root_.child(QStringLiteral("w:body"));
-    QCOMPARE(body.childNames(), (QStringList { "w:p", "w:p", "w:sectPr" }));
+    QCOMPARE(body.childNames(),
+             (QStringList { QStringLiteral("w:p"), QStringLiteral("w:p"), QStringLiteral("w:sectPr") }));
     QCOMPARE(body.children.first().descendants(QStringLiteral("w:t")).value(0).text, QStringLiteral("报告 report"));
     QVERIFY(body.children.at(1).children.isEmpty());
     QCOMPARE(body.child(QStringLiteral("w:sectPr")).child(QStringLiteral("w:pgSz")).attribute(QStringLiteral("w:w")),
              QStringLiteral("11906"));
 
     const QStringList leftovers = QDir(package + QStringLiteral("/word")).entryList(QDir::Files);
-    QCOMPARE(leftovers, (QStringList { "document.xml", "styles.xml" }));
+    QCOMPARE(leftovers, (QStringList { QStringLiteral("document.xml"), QStringLiteral("styles.xml") }));
 }
 
 void TestDocxPackage::rewriteKeepsSignificantWhitespace()
@@ -309,8 +315,8 @@ void TestDocxPackage::malformedPartsStayUnchanged_data()
     QTest::addColumn<QString>("part");
     QTest::addColumn<QByteArray>("content");
 
-    const QByteArray rels = relationshipsWithIds({ "rId1" });
-    const QByteArray types = contentTypesWith({ "xml" });
+    const QByteArray rels = relationshipsWithIds({ QStringLiteral("rId1") });
+    const QByteArray types = contentTypesWith({ QStringLiteral("xml") });
     const QByteArray document = readBytes(QStringLiteral(THERMAL_WORD_TEMPLATE_DIR) + kDocumentPart);
     const QVector<QPair<QString, QByteArray>> parts { { kDocumentPart, document },
                                                       { kRelationshipsPart, rels },

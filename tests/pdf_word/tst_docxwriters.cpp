@@ -66,7 +66,8 @@ void verifyBorders(const XmlNode &table, const QStringList &expected)
 {
     const XmlNode borders = table.child(QStringLiteral("w:tblPr")).child(QStringLiteral("w:tblBorders"));
     QCOMPARE(borders.childNames(),
-             (QStringList { "w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV" }));
+             (QStringList { QStringLiteral("w:top"), QStringLiteral("w:left"), QStringLiteral("w:bottom"),
+                            QStringLiteral("w:right"), QStringLiteral("w:insideH"), QStringLiteral("w:insideV") }));
     for (const XmlNode &side : borders.children)
         QCOMPARE(side.attributeValues, expected);
 }
@@ -123,15 +124,16 @@ void TestDocxWriters::paragraphAlignment()
     QCOMPARE(root.childNames(), QStringList { QStringLiteral("w:p") });
     const XmlNode paragraph = root.children.first();
     const XmlNode properties = paragraph.child(QStringLiteral("w:pPr"));
-    QCOMPARE(properties.childNames(), (QStringList { "w:jc", "w:rPr" }));
+    QCOMPARE(properties.childNames(), (QStringList { QStringLiteral("w:jc"), QStringLiteral("w:rPr") }));
     QCOMPARE(value(properties, QStringLiteral("w:jc")), word);
     for (const XmlNode &runProperties : { properties.child(QStringLiteral("w:rPr")),
                                           paragraph.child(QStringLiteral("w:r")).child(QStringLiteral("w:rPr")) }) {
-        QCOMPARE(runProperties.childNames(), (QStringList { "w:rFonts", "w:sz" }));
+        QCOMPARE(runProperties.childNames(), (QStringList { QStringLiteral("w:rFonts"), QStringLiteral("w:sz") }));
         QCOMPARE(runProperties.child(QStringLiteral("w:rFonts")).attributeValues,
-                 (QStringList { "Microsoft YaHei", "宋体", "Microsoft YaHei" }));
+                 (QStringList { QStringLiteral("Microsoft YaHei"), QStringLiteral("宋体"),
+                                QStringLiteral("Microsoft YaHei") }));
         QCOMPARE(runProperties.child(QStringLiteral("w:rFonts")).attributeNames,
-                 (QStringList { "w:ascii", "w:eastAsia", "w:hAnsi" }));
+                 (QStringList { QStringLiteral("w:ascii"), QStringLiteral("w:eastAsia"), QStringLiteral("w:hAnsi") }));
         QCOMPARE(value(runProperties, QStringLiteral("w:sz")), QStringLiteral("18"));
     }
     QCOMPARE(paragraph.child(QStringLiteral("w:r")).child(QStringLiteral("w:t")).text, QStringLiteral("a <b> & c"));
@@ -145,8 +147,8 @@ void TestDocxWriters::heading_data()
     QTest::addColumn<QStringList>("propertyNames");
     QTest::addColumn<QString>("outline");
 
-    const QStringList withOutline { "w:jc", "w:outlineLvl", "w:rPr" };
-    const QStringList withoutOutline { "w:jc", "w:rPr" };
+    const QStringList withOutline { QStringLiteral("w:jc"), QStringLiteral("w:outlineLvl"), QStringLiteral("w:rPr") };
+    const QStringList withoutOutline { QStringLiteral("w:jc"), QStringLiteral("w:rPr") };
     QTest::newRow("18 pt, level 1") << 18.0f << 1 << "36" << withOutline << "1";
     QTest::newRow("10.5 pt, level 0") << 10.5f << 0 << "21" << withoutOutline << "";
     QTest::newRow("9 pt, level 2") << 9.0f << 2 << "18" << withOutline << "2";
@@ -170,7 +172,8 @@ void TestDocxWriters::heading()
     QCOMPARE(value(properties, QStringLiteral("w:jc")), QStringLiteral("center"));
     for (const XmlNode &runProperties : { properties.child(QStringLiteral("w:rPr")),
                                           paragraph.child(QStringLiteral("w:r")).child(QStringLiteral("w:rPr")) }) {
-        QCOMPARE(runProperties.childNames(), (QStringList { "w:rFonts", "w:b", "w:sz" }));
+        QCOMPARE(runProperties.childNames(),
+                 (QStringList { QStringLiteral("w:rFonts"), QStringLiteral("w:b"), QStringLiteral("w:sz") }));
         QCOMPARE(value(runProperties, QStringLiteral("w:sz")), halfPoints);
     }
     QCOMPARE(paragraph.descendants(QStringLiteral("w:t")).value(0).text, QStringLiteral("标题"));
@@ -183,7 +186,7 @@ void TestDocxWriters::pageBreakIsAParagraphOfItsOwn()
         writeDocxPageBreak(w);
         writeDocxParagraph(w, QStringLiteral("two"), 9, 1);
     });
-    QCOMPARE(root.childNames(), (QStringList { "w:p", "w:p", "w:p" }));
+    QCOMPARE(root.childNames(), (QStringList { QStringLiteral("w:p"), QStringLiteral("w:p"), QStringLiteral("w:p") }));
     const XmlNode pageBreak = root.children.at(1);
     QCOMPARE(pageBreak.childNames(), QStringList { QStringLiteral("w:r") });
     QCOMPARE(pageBreak.child(QStringLiteral("w:r")).childNames(), QStringList { QStringLiteral("w:br") });
@@ -196,25 +199,28 @@ void TestDocxWriters::keyValueTable()
     const XmlNode root = write([](QXmlStreamWriter &w) {
         writeDocxKeyValueTable(w, QStringLiteral("审核人:张三"), QStringLiteral("日期:2024"), 9);
     });
-    QCOMPARE(root.childNames(), (QStringList { "w:tbl", "w:p" }));
+    QCOMPARE(root.childNames(), (QStringList { QStringLiteral("w:tbl"), QStringLiteral("w:p") }));
     const XmlNode table = root.children.first();
-    QCOMPARE(table.child(QStringLiteral("w:tblPr")).childNames(),
-             (QStringList { "w:tblW", "w:tblBorders", "w:tblCellMar" }));
+    QCOMPARE(
+        table.child(QStringLiteral("w:tblPr")).childNames(),
+        (QStringList { QStringLiteral("w:tblW"), QStringLiteral("w:tblBorders"), QStringLiteral("w:tblCellMar") }));
     QCOMPARE(table.child(QStringLiteral("w:tblPr")).child(QStringLiteral("w:tblW")).attributeValues,
-             (QStringList { "0", "auto" }));
-    verifyBorders(table, { "none", "0", "0", "auto" });
-    QCOMPARE(gridWidths(table), (QStringList { "5228", "5228" }));
+             (QStringList { QStringLiteral("0"), QStringLiteral("auto") }));
+    verifyBorders(table, { QStringLiteral("none"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("auto") });
+    QCOMPARE(gridWidths(table), (QStringList { QStringLiteral("5228"), QStringLiteral("5228") }));
     const XmlNode row = table.child(QStringLiteral("w:tr"));
-    QCOMPARE(row.childNames(), (QStringList { "w:tc", "w:tc" }));
-    QCOMPARE(cellWidths(row), (QStringList { "5228", "5228" }));
-    const QStringList alignments { "left", "right" };
-    const QStringList texts { "审核人:张三", "日期:2024" };
+    QCOMPARE(row.childNames(), (QStringList { QStringLiteral("w:tc"), QStringLiteral("w:tc") }));
+    QCOMPARE(cellWidths(row), (QStringList { QStringLiteral("5228"), QStringLiteral("5228") }));
+    const QStringList alignments { QStringLiteral("left"), QStringLiteral("right") };
+    const QStringList texts { QStringLiteral("审核人:张三"), QStringLiteral("日期:2024") };
     for (int i = 0; i < 2; ++i) {
         const XmlNode cell = row.children.at(i);
-        QCOMPARE(cell.child(QStringLiteral("w:tcPr")).childNames(), (QStringList { "w:tcW", "w:vAlign" }));
+        QCOMPARE(cell.child(QStringLiteral("w:tcPr")).childNames(),
+                 (QStringList { QStringLiteral("w:tcW"), QStringLiteral("w:vAlign") }));
         const XmlNode paragraph = cell.child(QStringLiteral("w:p"));
         QCOMPARE(paragraph.child(QStringLiteral("w:pPr")).childNames(),
-                 (QStringList { "w:widowControl", "w:snapToGrid", "w:jc", "w:rPr" }));
+                 (QStringList { QStringLiteral("w:widowControl"), QStringLiteral("w:snapToGrid"),
+                                QStringLiteral("w:jc"), QStringLiteral("w:rPr") }));
         QCOMPARE(value(paragraph.child(QStringLiteral("w:pPr")), QStringLiteral("w:jc")), alignments.at(i));
         QCOMPARE(paragraph.descendants(QStringLiteral("w:t")).value(0).text, texts.at(i));
     }
@@ -225,9 +231,13 @@ void TestDocxWriters::logoTableWidths_data()
 {
     QTest::addColumn<int>("logoWidth");
     QTest::addColumn<QStringList>("widths");
-    QTest::newRow("2000") << 2000 << QStringList { "2000", "4228", "4228" };
-    QTest::newRow("2001") << 2001 << QStringList { "2001", "4227", "4228" };
-    QTest::newRow("wider than the text") << 20000 << QStringList { "10456", "0", "0" };
+    QTest::newRow("2000") << 2000
+                          << QStringList { QStringLiteral("2000"), QStringLiteral("4228"), QStringLiteral("4228") };
+    QTest::newRow("2001") << 2001
+                          << QStringList { QStringLiteral("2001"), QStringLiteral("4227"), QStringLiteral("4228") };
+    QTest::newRow("wider than the text") << 20000
+                                         << QStringList { QStringLiteral("10456"), QStringLiteral("0"),
+                                                          QStringLiteral("0") };
 }
 
 void TestDocxWriters::logoTableWidths()
@@ -253,13 +263,16 @@ void TestDocxWriters::logoTablePicture()
         writeDocxLogoTable(w, package, solidImage(Qt::red), QSize(2000, 800), QSize(1440, 720),
                            QStringLiteral("Company"), QStringLiteral("报告人:李四"), 9);
     });
-    QCOMPARE(root.childNames(), (QStringList { "w:tbl", "w:p" }));
+    QCOMPARE(root.childNames(), (QStringList { QStringLiteral("w:tbl"), QStringLiteral("w:p") }));
     const XmlNode table = root.children.first();
-    QCOMPARE(table.child(QStringLiteral("w:tblPr")).childNames(),
-             (QStringList { "w:tblW", "w:tblBorders", "w:tblCellMar" }));
-    verifyBorders(table, { "none", "0", "0", "auto" });
+    QCOMPARE(
+        table.child(QStringLiteral("w:tblPr")).childNames(),
+        (QStringList { QStringLiteral("w:tblW"), QStringLiteral("w:tblBorders"), QStringLiteral("w:tblCellMar") }));
+    verifyBorders(table, { QStringLiteral("none"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("auto") });
     const XmlNode row = table.child(QStringLiteral("w:tr"));
-    QCOMPARE(row.childNames(), (QStringList { "w:trPr", "w:tc", "w:tc", "w:tc" }));
+    QCOMPARE(row.childNames(),
+             (QStringList { QStringLiteral("w:trPr"), QStringLiteral("w:tc"), QStringLiteral("w:tc"),
+                            QStringLiteral("w:tc") }));
     QCOMPARE(row.child(QStringLiteral("w:trPr")).child(QStringLiteral("w:trHeight")).attributeNames,
              QStringList { QStringLiteral("w:val") });
     QCOMPARE(value(row.child(QStringLiteral("w:trPr")), QStringLiteral("w:trHeight")), QStringLiteral("800"));
@@ -267,15 +280,20 @@ void TestDocxWriters::logoTablePicture()
     const XmlNode logoParagraph = row.children.at(1).child(QStringLiteral("w:p"));
     QCOMPARE(logoParagraph.child(QStringLiteral("w:pPr")).childNames(), QStringList { QStringLiteral("w:jc") });
     const XmlNode inlinePicture = logoParagraph.descendants(QStringLiteral("wp:inline")).value(0);
-    QCOMPARE(inlinePicture.attributeValues, (QStringList { "0", "0", "114300", "114300" }));
+    QCOMPARE(
+        inlinePicture.attributeValues,
+        (QStringList { QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("114300"), QStringLiteral("114300") }));
     QCOMPARE(inlinePicture.childNames(),
-             (QStringList { "wp:extent", "wp:docPr", "wp:cNvGraphicFramePr", "a:graphic" }));
-    QCOMPARE(inlinePicture.child(QStringLiteral("wp:extent")).attributeValues, (QStringList { "914400", "457200" }));
+             (QStringList { QStringLiteral("wp:extent"), QStringLiteral("wp:docPr"),
+                            QStringLiteral("wp:cNvGraphicFramePr"), QStringLiteral("a:graphic") }));
+    QCOMPARE(inlinePicture.child(QStringLiteral("wp:extent")).attributeValues,
+             (QStringList { QStringLiteral("914400"), QStringLiteral("457200") }));
     QCOMPARE(inlinePicture.descendants(QStringLiteral("a:ext")).value(0).attributeValues,
-             (QStringList { "914400", "457200" }));
-    QCOMPARE(inlinePicture.child(QStringLiteral("wp:docPr")).attributeValues, (QStringList { "2", "img", "logo" }));
+             (QStringList { QStringLiteral("914400"), QStringLiteral("457200") }));
+    QCOMPARE(inlinePicture.child(QStringLiteral("wp:docPr")).attributeValues,
+             (QStringList { QStringLiteral("2"), QStringLiteral("img"), QStringLiteral("logo") }));
     QCOMPARE(inlinePicture.descendants(QStringLiteral("pic:cNvPr")).value(0).attributeValues,
-             (QStringList { "2", "img", "logo" }));
+             (QStringList { QStringLiteral("2"), QStringLiteral("img"), QStringLiteral("logo") }));
     QCOMPARE(inlinePicture.descendants(QStringLiteral("a:blip")).value(0).attribute(QStringLiteral("r:embed")),
              QStringLiteral("rId2"));
     QCOMPARE(inlinePicture.child(QStringLiteral("a:graphic")).namespaceUri, kDrawingMain);
@@ -298,9 +316,11 @@ void TestDocxWriters::dataTableWidths_data()
 {
     QTest::addColumn<int>("columns");
     QTest::addColumn<QStringList>("widths");
-    QTest::newRow("1") << 1 << QStringList { "10456" };
-    QTest::newRow("3") << 3 << QStringList { "3485", "3485", "3486" };
-    QTest::newRow("7") << 7 << QStringList { "1493", "1493", "1493", "1493", "1493", "1493", "1498" };
+    QTest::newRow("1") << 1 << QStringList { QStringLiteral("10456") };
+    QTest::newRow("3") << 3 << QStringList { QStringLiteral("3485"), QStringLiteral("3485"), QStringLiteral("3486") };
+    QTest::newRow("7") << 7 << QStringList { QStringLiteral("1493"), QStringLiteral("1493"), QStringLiteral("1493"),
+                                             QStringLiteral("1493"), QStringLiteral("1493"), QStringLiteral("1493"),
+                                             QStringLiteral("1498") };
 }
 
 void TestDocxWriters::dataTableWidths()
@@ -321,32 +341,42 @@ void TestDocxWriters::dataTableCells()
         { { QStringLiteral("R1"), false, QColor(Qt::red) }, { QStringLiteral("36.5"), false, QColor() } },
     };
     const XmlNode root = write([&](QXmlStreamWriter &w) { writeDocxDataTable(w, 10.5f, rows, 2, 2, 2); });
-    QCOMPARE(root.childNames(), (QStringList { "w:tbl", "w:p" }));
+    QCOMPARE(root.childNames(), (QStringList { QStringLiteral("w:tbl"), QStringLiteral("w:p") }));
     const XmlNode table = root.children.first();
-    QCOMPARE(table.child(QStringLiteral("w:tblPr")).childNames(), (QStringList { "w:tblW", "w:tblBorders" }));
-    verifyBorders(table, { "single", "4", "0", "auto" });
-    QCOMPARE(table.childNames(), (QStringList { "w:tblPr", "w:tblGrid", "w:tr", "w:tr" }));
+    QCOMPARE(table.child(QStringLiteral("w:tblPr")).childNames(),
+             (QStringList { QStringLiteral("w:tblW"), QStringLiteral("w:tblBorders") }));
+    verifyBorders(table,
+                  { QStringLiteral("single"), QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("auto") });
+    QCOMPARE(table.childNames(),
+             (QStringList { QStringLiteral("w:tblPr"), QStringLiteral("w:tblGrid"), QStringLiteral("w:tr"),
+                            QStringLiteral("w:tr") }));
 
-    const QStringList fills { "E7E6E6", "E7E6E6", "FFFFFF", "FFFFFF" };
-    const QStringList colors { "000000", "000000", "FF0000", "000000" };
-    const QStringList texts { "名称", "值", "R1", "36.5" };
+    const QStringList fills { QStringLiteral("E7E6E6"), QStringLiteral("E7E6E6"), QStringLiteral("FFFFFF"),
+                              QStringLiteral("FFFFFF") };
+    const QStringList colors { QStringLiteral("000000"), QStringLiteral("000000"), QStringLiteral("FF0000"),
+                               QStringLiteral("000000") };
+    const QStringList texts { QStringLiteral("名称"), QStringLiteral("值"), QStringLiteral("R1"),
+                              QStringLiteral("36.5") };
     int index = 0;
     for (const XmlNode &row : table.descendants(QStringLiteral("w:tr"))) {
-        QCOMPARE(row.childNames(), (QStringList { "w:tc", "w:tc" }));
+        QCOMPARE(row.childNames(), (QStringList { QStringLiteral("w:tc"), QStringLiteral("w:tc") }));
         for (const XmlNode &cell : row.children) {
             const XmlNode cellProperties = cell.child(QStringLiteral("w:tcPr"));
-            QCOMPARE(cellProperties.childNames(), (QStringList { "w:tcW", "w:shd", "w:vAlign" }));
-            QCOMPARE(cellProperties.child(QStringLiteral("w:tcW")).attributeValues, (QStringList { "5228", "dxa" }));
+            QCOMPARE(cellProperties.childNames(),
+                     (QStringList { QStringLiteral("w:tcW"), QStringLiteral("w:shd"), QStringLiteral("w:vAlign") }));
+            QCOMPARE(cellProperties.child(QStringLiteral("w:tcW")).attributeValues,
+                     (QStringList { QStringLiteral("5228"), QStringLiteral("dxa") }));
             QCOMPARE(cellProperties.child(QStringLiteral("w:shd")).attributeValues,
-                     (QStringList { "clear", "auto", fills.at(index) }));
+                     (QStringList { QStringLiteral("clear"), QStringLiteral("auto"), fills.at(index) }));
             QCOMPARE(value(cellProperties, QStringLiteral("w:vAlign")), QStringLiteral("center"));
             const XmlNode paragraph = cell.child(QStringLiteral("w:p"));
             const XmlNode markProperties = paragraph.child(QStringLiteral("w:pPr")).child(QStringLiteral("w:rPr"));
-            QCOMPARE(markProperties.childNames(), (QStringList { "w:rFonts", "w:sz" }));
+            QCOMPARE(markProperties.childNames(), (QStringList { QStringLiteral("w:rFonts"), QStringLiteral("w:sz") }));
             QCOMPARE(value(markProperties, QStringLiteral("w:sz")), QStringLiteral("21"));
             QCOMPARE(value(paragraph.child(QStringLiteral("w:pPr")), QStringLiteral("w:jc")), QStringLiteral("right"));
             const XmlNode runProperties = paragraph.child(QStringLiteral("w:r")).child(QStringLiteral("w:rPr"));
-            QCOMPARE(runProperties.childNames(), (QStringList { "w:rFonts", "w:color", "w:sz" }));
+            QCOMPARE(runProperties.childNames(),
+                     (QStringList { QStringLiteral("w:rFonts"), QStringLiteral("w:color"), QStringLiteral("w:sz") }));
             QCOMPARE(value(runProperties, QStringLiteral("w:color")), colors.at(index));
             QCOMPARE(value(runProperties, QStringLiteral("w:sz")), QStringLiteral("21"));
             QCOMPARE(paragraph.descendants(QStringLiteral("w:t")).value(0).text, texts.at(index));
@@ -363,7 +393,7 @@ void TestDocxWriters::dataTableGuards()
     const XmlNode tooMany = write([&](QXmlStreamWriter &w) { writeDocxDataTable(w, 9, rows, 3, 2, 1); });
     const QVector<XmlNode> written = tooMany.descendants(QStringLiteral("w:tr"));
     QCOMPARE(written.size(), 1);
-    QCOMPARE(written.first().childNames(), (QStringList { "w:tc", "w:tc" }));
+    QCOMPARE(written.first().childNames(), (QStringList { QStringLiteral("w:tc"), QStringLiteral("w:tc") }));
     QCOMPARE(written.first().descendants(QStringLiteral("w:t")).value(1).text, QString());
 
     const XmlNode noColumns = write([&](QXmlStreamWriter &w) { writeDocxDataTable(w, 9, rows, 1, 0, 1); });
@@ -388,33 +418,37 @@ void TestDocxWriters::imageTable()
         writeDocxImageTable(w, package, items);
         mediaWhenTableStarts = QDir(package + QStringLiteral("/word/media")).entryList(QDir::Files);
     });
-    QCOMPARE(mediaWhenTableStarts, (QStringList { "rId2.png", "rId3.png" }));
+    QCOMPARE(mediaWhenTableStarts, (QStringList { QStringLiteral("rId2.png"), QStringLiteral("rId3.png") }));
     QCOMPARE(QImage(package + QStringLiteral("/word/media/rId3.png")).pixelColor(0, 0), QColor(Qt::blue));
 
-    QCOMPARE(root.childNames(), (QStringList { "w:tbl", "w:p" }));
+    QCOMPARE(root.childNames(), (QStringList { QStringLiteral("w:tbl"), QStringLiteral("w:p") }));
     const XmlNode table = root.children.first();
     const XmlNode properties = table.child(QStringLiteral("w:tblPr"));
-    QCOMPARE(properties.childNames(), (QStringList { "w:tblW", "w:tblBorders", "w:tblLook" }));
+    QCOMPARE(properties.childNames(),
+             (QStringList { QStringLiteral("w:tblW"), QStringLiteral("w:tblBorders"), QStringLiteral("w:tblLook") }));
     QCOMPARE(properties.child(QStringLiteral("w:tblLook")).attributeValues,
-             (QStringList { "04A0", "1", "0", "1", "0", "0", "1" }));
-    verifyBorders(table, { "none", "0", "0", "auto" });
-    QCOMPARE(gridWidths(table), (QStringList { "3000", "4000" }));
+             (QStringList { QStringLiteral("04A0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+                            QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1") }));
+    verifyBorders(table, { QStringLiteral("none"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("auto") });
+    QCOMPARE(gridWidths(table), (QStringList { QStringLiteral("3000"), QStringLiteral("4000") }));
     const XmlNode row = table.child(QStringLiteral("w:tr"));
     QCOMPARE(value(row.child(QStringLiteral("w:trPr")), QStringLiteral("w:trHeight")), QStringLiteral("2500"));
-    QCOMPARE(row.childNames(), (QStringList { "w:trPr", "w:tc", "w:tc" }));
+    QCOMPARE(row.childNames(),
+             (QStringList { QStringLiteral("w:trPr"), QStringLiteral("w:tc"), QStringLiteral("w:tc") }));
 
-    const QStringList captions { "上方", "below" };
+    const QStringList captions { QStringLiteral("上方"), QStringLiteral("below") };
     for (int i = 0; i < 2; ++i) {
         const XmlNode cell = row.children.at(i + 1);
         QCOMPARE(cell.child(QStringLiteral("w:tcPr")).childNames(), QStringList { QStringLiteral("w:vAlign") });
-        QCOMPARE(cell.childNames(), (QStringList { "w:tcPr", "w:p", "w:p" }));
+        QCOMPARE(cell.childNames(),
+                 (QStringList { QStringLiteral("w:tcPr"), QStringLiteral("w:p"), QStringLiteral("w:p") }));
         const XmlNode caption = cell.children.at(i == 0 ? 1 : 2);
         const XmlNode picture = cell.children.at(i == 0 ? 2 : 1);
         QCOMPARE(caption.child(QStringLiteral("w:r")).childNames(), QStringList { QStringLiteral("w:t") });
         QCOMPARE(caption.child(QStringLiteral("w:r")).child(QStringLiteral("w:t")).text, captions.at(i));
         QCOMPARE(value(caption.child(QStringLiteral("w:pPr")), QStringLiteral("w:jc")), QStringLiteral("center"));
         const XmlNode docPr = picture.descendants(QStringLiteral("wp:docPr")).value(0);
-        QCOMPARE(docPr.attributeValues, (QStringList { QString::number(i + 2), "ir", captions.at(i) }));
+        QCOMPARE(docPr.attributeValues, (QStringList { QString::number(i + 2), QStringLiteral("ir"), captions.at(i) }));
         QCOMPARE(picture.descendants(QStringLiteral("a:blip")).value(0).attribute(QStringLiteral("r:embed")),
                  QStringLiteral("rId%1").arg(i + 2));
         const QSize extent = extents[i];
@@ -434,10 +468,13 @@ void TestDocxWriters::imageTableWithoutStoredPictures()
         writeDocxLogoTable(w, folder.path(), solidImage(Qt::red), QSize(2000, 800), QSize(1000, 500), QString(),
                            QString(), 9);
     });
-    QCOMPARE(root.childNames(), (QStringList { "w:tbl", "w:p", "w:tbl", "w:p" }));
+    QCOMPARE(root.childNames(),
+             (QStringList { QStringLiteral("w:tbl"), QStringLiteral("w:p"), QStringLiteral("w:tbl"),
+                            QStringLiteral("w:p") }));
     QVERIFY(root.descendants(QStringLiteral("w:drawing")).isEmpty());
     const XmlNode cell = root.children.first().descendants(QStringLiteral("w:tc")).value(0);
-    QCOMPARE(cell.childNames(), (QStringList { "w:tcPr", "w:p", "w:p" }));
+    QCOMPARE(cell.childNames(),
+             (QStringList { QStringLiteral("w:tcPr"), QStringLiteral("w:p"), QStringLiteral("w:p") }));
     QCOMPARE(cell.children.at(1).childNames(), QStringList { QStringLiteral("w:pPr") });
     QCOMPARE(cell.children.at(2).descendants(QStringLiteral("w:t")).value(0).text, QStringLiteral("caption"));
     QVERIFY(QDir(folder.path()).isEmpty());

@@ -124,27 +124,39 @@ void TestDocxZip::unpackNames_data()
     QTest::addColumn<FolderFiles>("expected");
     QTest::addColumn<int>("code");
 
-    QTest::newRow("parent") << ZipEntries { { "../x.xml", "x" } } << FolderFiles { { "x.xml", "x" } } << 0;
-    QTest::newRow("absolute") << ZipEntries { { "/a/b.xml", "b" } } << FolderFiles { { "a/", {} }, { "a/b.xml", "b" } }
-                              << 0;
-    QTest::newRow("dots inside") << ZipEntries { { "a..b", "b" } } << FolderFiles { { "b", "b" } } << 0;
-    QTest::newRow("backslash parents") << ZipEntries { { "..\\..\\w.xml", "w" } } << FolderFiles { { "w.xml", "w" } }
-                                       << 0;
+    QTest::newRow("parent") << ZipEntries { { "../x.xml", "x" } } << FolderFiles { { QStringLiteral("x.xml"), "x" } }
+                            << 0;
+    QTest::newRow("absolute") << ZipEntries { { "/a/b.xml", "b" } }
+                              << FolderFiles { { QStringLiteral("a/"), {} }, { QStringLiteral("a/b.xml"), "b" } } << 0;
+    QTest::newRow("dots inside") << ZipEntries { { "a..b", "b" } } << FolderFiles { { QStringLiteral("b"), "b" } } << 0;
+    QTest::newRow("backslash parents") << ZipEntries { { "..\\..\\w.xml", "w" } }
+                                       << FolderFiles { { QStringLiteral("w.xml"), "w" } } << 0;
     QTest::newRow("backslash folder") << ZipEntries { { "x\\y.xml", "y" } }
-                                      << FolderFiles { { "x/", {} }, { "x/y.xml", "y" } } << 0;
+                                      << FolderFiles { { QStringLiteral("x/"), {} },
+                                                       { QStringLiteral("x/y.xml"), "y" } }
+                                      << 0;
     QTest::newRow("inner parent") << ZipEntries { { "x/../word/a.xml", "a" } }
-                                  << FolderFiles { { "word/", {} }, { "word/a.xml", "a" } } << 0;
-    QTest::newRow("duplicates keep the later")
-        << ZipEntries { { "d.xml", "first" }, { "./d.xml", "second" } } << FolderFiles { { "d.xml", "second" } } << 0;
+                                  << FolderFiles { { QStringLiteral("word/"), {} },
+                                                   { QStringLiteral("word/a.xml"), "a" } }
+                                  << 0;
+    QTest::newRow("duplicates keep the later") << ZipEntries { { "d.xml", "first" }, { "./d.xml", "second" } }
+                                               << FolderFiles { { QStringLiteral("d.xml"), "second" } } << 0;
     QTest::newRow("no folder entries") << ZipEntries { { "p/q/r.xml", "r" } }
-                                       << FolderFiles { { "p/", {} }, { "p/q/", {} }, { "p/q/r.xml", "r" } } << 0;
+                                       << FolderFiles { { QStringLiteral("p/"), {} },
+                                                        { QStringLiteral("p/q/"), {} },
+                                                        { QStringLiteral("p/q/r.xml"), "r" } }
+                                       << 0;
     QTest::newRow("folder entries") << ZipEntries { { "f/", {} }, { "f/g/", {} }, { "f/g/h.xml", "h" } }
-                                    << FolderFiles { { "f/", {} }, { "f/g/", {} }, { "f/g/h.xml", "h" } } << 0;
+                                    << FolderFiles { { QStringLiteral("f/"), {} },
+                                                     { QStringLiteral("f/g/"), {} },
+                                                     { QStringLiteral("f/g/h.xml"), "h" } }
+                                    << 0;
     QTest::newRow("300-byte name refused")
         << ZipEntries { { "first.xml", "1" }, { QByteArray(300, 'n'), "long" }, { "later.xml", "2" } }
-        << FolderFiles { { "first.xml", "1" }, { "later.xml", "2" } } << ZipCode::EntryFailed;
+        << FolderFiles { { QStringLiteral("first.xml"), "1" }, { QStringLiteral("later.xml"), "2" } }
+        << ZipCode::EntryFailed;
     QTest::newRow("bare parent refused") << ZipEntries { { "..", "p" }, { "ok.xml", "o" } }
-                                         << FolderFiles { { "ok.xml", "o" } } << ZipCode::EntryFailed;
+                                         << FolderFiles { { QStringLiteral("ok.xml"), "o" } } << ZipCode::EntryFailed;
 }
 
 void TestDocxZip::unpackNames()
@@ -189,9 +201,11 @@ void TestDocxZip::unpackEmptiesDestinationWithoutFollowingLinks()
     int code = -1;
     QVERIFY(unzipToFolder(archive, destination, code));
     QCOMPARE(code, ZipCode::Ok);
-    const FolderFiles expected { { "x.xml", "new" }, { "word/", {} }, { "word/y.xml", "y" } };
+    const FolderFiles expected { { QStringLiteral("x.xml"), "new" },
+                                 { QStringLiteral("word/"), {} },
+                                 { QStringLiteral("word/y.xml"), "y" } };
     QCOMPARE(folderContents(destination), expected);
-    const FolderFiles sentinel { { "keep.txt", "keep" } };
+    const FolderFiles sentinel { { QStringLiteral("keep.txt"), "keep" } };
     QCOMPARE(folderContents(root.filePath(QStringLiteral("sentinel"))), sentinel);
 }
 
@@ -207,7 +221,8 @@ void TestDocxZip::unpackCrcMismatch()
     int code = -1;
     QVERIFY(!unzipToFolder(archivePath, root.filePath(QStringLiteral("dest")), code));
     QCOMPARE(code, ZipCode::EntryFailed);
-    QCOMPARE(folderContents(root.filePath(QStringLiteral("dest"))), (FolderFiles { { "first.xml", "1" } }));
+    QCOMPARE(folderContents(root.filePath(QStringLiteral("dest"))),
+             (FolderFiles { { QStringLiteral("first.xml"), "1" } }));
 }
 
 // Sizes of 0xFFFFFFFF in both headers stand for the zip64 fields that follow the name.
@@ -220,7 +235,9 @@ void TestDocxZip::unpackZip64Sizes()
     int code = -1;
     QVERIFY(unzipToFolder(archive, root.filePath(QStringLiteral("dest")), code));
     QCOMPARE(code, ZipCode::Ok);
-    const FolderFiles expected { { "word/", {} }, { "word/big.xml", "zip64 sizes" }, { "small.xml", "plain" } };
+    const FolderFiles expected { { QStringLiteral("word/"), {} },
+                                 { QStringLiteral("word/big.xml"), "zip64 sizes" },
+                                 { QStringLiteral("small.xml"), "plain" } };
     QCOMPARE(folderContents(root.filePath(QStringLiteral("dest"))), expected);
 }
 
@@ -255,7 +272,7 @@ void TestDocxZip::packZip64Entry()
 
     int code = -1;
     QVERIFY(unzipToFolder(archive, root.filePath(QStringLiteral("back")), code));
-    const FolderFiles expected { { "big.bin", data }, { "next.txt", "next" } };
+    const FolderFiles expected { { QStringLiteral("big.bin"), data }, { QStringLiteral("next.txt"), "next" } };
     QCOMPARE(folderContents(root.filePath(QStringLiteral("back"))), expected);
     if (!m_missingTools.isEmpty())
         QSKIP(qPrintable(QStringLiteral("missing ") + m_missingTools));
@@ -304,7 +321,8 @@ void TestDocxZip::unpackCodes()
     else if (destinationKind == QLatin1String("file"))
         QVERIFY(writeBytes(destination, "file"));
     else if (destinationKind == QLatin1String("link"))
-        QVERIFY(QDir().mkdir(root.filePath(QStringLiteral("real"))) && QFile::link(root.filePath("real"), destination));
+        QVERIFY(QDir().mkdir(root.filePath(QStringLiteral("real")))
+                && QFile::link(root.filePath(QStringLiteral("real")), destination));
     else if (destinationKind == QLatin1String("deep"))
         destination = root.filePath(QStringLiteral("one/two"));
     const auto before = folderContents(root.path());
@@ -323,10 +341,10 @@ void TestDocxZip::packTemplateRoundTrip()
     int code = -1;
     QVERIFY(zipFolder(archive, QStringLiteral(THERMAL_WORD_TEMPLATE_DIR), code));
     QCOMPARE(code, ZipCode::Ok);
-    const QStringList expected { "[Content_Types].xml", "_rels/",
-                                 "_rels/.rels",         "word/",
-                                 "word/_rels/",         "word/_rels/document.xml.rels",
-                                 "word/document.xml",   "word/styles.xml" };
+    const QStringList expected { QStringLiteral("[Content_Types].xml"), QStringLiteral("_rels/"),
+                                 QStringLiteral("_rels/.rels"),         QStringLiteral("word/"),
+                                 QStringLiteral("word/_rels/"),         QStringLiteral("word/_rels/document.xml.rels"),
+                                 QStringLiteral("word/document.xml"),   QStringLiteral("word/styles.xml") };
     QCOMPARE(entryNames(archive), expected);
     QCOMPARE(
         QDir(root.filePath(QStringLiteral("out"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -373,7 +391,9 @@ void TestDocxZip::packOrderFoldersAndFlags()
         else
             QVERIFY(entry.dosDate != 0);
     }
-    const QStringList expected { ".dot", "A.txt", "b.txt", "c/", "c/z.txt", "C.txt", "x/", "热像.txt" };
+    const QStringList expected { QStringLiteral(".dot"), QStringLiteral("A.txt"),   QStringLiteral("b.txt"),
+                                 QStringLiteral("c/"),   QStringLiteral("c/z.txt"), QStringLiteral("C.txt"),
+                                 QStringLiteral("x/"),   QStringLiteral("热像.txt") };
     QCOMPARE(names, expected);
     if (!m_missingTools.isEmpty())
         QSKIP(qPrintable(QStringLiteral("missing ") + m_missingTools));

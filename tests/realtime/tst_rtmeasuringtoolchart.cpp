@@ -110,8 +110,12 @@ void TestRtMeasuringToolChart::markLabels_data()
 {
     QTest::addColumn<bool>("withGlobal");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("whole image and five tools") << true << QStringList { "全图", "R1", "R2", "R3", "R4", "R5" };
-    QTest::newRow("six tools") << false << QStringList { "R1", "R2", "R3", "R4", "R5", "R6" };
+    QTest::newRow("whole image and five tools")
+        << true << QStringList { QStringLiteral("全图"), QStringLiteral("R1"), QStringLiteral("R2"),
+                                 QStringLiteral("R3"),   QStringLiteral("R4"), QStringLiteral("R5") };
+    QTest::newRow("six tools") << false
+                               << QStringList { QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"),
+                                                QStringLiteral("R4"), QStringLiteral("R5"), QStringLiteral("R6") };
 }
 
 void TestRtMeasuringToolChart::markLabels()
@@ -119,7 +123,9 @@ void TestRtMeasuringToolChart::markLabels()
     QFETCH(bool, withGlobal);
     QFETCH(QStringList, expected);
     Rig rig;
-    rig.choose({ "R1", "R2", "R3", "R4", "R5", "R6" }, withGlobal);
+    rig.choose({ QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"), QStringLiteral("R4"),
+                 QStringLiteral("R5"), QStringLiteral("R6") },
+               withGlobal);
     QCOMPARE(rig.chart.nameLabelTexts(), expected);
     QCOMPARE(visibleLabels(rig.chart), 6);
 }
@@ -127,7 +133,7 @@ void TestRtMeasuringToolChart::markLabels()
 void TestRtMeasuringToolChart::removingR1KeepsR10()
 {
     Rig rig;
-    rig.choose({ "R10", "R1" }, false);
+    rig.choose({ QStringLiteral("R10"), QStringLiteral("R1") }, false);
     rig.chart.removeGraphToChart(QStringLiteral("R1"));
     QVERIFY(!rig.chart.nameLabels().at(0)->isHidden());
     QCOMPARE(rig.chart.nameLabelTexts().at(0), QStringLiteral("R10"));
@@ -138,9 +144,9 @@ void TestRtMeasuringToolChart::removingR1KeepsR10()
 void TestRtMeasuringToolChart::clears()
 {
     Rig rig;
-    rig.choose({ "R1" });
+    rig.choose({ QStringLiteral("R1") });
     ToolFrame frame;
-    frame.set("R1", 40, 20, 30);
+    frame.set(QStringLiteral("R1"), 40, 20, 30);
     rig.sample(kStart, &frame);
     rig.chart.clearButGlobalChart();
     QCOMPARE(rig.chart.series().globalAvgGraph()->data()->size(), 1);
@@ -268,15 +274,15 @@ void TestRtMeasuringToolChart::hoverRowsOfLateAndPointTools()
     Rig rig;
     rig.chart.resize(1020, 400);
     rig.chart.show();
-    rig.choose({ "R1", "P1" });
+    rig.choose({ QStringLiteral("R1"), QStringLiteral("P1") });
     rig.chart.setExtendBtn(true);
     rig.clickToggle("minTRB");
     rig.clickToggle("avgTRB");
     ToolFrame early;
-    early.set("P1", 55, 55, 55);
+    early.set(QStringLiteral("P1"), 55, 55, 55);
     ToolFrame later;
-    later.set("P1", 56, 56, 56);
-    later.set("R1", 40, 20, 30);
+    later.set(QStringLiteral("P1"), 56, 56, 56);
+    later.set(QStringLiteral("R1"), 40, 20, 30);
     rig.sample(kStart, &early);
     rig.sample(kStart + 1000, &later);
     rig.sample(kStart + 2000, &later);
@@ -334,22 +340,22 @@ void TestRtMeasuringToolChart::csvBytes()
     });
     ToolFrame first;
     ToolFrame second;
-    first.set("R1", 40, 20, 30);
-    first.set("P1", 55, 55, 55);
-    second.set("R1", 41, 21, 31);
-    second.set("P1", 55, 55, 55);
+    first.set(QStringLiteral("R1"), 40, 20, 30);
+    first.set(QStringLiteral("P1"), 55, 55, 55);
+    second.set(QStringLiteral("R1"), 41, 21, 31);
+    second.set(QStringLiteral("P1"), 55, 55, 55);
     ToolFrame *firstFrame = &first;
     switch (scenario) {
     case 1:
-        rig.choose({ "R1" }, false);
+        rig.choose({ QStringLiteral("R1") }, false);
         break;
     case 2:
-        rig.choose({ "R1", "P1" });
+        rig.choose({ QStringLiteral("R1"), QStringLiteral("P1") });
         rig.clickToggle("minTRB");
         rig.clickToggle("avgTRB");
         break;
     case 3:
-        rig.choose({ "R1" });
+        rig.choose({ QStringLiteral("R1") });
         firstFrame = nullptr;
         break;
     case 4:

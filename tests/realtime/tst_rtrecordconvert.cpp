@@ -318,7 +318,8 @@ void TstRtRecordConvert::failuresKeepTheRecording()
     const QSize sensor = sensorOf(devType);
     const int header = isFamilyC(devType) ? 24 : 0;
 
-    const QString base = m_dir.filePath(QStringLiteral("VIDEO20260102030406_%1").arg(QTest::currentDataTag()));
+    const QString base
+        = m_dir.filePath(QStringLiteral("VIDEO20260102030406_%1").arg(QString::fromUtf8(QTest::currentDataTag())));
     SaveKtrFileData data;
     QByteArray config;
     for (int i = 0; i < records; ++i) {

@@ -122,12 +122,12 @@ void TestRtToolChartSelect::okPublishesChecks()
     QSignalSpy selected(&popup, &RtToolChartSelectWidget::selectToolNamesChanged);
     popup.addTool(QStringLiteral("R1"));
     popup.addTool(QStringLiteral("P1"));
-    popup.selectAll({ "R1", "P1" });
+    popup.selectAll({ QStringLiteral("R1"), QStringLiteral("P1") });
     QCOMPARE(selected.count(), 1);
     const Selection all = selected.takeFirst().at(0).value<Selection>();
-    QCOMPARE(all.keys(), (QStringList { "G", "P1", "R1" }));
-    QCOMPARE(all.value("G"), QColor(Qt::white));
-    QCOMPARE(all.value("R1"), chartColorAt(chartColorList(), 3));
+    QCOMPARE(all.keys(), (QStringList { QStringLiteral("G"), QStringLiteral("P1"), QStringLiteral("R1") }));
+    QCOMPARE(all.value(QStringLiteral("G")), QColor(Qt::white));
+    QCOMPARE(all.value(QStringLiteral("R1")), chartColorAt(chartColorList(), 3));
 
     // Everything unchecked: OK publishes an empty map and hides the popup.
     popup.show();
@@ -148,37 +148,37 @@ void TestRtToolChartSelect::dismissKeepsChecks()
     QSignalSpy selected(&popup, &RtToolChartSelectWidget::selectToolNamesChanged);
     popup.addTool(QStringLiteral("R1"));
     popup.addTool(QStringLiteral("R2"));
-    popup.selectAll({ "R1", "R2" });
+    popup.selectAll({ QStringLiteral("R1"), QStringLiteral("R2") });
     page.show();
 
-    popup.setToolNames({ "R1", "R2" });
+    popup.setToolNames({ QStringLiteral("R1"), QStringLiteral("R2") });
     popup.showDialog(300, 400, true, 1.0);
     popup.toolButton(2)->click();
     popup.on_cancelBtn_clicked();
     QVERIFY(popup.isHidden());
 
     // The unchecked R2 stays unchecked at the next opening; a press outside the panel hides the popup too.
-    popup.setToolNames({ "R1", "R2" });
+    popup.setToolNames({ QStringLiteral("R1"), QStringLiteral("R2") });
     popup.showDialog(300, 400, true, 1.0);
     QVERIFY(!popup.toolButton(2)->isChecked());
     popup.toolButton(1)->click();
     QTest::mouseClick(&popup, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     QVERIFY(popup.isHidden());
 
-    popup.setToolNames({ "R1", "R2" });
+    popup.setToolNames({ QStringLiteral("R1"), QStringLiteral("R2") });
     popup.showDialog(300, 400, true, 1.0);
     popup.on_closeBtn_clicked();
     popup.on_okBtn_clicked();
-    QCOMPARE(selected.last().at(0).value<Selection>().keys(), QStringList { "G" });
+    QCOMPARE(selected.last().at(0).value<Selection>().keys(), QStringList { QStringLiteral("G") });
 }
 
 void TestRtToolChartSelect::clearButGlobalKeepsWholeImage()
 {
     RtToolChartSelectWidget popup;
     popup.addTool(QStringLiteral("R1"));
-    popup.selectAll({ "R1" });
+    popup.selectAll({ QStringLiteral("R1") });
     popup.clearButGlobal();
-    QCOMPARE(popup.checkedToolNames(), QSet<QString> { "G" });
+    QCOMPARE(popup.checkedToolNames(), QSet<QString> { QStringLiteral("G") });
     QCOMPARE(popup.toolSlot(QStringLiteral("R1")), -1);
     popup.clearTools();
     QVERIFY(popup.checkedToolNames().isEmpty());

@@ -155,13 +155,21 @@ private slots:
         // Each result's alarm flags ("hl": high, low) and the record's icon state after it.
         QTest::addColumn<QStringList>("flags");
         QTest::addColumn<QList<int>>("states");
-        QTest::newRow("maximum blinks 0-1") << QStringList { "10", "10", "10", "10" } << QList<int> { 0, 1, 0, 1 };
-        QTest::newRow("minimum blinks 0-2") << QStringList { "01", "01", "01" } << QList<int> { 0, 2, 0 };
-        QTest::newRow("both alternate 1-2") << QStringList { "11", "11", "11", "11" } << QList<int> { 0, 1, 2, 1 };
+        QTest::newRow("maximum blinks 0-1")
+            << QStringList { QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10") }
+            << QList<int> { 0, 1, 0, 1 };
+        QTest::newRow("minimum blinks 0-2")
+            << QStringList { QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("01") }
+            << QList<int> { 0, 2, 0 };
+        QTest::newRow("both alternate 1-2")
+            << QStringList { QStringLiteral("11"), QStringLiteral("11"), QStringLiteral("11"), QStringLiteral("11") }
+            << QList<int> { 0, 1, 2, 1 };
         QTest::newRow("off clears, one step late")
-            << QStringList { "10", "10", "00", "00" } << QList<int> { 0, 1, 0, 0 };
+            << QStringList { QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("00"), QStringLiteral("00") }
+            << QList<int> { 0, 1, 0, 0 };
         QTest::newRow("rule uses the earlier flags")
-            << QStringList { "00", "10", "01", "01" } << QList<int> { 0, 0, 1, 0 };
+            << QStringList { QStringLiteral("00"), QStringLiteral("10"), QStringLiteral("01"), QStringLiteral("01") }
+            << QList<int> { 0, 0, 1, 0 };
     }
     void alarmIconFollowsPreviousFlags()
     {
@@ -185,7 +193,7 @@ private slots:
         rig.panel->updateToolInfoWidget(result(QStringLiteral("P1"), 22, 22, 22), 2);
         QCOMPARE(count.size(), 2);
         QCOMPARE(count.last().at(0).toInt(), 2);
-        QCOMPARE(rowNames(*rig.list), (QStringList { "R1", "P1" }));
+        QCOMPARE(rowNames(*rig.list), (QStringList { QStringLiteral("R1"), QStringLiteral("P1") }));
         QCOMPARE(rig.list->listWidget()->items().at(1)->max, 31.0f);
         QCOMPARE(rig.chartSelect->toolSlot(QStringLiteral("P1")) >= 0, true);
 
@@ -311,23 +319,31 @@ private slots:
         connect(rig.list, &TemperatureMeasuringInfo::temperatureInfoSortTypeChanged, rig.panel.get(),
                 &RtToolListPanel::temperatureInfoSortTypeChanged);
         rig.list->orderSwitchTypeChanged(QStringLiteral("maxTBtn"), 2); // maximum descending
-        QCOMPARE(rowNames(*rig.list), (QStringList { "R3", "R1", "R2" }));
+        QCOMPARE(rowNames(*rig.list),
+                 (QStringList { QStringLiteral("R3"), QStringLiteral("R1"), QStringLiteral("R2") }));
 
         // A frame of results: one rebuild on the next turn, not one per result.
         rig.panel->updateToolInfoWidget(result(QStringLiteral("R1"), 60, 20, 25), 1);
         QVERIFY(rig.panel->isRebuildPending());
         rig.panel->updateToolInfoWidget(result(QStringLiteral("R4"), 55, 20, 25), 1);
-        QCOMPARE(rowNames(*rig.list), (QStringList { "R3", "R1", "R2" }));
+        QCOMPARE(rowNames(*rig.list),
+                 (QStringList { QStringLiteral("R3"), QStringLiteral("R1"), QStringLiteral("R2") }));
         QTRY_VERIFY(!rig.panel->isRebuildPending());
-        QCOMPARE(rowNames(*rig.list), (QStringList { "R1", "R4", "R3", "R2" }));
+        QCOMPARE(
+            rowNames(*rig.list),
+            (QStringList { QStringLiteral("R1"), QStringLiteral("R4"), QStringLiteral("R3"), QStringLiteral("R2") }));
         QCOMPARE(selectedRowName(*rig.list), QStringLiteral("R3"));
 
         // Ascending: the NaN maximum still goes last.
         rig.list->orderSwitchTypeChanged(QStringLiteral("maxTBtn"), 1);
-        QCOMPARE(rowNames(*rig.list), (QStringList { "R3", "R4", "R1", "R2" }));
+        QCOMPARE(
+            rowNames(*rig.list),
+            (QStringList { QStringLiteral("R3"), QStringLiteral("R4"), QStringLiteral("R1"), QStringLiteral("R2") }));
         QCOMPARE(selectedRowName(*rig.list), QStringLiteral("R3"));
         rig.list->orderSwitchTypeChanged(QStringLiteral("maxTBtn"), 0);
-        QCOMPARE(rowNames(*rig.list), (QStringList { "R1", "R2", "R3", "R4" }));
+        QCOMPARE(
+            rowNames(*rig.list),
+            (QStringList { QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"), QStringLiteral("R4") }));
     }
 
     void selectionFollowsIsothermTouchMode()

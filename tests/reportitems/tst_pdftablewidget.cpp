@@ -88,31 +88,59 @@ private slots:
         QTest::addColumn<QStringList>("firstColumn");
 
         QTest::newRow("new view") << QStringList() << 0 << 0 << QStringList();
-        QTest::newRow("columns without rows") << QStringList { "cols 4" } << 0 << 0 << QStringList();
+        QTest::newRow("columns without rows") << QStringList { QStringLiteral("cols 4") } << 0 << 0 << QStringList();
         QTest::newRow("rows then columns")
-            << QStringList { "rows 3", "cols 4" } << 3 << 4 << QStringList { "", "", "" };
+            << QStringList { QStringLiteral("rows 3"), QStringLiteral("cols 4") } << 3 << 4
+            << QStringList { QStringLiteral(""), QStringLiteral(""), QStringLiteral("") };
         QTest::newRow("zero counts ignored")
-            << QStringList { "rows 3", "cols 4", "rows 0", "cols 0" } << 3 << 4 << QStringList { "", "", "" };
+            << QStringList { QStringLiteral("rows 3"), QStringLiteral("cols 4"), QStringLiteral("rows 0"),
+                             QStringLiteral("cols 0") }
+            << 3 << 4 << QStringList { QStringLiteral(""), QStringLiteral(""), QStringLiteral("") };
         QTest::newRow("5 to 2 drops the last rows")
-            << QStringList { "rows 5", "cols 2", "fill", "rows 2" } << 2 << 2 << QStringList { "r0", "r1" };
+            << QStringList { QStringLiteral("rows 5"), QStringLiteral("cols 2"), QStringLiteral("fill"),
+                             QStringLiteral("rows 2") }
+            << 2 << 2 << QStringList { QStringLiteral("r0"), QStringLiteral("r1") };
         QTest::newRow("2 to 5 appends empty rows")
-            << QStringList { "rows 2", "cols 2", "fill", "rows 5" } << 5 << 2 << QStringList { "r0", "r1", "", "", "" };
-        QTest::newRow("4 to 2 columns") << QStringList { "rows 2", "cols 4", "cols 2" } << 2 << 2
-                                        << QStringList { "", "" };
-        QTest::newRow("insertRow(-3) at the top") << QStringList { "rows 4", "cols 1", "fill", "insertRow -3" } << 5
-                                                  << 1 << QStringList { "", "r0", "r1", "r2", "r3" };
-        QTest::newRow("insertRow(99) appends") << QStringList { "rows 4", "cols 1", "fill", "insertRow 99" } << 5 << 1
-                                               << QStringList { "r0", "r1", "r2", "r3", "" };
+            << QStringList { QStringLiteral("rows 2"), QStringLiteral("cols 2"), QStringLiteral("fill"),
+                             QStringLiteral("rows 5") }
+            << 5 << 2
+            << QStringList { QStringLiteral("r0"), QStringLiteral("r1"), QStringLiteral(""), QStringLiteral(""),
+                             QStringLiteral("") };
+        QTest::newRow("4 to 2 columns") << QStringList { QStringLiteral("rows 2"), QStringLiteral("cols 4"),
+                                                         QStringLiteral("cols 2") }
+                                        << 2 << 2 << QStringList { QStringLiteral(""), QStringLiteral("") };
+        QTest::newRow("insertRow(-3) at the top")
+            << QStringList { QStringLiteral("rows 4"), QStringLiteral("cols 1"), QStringLiteral("fill"),
+                             QStringLiteral("insertRow -3") }
+            << 5 << 1
+            << QStringList { QStringLiteral(""), QStringLiteral("r0"), QStringLiteral("r1"), QStringLiteral("r2"),
+                             QStringLiteral("r3") };
+        QTest::newRow("insertRow(99) appends")
+            << QStringList { QStringLiteral("rows 4"), QStringLiteral("cols 1"), QStringLiteral("fill"),
+                             QStringLiteral("insertRow 99") }
+            << 5 << 1
+            << QStringList { QStringLiteral("r0"), QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3"),
+                             QStringLiteral("") };
         QTest::newRow("removeRow(99) removes the last")
-            << QStringList { "rows 4", "cols 1", "fill", "removeRow 99" } << 3 << 1 << QStringList { "r0", "r1", "r2" };
+            << QStringList { QStringLiteral("rows 4"), QStringLiteral("cols 1"), QStringLiteral("fill"),
+                             QStringLiteral("removeRow 99") }
+            << 3 << 1 << QStringList { QStringLiteral("r0"), QStringLiteral("r1"), QStringLiteral("r2") };
         QTest::newRow("removeColumn(-5) removes the first")
-            << QStringList { "rows 2", "cols 2", "fill", "removeColumn -5" } << 2 << 1 << QStringList { "", "" };
+            << QStringList { QStringLiteral("rows 2"), QStringLiteral("cols 2"), QStringLiteral("fill"),
+                             QStringLiteral("removeColumn -5") }
+            << 2 << 1 << QStringList { QStringLiteral(""), QStringLiteral("") };
         QTest::newRow("insertColumn(99) appends")
-            << QStringList { "rows 2", "cols 2", "fill", "insertColumn 99" } << 2 << 3 << QStringList { "r0", "r1" };
+            << QStringList { QStringLiteral("rows 2"), QStringLiteral("cols 2"), QStringLiteral("fill"),
+                             QStringLiteral("insertColumn 99") }
+            << 2 << 3 << QStringList { QStringLiteral("r0"), QStringLiteral("r1") };
         QTest::newRow("empty model ignores removals")
-            << QStringList { "removeRow 0", "insertColumn 0", "removeColumn 0" } << 0 << 0 << QStringList();
+            << QStringList { QStringLiteral("removeRow 0"), QStringLiteral("insertColumn 0"),
+                             QStringLiteral("removeColumn 0") }
+            << 0 << 0 << QStringList();
         QTest::newRow("last row removed keeps the columns for new rows")
-            << QStringList { "rows 1", "cols 3", "removeRow 0", "rows 2" } << 2 << 3 << QStringList { "", "" };
+            << QStringList { QStringLiteral("rows 1"), QStringLiteral("cols 3"), QStringLiteral("removeRow 0"),
+                             QStringLiteral("rows 2") }
+            << 2 << 3 << QStringList { QStringLiteral(""), QStringLiteral("") };
     }
     void counts()
     {

@@ -142,8 +142,10 @@ private slots:
         QTest::addColumn<int>("calCount");
         QTest::addColumn<float>("baseGrayCorr");
         QTest::newRow("neither key") << QJsonObject() << 3 << 16383.0f;
-        QTest::newRow("baseGray only") << QJsonObject { { "baseGray", 8000 } } << 3 << 8000.0f;
-        QTest::newRow("both keys") << QJsonObject { { "baseGray", 8000 }, { "baseGray_corr", 9000 }, { "calCount", 6 } }
+        QTest::newRow("baseGray only") << QJsonObject { { QStringLiteral("baseGray"), 8000 } } << 3 << 8000.0f;
+        QTest::newRow("both keys") << QJsonObject { { QStringLiteral("baseGray"), 8000 },
+                                                    { QStringLiteral("baseGray_corr"), 9000 },
+                                                    { QStringLiteral("calCount"), 6 } }
                                    << 6 << 9000.0f;
     }
     void readerRulesCarryIntoBlock()

@@ -63,8 +63,11 @@ void TestDateTimePicker::monthGrid_data()
     QTest::addColumn<int>("month");
     QTest::addColumn<QStringList>("leading");
     QTest::addColumn<int>("firstTrailingCell");
-    QTest::newRow("March 2024 starts on a Friday") << 2024 << 3 << QStringList { "26", "27", "28", "29" } << 4 + 31;
-    QTest::newRow("March 2023") << 2023 << 3 << QStringList { "27", "28" } << 2 + 31;
+    QTest::newRow("March 2024 starts on a Friday")
+        << 2024 << 3
+        << QStringList { QStringLiteral("26"), QStringLiteral("27"), QStringLiteral("28"), QStringLiteral("29") }
+        << 4 + 31;
+    QTest::newRow("March 2023") << 2023 << 3 << QStringList { QStringLiteral("27"), QStringLiteral("28") } << 2 + 31;
     QTest::newRow("January 2024 starts on a Monday") << 2024 << 1 << QStringList {} << 31;
 }
 

@@ -62,7 +62,8 @@ void TestHoverPopup::insertionRules()
     popup.insertItem(99, item(QStringLiteral("R1")));
     popup.insertItem(1, nullptr);
     QCOMPARE(popup.itemCount(), 3);
-    QCOMPARE(names(popup.list()->hoverModel()), QStringList({ "全图", "P1", "R1" }));
+    QCOMPARE(names(popup.list()->hoverModel()),
+             QStringList({ QStringLiteral("全图"), QStringLiteral("P1"), QStringLiteral("R1") }));
     popup.clearItems();
     QCOMPARE(popup.itemCount(), 0);
 
