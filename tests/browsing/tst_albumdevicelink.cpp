@@ -390,7 +390,7 @@ void TestAlbumDeviceLink::pageBulkDownloadMarksItems()
     write(m_cameraRoot + "/pic/" + kStamp + ".jpg", taggedPhoto());
     TestPeers::CameraFtpServer server;
     QVERIFY(server.start(m_cameraRoot, kPassword));
-    BrowsingPage page;
+    BrowsingPage page(SystemSettings::instance());
     page.delayedStart();
     AlbumEnvironment env = loopbackCamera(server.port());
     env.findRoute = [] { return CameraRouteMatch { kFamilyB, QStringLiteral("127.0.0.1") }; };
