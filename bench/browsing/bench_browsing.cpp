@@ -106,7 +106,7 @@ void BM_PageBuilt(benchmark::State &state)
 {
     useAlbum(int(state.range(0)));
     for (auto _ : state) {
-        auto page = std::make_unique<BrowsingPage>();
+        auto page = std::make_unique<BrowsingPage>(SystemSettings::instance());
         state.PauseTiming();
         page.reset();
         state.ResumeTiming();
@@ -117,7 +117,7 @@ void BM_FirstScreen(benchmark::State &state)
 {
     const int photos = int(state.range(0));
     useAlbum(photos);
-    auto page = std::make_unique<BrowsingPage>();
+    auto page = std::make_unique<BrowsingPage>(SystemSettings::instance());
     page->resize(1278, 674);
     page->show();
     QApplication::processEvents();

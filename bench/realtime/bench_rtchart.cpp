@@ -3,6 +3,7 @@
 // the same formatted cells straight from the sample indices.
 
 #include "base/chartcolors.h"
+#include "base/settingsviews.h"
 #include "base/temptooltypes.h"
 #include "common/benchsupport.h"
 #include "measurepanels/rectgraphmanger.h"
@@ -51,7 +52,7 @@ std::vector<QCPGraph *> seriesGraphs(const TrendChartSeries &series, const QStri
 
 // A shown chart with every series chosen and kSamples samples in each curve.
 struct RecordedChart {
-    RtMeasuringToolChartWidget chart;
+    RtMeasuringToolChartWidget chart { FolderSettings(SystemSettings::instance()) };
     QStringList names = toolNames();
     qint64 now = kStart + kSamples * kStepMs;
     std::vector<std::unique_ptr<TempToolInfo>> infos;

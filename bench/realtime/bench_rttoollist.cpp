@@ -3,6 +3,7 @@
 // unsorted (rows updated in place) and sorted by maximum (one rebuild per frame), with the page hidden
 // (the list's own work) and shown (with the repaint of the turn), in the same run.
 
+#include "base/settingsviews.h"
 #include "base/toolpresetdb.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
@@ -60,7 +61,7 @@ struct ListRig {
         parts.imageAdjustSetting = new ImageAdjustSetting(&page);
         parts.imageAdjustSetting->hide();
         parts.colorPaletteBtn = new ColorPaletteShowBtn(parts.optWidget);
-        parts.chartWidget = new RtMeasuringToolChartWidget(&page);
+        parts.chartWidget = new RtMeasuringToolChartWidget(FolderSettings(SystemSettings::instance()), &page);
         parts.chartWidget->hide();
         parts.toolChartSelectWidget = new RtToolChartSelectWidget(&page);
         parts.toolChartSelectWidget->hide();

@@ -2,7 +2,6 @@
 
 #include "albumparts/albumrules.h"
 #include "albumparts/browsingresources.h"
-#include "base/systemsettings.h"
 #include "widgets/labels.h"
 #include "widgets/svgbuttons.h"
 
@@ -53,20 +52,20 @@ void AssociatFolderButton::paintEvent(QPaintEvent *)
                        mark.pixmap(m_markSize, m_markSize));
 }
 
-ConnectToFileDialog::ConnectToFileDialog(QWidget *parent)
+ConnectToFileDialog::ConnectToFileDialog(FolderSettings folders, QWidget *parent)
     : FolderChoiceDialog(tr("关联文件"), 9, parent)
 {
     m_allBtn = new AssociatFolderButton(true);
     m_allBtn->setText(tr("全部"));
     addRow(m_allBtn);
-    const QString root = SystemSettings::instance().albumDir();
+    const QString root = folders.albumDir();
     for (const QString &name : categoryFolderNames(root)) {
         auto *row = new AssociatFolderButton(false);
         row->setText(name);
         row->setFolderName(name);
         addRow(row);
     }
-    const QString capture = SystemSettings::instance().albumCategoryDir();
+    const QString capture = folders.albumCategoryDir();
     m_allBtn->setChecked(true);
     if (capture.startsWith(root + QLatin1Char('/'))) {
         const QString relative = capture.mid(root.size() + 1);
@@ -110,8 +109,9 @@ void ConnectToFileDialog::retranslate()
     setButtonTexts();
 }
 
-CurAlbumCategoryWidget::CurAlbumCategoryWidget(QWidget *parent)
+CurAlbumCategoryWidget::CurAlbumCategoryWidget(FolderSettings folders, QWidget *parent)
     : QWidget(parent)
+    , m_folders(folders)
 {
     ensureBrowsingResources();
     resize(456, 58);
@@ -167,13 +167,12 @@ void CurAlbumCategoryWidget::adjustButtonSize()
 
 void CurAlbumCategoryWidget::delChangeAlbumCategory()
 {
-    ConnectToFileDialog dialog(this);
+    ConnectToFileDialog dialog(m_folders, this);
     if (!m_runDialog(dialog))
         return;
-    SystemSettings &settings = SystemSettings::instance();
-    const QString root = settings.albumDir();
+    const QString root = m_folders.albumDir();
     setCurrentCategory(dialog.isAllSelected(), dialog.selectedDir());
-    settings.setAlbumCategoryDir(dialog.isAllSelected() ? root : root + QLatin1Char('/') + dialog.selectedDir());
+    m_folders.setAlbumCategoryDir(dialog.isAllSelected() ? root : root + QLatin1Char('/') + dialog.selectedDir());
 }
 
 void CurAlbumCategoryWidget::changeEvent(QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "albumparts/folderchoicedialog.h"
+#include "base/settingsviews.h"
 
 #include <QIcon>
 #include <QPushButton>
@@ -37,11 +38,12 @@ private:
     int m_margin = 10;
 };
 
-// "关联文件": picks the folder the live page saves its captures into, preselecting the stored one.
+// "关联文件": picks the folder the live page saves its captures into, preselecting the stored one; lists
+// the album's first-level folders.
 class ConnectToFileDialog final : public FolderChoiceDialog {
     Q_OBJECT
 public:
-    explicit ConnectToFileDialog(QWidget *parent = nullptr);
+    explicit ConnectToFileDialog(FolderSettings folders, QWidget *parent = nullptr);
 
     bool isAllSelected() const { return m_allSelected; }
     QString selectedDir() const { return m_selectedDir; }
@@ -58,11 +60,11 @@ private:
     bool m_allSelected = true;
 };
 
-// The live page's strip showing the capture folder, with the button that changes it.
+// The live page's strip showing the capture folder, with the button that changes it in folders.
 class CurAlbumCategoryWidget final : public QWidget {
     Q_OBJECT
 public:
-    explicit CurAlbumCategoryWidget(QWidget *parent = nullptr);
+    explicit CurAlbumCategoryWidget(FolderSettings folders, QWidget *parent = nullptr);
 
     void setCurrentCategory(bool isAll, const QString &name);
     QString categoryText() const;
@@ -81,6 +83,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    FolderSettings m_folders;
     SvgPushButton *m_pushButton = nullptr;
     DpiLabel *m_categoryLabel = nullptr;
     SvgToolButton *m_changeBtn = nullptr;

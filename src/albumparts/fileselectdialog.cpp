@@ -9,7 +9,6 @@
 #include "albumparts/lazyfileobjmodel.h"
 #include "base/favoritejson.h"
 #include "base/markjson.h"
-#include "base/systemsettings.h"
 #include "filemodel/thumbnails.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/dialogstyle.h"
@@ -56,8 +55,9 @@ QLabel *whiteLabel(const QString &text, QWidget *parent)
 
 } // namespace
 
-FileSelectDialog::FileSelectDialog(QWidget *parent, int fileKind, int selectMode)
+FileSelectDialog::FileSelectDialog(FolderSettings folders, QWidget *parent, int fileKind, int selectMode)
     : NativeWindowTemplate<QDialog>(parent)
+    , m_folders(folders)
     , m_fileKind(fileKind)
     , m_thumbnailTimer(new QTimer(this))
 {
@@ -77,7 +77,7 @@ FileSelectDialog::FileSelectDialog(QWidget *parent, int fileKind, int selectMode
     m_cancelBtn->setBtnText(tr("取消"));
     m_closeBtn->setIconSize(QSize(f - 4, f - 4));
     m_closeBtn->setFixedSize(f, f);
-    m_sideBar->addFolderButtons(SystemSettings::instance().albumDir());
+    m_sideBar->addFolderButtons(m_folders.albumDir());
 
     m_grid->setSpacing(0);
     m_grid->setViewMode(QListView::IconMode);
@@ -270,7 +270,7 @@ void FileSelectDialog::openCategoryClickResponse(int groupId)
     if (listingChanged(generation))
         return;
 
-    const QString root = SystemSettings::instance().albumDir();
+    const QString root = m_folders.albumDir();
     const QStringList filters = fileSelectNameFilters(m_fileKind, categoryId);
     switch (categoryId) {
     case fileselect::kAllFiles:
@@ -292,7 +292,7 @@ void FileSelectDialog::openCategoryClickResponse(int groupId)
 void FileSelectDialog::loadFolderItems(const QString &path, FolderButton *button, int categoryId,
                                        const QStringList &filters)
 {
-    const QString root = SystemSettings::instance().albumDir();
+    const QString root = m_folders.albumDir();
     // An empty root would list the working folder.
     if (!root.isEmpty()) {
         for (const QFileInfo &file : fileSelectFolderFiles(path, root, filters))

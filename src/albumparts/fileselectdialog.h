@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/settingsviews.h"
 #include "widgets/nativewindowtemplate.h"
 
 #include <QDialog>
@@ -18,11 +19,11 @@ class QTimer;
 // side bar, the chosen category's files newest first in the lazy thumbnail grid, thumbnails made only
 // for the rows in view. The caller runs exec() and, when accepted, reads selectedFilePaths().
 // fileKind 0 offers photos, 1 photos and radiometric recordings; selectMode goes to the grid
-// (1 several files, 2 exactly one). GUI thread only.
+// (1 several files, 2 exactly one). The album folder is read through folders. GUI thread only.
 class FileSelectDialog final : public NativeWindowTemplate<QDialog> {
     Q_OBJECT
 public:
-    FileSelectDialog(QWidget *parent, int fileKind, int selectMode);
+    FileSelectDialog(FolderSettings folders, QWidget *parent, int fileKind, int selectMode);
     ~FileSelectDialog() override;
 
     // The selected files in the grid's selection order.
@@ -68,6 +69,7 @@ private:
     void toggleSelectAll();
     void resetSelectAll();
 
+    FolderSettings m_folders;
     int m_fileKind = 0;
     float m_scale = 1.0f;
     int m_categoryHeight = 0;

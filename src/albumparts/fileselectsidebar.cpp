@@ -96,7 +96,7 @@ void FileSelectSideBar::addFolderButtons(const QString &albumRoot)
 FolderButton *FileSelectSideBar::addButton(int categoryId, const QString &iconPath, const QString &text)
 {
     const int groupId = buttonCount();
-    auto *button = new FolderButton(categoryId, m_scale, m_content, false);
+    auto *button = new FolderButton(categoryId, m_scale, m_content);
     button->setCheckable(true);
     button->setIcon(QIcon(iconPath));
     button->setText(text);

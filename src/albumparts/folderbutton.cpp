@@ -1,7 +1,6 @@
 #include "albumparts/folderbutton.h"
 
 #include "albumparts/browsingresources.h"
-#include "base/systemsettings.h"
 #include "widgets/dialogstyle.h"
 
 #include <QAction>
@@ -28,10 +27,10 @@ QString actionText(const QString &key)
 const QStringList kActionKeys { QStringLiteral("del"), QStringLiteral("rename"), QStringLiteral("explorerShow") };
 } // namespace
 
-FolderButton::FolderButton(int categoryId, float scale, QWidget *parent, bool reserveAssociation)
+FolderButton::FolderButton(int categoryId, float scale, QWidget *parent, std::optional<FolderSettings> association)
     : QPushButton(parent)
     , m_categoryId(categoryId)
-    , m_reserveAssociation(reserveAssociation)
+    , m_association(association)
 {
     ensureBrowsingResources();
     computeMetrics(scale);
@@ -93,7 +92,7 @@ void FolderButton::addFileCount(qint64 count)
 void FolderButton::computeMetrics(float scale)
 {
     m_iconPadding = int(scale * 10);
-    m_associationSize = m_reserveAssociation ? int(scale * 20) : 0;
+    m_associationSize = m_association ? int(scale * 20) : 0;
     m_iconSize = int(scale * 20);
 }
 
@@ -106,7 +105,7 @@ void FolderButton::setScale(float scale)
 
 void FolderButton::createAssociateButton()
 {
-    if (m_associateBtn)
+    if (m_associateBtn || !m_association)
         return;
     m_associateBtn = new QPushButton(this);
     m_associateBtn->setIcon(QIcon(QStringLiteral(":/base/ic_photo_associate.svg")));
@@ -144,9 +143,9 @@ void FolderButton::associateClicked()
     }
     setAssociated(true);
     if (m_categoryId == 0)
-        emit toReCheckDir(SystemSettings::instance().albumDir());
+        emit toReCheckDir(m_association->albumDir());
     else if (m_categoryId == kLocalFolder)
-        emit toReCheckDir(SystemSettings::instance().albumDir() + QLatin1Char('/') + m_folderName);
+        emit toReCheckDir(m_association->albumDir() + QLatin1Char('/') + m_folderName);
 }
 
 void FolderButton::startRename()

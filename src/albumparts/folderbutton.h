@@ -1,8 +1,12 @@
 #pragma once
 
+#include "base/settingsviews.h"
+
 #include <QHash>
 #include <QIcon>
 #include <QPushButton>
+
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -11,12 +15,14 @@ class QMenu;
 // One entry of an album side bar: a fixed category (0 all, 1 photos, 2 videos, 3 PDF, 4 favourites,
 // 5 camera) or a local folder (6). Paints its own icon, middle-elided name and file count. A folder
 // button has a context menu (delete, rename, reveal) and an inline rename editor; it only signals
-// these requests, the owner carries them out. With room reserved, the owner may add the small
-// capture-association button (createAssociateButton). GUI thread only.
+// these requests, the owner carries them out. Given the album's folders, it reserves room for the small
+// capture-association button the owner may add (createAssociateButton), whose click names the folder
+// inside the album. GUI thread only.
 class FolderButton final : public QPushButton {
     Q_OBJECT
 public:
-    FolderButton(int categoryId, float scale, QWidget *parent = nullptr, bool reserveAssociation = false);
+    FolderButton(int categoryId, float scale, QWidget *parent = nullptr,
+                 std::optional<FolderSettings> association = std::nullopt);
 
     int categoryId() const { return m_categoryId; }
     void setIcon(const QIcon &icon);
@@ -82,7 +88,7 @@ private:
     int m_iconPadding = 10;
     int m_associationSize = 0;
     int m_iconSize = 20;
-    bool m_reserveAssociation = false;
+    std::optional<FolderSettings> m_association;
     int m_pdfCount = 0;
     int m_imageCount = 0;
     int m_videoCount = 0;

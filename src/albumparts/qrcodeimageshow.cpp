@@ -1,7 +1,6 @@
 #include "albumparts/qrcodeimageshow.h"
 
 #include "albumparts/browsingresources.h"
-#include "base/systemsettings.h"
 #include "widgets/qrcodepdf.h"
 #include "widgets/qrcodewidget.h"
 #include "widgets/savefiledialog.h"
@@ -12,7 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-QrCodeImageShow::QrCodeImageShow(QWidget *parent)
+QrCodeImageShow::QrCodeImageShow(FolderSettings folders, QWidget *parent)
     : QWidget(parent)
 {
     ensureBrowsingResources();
@@ -47,9 +46,8 @@ QrCodeImageShow::QrCodeImageShow(QWidget *parent)
     m_qrCodeValue->hide();
     layout->addStretch();
     connect(m_exportBtn, &QToolButton::clicked, this, &QrCodeImageShow::on_exportBtn_clicked);
-    m_askSavePath = [this] {
-        return SaveFileDialog::getSaveFileName(this, tr("导出二维码"), SystemSettings::instance().albumDir(),
-                                               QStringLiteral("(*.PDF)"));
+    m_askSavePath = [this, folders] {
+        return SaveFileDialog::getSaveFileName(this, tr("导出二维码"), folders.albumDir(), QStringLiteral("(*.PDF)"));
     };
     retranslate();
     adjustIconSize();

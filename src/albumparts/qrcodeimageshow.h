@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/settingsviews.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -8,12 +10,12 @@ class QLabel;
 class QToolButton;
 class QrCodeWidget;
 
-// The album-category QR code of the picture being analysed, with an export to a one-page PDF.
-// GUI thread only.
+// The album-category QR code of the picture being analysed, with an export to a one-page PDF whose
+// question starts in the album folder. GUI thread only.
 class QrCodeImageShow final : public QWidget {
     Q_OBJECT
 public:
-    explicit QrCodeImageShow(QWidget *parent = nullptr);
+    explicit QrCodeImageShow(FolderSettings folders, QWidget *parent = nullptr);
 
     void setQrText(const QString &text);
     void updateFont(const QFont &font);

@@ -822,7 +822,7 @@ void AnalysisWidget::showEvent(QShowEvent *event)
 
 void AnalysisWidget::attachGlWidget()
 {
-    m_glWidget = addGlWidget(*m_ui);
+    m_glWidget = addGlWidget(*m_ui, m_imageSettings && m_imageSettings->isSupportGpu());
     if (!m_glWidget)
         return;
     disconnect(m_displayOnCanvas);

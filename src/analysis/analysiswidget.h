@@ -7,6 +7,7 @@
 // photos. GUI thread only; every call to the worker is a queued connection.
 
 #include "analysis/sharedanalysisimginfo.h"
+#include "base/settingsviews.h"
 #include "base/temperatureframe.h"
 #include "base/temptooltypes.h"
 #include "base/workerthread.h"
@@ -24,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class AnalysisThread;
 class AnalysisToolActions;
@@ -94,6 +96,8 @@ public:
     void cancelToolOpt();
     void selectToolByName(const QString &name);
     void setTimeTextVisible(bool visible);
+    // The OpenGL probe, read at the first show; without settings the view draws without OpenGL.
+    void setImageSettings(ImageSettings settings) { m_imageSettings = settings; }
     void setTempUnitType(int unit);
     void setIrEdgeAndTwb(bool edge, bool twb);
     void applyFont(const QFont &font);
@@ -215,6 +219,7 @@ private:
     // Added at the first show; null before and without OpenGL support.
     TexCoordGLWidget *m_glWidget = nullptr;
     bool m_glChecked = false;
+    std::optional<ImageSettings> m_imageSettings;
     QMetaObject::Connection m_displayOnCanvas;
     QPushButton *m_exitFullScreenBtn = nullptr;
     TransparencyWidget *m_transparencyWidget = nullptr;

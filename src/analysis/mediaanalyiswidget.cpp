@@ -12,7 +12,6 @@
 #include "analysis/mediatoolbar.h"
 #include "analysis/mediatoolresults.h"
 #include "analysis/toolchartselectwidget.h"
-#include "base/systemsettings.h"
 #include "base/units.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
@@ -192,20 +191,23 @@ MediaPageLayoutParts MediaPageLayoutParts::fromForm(const MediaAnalysisForm &for
     return parts;
 }
 
-MediaAnalyisWidget::MediaAnalyisWidget(QWidget *parent)
-    : MediaAnalyisWidget(MediaAnalysisSeams::standard(), parent)
+MediaAnalyisWidget::MediaAnalyisWidget(const MediaPageSettings &settings, QWidget *parent)
+    : MediaAnalyisWidget(settings, MediaAnalysisSeams::standard(settings.folders), parent)
 { }
 
-MediaAnalyisWidget::MediaAnalyisWidget(MediaAnalysisSeams pageSeams, QWidget *parent)
+MediaAnalyisWidget::MediaAnalyisWidget(const MediaPageSettings &settings, MediaAnalysisSeams pageSeams, QWidget *parent)
     : QWidget(parent)
+    , m_settings(settings)
     , ui(std::make_unique<MediaAnalysisForm>())
     , seams(std::move(pageSeams))
 {
     setObjectName(QStringLiteral("mediaAnalysisPage"));
-    ui->setupUi(this);
+    ui->setupUi(this, settings.folders);
+    ui->analysisWidget->setImageSettings(settings.image);
     m_results = std::make_unique<MediaToolResults>(MediaToolResultsParts::fromForm(*ui), state, state, state);
-    m_files = std::make_unique<MediaOpenedFiles>(MediaOpenedFilesParts::fromForm(*ui), state, state, seams, *m_results);
-    m_exports = std::make_unique<MediaExports>(MediaExportsParts::fromForm(*ui), state, seams);
+    m_files = std::make_unique<MediaOpenedFiles>(MediaOpenedFilesParts::fromForm(*ui), settings.folders, settings.image,
+                                                 state, state, seams, *m_results);
+    m_exports = std::make_unique<MediaExports>(MediaExportsParts::fromForm(*ui), settings.folders, state, seams);
     m_toolBar = std::make_unique<MediaToolBar>(MediaToolBarParts::fromForm(*ui), state, seams, *m_results);
     m_layout = std::make_unique<MediaPageLayout>(MediaPageLayoutParts::fromForm(*ui), state,
                                                  [this] { return m_toolBar->imageAdjustPosition(); });
@@ -598,9 +600,8 @@ void MediaAnalyisWidget::repositionSideBarButton()
 
 void MediaAnalyisWidget::applyUnitSettings()
 {
-    SystemSettings &settings = SystemSettings::instance();
-    const int unit = tempUnitFromSymbol(settings.tempUnit());
-    const int dist = distanceUnitFromName(settings.distanceUnit());
+    const int unit = tempUnitFromSymbol(m_settings.units.tempUnit());
+    const int dist = distanceUnitFromName(m_settings.units.distanceUnit());
     if (unit != state.tempUnit) {
         state.tempUnit = unit;
         ui->toolChartSelectWidget->resetSelection();
@@ -614,12 +615,12 @@ void MediaAnalyisWidget::applyUnitSettings()
         delSendGlobalTemps(state.gMaxTemp, state.gMinTemp, state.gCenterTemp, state.gAvgTemp, -1);
         m_files->updateGearText();
     }
-    ui->analysisWidget->setTimeTextVisible(settings.dateTimeMark());
+    ui->analysisWidget->setTimeTextVisible(m_settings.image.dateTimeMark());
     if (dist != state.distanceUnit) {
         state.distanceUnit = dist;
         ui->irSetting->setDistanceUnit(dist);
     }
-    ui->analysisWidget->setIrEdgeAndTwb(settings.irEdge(), settings.twb());
+    ui->analysisWidget->setIrEdgeAndTwb(m_settings.image.irEdge(), m_settings.image.twb());
 }
 
 void MediaAnalyisWidget::applyFonts(const QFont &font)

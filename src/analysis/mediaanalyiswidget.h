@@ -26,12 +26,19 @@ struct AnalysisObjItem;
 struct MediaAnalysisForm;
 struct TempToolAllInfo;
 
+// The settings the analysis page and its parts read.
+struct MediaPageSettings {
+    ImageSettings image;
+    UnitSettings units;
+    FolderSettings folders;
+};
+
 class MediaAnalyisWidget final : public QWidget {
     Q_OBJECT
 public:
-    explicit MediaAnalyisWidget(QWidget *parent = nullptr);
+    explicit MediaAnalyisWidget(const MediaPageSettings &settings, QWidget *parent = nullptr);
     // Uses the given seams instead of the real dialogs, free space and file choice.
-    MediaAnalyisWidget(MediaAnalysisSeams seams, QWidget *parent);
+    MediaAnalyisWidget(const MediaPageSettings &settings, MediaAnalysisSeams seams, QWidget *parent);
     ~MediaAnalyisWidget() override;
 
     AnalysisWidget *analysisWidget() const;
@@ -112,6 +119,7 @@ private:
     void fitPanelLabels();
     void applyFonts(const QFont &font);
 
+    MediaPageSettings m_settings;
     std::unique_ptr<MediaAnalysisForm> ui;
     MediaAnalysisState state;
     MediaAnalysisSeams seams;

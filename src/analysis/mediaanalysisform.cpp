@@ -62,7 +62,7 @@ SvgPushButton *videoBarButton(QWidget *parent, const QString &name, const QStrin
 
 } // namespace
 
-void MediaAnalysisForm::setupUi(QWidget *page)
+void MediaAnalysisForm::setupUi(QWidget *page, const FolderSettings &folders)
 {
     ensureAnalysisPanelResources();
     ensureBrowsingResources();
@@ -74,7 +74,7 @@ void MediaAnalysisForm::setupUi(QWidget *page)
     splitter_main->setHandleWidth(0);
     splitter_main->setChildrenCollapsible(true);
     mainWidget = buildMainColumn(splitter_main);
-    rightSideWidget = buildRightColumn(splitter_main);
+    rightSideWidget = buildRightColumn(splitter_main, folders);
     splitter_main->addWidget(mainWidget);
     splitter_main->addWidget(rightSideWidget);
     buildHeadBar();
@@ -285,7 +285,7 @@ QWidget *MediaAnalysisForm::buildImageColumn(QWidget *parent)
     return widget;
 }
 
-QWidget *MediaAnalysisForm::buildRightColumn(QWidget *parent)
+QWidget *MediaAnalysisForm::buildRightColumn(QWidget *parent, const FolderSettings &folders)
 {
     auto *column = new QWidget(parent);
     column->setObjectName(QStringLiteral("rightSideWidget"));
@@ -328,7 +328,7 @@ QWidget *MediaAnalysisForm::buildRightColumn(QWidget *parent)
     remarkWidget = new RemarkSetting(rightContent);
     remarkWidget->setObjectName(QStringLiteral("remarkWidget"));
     remarkWidget->setMinimumHeight(266);
-    qrCodeWidget = new QrCodeImageShow(rightContent);
+    qrCodeWidget = new QrCodeImageShow(folders, rightContent);
     qrCodeWidget->setObjectName(QStringLiteral("qrCodeWidget"));
     panels->addWidget(irSetting);
     panels->addWidget(toolIrSetting);

@@ -4,6 +4,8 @@
 // the result column, the image row and the video bar, the parameter column), the head bar and the
 // left bar made in code and the page's three overlays. Widgets only, no behaviour. GUI thread only.
 
+#include "base/settingsviews.h"
+
 #include <QCoreApplication>
 #include <QVector>
 
@@ -126,14 +128,14 @@ public:
     DoodleOptWidget *doodleOptWidget = nullptr;
     ToolChartSelectWidget *toolChartSelectWidget = nullptr;
 
-    void setupUi(QWidget *page);
+    void setupUi(QWidget *page, const FolderSettings &folders);
     void retranslateUi(QWidget *page);
 
 private:
     QWidget *buildFileColumn(QWidget *page);
     QWidget *buildMainColumn(QWidget *parent);
     QWidget *buildImageColumn(QWidget *parent);
-    QWidget *buildRightColumn(QWidget *parent);
+    QWidget *buildRightColumn(QWidget *parent, const FolderSettings &folders);
     void buildHeadBar();
     void buildLeftBar();
 };

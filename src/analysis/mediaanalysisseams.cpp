@@ -11,7 +11,7 @@
 #include <QMainWindow>
 #include <QStorageInfo>
 
-MediaAnalysisSeams MediaAnalysisSeams::standard()
+MediaAnalysisSeams MediaAnalysisSeams::standard(FolderSettings folders)
 {
     MediaAnalysisSeams seams;
     seams.saveFileName = [](QWidget *parent, const QString &caption, const QString &startName, const QString &filter) {
@@ -48,8 +48,8 @@ MediaAnalysisSeams MediaAnalysisSeams::standard()
         dialog.buildSurface(temperatures, width, height, paletteId, unit, flip, gradient);
         dialog.exec();
     };
-    seams.selectFiles = [](QWidget *parent) -> std::optional<QStringList> {
-        FileSelectDialog dialog(parent, 1, 1);
+    seams.selectFiles = [folders](QWidget *parent) -> std::optional<QStringList> {
+        FileSelectDialog dialog(folders, parent, 1, 1);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.selectedFilePaths();

@@ -5,6 +5,7 @@
 // replaceable by tests. GUI thread only.
 
 #include "base/colorpaletteunit.h"
+#include "base/settingsviews.h"
 #include "base/temptooltypes.h"
 
 #include <QLinearGradient>
@@ -96,6 +97,6 @@ struct MediaAnalysisSeams {
     // Runs the CSV export's dialog until the user closes it.
     std::function<void(ExportDialog &dialog)> runExportDialog;
 
-    // The real dialogs.
-    static MediaAnalysisSeams standard();
+    // The real dialogs; the files are picked from the album of folders.
+    static MediaAnalysisSeams standard(FolderSettings folders);
 };

@@ -9,7 +9,6 @@
 #include "analysis/toolchartselectdialog.h"
 #include "analysis/toolchartselectwidget.h"
 #include "base/devicefamily.h"
-#include "base/systemsettings.h"
 #include "base/workerthread.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "measurepanels/diffmeasuringinfo.h"
@@ -56,10 +55,11 @@ KtrExportSnapshot exportSnapshot(const MeasuringToolChartWidget &chart, const An
 
 } // namespace
 
-MediaExports::MediaExports(const MediaExportsParts &parts, const MediaToolRecords &records,
+MediaExports::MediaExports(const MediaExportsParts &parts, FolderSettings folders, const MediaToolRecords &records,
                            const MediaAnalysisSeams &seams, QObject *parent)
     : QObject(parent)
     , ui(parts)
+    , m_folders(folders)
     , records(records)
     , seams(seams)
     , m_clock([] { return QDateTime::currentDateTime(); })
@@ -116,7 +116,7 @@ void MediaExports::delPhoto()
         uncheck();
         return;
     }
-    const QString album = SystemSettings::instance().albumDir();
+    const QString album = m_folders.albumDir();
     if (album.isEmpty() || !QDir(album).exists()) {
         uncheck();
         emit tipRequested(tr("相册文件夹不存在") + QStringLiteral("!"));
@@ -152,8 +152,8 @@ void MediaExports::delPdfExport()
 
 void MediaExports::handleExportChartExcel(const QStringList &exportToolNames)
 {
-    const QString startName = SystemSettings::instance().albumDir() + QStringLiteral("/") + tr("测温统计")
-        + QStringLiteral("_") + m_clock().toString(QStringLiteral("yyyyMMdd"));
+    const QString startName = m_folders.albumDir() + QStringLiteral("/") + tr("测温统计") + QStringLiteral("_")
+        + m_clock().toString(QStringLiteral("yyyyMMdd"));
     const QString answer = seams.saveFileName(ui.page, tr("导出"), startName, QStringLiteral("(*.csv)"));
     if (answer.isEmpty())
         return;

@@ -5,6 +5,8 @@
 // of its own, the full-screen image and the tool choice of a temperature export. GUI thread only; the
 // CSV worker runs on its own QThread and is reached by a queued signal and a direct cancel.
 
+#include "base/settingsviews.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -48,9 +50,9 @@ class MediaExports final : public QObject {
 public:
     using Clock = std::function<QDateTime()>;
 
-    // records: the tool results, read; seams: not owned.
-    MediaExports(const MediaExportsParts &parts, const MediaToolRecords &records, const MediaAnalysisSeams &seams,
-                 QObject *parent = nullptr);
+    // folders: where screenshots and CSV files go; records: the tool results, read; seams: not owned.
+    MediaExports(const MediaExportsParts &parts, FolderSettings folders, const MediaToolRecords &records,
+                 const MediaAnalysisSeams &seams, QObject *parent = nullptr);
 
     // The local time of the screenshot and CSV names; tests set a fixed one.
     void setClock(Clock clock) { m_clock = std::move(clock); }
@@ -74,6 +76,7 @@ private:
     QStringList diffNames() const;
 
     MediaExportsParts ui;
+    FolderSettings m_folders;
     const MediaToolRecords &records;
     const MediaAnalysisSeams &seams;
     Clock m_clock;

@@ -12,7 +12,6 @@
 #include "analysis/toolchartselectwidget.h"
 #include "base/devicefamily.h"
 #include "base/filesizetext.h"
-#include "base/systemsettings.h"
 #include "base/units.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
@@ -66,11 +65,13 @@ void setIsothermControlsForPalette(QWidget &isothermBar, QWidget &isothermMenu, 
     isothermMenu.setEnabled(enabled);
 }
 
-MediaOpenedFiles::MediaOpenedFiles(const MediaOpenedFilesParts &parts, MediaFileRecords &records,
-                                   const MediaPageView &view, const MediaAnalysisSeams &seams,
-                                   MediaToolResults &results, QObject *parent)
+MediaOpenedFiles::MediaOpenedFiles(const MediaOpenedFilesParts &parts, FolderSettings folders, ImageSettings image,
+                                   MediaFileRecords &records, const MediaPageView &view,
+                                   const MediaAnalysisSeams &seams, MediaToolResults &results, QObject *parent)
     : QObject(parent)
     , ui(parts)
+    , m_folders(folders)
+    , m_image(image)
     , state(records)
     , view(view)
     , seams(seams)
@@ -345,13 +346,13 @@ void MediaOpenedFiles::applyAlbumOnlyValues(const AnalysisImgInfo &info)
 {
     // Every file applies its own note, adjustments and switches; only the location follows the album.
     const QString folder = QFileInfo(info.filePath()).absolutePath();
-    ui.measurementFileInfo->setFilePos(albumLocationText(tr("相册"), SystemSettings::instance().albumDir(), folder));
+    ui.measurementFileInfo->setFilePos(albumLocationText(tr("相册"), m_folders.albumDir(), folder));
     ui.measurementFileInfo->adjustLabelSizes();
     ui.remarkWidget->setRemarkText(info.remarks());
     // An empty path unloads the previous file's note (a saved one stays on disk).
     ui.remarkWidget->setVoiceNoteFile(info.voiceRemarkPath());
     ui.imageAdjustSetting->setValues(info.brightness(), info.contrast());
-    ui.analysisWidget->setTimeTextVisible(SystemSettings::instance().dateTimeMark());
+    ui.analysisWidget->setTimeTextVisible(m_image.dateTimeMark());
     if (!ui.superOnBtn->isHidden())
         ui.superOnBtn->setToggleChecked(info.superResolution());
     ui.qrCodeWidget->setQrText(isFamilyB(info.devType()) ? info.qrCode() : QString());

@@ -5,6 +5,8 @@
 // frame into the panels, and removing files. The file records live in the page state and are written
 // here only. GUI thread only.
 
+#include "base/settingsviews.h"
+
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -90,9 +92,11 @@ struct MediaOpenedFilesParts {
 class MediaOpenedFiles final : public QObject {
     Q_OBJECT
 public:
-    // records: written here only; view: the page's values, read; seams and results: not owned.
-    MediaOpenedFiles(const MediaOpenedFilesParts &parts, MediaFileRecords &records, const MediaPageView &view,
-                     const MediaAnalysisSeams &seams, MediaToolResults &results, QObject *parent = nullptr);
+    // folders: the album a file's location is told against; image: the date-and-time mark. records:
+    // written here only; view: the page's values, read; seams and results: not owned.
+    MediaOpenedFiles(const MediaOpenedFilesParts &parts, FolderSettings folders, ImageSettings image,
+                     MediaFileRecords &records, const MediaPageView &view, const MediaAnalysisSeams &seams,
+                     MediaToolResults &results, QObject *parent = nullptr);
 
     const MediaFileRecords &records() const { return state; }
 
@@ -127,6 +131,8 @@ private:
     void showLens(const AnalysisImgInfo &info);
 
     MediaOpenedFilesParts ui;
+    FolderSettings m_folders;
+    ImageSettings m_image;
     MediaFileRecords &state;
     const MediaPageView &view;
     const MediaAnalysisSeams &seams;

@@ -124,6 +124,7 @@ MainWindow::~MainWindow()
 void MainWindow::buildForm()
 {
     resize(1278, 718);
+    SystemSettings &settings = SystemSettings::instance();
     auto *central = new BaseWidget(this);
     central->setObjectName(QStringLiteral("centralwidget"));
     auto *vertical = new QVBoxLayout(central);
@@ -147,7 +148,7 @@ void MainWindow::buildForm()
     m_menuWidget->setObjectName(QStringLiteral("menuWidget"));
     title->addWidget(m_menuWidget);
     title->addStretch(1);
-    m_netWidget = new NetWorkWidget(m_titleWidget);
+    m_netWidget = new NetWorkWidget(LoginSettings(settings), m_titleWidget);
     m_netWidget->setObjectName(QStringLiteral("netWidget"));
     m_netWidget->setMinimumSize(0, 0);
     title->addWidget(m_netWidget);
@@ -168,13 +169,16 @@ void MainWindow::buildForm()
 
     m_stackedWidget = new QStackedWidget(central);
     m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    m_browsingPage = new BrowsingPage;
-    m_rtAnalysisPage = new RtAnalysisWidget;
-    m_mediaAnalysisPage = new MediaAnalyisWidget;
-    SystemSettings &settings = SystemSettings::instance();
-    m_mimgcountPage = new MultiImgStatisticWidget(UnitSettings(settings), FolderSettings(settings));
+    m_browsingPage = new BrowsingPage(settings);
+    m_rtAnalysisPage = new RtAnalysisWidget(
+        { CaptureSettings(settings), ImageSettings(settings), UnitSettings(settings), FolderSettings(settings) });
+    m_mediaAnalysisPage
+        = new MediaAnalyisWidget({ ImageSettings(settings), UnitSettings(settings), FolderSettings(settings) });
+    m_mimgcountPage
+        = new MultiImgStatisticWidget(UnitSettings(settings), FolderSettings(settings), ReportSettings(settings));
     m_pdfEditPage = new PdfEditWidget(UnitSettings(settings), FolderSettings(settings));
-    m_settingPage = new SettingWidget;
+    m_settingPage = new SettingWidget({ CaptureSettings(settings), ImageSettings(settings), UnitSettings(settings),
+                                        ReportSettings(settings), FolderSettings(settings) });
     for (QWidget *page : { static_cast<QWidget *>(m_browsingPage), static_cast<QWidget *>(m_rtAnalysisPage),
                            static_cast<QWidget *>(m_mediaAnalysisPage), static_cast<QWidget *>(m_mimgcountPage),
                            static_cast<QWidget *>(m_pdfEditPage), static_cast<QWidget *>(m_settingPage) })

@@ -38,7 +38,7 @@ private:
     SystemSettings *m_settings;
 };
 
-// What is drawn on the pictures (date and time, colour bar) and how the live image is processed.
+// What is drawn on the pictures (date and time, colour bar) and how the images are processed and shown.
 class ImageSettings final {
 public:
     explicit ImageSettings(SystemSettings &settings)
@@ -53,6 +53,8 @@ public:
     void setTwb(bool value) { m_settings->setTwb(value); }
     bool irEdge() const { return m_settings->irEdge(); }
     void setIrEdge(bool value) { m_settings->setIrEdge(value); }
+    // See SystemSettings::isSupportGpu: probes OpenGL at the first call (GUI thread).
+    bool isSupportGpu() const { return m_settings->isSupportGpu(); }
 
 private:
     SystemSettings *m_settings;
@@ -119,6 +121,41 @@ public:
     void setPdfDir(const QString &value) { m_settings->setPdfDir(value); }
     QString mImgDir() const { return m_settings->mImgDir(); }
     void setMImgDir(const QString &value) { m_settings->setMImgDir(value); }
+
+private:
+    SystemSettings *m_settings;
+};
+
+// The network cameras' logins: the last accepted login of each network type (16 and 17) and the
+// run-time state of the current one.
+class LoginSettings final {
+public:
+    explicit LoginSettings(SystemSettings &settings)
+        : m_settings(&settings)
+    { }
+
+    QString qvoKeALoginIp() const { return m_settings->qvoKeALoginIp(); }
+    void setQvoKeALoginIp(const QString &value) { m_settings->setQvoKeALoginIp(value); }
+    QString qvoKeALoginUserName() const { return m_settings->qvoKeALoginUserName(); }
+    void setQvoKeALoginUserName(const QString &value) { m_settings->setQvoKeALoginUserName(value); }
+    QString qvoKeALoginPwd() const { return m_settings->qvoKeALoginPwd(); }
+    void setQvoKeALoginPwd(const QString &value) { m_settings->setQvoKeALoginPwd(value); }
+    QString qvoKfALoginIp() const { return m_settings->qvoKfALoginIp(); }
+    void setQvoKfALoginIp(const QString &value) { m_settings->setQvoKfALoginIp(value); }
+    QString qvoKfALoginUserName() const { return m_settings->qvoKfALoginUserName(); }
+    void setQvoKfALoginUserName(const QString &value) { m_settings->setQvoKfALoginUserName(value); }
+    QString qvoKfALoginPwd() const { return m_settings->qvoKfALoginPwd(); }
+    void setQvoKfALoginPwd(const QString &value) { m_settings->setQvoKfALoginPwd(value); }
+
+    // Run-time values, never stored.
+    bool isLoggedIn() const { return m_settings->isLoggedIn(); }
+    void setLoggedIn(bool value) { m_settings->setLoggedIn(value); }
+    int loginMode() const { return m_settings->loginMode(); } // 1 is an IP login
+    void setLoginMode(int value) { m_settings->setLoginMode(value); }
+    QString loginIp() const { return m_settings->loginIp(); }
+    void setLoginIp(const QString &value) { m_settings->setLoginIp(value); }
+    int loginDevType() const { return m_settings->loginDevType(); }
+    void setLoginDevType(int value) { m_settings->setLoginDevType(value); }
 
 private:
     SystemSettings *m_settings;

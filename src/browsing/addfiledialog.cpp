@@ -2,25 +2,25 @@
 
 #include "albumparts/albumrules.h"
 #include "albumparts/folderbutton.h"
-#include "base/systemsettings.h"
 
 #include <QButtonGroup>
 #include <QLabel>
 
-AddFileDialog::AddFileDialog(const QString &excludedPath, QWidget *parent)
+AddFileDialog::AddFileDialog(FolderSettings folders, const QString &excludedPath, QWidget *parent)
     : FolderChoiceDialog(tr("添加到"), 6, parent)
+    , m_folders(folders)
 {
     setWindowTitle(tr("Dialog"));
-    auto *favorites = new FolderButton(kCategoryFavorites, float(scale()), nullptr, false);
+    auto *favorites = new FolderButton(kCategoryFavorites, float(scale()), nullptr);
     favorites->setIcon(QIcon(QStringLiteral(":/browsing/ic_favorite_category.svg")));
     favorites->setText(tr("收藏"));
     addRow(favorites);
     favorites->setChecked(true);
-    const QString root = SystemSettings::instance().albumDir();
+    const QString root = m_folders.albumDir();
     for (const QString &name : categoryFolderNames(root)) {
         if (root + QLatin1Char('/') + name == excludedPath)
             continue;
-        auto *button = new FolderButton(kCategoryFolder, float(scale()), nullptr, false);
+        auto *button = new FolderButton(kCategoryFolder, float(scale()), nullptr);
         button->setIcon(QIcon(QStringLiteral(":/browsing/ic_local_category.svg")));
         button->setText(name);
         button->setFolderName(name);
@@ -40,6 +40,6 @@ void AddFileDialog::onTargetClicked(int id)
     }
     titleLabel()->setText(tr("移动到"));
     m_targetFolderName = button->folderName();
-    m_targetPath = SystemSettings::instance().albumDir() + QLatin1Char('/') + m_targetFolderName;
+    m_targetPath = m_folders.albumDir() + QLatin1Char('/') + m_targetFolderName;
     m_targetMode = ToFolder;
 }

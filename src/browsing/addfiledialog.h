@@ -1,6 +1,7 @@
 #pragma once
 
 #include "albumparts/folderchoicedialog.h"
+#include "base/settingsviews.h"
 
 class FolderButton;
 
@@ -11,7 +12,7 @@ class AddFileDialog final : public FolderChoiceDialog {
 public:
     enum TargetMode { ToFavorites = 0, ToFolder = 2 };
 
-    explicit AddFileDialog(const QString &excludedPath, QWidget *parent = nullptr);
+    AddFileDialog(FolderSettings folders, const QString &excludedPath, QWidget *parent = nullptr);
 
     int targetMode() const { return m_targetMode; }
     QString targetPath() const { return m_targetPath; }
@@ -20,6 +21,7 @@ public:
 private:
     void onTargetClicked(int id);
 
+    FolderSettings m_folders;
     QString m_targetPath;
     QString m_targetFolderName;
     int m_targetMode = ToFavorites;

@@ -53,12 +53,13 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
-BrowsingPage::BrowsingPage(QWidget *parent)
-    : BrowsingPage(new MTPDeviceManager, parent)
+BrowsingPage::BrowsingPage(SystemSettings &settings, QWidget *parent)
+    : BrowsingPage(settings, new MTPDeviceManager, parent)
 { }
 
-BrowsingPage::BrowsingPage(MTPDeviceManager *mtpManager, QWidget *parent)
+BrowsingPage::BrowsingPage(SystemSettings &settings, MTPDeviceManager *mtpManager, QWidget *parent)
     : QWidget(parent)
+    , m_settings(settings)
     , m_mtpManager(mtpManager)
 {
     ensureBrowsingResources();
@@ -93,7 +94,7 @@ BrowsingPage::BrowsingPage(MTPDeviceManager *mtpManager, QWidget *parent)
     m_loadTimer->setInterval(200);
     m_loadTimer->setSingleShot(true);
 
-    m_sideBar = new CategorySideBar(m_ui.leftScrollArea, m_ui.leftContent, m_scale, this);
+    m_sideBar = new CategorySideBar(FolderSettings(m_settings), m_ui.leftScrollArea, m_ui.leftContent, m_scale, this);
     m_sideBar->loadLocalCategoryDirs(albumDir());
     connect(m_sideBar->group(), &QButtonGroup::idClicked, this, &BrowsingPage::openCategoryClickResponse);
     connect(m_sideBar, &CategorySideBar::updateRename, this, &BrowsingPage::updateDirRename);
@@ -146,7 +147,7 @@ BrowsingPage::BrowsingPage(MTPDeviceManager *mtpManager, QWidget *parent)
         return true;
     };
     m_prompts.chooseAddTarget = [this](const QString &excluded, QString &folderName) {
-        AddFileDialog dialog(excluded, this);
+        AddFileDialog dialog(FolderSettings(m_settings), excluded, this);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         folderName = dialog.targetMode() == AddFileDialog::ToFolder ? dialog.targetFolderName() : QString();
@@ -171,7 +172,7 @@ void BrowsingPage::setEnvironment(const AlbumEnvironment &env)
 
 QString BrowsingPage::albumDir() const
 {
-    return SystemSettings::instance().albumDir();
+    return m_settings.albumDir();
 }
 
 void BrowsingPage::setupTools()
@@ -239,7 +240,7 @@ AlbumFolderParts AlbumFolderParts::fromForm(const BrowsingPageForm &form, Catego
 // hand-offs to the page's signals.
 void BrowsingPage::setupPanels()
 {
-    SystemSettings &settings = SystemSettings::instance();
+    SystemSettings &settings = m_settings;
     const auto current = [this] { return m_currentCategory; };
     const auto closed = [this] { m_currentCategory = -1; };
     const auto leaveSelectMode = [this] { switchSelectMode(0); };
@@ -727,8 +728,8 @@ void BrowsingPage::refreshAlbum()
 
 void BrowsingPage::reloadUnits()
 {
-    m_tempUnit = tempUnitFromSymbol(SystemSettings::instance().tempUnit());
-    m_distanceUnit = distanceUnitFromName(SystemSettings::instance().distanceUnit());
+    m_tempUnit = tempUnitFromSymbol(m_settings.tempUnit());
+    m_distanceUnit = distanceUnitFromName(m_settings.distanceUnit());
 }
 
 // ---- file operations ----

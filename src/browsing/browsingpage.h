@@ -40,8 +40,9 @@ public:
         std::function<void(const QString &folder)> revealFolder;
     };
 
-    explicit BrowsingPage(QWidget *parent = nullptr);
-    BrowsingPage(MTPDeviceManager *mtpManager, QWidget *parent);
+    // The page and its parts read and write settings, which must outlive the page.
+    explicit BrowsingPage(SystemSettings &settings, QWidget *parent = nullptr);
+    BrowsingPage(SystemSettings &settings, MTPDeviceManager *mtpManager, QWidget *parent);
     ~BrowsingPage() override;
 
     void setEnvironment(const AlbumEnvironment &env);
@@ -152,6 +153,7 @@ private:
     void splitterMoved(int pos, int index);
     void setSideSizes(int left, int right);
 
+    SystemSettings &m_settings;
     BrowsingPageForm m_ui;
     double m_scale = 1.0;
     QTimer *m_loadTimer = nullptr;

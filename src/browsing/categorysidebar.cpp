@@ -77,8 +77,10 @@ void PendingFileCounters::clear()
     newPdfCounts.clear();
 }
 
-CategorySideBar::CategorySideBar(QScrollArea *scrollArea, QWidget *content, double scale, QObject *parent)
+CategorySideBar::CategorySideBar(FolderSettings folders, QScrollArea *scrollArea, QWidget *content, double scale,
+                                 QObject *parent)
     : QObject(parent)
+    , m_folders(folders)
     , m_scrollArea(scrollArea)
     , m_content(content)
     , m_group(new QButtonGroup(this))
@@ -104,7 +106,7 @@ CategorySideBar::CategorySideBar(QScrollArea *scrollArea, QWidget *content, doub
 
 FolderButton *CategorySideBar::makeButton(int kind, int id, const QString &text, const QString &icon)
 {
-    auto *button = new FolderButton(kind, float(m_scale), m_content, true);
+    auto *button = new FolderButton(kind, float(m_scale), m_content, m_folders);
     button->setCheckable(true);
     button->setIcon(QIcon(icon));
     button->setText(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "albumparts/albumrules.h"
+#include "base/settingsviews.h"
 
 #include <QFutureWatcher>
 #include <QMap>
@@ -37,7 +38,9 @@ struct PendingFileCounters {
 class CategorySideBar final : public QObject {
     Q_OBJECT
 public:
-    CategorySideBar(QScrollArea *scrollArea, QWidget *content, double scale, QObject *parent = nullptr);
+    // The buttons' capture association names folders of the album in folders.
+    CategorySideBar(FolderSettings folders, QScrollArea *scrollArea, QWidget *content, double scale,
+                    QObject *parent = nullptr);
 
     QButtonGroup *group() const { return m_group; }
     BrowsingDivider *divider() const { return m_divider; }
@@ -84,6 +87,7 @@ private:
     void applyFolderCounts(const FolderCounts &counts);
     QRect rowGeometry(int id, int widthMargin) const;
 
+    FolderSettings m_folders;
     QScrollArea *m_scrollArea = nullptr;
     QWidget *m_content = nullptr;
     QButtonGroup *m_group = nullptr;

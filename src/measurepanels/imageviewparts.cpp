@@ -1,6 +1,5 @@
 #include "measurepanels/imageviewparts.h"
 
-#include "base/systemsettings.h"
 #include "graphics/graphicsview.h"
 #include "graphics/texcoordglwidget.h"
 #include "graphics/vimggraphicsview.h"
@@ -61,9 +60,9 @@ ImageViewParts buildImageViewParts(QWidget *owner, AnalysisWidgetForm &form)
     return parts;
 }
 
-TexCoordGLWidget *addGlWidget(AnalysisWidgetForm &form)
+TexCoordGLWidget *addGlWidget(AnalysisWidgetForm &form, bool supportGpu)
 {
-    if (!SystemSettings::instance().isSupportGpu())
+    if (!supportGpu)
         return nullptr;
     auto *widget = new TexCoordGLWidget(form.irImgWidget);
     widget->lower();

@@ -22,10 +22,10 @@ struct ImageViewParts {
 // Builds the parts as children of owner: the canvases in the form's layouts (the visible panel
 // hidden); no OpenGL widget.
 ImageViewParts buildImageViewParts(QWidget *owner, AnalysisWidgetForm &form);
-// The OpenGL widget behind the infrared canvas, when the OpenGL probe allows it; null otherwise.
+// The OpenGL widget behind the infrared canvas when supportGpu (the OpenGL probe) allows it; null otherwise.
 // The views add it when first shown, so that neither the probe nor OpenGL runs before the main
 // window's first paint.
-TexCoordGLWidget *addGlWidget(AnalysisWidgetForm &form);
+TexCoordGLWidget *addGlWidget(AnalysisWidgetForm &form, bool supportGpu);
 
 // The transform switch of both canvases: 0 flips horizontally, 1 vertically, any other value resets.
 void applyTransformType(GraphicsView *irView, VImgGraphicsView *visView, int type);

@@ -1,7 +1,6 @@
 #include "exportmimgpdfdialog.h"
 
 #include "base/partfile.h"
-#include "base/systemsettings.h"
 #include "multiimg/mimgpdfgraphicsview.h"
 #include "reportitems/pdfreportprinter.h"
 #include "widgets/materialscrollbar.h"
@@ -25,8 +24,9 @@ constexpr double kPageMarginCm = 1.27;
 
 } // namespace
 
-ExportMimgPdfDialog::ExportMimgPdfDialog(double scale, QWidget *parent)
+ExportMimgPdfDialog::ExportMimgPdfDialog(const MImgReportSettings &settings, double scale, QWidget *parent)
     : NativeWindowTemplate<QDialog>(parent)
+    , m_settings(settings)
     , m_scale(scale)
 {
     buildForm();
@@ -121,8 +121,8 @@ void ExportMimgPdfDialog::setData(const QVector<MImgChartSeries> *series, const 
 
 void ExportMimgPdfDialog::addPage()
 {
-    auto *page
-        = new MImgPdfGraphicsView(kPageDpi, kPageMarginCm, kPageMarginCm, kPageMarginCm, kPageMarginCm, m_mainWidget);
+    auto *page = new MImgPdfGraphicsView(m_settings.report, m_settings.units, kPageDpi, kPageMarginCm, kPageMarginCm,
+                                         kPageMarginCm, kPageMarginCm, m_mainWidget);
     page->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
     page->setDataSource(m_series);
     page->setNoteText(m_note);
@@ -150,7 +150,7 @@ QString ExportMimgPdfDialog::proposedPath(const QDate &date) const
     title.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
     const QString name
         = (title.isEmpty() ? QString() : title + QLatin1Char('_')) + date.toString(QStringLiteral("yyyyMMdd"));
-    return SystemSettings::instance().pdfDir() + QLatin1Char('/') + name;
+    return m_settings.folders.pdfDir() + QLatin1Char('/') + name;
 }
 
 void ExportMimgPdfDialog::on_exportPdf_clicked()

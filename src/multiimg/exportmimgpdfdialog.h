@@ -3,6 +3,7 @@
 // The multi-image report preview: a column of A4 pages filled from the statistics page's series, note and
 // pictures, edited in place and printed into one PDF. GUI thread only; the dialog runs modally.
 
+#include "base/settingsviews.h"
 #include "multiimg/mimgpdfcomponentinfo.h"
 #include "reportitems/mimgchartseries.h"
 #include "widgets/nativewindowtemplate.h"
@@ -19,10 +20,18 @@ class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
+// What the report reads: the header and title, the tables' temperature unit and the folder proposed for
+// the PDF.
+struct MImgReportSettings {
+    ReportSettings report;
+    UnitSettings units;
+    FolderSettings folders;
+};
+
 class ExportMimgPdfDialog final : public NativeWindowTemplate<QDialog> {
     Q_OBJECT
 public:
-    explicit ExportMimgPdfDialog(double scale, QWidget *parent = nullptr);
+    ExportMimgPdfDialog(const MImgReportSettings &settings, double scale, QWidget *parent = nullptr);
     ~ExportMimgPdfDialog() override;
 
     // Builds the report once: title, header, chart, table, note, then one picture per path.
@@ -50,6 +59,7 @@ private:
     void buildForm();
     MImgPdfGraphicsView *lastPage() const { return m_pages.isEmpty() ? nullptr : m_pages.last(); }
 
+    MImgReportSettings m_settings;
     double m_scale = 1.0;
     QList<MImgPdfGraphicsView *> m_pages;
     const QVector<MImgChartSeries> *m_series = nullptr;

@@ -8,7 +8,7 @@
 
 QStringList MImgModalDialogs::pickPhotoPaths(QWidget *parent)
 {
-    FileSelectDialog dialog(parent, 0, 1);
+    FileSelectDialog dialog(m_folders, parent, 0, 1);
     if (!dialog.exec())
         return {};
     return dialog.selectedFilePaths();

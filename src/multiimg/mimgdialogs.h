@@ -3,6 +3,8 @@
 // The questions the multi-image statistics page asks the user in modal dialogs, behind one small
 // interface so that tests answer them without opening a dialog. GUI thread only.
 
+#include "base/settingsviews.h"
+
 #include <QDateTime>
 #include <QStringList>
 
@@ -23,11 +25,18 @@ public:
         = 0;
 };
 
-// The application's own dialogs.
+// The application's own dialogs; the photos are picked from the album of folders.
 class MImgModalDialogs final : public MImgDialogs {
 public:
+    explicit MImgModalDialogs(FolderSettings folders)
+        : m_folders(folders)
+    { }
+
     QStringList pickPhotoPaths(QWidget *parent) override;
     QDateTime pickDateTime(QWidget *parent, double scale, const QDateTime &preset) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter) override;
+
+private:
+    FolderSettings m_folders;
 };

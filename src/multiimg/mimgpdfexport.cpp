@@ -14,8 +14,9 @@ QStringList mimgReportPicturePaths(const MImgImageRecords &records)
     return paths;
 }
 
-MImgPdfExport::MImgPdfExport(QWidget *page)
+MImgPdfExport::MImgPdfExport(const MImgReportSettings &settings, QWidget *page)
     : QObject(page)
+    , m_settings(settings)
     , m_page(page)
 { }
 
@@ -25,7 +26,7 @@ void MImgPdfExport::run(double scale, const QVector<MImgChartSeries> &series, co
     const QStringList pictures = mimgReportPicturePaths(records);
     if (pictures.isEmpty())
         return;
-    ExportMimgPdfDialog dialog(scale, m_page);
+    ExportMimgPdfDialog dialog(m_settings, scale, m_page);
     dialog.setData(&series, note, pictures);
     connect(&dialog, &ExportMimgPdfDialog::showTipAndView, this, &MImgPdfExport::showTipAndView);
     connect(&dialog, &ExportMimgPdfDialog::showTip, this, &MImgPdfExport::showTip);

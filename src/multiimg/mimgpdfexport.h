@@ -3,6 +3,7 @@
 // The statistics page's PDF report command: the report dialog over the page's series, note and the first
 // and last photo, run modally; its tips come out of this object. GUI thread only.
 
+#include "multiimg/exportmimgpdfdialog.h"
 #include "multiimg/mimgimagerecord.h"
 #include "reportitems/mimgchartseries.h"
 
@@ -10,7 +11,6 @@
 #include <QStringList>
 #include <QVector>
 
-class ExportMimgPdfDialog;
 class QWidget;
 
 // The first photo's path and, with more than one photo, the last one's, in the records' order.
@@ -20,7 +20,7 @@ class MImgPdfExport final : public QObject {
     Q_OBJECT
 public:
     // page: the dialog's parent.
-    explicit MImgPdfExport(QWidget *page);
+    MImgPdfExport(const MImgReportSettings &settings, QWidget *page);
 
     // Nothing without photos. series must outlive the call.
     void run(double scale, const QVector<MImgChartSeries> &series, const QString &note,
@@ -33,5 +33,6 @@ signals:
     void showTipAndView(const QString &message, const QString &filePath, bool isAdd);
 
 private:
+    MImgReportSettings m_settings;
     QWidget *m_page = nullptr;
 };

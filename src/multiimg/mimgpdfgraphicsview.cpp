@@ -1,6 +1,5 @@
 #include "mimgpdfgraphicsview.h"
 
-#include "base/systemsettings.h"
 #include "base/units.h"
 #include "multiimg/multiimglog.h"
 #include "reportitems/mimgpdfheaderwidget.h"
@@ -33,7 +32,8 @@ QString itemNameNow()
 
 } // namespace
 
-MImgPdfGraphicsView::MImgPdfGraphicsView(int d, double left, double right, double top, double bottom, QWidget *parent)
+MImgPdfGraphicsView::MImgPdfGraphicsView(ReportSettings report, UnitSettings units, int d, double left, double right,
+                                         double top, double bottom, QWidget *parent)
     : QGraphicsView(parent)
     , m_geometry(PdfPageGeometry::make(d, left, right, top, bottom))
     , m_tableRow(m_geometry.markSize)
@@ -42,7 +42,8 @@ MImgPdfGraphicsView::MImgPdfGraphicsView(int d, double left, double right, doubl
     , m_titleHeight(int(d * 0.4 + m_geometry.titleTextSize))
     , m_x(m_geometry.flowLeft)
     , m_y(m_geometry.flowTop)
-    , m_tempUnit(tempUnitFromSymbol(SystemSettings::instance().tempUnit()))
+    , m_report(report)
+    , m_tempUnit(tempUnitFromSymbol(units.tempUnit()))
 {
     qCDebug(lcMultiImg) << "mPageWidthPx" << m_geometry.pageWidth;
     auto *scene = new QGraphicsScene(this);
@@ -184,7 +185,7 @@ void MImgPdfGraphicsView::addToolTable()
 void MImgPdfGraphicsView::addComponent(int kind, const QString &text)
 {
     const int w = m_geometry.flowWidth();
-    const SystemSettings &settings = SystemSettings::instance();
+    const ReportSettings &settings = m_report;
     const QRectF &flow = m_geometry.flowArea;
     const int d = m_geometry.dpi;
     PdfProxyWidget *item = nullptr;

@@ -5,6 +5,7 @@
 // readjustFordown, delivered directly, so the receiving page is filled before the emitting call returns.
 // GUI thread only.
 
+#include "base/settingsviews.h"
 #include "multiimg/mimgpdfcomponentinfo.h"
 #include "reportitems/mimgchartseries.h"
 #include "reportitems/pdfpagegeometry.h"
@@ -20,8 +21,9 @@ class MImgPdfGraphicsView final : public QGraphicsView {
 public:
     using ItemList = QList<QPair<QString, PdfProxyWidget *>>;
 
-    // Margins in centimetres.
-    MImgPdfGraphicsView(int d, double left, double right, double top, double bottom, QWidget *parent = nullptr);
+    // Margins in centimetres. The header and title come from report, the tables' unit from units (read here).
+    MImgPdfGraphicsView(ReportSettings report, UnitSettings units, int d, double left, double right, double top,
+                        double bottom, QWidget *parent = nullptr);
     ~MImgPdfGraphicsView() override;
 
     // Not owned; read while items are built.
@@ -78,6 +80,7 @@ private:
     int m_x = 0;
     int m_y = 0;
     int m_rowHeight = 0;
+    ReportSettings m_report;
     int m_tempUnit = 0;
     ItemList m_items;
     const QVector<MImgChartSeries> *m_series = nullptr;

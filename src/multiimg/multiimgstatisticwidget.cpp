@@ -43,12 +43,14 @@
 
 #include <algorithm>
 
-MultiImgStatisticWidget::MultiImgStatisticWidget(UnitSettings units, FolderSettings folders, QWidget *parent)
+MultiImgStatisticWidget::MultiImgStatisticWidget(UnitSettings units, FolderSettings folders, ReportSettings report,
+                                                 QWidget *parent)
     : QWidget(parent)
     , m_units(units)
     , m_folders(folders)
+    , m_report(report)
     , m_form(std::make_unique<MImgStatisticForm>())
-    , m_dialogs(std::make_unique<MImgModalDialogs>())
+    , m_dialogs(std::make_unique<MImgModalDialogs>(m_folders))
 {
     setObjectName(QStringLiteral("mimgcountPage"));
     m_form->setupUi(this);
@@ -76,7 +78,7 @@ MultiImgStatisticWidget::MultiImgStatisticWidget(UnitSettings units, FolderSetti
     connect(m_form->toSaveBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::toSaveFileClicked);
     connect(m_form->readFileBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::readFileClicked);
     connect(m_form->excelBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::execlCliked);
-    m_pdfExport = new MImgPdfExport(this);
+    m_pdfExport = new MImgPdfExport({ m_report, m_units, m_folders }, this);
     connect(m_form->pdfBtn, &QAbstractButton::clicked, this, &MultiImgStatisticWidget::exportPdfClicked);
     connect(m_pdfExport, &MImgPdfExport::showTip, this, &MultiImgStatisticWidget::showTip);
     connect(m_pdfExport, &MImgPdfExport::showTipAndView, this, &MultiImgStatisticWidget::showTipAndView);

@@ -28,8 +28,10 @@ class QButtonGroup;
 class MultiImgStatisticWidget final : public QWidget {
     Q_OBJECT
 public:
-    // The unit is read at start and by updateTempUnit, the folders when a dialog opens.
-    MultiImgStatisticWidget(UnitSettings units, FolderSettings folders, QWidget *parent = nullptr);
+    // The unit is read at start and by updateTempUnit, the folders when a dialog opens, the report
+    // header when a report is made.
+    MultiImgStatisticWidget(UnitSettings units, FolderSettings folders, ReportSettings report,
+                            QWidget *parent = nullptr);
     // Waits for a running load.
     ~MultiImgStatisticWidget() override;
 
@@ -113,6 +115,7 @@ private:
 
     UnitSettings m_units;
     FolderSettings m_folders;
+    ReportSettings m_report;
     std::unique_ptr<MImgStatisticForm> m_form;
     std::unique_ptr<MImgThumbnailStrip> m_thumbnails;
     MImgTrendChart *m_chart = nullptr;

@@ -47,7 +47,6 @@ std::function<void()> &loadObserver()
 
 ImagePdfOptWidget::ImagePdfOptWidget(double scale, QWidget *parent)
     : QWidget(parent)
-    , m_dialogs(&PdfModalDialogs::instance())
 {
     ensurePdfEditorResources();
     buildForm();
@@ -169,11 +168,6 @@ void ImagePdfOptWidget::setNewFont(const QFont &font)
     m_addBlank->setFixedSize(side, side);
     m_delPage->setFixedSize(side, side);
     m_thumbnails->setFont(font);
-}
-
-void ImagePdfOptWidget::setDialogs(PdfEditDialogs *dialogs)
-{
-    m_dialogs = dialogs ? dialogs : &PdfModalDialogs::instance();
 }
 
 int ImagePdfOptWidget::pageCount() const
@@ -386,6 +380,8 @@ void ImagePdfOptWidget::loadImageData()
 
 void ImagePdfOptWidget::delToChangeDataSouce()
 {
+    if (!m_dialogs)
+        return;
     const QString path = m_dialogs->pickSourcePhoto(this);
     if (path.isEmpty())
         return;

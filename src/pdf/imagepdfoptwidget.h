@@ -51,8 +51,8 @@ public:
     QString sourceFile() const { return m_sourceFile; }
     void setDpiScale(double scale);
     void setNewFont(const QFont &font);
-    // Not owned; the application's modal dialogs when none is set.
-    void setDialogs(PdfEditDialogs *dialogs);
+    // Not owned; the editor hands its own. Without them the source photo is not asked for.
+    void setDialogs(PdfEditDialogs *dialogs) { m_dialogs = dialogs; }
 
     int pageCount() const;
     PdfGraphicsviewWidget *page(int index) const;

@@ -14,7 +14,7 @@ enum SelectMode { Several = 1, OneChecked = 2 };
 
 QStringList PdfModalDialogs::pickPhotoPaths(QWidget *parent)
 {
-    FileSelectDialog dialog(parent, Photos, Several);
+    FileSelectDialog dialog(m_folders, parent, Photos, Several);
     if (!dialog.exec())
         return {};
     return dialog.selectedFilePaths();
@@ -22,7 +22,7 @@ QStringList PdfModalDialogs::pickPhotoPaths(QWidget *parent)
 
 QString PdfModalDialogs::pickSourcePhoto(QWidget *parent)
 {
-    FileSelectDialog dialog(parent, Photos, OneChecked);
+    FileSelectDialog dialog(m_folders, parent, Photos, OneChecked);
     if (!dialog.exec())
         return {};
     const QStringList paths = dialog.selectedFilePaths();
@@ -47,10 +47,4 @@ QString PdfModalDialogs::pickSavePath(QWidget *parent, const QString &title, con
                                       const QString &filter)
 {
     return SaveFileDialog::getSaveFileName(parent, title, startPath, filter);
-}
-
-PdfModalDialogs &PdfModalDialogs::instance()
-{
-    static PdfModalDialogs dialogs;
-    return dialogs;
 }

@@ -3,6 +3,8 @@
 // The questions the report editor asks in modal dialogs, behind one small interface so that tests answer
 // them without opening a dialog. GUI thread only.
 
+#include "base/settingsviews.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,9 +27,13 @@ public:
         = 0;
 };
 
-// The application's own dialogs.
+// The application's own dialogs; the photos are picked from the album of folders.
 class PdfModalDialogs final : public PdfEditDialogs {
 public:
+    explicit PdfModalDialogs(FolderSettings folders)
+        : m_folders(folders)
+    { }
+
     QStringList pickPhotoPaths(QWidget *parent) override;
     QString pickSourcePhoto(QWidget *parent) override;
     int pickTemplate(QWidget *parent) override;
@@ -35,6 +41,6 @@ public:
     QString pickSavePath(QWidget *parent, const QString &title, const QString &startPath,
                          const QString &filter) override;
 
-    // One instance serves every editor and document.
-    static PdfModalDialogs &instance();
+private:
+    FolderSettings m_folders;
 };

@@ -70,8 +70,9 @@ PdfEditWidget::PdfEditWidget(UnitSettings units, FolderSettings folders, QWidget
     : QWidget(parent)
     , m_units(units)
     , m_folders(folders)
+    , m_modalDialogs(folders)
     , m_form(std::make_unique<PdfEditForm>())
-    , m_dialogs(&PdfModalDialogs::instance())
+    , m_dialogs(&m_modalDialogs)
 {
     ensurePdfEditorResources();
     m_form->setupUi(this);
@@ -130,7 +131,7 @@ PdfEditWidget::~PdfEditWidget()
 
 void PdfEditWidget::setDialogs(PdfEditDialogs *dialogs)
 {
-    m_dialogs = dialogs ? dialogs : &PdfModalDialogs::instance();
+    m_dialogs = dialogs ? dialogs : &m_modalDialogs;
     for (ImagePdfOptWidget *document : qAsConst(m_documents))
         document->setDialogs(m_dialogs);
 }

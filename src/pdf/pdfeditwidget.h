@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/settingsviews.h"
+#include "pdf/pdfeditdialogs.h"
 #include "reportitems/pdfcomponentinfo.h"
 
 #include <QList>
@@ -13,7 +14,6 @@
 
 class ImagePdfOptWidget;
 class PdfAttrPanels;
-class PdfEditDialogs;
 class PdfReportExporter;
 class QButtonGroup;
 struct AnalysisObjItem;
@@ -113,6 +113,7 @@ private:
 
     UnitSettings m_units;
     FolderSettings m_folders;
+    PdfModalDialogs m_modalDialogs;
     std::unique_ptr<PdfEditForm> m_form;
     QButtonGroup *m_componentButtons = nullptr;
     PdfAttrPanels *m_panels = nullptr;

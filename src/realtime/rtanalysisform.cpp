@@ -60,7 +60,7 @@ QWidget *styledBox(QWidget *parent, const QString &name, const QString &style)
 
 } // namespace
 
-void RtAnalysisForm::setupUi(QWidget *page, ToolPresetDb *presets)
+void RtAnalysisForm::setupUi(QWidget *page, ToolPresetDb *presets, const FolderSettings &folders)
 {
     ensureRtPageResources();
     this->page = page;
@@ -77,8 +77,8 @@ void RtAnalysisForm::setupUi(QWidget *page, ToolPresetDb *presets)
     splitter->setObjectName(QStringLiteral("splitter"));
     splitter->setHandleWidth(0);
     splitter->setChildrenCollapsible(true);
-    leftWidget = buildLeftPane(splitter);
-    bodyWidget = buildBody(splitter, presets);
+    leftWidget = buildLeftPane(splitter, folders);
+    bodyWidget = buildBody(splitter, presets, folders);
     rightWidget = buildRightPane(splitter);
     splitter->addWidget(leftWidget);
     splitter->addWidget(bodyWidget);
@@ -97,7 +97,7 @@ void RtAnalysisForm::setupUi(QWidget *page, ToolPresetDb *presets)
     retranslateUi(page);
 }
 
-QWidget *RtAnalysisForm::buildLeftPane(QWidget *parent)
+QWidget *RtAnalysisForm::buildLeftPane(QWidget *parent, const FolderSettings &folders)
 {
     auto *pane = styledBox(parent, QStringLiteral("leftWidget"),
                            QStringLiteral("border-right:1px solid %1;").arg(kBorderColor));
@@ -148,7 +148,7 @@ QWidget *RtAnalysisForm::buildLeftPane(QWidget *parent)
     diffToolInfo = new DiffMeasuringInfo(leftContent);
     diffToolInfo->setObjectName(QStringLiteral("diffToolInfo"));
     diffToolInfo->setMinimumHeight(249);
-    albumCategoryWidget = new CurAlbumCategoryWidget(leftContent);
+    albumCategoryWidget = new CurAlbumCategoryWidget(folders, leftContent);
     albumCategoryWidget->setObjectName(QStringLiteral("albumCategoryWidget"));
     albumCategoryWidget->setMinimumHeight(58);
     content->addWidget(rtGTempMarkInfo);
@@ -161,7 +161,7 @@ QWidget *RtAnalysisForm::buildLeftPane(QWidget *parent)
     return pane;
 }
 
-QWidget *RtAnalysisForm::buildBody(QWidget *parent, ToolPresetDb *presets)
+QWidget *RtAnalysisForm::buildBody(QWidget *parent, ToolPresetDb *presets, const FolderSettings &folders)
 {
     auto *body = new QWidget(parent);
     body->setObjectName(QStringLiteral("bodyWidget"));
@@ -220,7 +220,7 @@ QWidget *RtAnalysisForm::buildBody(QWidget *parent, ToolPresetDb *presets)
     showLayout->addWidget(rtColorBar);
     column->addWidget(showWidget, 1);
     column->addWidget(buildBottomBar(widget));
-    chartWidget = new RtMeasuringToolChartWidget(widget);
+    chartWidget = new RtMeasuringToolChartWidget(folders, widget);
     chartWidget->setObjectName(QStringLiteral("chartWidget"));
     column->addWidget(chartWidget, 1);
     layout->addWidget(widget, 1);

@@ -6,6 +6,8 @@
 // chart), the right pane of parameter panels, and the page's popups. Widgets only, no behaviour.
 // GUI thread only.
 
+#include "base/settingsviews.h"
+
 #include <QCoreApplication>
 #include <QVector>
 
@@ -132,12 +134,12 @@ public:
     TimingPhotoWidget *timingPhotoWidget = nullptr;
 
     // presets: the live view's tool presets, ToolPresetDb::instance() when null.
-    void setupUi(QWidget *page, ToolPresetDb *presets);
+    void setupUi(QWidget *page, ToolPresetDb *presets, const FolderSettings &folders);
     void retranslateUi(QWidget *page);
 
 private:
-    QWidget *buildLeftPane(QWidget *parent);
-    QWidget *buildBody(QWidget *parent, ToolPresetDb *presets);
+    QWidget *buildLeftPane(QWidget *parent, const FolderSettings &folders);
+    QWidget *buildBody(QWidget *parent, ToolPresetDb *presets, const FolderSettings &folders);
     QWidget *buildUnconnectedPage(QWidget *parent);
     QWidget *buildBottomBar(QWidget *parent);
     QWidget *buildRightPane(QWidget *parent);

@@ -66,7 +66,7 @@ void RtAnalysisView::showEvent(QShowEvent *event)
 
 void RtAnalysisView::attachGlWidget()
 {
-    m_glWidget = addGlWidget(*m_ui);
+    m_glWidget = addGlWidget(*m_ui, m_imageSettings && m_imageSettings->isSupportGpu());
     if (!m_glWidget)
         return;
     disconnect(m_displayOnCanvas);

@@ -78,8 +78,8 @@ public:
     QLabel *fpsLabel() const { return m_fpsLabel; }
     void setSensorSizeLookup(SensorSizeLookup lookup) { m_sensorSize = std::move(lookup); }
     void setAlignFunctions(RtAlignFunctions functions) { m_align = std::move(functions); }
-    // The marks read when a device is set up (date and time) and at each photo (colour bar); none
-    // is drawn until the page hands them.
+    // The marks read when a device is set up (date and time) and at each photo (colour bar), and the
+    // OpenGL probe read at the first show; no mark is drawn and no OpenGL used until the page hands them.
     void setImageSettings(ImageSettings settings) { m_imageSettings = settings; }
 
     const FrameIntakeQueue<QByteArray> &y8Queue() const { return m_y8Queue; }

@@ -199,18 +199,18 @@ RtCaptureParts RtCaptureParts::fromForm(const RtAnalysisForm &form, RtToolListPa
     return parts;
 }
 
-RtAnalysisWidget::RtAnalysisWidget(QWidget *parent, ToolPresetDb *presets)
+RtAnalysisWidget::RtAnalysisWidget(const RtPageSettings &settings, QWidget *parent, ToolPresetDb *presets)
     : QWidget(parent)
+    , m_settings(settings)
     , m_ui(std::make_unique<RtAnalysisForm>())
     , m_seams(RtPageSeams::standard())
 {
     setObjectName(QStringLiteral("rtAnalysisPage"));
-    m_ui->setupUi(this, presets);
+    m_ui->setupUi(this, presets, settings.folders);
     RtAnalysisForm &f = *m_ui;
-    SystemSettings &settings = SystemSettings::instance();
-    f.rtAnalysisView->setImageSettings(ImageSettings(settings));
-    m_tempUnit = tempUnitFromSymbol(settings.tempUnit());
-    m_distanceUnit = distanceUnitFromName(settings.distanceUnit());
+    f.rtAnalysisView->setImageSettings(settings.image);
+    m_tempUnit = tempUnitFromSymbol(settings.units.tempUnit());
+    m_distanceUnit = distanceUnitFromName(settings.units.distanceUnit());
 
     m_layout = std::make_unique<RtPageLayout>(RtPageLayoutParts::fromForm(f));
     f.optWidget->installEventFilter(this);
@@ -246,7 +246,7 @@ RtAnalysisWidget::RtAnalysisWidget(QWidget *parent, ToolPresetDb *presets)
     m_deviceControls = new RtDeviceControls(RtDeviceControlsParts::fromForm(f, devType), *m_tcpClient, this);
     m_toolList = std::make_unique<RtToolListPanel>(RtToolListParts::fromForm(f, devType), RtToolListSeams::standard());
     m_capture = std::make_unique<RtCapturePanel>(RtCaptureParts::fromForm(f, m_toolList.get(), devType),
-                                                 CaptureSettings(settings), RtCaptureSeams::standard());
+                                                 settings.capture, RtCaptureSeams::standard());
     m_toolList->setTemperatureUnit(m_tempUnit);
     m_toolList->setScaleFactor(scale);
     f.rtAnalysisView->worker()->setParamSource([this] { return m_seams.familyAParamSource(); });
@@ -646,30 +646,30 @@ void RtAnalysisWidget::dpiToChangedUI(float targetDpi, int fontSize)
 void RtAnalysisWidget::refreshFromSettings()
 {
     RtAnalysisForm &f = *m_ui;
-    SystemSettings &settings = SystemSettings::instance();
-    const int unit = tempUnitFromSymbol(settings.tempUnit());
+    const RtPageSettings &settings = m_settings;
+    const int unit = tempUnitFromSymbol(settings.units.tempUnit());
     if (unit != m_tempUnit)
         applyTemperatureUnit(unit);
-    const int distance = distanceUnitFromName(settings.distanceUnit());
+    const int distance = distanceUnitFromName(settings.units.distanceUnit());
     if (distance != m_distanceUnit) {
         m_distanceUnit = distance;
         f.rtIrSetting->setDistanceUnit(distance);
     }
-    const bool timedPhoto = settings.pModel() != 0;
+    const bool timedPhoto = settings.capture.pModel() != 0;
     f.photoBtn->setIconName(
         timedPhoto ? QStringLiteral(":/analysis/ic_timed_photo") : QStringLiteral(":/analysis/ic_photo"), 8);
     f.photoBtn->setToolTip(timedPhoto ? tr("定时拍照") : tr("拍照"));
-    const bool timedVideo = settings.vModel() != 0;
+    const bool timedVideo = settings.capture.vModel() != 0;
     f.videoBtn->setIconName(
         timedVideo ? QStringLiteral(":/analysis/ic_timed_video") : QStringLiteral(":/analysis/ic_video"), 8);
     f.videoBtn->setToolTip(timedVideo ? tr("定时录像") : tr("录像"));
-    const QString album = settings.albumDir();
-    const QString category = settings.albumCategoryDir();
+    const QString album = settings.folders.albumDir();
+    const QString category = settings.folders.albumCategoryDir();
     if (category.startsWith(album) && category != album)
         f.albumCategoryWidget->setCurrentCategory(false, category.mid(album.size() + 1));
     else
         f.albumCategoryWidget->setCurrentCategory(true, QString());
-    emit setIsOpenIrEdgeAndTWB(settings.irEdge(), settings.twb());
+    emit setIsOpenIrEdgeAndTWB(settings.image.irEdge(), settings.image.twb());
 }
 
 void RtAnalysisWidget::applyTemperatureUnit(int unit)

@@ -10,6 +10,7 @@
 // capture stop step, with its flag), the connect flow the tool list through clearToolListRequested
 // (all tools cleared, whole-image values not-a-number).
 
+#include "base/settingsviews.h"
 #include "realtime/rtpagelayout.h"
 #include "realtime/rtpageseams.h"
 
@@ -34,11 +35,20 @@ struct RtPageState : RtPageMetrics {
     int distanceUnit = 0;
 };
 
+// The settings the live page and its parts read and write.
+struct RtPageSettings {
+    CaptureSettings capture;
+    ImageSettings image;
+    UnitSettings units;
+    FolderSettings folders;
+};
+
 class RtAnalysisWidget final : public QWidget {
     Q_OBJECT
 public:
     // presets: the live view's tool presets, ToolPresetDb::instance() when null; not owned.
-    explicit RtAnalysisWidget(QWidget *parent = nullptr, ToolPresetDb *presets = nullptr);
+    explicit RtAnalysisWidget(const RtPageSettings &settings, QWidget *parent = nullptr,
+                              ToolPresetDb *presets = nullptr);
     ~RtAnalysisWidget() override;
 
     // Replaces the outside answers; call while no camera is connected.
@@ -114,6 +124,7 @@ private:
     void retranslate();
     void applyTemperatureUnit(int unit);
 
+    RtPageSettings m_settings;
     std::unique_ptr<RtAnalysisForm> m_ui;
     int m_tempUnit = 0;
     int m_distanceUnit = 0;

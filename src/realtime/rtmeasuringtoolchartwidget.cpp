@@ -1,6 +1,5 @@
 #include "realtime/rtmeasuringtoolchartwidget.h"
 
-#include "base/systemsettings.h"
 #include "base/writeguard.h"
 #include "measurepanels/trendcharthover.h"
 #include "measurepanels/trendchartseries.h"
@@ -43,8 +42,9 @@ QString trText(const char *text)
 
 } // namespace
 
-RtMeasuringToolChartWidget::RtMeasuringToolChartWidget(QWidget *parent)
+RtMeasuringToolChartWidget::RtMeasuringToolChartWidget(FolderSettings folders, QWidget *parent)
     : TrendChartWidget(liveChartLook(), parent)
+    , m_folders(folders)
     , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
     , m_saveFileAsk([](QWidget *owner, const QString &title, const QString &path, const QString &filter) {
         return SaveFileDialog::getSaveFileName(owner, title, path, filter);
@@ -88,7 +88,7 @@ void RtMeasuringToolChartWidget::on_excelBtn_clicked()
         emit showTip(trText(QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "无折线图!")));
         return;
     }
-    const QString proposed = SystemSettings::instance().albumDir() + QLatin1Char('/')
+    const QString proposed = m_folders.albumDir() + QLatin1Char('/')
         + trText(QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "测温统计")) + QLatin1Char('_')
         + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     const QString path = m_saveFileAsk(this, trText(QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "导出")), proposed,

@@ -5,6 +5,7 @@
 // and the CSV export of every sample since the last clear. Keys are the clock's milliseconds / 1000, read as
 // local time. GUI thread only.
 
+#include "base/settingsviews.h"
 #include "measurepanels/trendchartwidget.h"
 
 #include <QColor>
@@ -23,7 +24,8 @@ public:
     // Asks for the export file: (parent, title, proposed path, filter) → the chosen path, empty when cancelled.
     using SaveFileAsk = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
 
-    explicit RtMeasuringToolChartWidget(QWidget *parent = nullptr);
+    // The export is proposed in the album folder of folders.
+    explicit RtMeasuringToolChartWidget(FolderSettings folders, QWidget *parent = nullptr);
 
     void setClock(Clock clock) { m_clock = std::move(clock); }
     void setSaveFileAsk(SaveFileAsk ask) { m_saveFileAsk = std::move(ask); }
@@ -41,6 +43,7 @@ public slots:
 private:
     void followHoverSample();
 
+    FolderSettings m_folders;
     Clock m_clock;
     SaveFileAsk m_saveFileAsk;
 };

@@ -1,6 +1,5 @@
 #include "setting/qrcodeexport.h"
 
-#include "base/systemsettings.h"
 #include "setting/settingdialogs.h"
 #include "widgets/qrcodepdf.h"
 #include "widgets/qrcodewidget.h"
@@ -28,13 +27,13 @@ QString proposedQrPdfName(const QString &text)
     return piece + QLatin1String(".pdf");
 }
 
-void exportQrCodePdf(QWidget *parent, const QrCodeWidget &code, const QString &caption, const QString &filter,
-                     QTextOption::WrapMode wrapMode)
+void exportQrCodePdf(QWidget *parent, const FolderSettings &folders, const QrCodeWidget &code, const QString &caption,
+                     const QString &filter, QTextOption::WrapMode wrapMode)
 {
     const QString text = code.text();
     if (text.isEmpty())
         return;
-    const QString proposed = SystemSettings::instance().albumDir() + QLatin1Char('/') + proposedQrPdfName(text);
+    const QString proposed = folders.albumDir() + QLatin1Char('/') + proposedQrPdfName(text);
     const QString path = SettingDialogs::instance().saveFileName(parent, caption, proposed, filter);
     if (path.isEmpty())
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/settingsviews.h"
+
 #include <QTextOption>
 
 class QrCodeWidget;
@@ -11,8 +13,8 @@ class QWidget;
 // "\" removed and ".pdf" appended. Half of a UTF-16 surrogate pair cut at the end is dropped.
 QString proposedQrPdfName(const QString &text);
 
-// Asks where to save the code's PDF, proposing the name above in the album folder, and prints it there;
+// Asks where to save the code's PDF, proposing the name above in the album folder of folders, and prints it there;
 // a PDF that cannot be written is said in a toast over the parent's window. Does nothing for an empty
 // text or a cancelled question. GUI thread only.
-void exportQrCodePdf(QWidget *parent, const QrCodeWidget &code, const QString &caption, const QString &filter,
-                     QTextOption::WrapMode wrapMode);
+void exportQrCodePdf(QWidget *parent, const FolderSettings &folders, const QrCodeWidget &code, const QString &caption,
+                     const QString &filter, QTextOption::WrapMode wrapMode);

@@ -70,8 +70,9 @@ void QrcodeRecordWidget::Form::retranslateUi(QWidget *row)
     exportBtn->setBtnText(QrcodeRecordWidget::tr("导出"));
 }
 
-QrcodeRecordWidget::QrcodeRecordWidget(QWidget *parent)
+QrcodeRecordWidget::QrcodeRecordWidget(FolderSettings folders, QWidget *parent)
     : QWidget(parent)
+    , m_folders(folders)
     , m_form(std::make_unique<Form>())
 {
     m_form->setupUi(this);
@@ -109,7 +110,7 @@ void QrcodeRecordWidget::setNewFont(const QFont &font)
 
 void QrcodeRecordWidget::on_exportBtn_clicked()
 {
-    exportQrCodePdf(this, *m_form->qrcodeWidget, tr("导出二维码"), QStringLiteral("(*.PDF)"),
+    exportQrCodePdf(this, m_folders, *m_form->qrcodeWidget, tr("导出二维码"), QStringLiteral("(*.PDF)"),
                     QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/settingsviews.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -7,11 +9,11 @@
 class QDateTime;
 
 // One row of the QR-code history: the code, its text elided in the middle and its creation time, with
-// buttons to delete the record and to export its code as a PDF. GUI thread only.
+// buttons to delete the record and to export its code as a PDF into the album. GUI thread only.
 class QrcodeRecordWidget final : public QWidget {
     Q_OBJECT
 public:
-    explicit QrcodeRecordWidget(QWidget *parent = nullptr);
+    explicit QrcodeRecordWidget(FolderSettings folders, QWidget *parent = nullptr);
     ~QrcodeRecordWidget() override;
 
     // Shows the text elided and encodes all of it.
@@ -34,6 +36,7 @@ protected:
 private:
     struct Form;
 
+    FolderSettings m_folders;
     std::unique_ptr<Form> m_form;
     QString m_createDateTimeStr;
 };

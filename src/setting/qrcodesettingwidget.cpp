@@ -128,8 +128,9 @@ void QrCodeSettingWidget::Form::retranslateUi(QWidget *page)
     generatePdf->setText(QrCodeSettingWidget::tr("生成pdf"));
 }
 
-QrCodeSettingWidget::QrCodeSettingWidget(QWidget *parent)
+QrCodeSettingWidget::QrCodeSettingWidget(FolderSettings folders, QWidget *parent)
     : QWidget(parent)
+    , m_folders(folders)
     , m_form(std::make_unique<Form>())
 {
     m_form->setupUi(this);
@@ -165,7 +166,7 @@ void QrCodeSettingWidget::on_qrcodeTextEdit_textChanged()
 
 QrcodeRecordWidget *QrCodeSettingWidget::addRow(const QString &text, const QDateTime &created)
 {
-    auto *row = new QrcodeRecordWidget(m_form->recordWidget);
+    auto *row = new QrcodeRecordWidget(m_folders, m_form->recordWidget);
     row->setRecordText(text);
     row->setCreateDateTime(created);
     if (m_recordRows.contains(row->createDateTimeStr())) {
@@ -215,7 +216,7 @@ void QrCodeSettingWidget::delThis(const QString &createDateTimeStr)
 
 void QrCodeSettingWidget::on_generatePdf_clicked()
 {
-    exportQrCodePdf(this, *m_form->qrcodeWidget, tr("导出二维码"), QStringLiteral("(*.pdf)"),
+    exportQrCodePdf(this, m_folders, *m_form->qrcodeWidget, tr("导出二维码"), QStringLiteral("(*.pdf)"),
                     m_form->qrcodeTextEdit->wordWrapMode());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/settingsviews.h"
+
 #include <QDateTime>
 #include <QMap>
 #include <QWidget>
@@ -10,13 +12,13 @@
 class QrcodeRecordWidget;
 
 // Settings page that turns a text into a QR code, keeps the history of generated codes (the rows, newest
-// first, in step with QrCodeRecordsJson) and exports a code as a one-page PDF. GUI thread only.
+// first, in step with QrCodeRecordsJson) and exports a code as a one-page PDF into the album. GUI thread only.
 class QrCodeSettingWidget final : public QWidget {
     Q_OBJECT
 public:
     using Clock = std::function<QDateTime()>;
 
-    explicit QrCodeSettingWidget(QWidget *parent = nullptr);
+    explicit QrCodeSettingWidget(FolderSettings folders, QWidget *parent = nullptr);
     ~QrCodeSettingWidget() override;
 
     // Builds the rows from the stored history; calls after the first do nothing.
@@ -46,6 +48,7 @@ private:
 
     QrcodeRecordWidget *addRow(const QString &text, const QDateTime &created);
 
+    FolderSettings m_folders;
     std::unique_ptr<Form> m_form;
     QMap<QString, QrcodeRecordWidget *> m_recordRows;
     bool m_recordsLoaded = false;

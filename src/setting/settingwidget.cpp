@@ -1,7 +1,6 @@
 #include "setting/settingwidget.h"
 
 #include "base/devicemodeltable.h"
-#include "base/settingsviews.h"
 #include "setting/basesettingwidget.h"
 #include "setting/docsettingwidget.h"
 #include "setting/imgsettingwidget.h"
@@ -85,22 +84,21 @@ struct SettingWidget::Form {
     QLabel *versionLabel = nullptr;
     AutoWidthBtn *viewHelpBtn = nullptr;
 
-    void setupUi(QWidget *shell);
+    void setupUi(QWidget *shell, const SettingPageViews &views);
     void retranslateUi(QWidget *shell);
 
 private:
-    QWidget *documentPage(SystemSettings &settings);
+    QWidget *documentPage(const SettingPageViews &views);
     QWidget *helpPage();
 };
 
-QWidget *SettingWidget::Form::documentPage(SystemSettings &settings)
+QWidget *SettingWidget::Form::documentPage(const SettingPageViews &views)
 {
     auto *contents = named(new QWidget, "scrollAreaWidgetContents");
     auto *layout = new QVBoxLayout(contents);
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    docSettingWidget
-        = named(new DocSettingWidget(ReportSettings(settings), FolderSettings(settings), contents), "docSettingWidget");
+    docSettingWidget = named(new DocSettingWidget(views.report, views.folders, contents), "docSettingWidget");
     docSettingWidget->setMinimumWidth(860);
     row->addWidget(docSettingWidget);
     row->addStretch(1);
@@ -129,7 +127,7 @@ QWidget *SettingWidget::Form::helpPage()
     return centredPage("helpPage", column, 377);
 }
 
-void SettingWidget::Form::setupUi(QWidget *shell)
+void SettingWidget::Form::setupUi(QWidget *shell, const SettingPageViews &views)
 {
     shell->resize(1330, 707);
     auto *outer = new QVBoxLayout(shell);
@@ -164,12 +162,11 @@ void SettingWidget::Form::setupUi(QWidget *shell)
 
     stackedWidget = named(new QStackedWidget(mainWidget), "stackedWidget");
     stackedWidget->setStyleSheet(QStringLiteral("QStackedWidget{background-color: rgba(0, 0, 0, 0);}"));
-    SystemSettings &settings = SystemSettings::instance();
-    photoSettingWidget = named(new PhotoModelSetting(CaptureSettings(settings)), "photoSettingWidget");
-    taggingSettingWidget = named(new TaggingSettingWidget(ImageSettings(settings)), "taggingSettingWidget");
-    imgSettingWidget = named(new ImgSettingWidget(ImageSettings(settings)), "imgSettingWidget");
-    baseSettingWidget = named(new BaseSettingWidget(UnitSettings(settings)), "baseSettingWidget");
-    qrCodeSettingWidget = named(new QrCodeSettingWidget, "qrCodeSettingWidget");
+    photoSettingWidget = named(new PhotoModelSetting(views.capture), "photoSettingWidget");
+    taggingSettingWidget = named(new TaggingSettingWidget(views.image), "taggingSettingWidget");
+    imgSettingWidget = named(new ImgSettingWidget(views.image), "imgSettingWidget");
+    baseSettingWidget = named(new BaseSettingWidget(views.units), "baseSettingWidget");
+    qrCodeSettingWidget = named(new QrCodeSettingWidget(views.folders), "qrCodeSettingWidget");
     photoSettingWidget->setMinimumWidth(800);
     taggingSettingWidget->setMinimumWidth(800);
     imgSettingWidget->setMinimumWidth(800);
@@ -178,7 +175,7 @@ void SettingWidget::Form::setupUi(QWidget *shell)
     stackedWidget->addWidget(centredPage("photoSetting", photoSettingWidget, 40));
     stackedWidget->addWidget(centredPage("taggingSetting", taggingSettingWidget, 40));
     stackedWidget->addWidget(centredPage("imgSetting", imgSettingWidget, 40));
-    stackedWidget->addWidget(documentPage(settings));
+    stackedWidget->addWidget(documentPage(views));
     stackedWidget->addWidget(scrolledPage("baseSetting", centredPage("baseSettingContents", baseSettingWidget, 40)));
     stackedWidget->addWidget(centredPage("qrCodeSetting", qrCodeSettingWidget, 393));
     stackedWidget->addWidget(helpPage());
@@ -201,13 +198,13 @@ void SettingWidget::Form::retranslateUi(QWidget *shell)
     viewHelpBtn->setBtnText(SettingWidget::tr("查看说明书"));
 }
 
-SettingWidget::SettingWidget(QWidget *parent)
+SettingWidget::SettingWidget(const SettingPageViews &views, QWidget *parent)
     : QWidget(parent)
     , m_form(std::make_unique<Form>())
     , m_navGroup(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("settingPage"));
-    m_form->setupUi(this);
+    m_form->setupUi(this, views);
     connect(m_form->viewHelpBtn, &QPushButton::clicked, this, &SettingWidget::on_viewHelpBtn_clicked);
     updateNavSize();
     for (int id = 0; id < PageCount; ++id)

@@ -1,10 +1,21 @@
 #pragma once
 
+#include "base/settingsviews.h"
+
 #include <QWidget>
 
 #include <memory>
 
 class QButtonGroup;
+
+// The views of the settings the pages read and write.
+struct SettingPageViews {
+    CaptureSettings capture;
+    ImageSettings image;
+    UnitSettings units;
+    ReportSettings report;
+    FolderSettings folders;
+};
 
 // The settings page, page 5 of the main window: a column of seven navigation buttons beside a stack of
 // six settings pages and a help page. A page is reloaded from the settings just before it is shown; the
@@ -14,7 +25,7 @@ class SettingWidget final : public QWidget {
 public:
     enum PageId { PhotoPage, TaggingPage, ImagePage, DocumentPage, BasePage, QrCodePage, HelpPage, PageCount };
 
-    explicit SettingWidget(QWidget *parent = nullptr);
+    explicit SettingWidget(const SettingPageViews &views, QWidget *parent = nullptr);
     ~SettingWidget() override;
 
     // The manual opened by the help page's button.

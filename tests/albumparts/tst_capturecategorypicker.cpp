@@ -1,5 +1,5 @@
+#include "../support/ownsettings.h"
 #include "albumparts/capturecategorypicker.h"
-#include "base/systemsettings.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -24,6 +24,7 @@ private slots:
 private:
     QTemporaryDir m_dir;
     QString m_root;
+    std::unique_ptr<OwnSettings> m_own;
 };
 
 void TestCaptureCategoryPicker::init()
@@ -41,14 +42,15 @@ void TestCaptureCategoryPicker::init()
         times.actime = times.modtime = time_t(QDateTime::currentSecsSinceEpoch() - age);
         QCOMPARE(utime(QFile::encodeName(path).constData(), &times), 0);
     }
-    SystemSettings::instance().setAlbumDir(m_root);
-    SystemSettings::instance().setAlbumCategoryDir(m_root);
+    m_own = std::make_unique<OwnSettings>();
+    m_own->settings.setAlbumDir(m_root);
+    m_own->settings.setAlbumCategoryDir(m_root);
 }
 
 void TestCaptureCategoryPicker::rowsOldestFirstWithStoredFolderPreselected()
 {
-    SystemSettings::instance().setAlbumCategoryDir(m_root + QLatin1String("/B"));
-    ConnectToFileDialog dialog;
+    m_own->settings.setAlbumCategoryDir(m_root + QLatin1String("/B"));
+    ConnectToFileDialog dialog(FolderSettings(m_own->settings));
     QStringList texts;
     for (AssociatFolderButton *row : dialog.rows())
         texts << row->text();
@@ -71,12 +73,12 @@ void TestCaptureCategoryPicker::outsideOrMissingFolderPreselectsAll_data()
 void TestCaptureCategoryPicker::outsideOrMissingFolderPreselectsAll()
 {
     QFETCH(QString, stored);
-    SystemSettings::instance().setAlbumCategoryDir(m_root + stored);
-    ConnectToFileDialog dialog;
+    m_own->settings.setAlbumCategoryDir(m_root + stored);
+    ConnectToFileDialog dialog(FolderSettings(m_own->settings));
     QVERIFY(dialog.rows()[0]->isChecked());
     QVERIFY(dialog.isAllSelected());
     QCOMPARE(dialog.selectedDir(), QString());
-    QCOMPARE(SystemSettings::instance().albumCategoryDir(), m_root + stored); // only replaced on accept
+    QCOMPARE(m_own->settings.albumCategoryDir(), m_root + stored); // only replaced on accept
 }
 
 void TestCaptureCategoryPicker::acceptStoresTheChoice_data()
@@ -95,21 +97,21 @@ void TestCaptureCategoryPicker::acceptStoresTheChoice()
     QFETCH(int, row);
     QFETCH(QString, label);
     QFETCH(QString, stored);
-    SystemSettings::instance().setAlbumCategoryDir(m_root + QLatin1String("/A"));
-    CurAlbumCategoryWidget strip;
+    m_own->settings.setAlbumCategoryDir(m_root + QLatin1String("/A"));
+    CurAlbumCategoryWidget strip(FolderSettings(m_own->settings));
     strip.setDialogRunner([row](ConnectToFileDialog &dialog) {
         dialog.rows()[row]->click();
         return true;
     });
     strip.delChangeAlbumCategory();
     QCOMPARE(strip.categoryText(), label);
-    QCOMPARE(SystemSettings::instance().albumCategoryDir(), m_root + stored);
+    QCOMPARE(m_own->settings.albumCategoryDir(), m_root + stored);
 }
 
 void TestCaptureCategoryPicker::cancelChangesNothing()
 {
-    SystemSettings::instance().setAlbumCategoryDir(m_root + QLatin1String("/A"));
-    CurAlbumCategoryWidget strip;
+    m_own->settings.setAlbumCategoryDir(m_root + QLatin1String("/A"));
+    CurAlbumCategoryWidget strip(FolderSettings(m_own->settings));
     strip.setCurrentCategory(false, QStringLiteral("A"));
     strip.setDialogRunner([](ConnectToFileDialog &dialog) {
         dialog.rows()[3]->click();
@@ -117,7 +119,7 @@ void TestCaptureCategoryPicker::cancelChangesNothing()
     });
     strip.delChangeAlbumCategory();
     QCOMPARE(strip.categoryText(), QStringLiteral("A"));
-    QCOMPARE(SystemSettings::instance().albumCategoryDir(), m_root + QLatin1String("/A"));
+    QCOMPARE(m_own->settings.albumCategoryDir(), m_root + QLatin1String("/A"));
 }
 
 void TestCaptureCategoryPicker::longNamesAreElided()

@@ -8,7 +8,7 @@
 #include "analysis/panelfont.h"
 #include "base/favoritejson.h"
 #include "base/markjson.h"
-#include "base/systemsettings.h"
+#include "support/ownsettings.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/waitingbox.h"
 
@@ -38,12 +38,17 @@ class Album final {
 public:
     Album()
     {
-        SystemSettings::instance().setAlbumDir(root());
+        // Takes the first start: a missing album folder is not created afterwards.
+        m_own.settings.setAlbumDir(m_stores.filePath(QStringLiteral("first")));
+        m_own.settings.albumDir();
+        m_own.settings.setAlbumDir(root());
         FavoriteJson::instance().load(m_stores.filePath(QStringLiteral("fav")));
         MarkJson::instance().load(m_stores.filePath(QStringLiteral("mark")));
     }
 
     QString root() const { return m_dir.path(); }
+    SystemSettings &settings() { return m_own.settings; }
+    FolderSettings folders() { return FolderSettings(m_own.settings); }
     QString path(const QString &relative) const { return root() + QLatin1Char('/') + relative; }
 
     // "relative/path:ageSeconds"; photos are real JPEG pictures of one colour each.
@@ -86,6 +91,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QTemporaryDir m_stores;
+    OwnSettings m_own;
 };
 
 QStringList listedPaths(const FileSelectDialog &dialog)
@@ -140,10 +146,6 @@ private slots:
 void TestFileSelectDialog::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    // Takes the first start: a missing album folder is not created afterwards.
-    QTemporaryDir first;
-    SystemSettings::instance().setAlbumDir(first.filePath(QStringLiteral("first")));
-    SystemSettings::instance().albumDir();
 }
 
 void TestFileSelectDialog::listing_data()
@@ -206,7 +208,7 @@ void TestFileSelectDialog::listing()
     Album album;
     album.addFiles(files);
     album.addFavorites(favorites);
-    FileSelectDialog dialog(nullptr, fileKind, 1);
+    FileSelectDialog dialog(album.folders(), nullptr, fileKind, 1);
     openFirstCategory(dialog);
     dialog.openCategoryClickResponse(groupId);
 
@@ -224,7 +226,7 @@ void TestFileSelectDialog::recordFields()
     album.addFiles({ QStringLiteral("a.jpg:1"), QStringLiteral("b.jpg:2") });
     album.addFavorites({ QStringLiteral("b.jpg") });
     MarkJson::instance().add(album.path(QStringLiteral("a.jpg")));
-    FileSelectDialog dialog(nullptr, 0, 1);
+    FileSelectDialog dialog(album.folders(), nullptr, 0, 1);
     openFirstCategory(dialog);
 
     const QList<LazyFileObjItem *> items = dialog.grid()->items();
@@ -261,7 +263,7 @@ void TestFileSelectDialog::construction()
 
     Album album;
     const LineHeight font(fontHeight);
-    FileSelectDialog dialog(nullptr, fileKind, 1);
+    FileSelectDialog dialog(album.folders(), nullptr, fileKind, 1);
     QCOMPARE(dialog.fontMetrics().height(), fontHeight);
     const int f = fontHeight;
     QCOMPARE(dialog.titleLabel()->text(), title);
@@ -323,7 +325,7 @@ void TestFileSelectDialog::sideBar()
     std::sort(sortedFolders.begin(), sortedFolders.end());
 
     const LineHeight font(fontHeight);
-    FileSelectDialog dialog(nullptr, fileKind, 1);
+    FileSelectDialog dialog(album.folders(), nullptr, fileKind, 1);
     openFirstCategory(dialog);
     const int hc = fontHeight + 20;
     FileSelectSideBar *bar = dialog.sideBar();
@@ -350,8 +352,8 @@ void TestFileSelectDialog::sideBar()
 void TestFileSelectDialog::missingAlbumRoot()
 {
     Album album;
-    SystemSettings::instance().setAlbumDir(album.path(QStringLiteral("missing")));
-    FileSelectDialog dialog(nullptr, 1, 1);
+    album.settings().setAlbumDir(album.path(QStringLiteral("missing")));
+    FileSelectDialog dialog(album.folders(), nullptr, 1, 1);
     openFirstCategory(dialog);
     QCOMPARE(dialog.sideBar()->buttonCount(), 4);
     QCOMPARE(dialog.grid()->count(), 0);
@@ -366,7 +368,7 @@ void TestFileSelectDialog::thumbnailsOnlyInWindow()
     Album album;
     for (int i = 0; i < 40; ++i)
         album.addFile(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')), i, colourOf(i));
-    FileSelectDialog dialog(nullptr, 0, 1);
+    FileSelectDialog dialog(album.folders(), nullptr, 0, 1);
     QSignalSpy windows(dialog.grid(), &LazyFileBrowseListWidget::toLoadIconSignal);
     openFirstCategory(dialog);
     QTRY_VERIFY(dialog.grid()->items().at(0)->thumbnailLoaded);
@@ -392,7 +394,7 @@ void TestFileSelectDialog::burstLoadsLastWindowLater()
     Album album;
     for (int i = 0; i < 40; ++i)
         album.addFile(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')), i, colourOf(i));
-    FileSelectDialog dialog(nullptr, 0, 1);
+    FileSelectDialog dialog(album.folders(), nullptr, 0, 1);
     openFirstCategory(dialog);
     QTRY_VERIFY(dialog.grid()->items().at(0)->thumbnailLoaded);
     QTRY_VERIFY(!dialog.findChild<WaitingBox *>());
@@ -427,7 +429,7 @@ void TestFileSelectDialog::categoryClickDuringThumbnailsLeavesNoStalePicture()
     std::reverse(reversed.begin(), reversed.end());
     album.addFavorites(reversed);
 
-    FileSelectDialog dialog(nullptr, 0, 1);
+    FileSelectDialog dialog(album.folders(), nullptr, 0, 1);
     bool clicked = false;
     // After the first thumbnail of the photos, the favourites are opened from inside the loop's event pump.
     connect(dialog.grid()->model(), &QAbstractItemModel::dataChanged, &dialog, [&] {
@@ -461,7 +463,7 @@ void TestFileSelectDialog::categoryClickDuringClearWaitListsOnce()
     Album album;
     album.addFiles({ QStringLiteral("a.jpg:1"), QStringLiteral("b.jpg:2"), QStringLiteral("c.jpg:3") });
     album.addFavorites({ QStringLiteral("b.jpg") });
-    FileSelectDialog dialog(nullptr, 0, 1);
+    FileSelectDialog dialog(album.folders(), nullptr, 0, 1);
     openFirstCategory(dialog);
     // The favourites open while the photos wait out their 100 ms after clearing the grid.
     QTimer::singleShot(20, &dialog, [&] { dialog.openCategoryClickResponse(1); });
@@ -475,7 +477,7 @@ void TestFileSelectDialog::closingDuringThumbnailsStopsTheLoop()
     Album album;
     for (int i = 0; i < 12; ++i)
         album.addFile(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')), i, colourOf(i));
-    FileSelectDialog dialog(nullptr, 0, 1);
+    FileSelectDialog dialog(album.folders(), nullptr, 0, 1);
     bool closed = false;
     connect(dialog.grid()->model(), &QAbstractItemModel::dataChanged, &dialog, [&] {
         if (!closed) {
@@ -497,7 +499,7 @@ void TestFileSelectDialog::selectionAndSelectAll()
 {
     Album album;
     album.addFiles({ QStringLiteral("a.jpg:1"), QStringLiteral("b.jpg:2"), QStringLiteral("c.jpg:3") });
-    FileSelectDialog dialog(nullptr, 0, 1);
+    FileSelectDialog dialog(album.folders(), nullptr, 0, 1);
     openFirstCategory(dialog);
     LazyFileBrowseListWidget *grid = dialog.grid();
     QItemSelectionModel *selection = grid->selectionModel();
@@ -533,7 +535,7 @@ void TestFileSelectDialog::singleModeSelectAllSelectsNothing()
 {
     Album album;
     album.addFiles({ QStringLiteral("a.jpg:1"), QStringLiteral("b.jpg:2") });
-    FileSelectDialog dialog(nullptr, 0, 2);
+    FileSelectDialog dialog(album.folders(), nullptr, 0, 2);
     openFirstCategory(dialog);
     QCOMPARE(dialog.grid()->selectionMode(), QAbstractItemView::SingleSelection);
     dialog.selectAllButton()->click();

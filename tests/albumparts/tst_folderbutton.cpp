@@ -1,5 +1,5 @@
+#include "../support/ownsettings.h"
 #include "albumparts/folderbutton.h"
-#include "base/systemsettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,11 +23,14 @@ private slots:
     void associationClicks_data();
     void associationClicks();
     void scaleMetrics();
+
+private:
+    OwnSettings m_own;
 };
 
 void TestFolderButton::initTestCase()
 {
-    SystemSettings::instance().setAlbumDir(QStringLiteral("/tmp/album-root"));
+    m_own.settings.setAlbumDir(m_own.dir.path());
 }
 
 void TestFolderButton::counts()
@@ -50,7 +53,7 @@ void TestFolderButton::counts()
 
 void TestFolderButton::elidedNameAndCount()
 {
-    FolderButton button(6, 1.0f, nullptr, true);
+    FolderButton button(6, 1.0f, nullptr, FolderSettings(m_own.settings));
     button.setText(QStringLiteral("a rather long folder name for the side bar"));
     button.setFileCount(1234);
     button.resize(900, 40);
@@ -171,17 +174,19 @@ void TestFolderButton::renameRefusesForbiddenCharacters()
 void TestFolderButton::associationClicks_data()
 {
     QTest::addColumn<int>("categoryId");
-    QTest::addColumn<QString>("folder");
-    QTest::newRow("all files") << 0 << "/tmp/album-root";
-    QTest::newRow("folder") << 6 << "/tmp/album-root/site A";
-    QTest::newRow("photos") << 1 << "";
+    QTest::addColumn<bool>("rechecks");
+    QTest::addColumn<QString>("folder"); // below the album folder
+    QTest::newRow("all files") << 0 << true << "";
+    QTest::newRow("folder") << 6 << true << "/site A";
+    QTest::newRow("photos") << 1 << false << "";
 }
 
 void TestFolderButton::associationClicks()
 {
     QFETCH(int, categoryId);
+    QFETCH(bool, rechecks);
     QFETCH(QString, folder);
-    FolderButton button(categoryId, 1.0f, nullptr, true);
+    FolderButton button(categoryId, 1.0f, nullptr, FolderSettings(m_own.settings));
     button.setFolderName(QStringLiteral("site A"));
     button.resize(200, 40);
     button.createAssociateButton();
@@ -191,20 +196,20 @@ void TestFolderButton::associationClicks()
     QSignalSpy live(&button, &FolderButton::toSwitchRtAnalysis);
     button.associateButton()->click();
     QVERIFY(button.isAssociated());
-    QCOMPARE(recheck.count(), folder.isEmpty() ? 0 : 1);
-    if (!folder.isEmpty())
-        QCOMPARE(recheck[0][0].toString(), folder);
+    QCOMPARE(recheck.count(), rechecks ? 1 : 0);
+    if (rechecks)
+        QCOMPARE(recheck[0][0].toString(), m_own.dir.path() + folder);
     button.associateButton()->click();
     QCOMPARE(live.count(), 1);
-    QCOMPARE(recheck.count(), folder.isEmpty() ? 0 : 1);
+    QCOMPARE(recheck.count(), rechecks ? 1 : 0);
     button.setAssociated(false);
     QVERIFY(!button.isAssociated());
 }
 
 void TestFolderButton::scaleMetrics()
 {
-    FolderButton reserved(6, 1.0f, nullptr, true);
-    FolderButton plain(6, 1.0f, nullptr, false);
+    FolderButton reserved(6, 1.0f, nullptr, FolderSettings(m_own.settings));
+    FolderButton plain(6, 1.0f, nullptr);
     reserved.setText(QStringLiteral("name"));
     plain.setText(QStringLiteral("name"));
     reserved.setFileCount(5);

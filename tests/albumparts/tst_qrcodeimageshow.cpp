@@ -1,3 +1,4 @@
+#include "../support/ownsettings.h"
 #include "albumparts/qrcodeimageshow.h"
 #include "widgets/qrcodepdf.h"
 #include "widgets/qrcodewidget.h"
@@ -43,12 +44,15 @@ private slots:
     void pdfPageHoldsCodeAboveTheMiddle();
     void failedWriteIsReported();
     void emptyTextExportsNothing();
+
+private:
+    OwnSettings m_own;
 };
 
 void TestQrCodeImageShow::pdfPageHoldsCodeAboveTheMiddle()
 {
     QTemporaryDir dir;
-    QrCodeImageShow panel;
+    QrCodeImageShow panel(FolderSettings(m_own.settings));
     panel.setQrText(QStringLiteral("album/site A/2024"));
     const QString pdf = dir.filePath(QStringLiteral("code.pdf"));
     panel.setSaveFileAsker([pdf] { return pdf; });
@@ -70,7 +74,7 @@ void TestQrCodeImageShow::pdfPageHoldsCodeAboveTheMiddle()
 void TestQrCodeImageShow::failedWriteIsReported()
 {
     QTemporaryDir dir;
-    QrCodeImageShow panel;
+    QrCodeImageShow panel(FolderSettings(m_own.settings));
     panel.setQrText(QStringLiteral("text"));
     const QString missingFolder = dir.filePath(QStringLiteral("no/such/folder/code.pdf"));
     panel.setSaveFileAsker([missingFolder] { return missingFolder; });
@@ -82,7 +86,7 @@ void TestQrCodeImageShow::failedWriteIsReported()
 
 void TestQrCodeImageShow::emptyTextExportsNothing()
 {
-    QrCodeImageShow panel;
+    QrCodeImageShow panel(FolderSettings(m_own.settings));
     int asked = 0;
     panel.setSaveFileAsker([&asked] {
         ++asked;

@@ -2,6 +2,7 @@
 // tools opened through the page's delAnalysis, as the main window routes album files, and the
 // screen grabbed (into THERMAL_SCREENSHOT_DIR when set).
 
+#include "../support/ownsettings.h"
 #include "photofixtures.h"
 
 #include "analysis/analysiswidget.h"
@@ -54,7 +55,8 @@ void TestAnalysisViewShot::photoWithToolsIsShown()
     const QString file = m_tempDir->filePath(QStringLiteral("IMG20240305101112.jpg"));
     QVERIFY(PhotoFixtures::writeFamilyBC(file, json, 4));
 
-    MediaAnalyisWidget page;
+    OwnSettings own;
+    MediaAnalyisWidget page({ ImageSettings(own.settings), UnitSettings(own.settings), FolderSettings(own.settings) });
     page.resize(1200, 800);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));

@@ -3,6 +3,7 @@
 // and the layout. The user's answers come through the page's seams.
 
 #include "../filemodel/filemodelfixtures.h"
+#include "../support/ownsettings.h"
 #include "ktrfixtures.h"
 #include "photofixtures.h"
 
@@ -15,7 +16,6 @@
 #include "analysis/mediaexports.h"
 #include "analysis/mediatoolbar.h"
 #include "base/colorpalettedb.h"
-#include "base/systemsettings.h"
 #include "base/writeguard.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
@@ -186,6 +186,7 @@ private:
     QString m_album;
     QByteArray m_mp4;
     FakeUser m_user;
+    OwnSettings m_own;
 };
 
 void TestMediaAnalyisWidget::initTestCase()
@@ -195,8 +196,8 @@ void TestMediaAnalyisWidget::initTestCase()
     m_album = m_dir.filePath(QStringLiteral("album"));
     QVERIFY(QDir().mkpath(m_album + QStringLiteral("/a/b")));
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("album2"))));
-    SystemSettings::instance().setAlbumDir(m_album);
-    SystemSettings::instance().setTempUnit(QStringLiteral("℃"));
+    m_own.settings.setAlbumDir(m_album);
+    m_own.settings.setTempUnit(QStringLiteral("℃"));
     m_mp4 = KtrFixtures::sensorMp4(m_dir.path());
     QVERIFY(!m_mp4.isEmpty());
 }
@@ -204,7 +205,10 @@ void TestMediaAnalyisWidget::initTestCase()
 std::unique_ptr<MediaAnalyisWidget> TestMediaAnalyisWidget::makePage()
 {
     m_user = FakeUser();
-    auto page = std::make_unique<MediaAnalyisWidget>(m_user.seams(), nullptr);
+    auto page = std::make_unique<MediaAnalyisWidget>(MediaPageSettings { ImageSettings(m_own.settings),
+                                                                         UnitSettings(m_own.settings),
+                                                                         FolderSettings(m_own.settings) },
+                                                     m_user.seams(), nullptr);
     page->analysisWidget()->setChoiceProvider([](const QString &, QWidget *) { return 0; });
     page->resize(1500, 900);
     return page;
@@ -896,9 +900,9 @@ void TestMediaAnalyisWidget::unitChange()
     page->playStateChanged(2);
     page->delSendGlobalTemps(100, 0, 50, 40, 5000);
     QVERIFY(!page->form().chartWidget->recordedTimes().isEmpty());
-    SystemSettings::instance().setTempUnit(QStringLiteral("℉"));
+    m_own.settings.setTempUnit(QStringLiteral("℉"));
     page->applyUnitSettings();
-    SystemSettings::instance().setTempUnit(QStringLiteral("℃"));
+    m_own.settings.setTempUnit(QStringLiteral("℃"));
     QVERIFY(page->form().chartWidget->recordedTimes().isEmpty());
     QCOMPARE(page->form().chartWidget->tempUnit(), 1);
     QVERIFY(page->form().gTemperatureMarkInfo->maxText().contains(QStringLiteral("212")));

@@ -1,6 +1,7 @@
 // The exports on a rig of their own widgets, without the page: the full-screen round trip of the view,
 // and the exports that have no file to work on.
 
+#include "../support/ownsettings.h"
 #include "analysis/analysiswidget.h"
 #include "analysis/measuringtoolchartwidget.h"
 #include "analysis/mediaanalysisstate.h"
@@ -50,10 +51,11 @@ struct ExportsRig {
             ++asked;
             return 0;
         };
-        exports = std::make_unique<MediaExports>(parts, records, seams);
+        exports = std::make_unique<MediaExports>(parts, FolderSettings(own.settings), records, seams);
         window.resize(640, 480);
     }
 
+    OwnSettings own;
     QWidget window;
     QPushButton *photo = nullptr;
     QPushButton *fullscreen = nullptr;

@@ -1,6 +1,7 @@
 // The right column of the media analysis page is never narrower than its panels: it opens as wide as
 // they need, widens when a longer file name arrives, and closes when the page has no room for it.
 
+#include "../support/ownsettings.h"
 #include "analysis/measurementfileinfo.h"
 #include "analysis/mediaanalyiswidget.h"
 #include "analysis/mediaanalysisform.h"
@@ -53,7 +54,8 @@ void TestMediaLayout::rightColumnFitsItsPanels()
 {
     QFETCH(int, pageWidth);
     QFETCH(bool, rightShown);
-    MediaAnalyisWidget page;
+    OwnSettings own;
+    MediaAnalyisWidget page({ ImageSettings(own.settings), UnitSettings(own.settings), FolderSettings(own.settings) });
     page.dpiToChangedUI(0.85f, 12);
     page.resize(pageWidth, 800);
     page.show();
@@ -77,7 +79,8 @@ void TestMediaLayout::rightColumnFitsItsPanels()
 
 void TestMediaLayout::expandOpensToThePanelsWidth()
 {
-    MediaAnalyisWidget page;
+    OwnSettings own;
+    MediaAnalyisWidget page({ ImageSettings(own.settings), UnitSettings(own.settings), FolderSettings(own.settings) });
     page.dpiToChangedUI(0.85f, 12);
     page.resize(1280, 800);
     page.show();

@@ -2,6 +2,7 @@
 // written by the file-model writers opened into the panels and its records, each path listed once,
 // the file choice with closed, listed and vanished files, unreadable files, and removing the open file.
 
+#include "../support/ownsettings.h"
 #include "photofixtures.h"
 
 #include "albumparts/qrcodeimageshow.h"
@@ -13,7 +14,6 @@
 #include "analysis/mediaopenedfiles.h"
 #include "analysis/mediatoolresults.h"
 #include "analysis/toolchartselectwidget.h"
-#include "base/systemsettings.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
 #include "measurepanels/analysisimginfo.h"
@@ -47,8 +47,9 @@ namespace {
 
 // The widgets the opened files and the tool results drive, in one window, over the state parts.
 struct FilesRig {
-    FilesRig()
+    explicit FilesRig(const QString &album)
     {
+        own.settings.setAlbumDir(album);
         auto *layout = new QVBoxLayout(&window);
         for (QWidget *column : { leftContent, optWidget, showWidget, rightContent })
             layout->addWidget(column);
@@ -110,7 +111,8 @@ struct FilesRig {
         parts.measurementFileInfo = measurementFileInfo;
         parts.remarkWidget = remarkWidget;
         parts.qrCodeWidget = qrCodeWidget;
-        files = std::make_unique<MediaOpenedFiles>(parts, fileRecords, view, seams, *toolResults);
+        files = std::make_unique<MediaOpenedFiles>(parts, FolderSettings(own.settings), ImageSettings(own.settings),
+                                                   fileRecords, view, seams, *toolResults);
         // As the page starts.
         files->setPanelsEnabled(false);
         analysisWidget->setChoiceProvider([](const QString &, QWidget *) { return 0; });
@@ -124,6 +126,7 @@ struct FilesRig {
         return paths;
     }
 
+    OwnSettings own;
     QWidget window;
     QWidget *leftContent = new QWidget(&window);
     QWidget *leftWidget = new QWidget(leftContent);
@@ -159,7 +162,7 @@ struct FilesRig {
     IRParamSetting *irSetting = new IRParamSetting(rightContent);
     MeasurementFileInfo *measurementFileInfo = new MeasurementFileInfo(rightContent);
     RemarkSetting *remarkWidget = new RemarkSetting(rightContent);
-    QrCodeImageShow *qrCodeWidget = new QrCodeImageShow(rightContent);
+    QrCodeImageShow *qrCodeWidget = new QrCodeImageShow(FolderSettings(own.settings), rightContent);
     MediaPageView view;
     MediaToolRecords tools;
     MediaFileRecords fileRecords;
@@ -192,8 +195,6 @@ void TestMediaOpenedFiles::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("album/site"))));
-    SystemSettings::instance().setAlbumDir(m_dir.filePath(QStringLiteral("album")));
-    SystemSettings::instance().setTempUnit(QStringLiteral("℃"));
 }
 
 QString TestMediaOpenedFiles::photo(const QString &name, const QString &remark)
@@ -206,7 +207,7 @@ QString TestMediaOpenedFiles::photo(const QString &name, const QString &remark)
 
 void TestMediaOpenedFiles::photoOpensIntoPanelsOnce()
 {
-    FilesRig rig;
+    FilesRig rig(m_dir.filePath(QStringLiteral("album")));
     const QString path = photo(QStringLiteral("once.jpg"), QStringLiteral("pump note"));
     QSignalSpy tips(rig.files.get(), &MediaOpenedFiles::tipRequested);
     QVERIFY(!rig.optWidget->isEnabled());
@@ -262,7 +263,7 @@ void TestMediaOpenedFiles::choiceAddsOnlyNewFiles()
         const QString file = name + QStringLiteral(".jpg");
         return name == QLatin1String("gone") ? m_dir.filePath(file) : photo(file);
     };
-    FilesRig rig;
+    FilesRig rig(m_dir.filePath(QStringLiteral("album")));
     rig.files->delAnalysis(pathOf(QStringLiteral("a")));
     QStringList choice;
     for (const QString &name : qAsConst(chosen))
@@ -282,7 +283,7 @@ void TestMediaOpenedFiles::choiceAddsOnlyNewFiles()
 
 void TestMediaOpenedFiles::unreadableFileListedNotOpened()
 {
-    FilesRig rig;
+    FilesRig rig(m_dir.filePath(QStringLiteral("album")));
     const QString broken = m_dir.filePath(QStringLiteral("album/site/broken.jpg"));
     QFile file(broken);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -302,7 +303,7 @@ void TestMediaOpenedFiles::unreadableFileListedNotOpened()
 
 void TestMediaOpenedFiles::removingTheOpenFileClosesIt()
 {
-    FilesRig rig;
+    FilesRig rig(m_dir.filePath(QStringLiteral("album")));
     const QString a = photo(QStringLiteral("r1.jpg"));
     const QString b = photo(QStringLiteral("r2.jpg"));
     rig.files->delAnalysiss({ a, b });

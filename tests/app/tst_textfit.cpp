@@ -63,6 +63,13 @@ private slots:
 
 namespace {
 
+// The multi-image report's views over the program's settings, as the main window hands them.
+MImgReportSettings reportSettings()
+{
+    SystemSettings &settings = SystemSettings::instance();
+    return { ReportSettings(settings), UnitSettings(settings), FolderSettings(settings) };
+}
+
 using DialogFactory = std::function<QWidget *(QWidget *parent)>;
 
 const QSize kWindowSize(1280, 720);
@@ -254,11 +261,15 @@ void TestTextFit::dialogsFit_data()
     QTest::addColumn<DialogFactory>("make");
     static NoPing noPing;
     const QList<QPair<const char *, DialogFactory>> dialogs {
-        { "add file", [](QWidget *p) { return new AddFileDialog(QString(), p); } },
-        { "connect to file", [](QWidget *p) { return new ConnectToFileDialog(p); } },
+        { "add file",
+          [](QWidget *p) { return new AddFileDialog(FolderSettings(SystemSettings::instance()), QString(), p); } },
+        { "connect to file",
+          [](QWidget *p) { return new ConnectToFileDialog(FolderSettings(SystemSettings::instance()), p); } },
         { "download", [](QWidget *p) { return new DownDialog(p); } },
-        { "file select, photos", [](QWidget *p) { return new FileSelectDialog(p, 0, 2); } },
-        { "file select, recordings", [](QWidget *p) { return new FileSelectDialog(p, 1, 1); } },
+        { "file select, photos",
+          [](QWidget *p) { return new FileSelectDialog(FolderSettings(SystemSettings::instance()), p, 0, 2); } },
+        { "file select, recordings",
+          [](QWidget *p) { return new FileSelectDialog(FolderSettings(SystemSettings::instance()), p, 1, 1); } },
         { "login, cloud", [](QWidget *p) { return new LoginDialog(0, p); } },
         { "login, FTP", [](QWidget *p) { return new LoginDialog(1, p); } },
         { "login type", [](QWidget *p) { return new LoginTypeSelectDialog(p); } },
@@ -284,7 +295,7 @@ void TestTextFit::dialogsFit_data()
           } },
         { "date and time", [](QWidget *p) { return new DateTimeDialog(1.0, p); } },
         { "input text", [](QWidget *p) { return new InputTextDialog(p); } },
-        { "multi-image pdf", [](QWidget *p) { return new ExportMimgPdfDialog(1.0, p); } },
+        { "multi-image pdf", [](QWidget *p) { return new ExportMimgPdfDialog(reportSettings(), 1.0, p); } },
         { "video player", [](QWidget *p) { return new Mp4PlayerDialog(p); } },
     };
     for (const QString &file : shippedTranslations()) {

@@ -75,6 +75,13 @@ private:
 
 namespace {
 
+// The multi-image report's views over the program's settings, as the main window hands them.
+MImgReportSettings reportSettings()
+{
+    SystemSettings &settings = SystemSettings::instance();
+    return { ReportSettings(settings), UnitSettings(settings), FolderSettings(settings) };
+}
+
 const QRegularExpression kChinese(QStringLiteral("[\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}\\x{ff01}-\\x{ff5e}]"));
 
 QString sourcePath(const char *relative)
@@ -275,11 +282,19 @@ QVector<NamedDialog> dialogFactories()
 {
     static NoPing noPing;
     return {
-        { "add file", DialogFactory([](QWidget *p) { return new AddFileDialog(QString(), p); }) },
-        { "connect to file", DialogFactory([](QWidget *p) { return new ConnectToFileDialog(p); }) },
+        { "add file", DialogFactory([](QWidget *p) {
+              return new AddFileDialog(FolderSettings(SystemSettings::instance()), QString(), p);
+          }) },
+        { "connect to file", DialogFactory([](QWidget *p) {
+              return new ConnectToFileDialog(FolderSettings(SystemSettings::instance()), p);
+          }) },
         { "download", DialogFactory([](QWidget *p) { return new DownDialog(p); }) },
-        { "file select, photos", DialogFactory([](QWidget *p) { return new FileSelectDialog(p, 0, 2); }) },
-        { "file select, recordings", DialogFactory([](QWidget *p) { return new FileSelectDialog(p, 1, 1); }) },
+        { "file select, photos", DialogFactory([](QWidget *p) {
+              return new FileSelectDialog(FolderSettings(SystemSettings::instance()), p, 0, 2);
+          }) },
+        { "file select, recordings", DialogFactory([](QWidget *p) {
+              return new FileSelectDialog(FolderSettings(SystemSettings::instance()), p, 1, 1);
+          }) },
         { "login, cloud", DialogFactory([](QWidget *p) { return new LoginDialog(0, p); }) },
         { "login, FTP", DialogFactory([](QWidget *p) { return new LoginDialog(1, p); }) },
         { "login type", DialogFactory([](QWidget *p) { return new LoginTypeSelectDialog(p); }) },
@@ -302,7 +317,8 @@ QVector<NamedDialog> dialogFactories()
           }) },
         { "date and time", DialogFactory([](QWidget *p) { return new DateTimeDialog(1.0, p); }) },
         { "input text", DialogFactory([](QWidget *p) { return new InputTextDialog(p); }) },
-        { "multi-image pdf", DialogFactory([](QWidget *p) { return new ExportMimgPdfDialog(1.0, p); }) },
+        { "multi-image pdf",
+          DialogFactory([](QWidget *p) { return new ExportMimgPdfDialog(reportSettings(), 1.0, p); }) },
         { "video player", DialogFactory([](QWidget *p) { return new Mp4PlayerDialog(p); }) },
     };
 }

@@ -1,5 +1,7 @@
 #include "setting/settingwidget.h"
 
+#include "../support/ownsettings.h"
+
 #include <QDesktopServices>
 #include <QProcess>
 #include <QPushButton>
@@ -55,7 +57,10 @@ void TestUserManual::cleanupTestCase()
 
 void TestUserManual::helpButtonOpensTheManual()
 {
-    SettingWidget settings;
+    OwnSettings own;
+    SystemSettings &values = own.settings;
+    SettingWidget settings({ CaptureSettings(values), ImageSettings(values), UnitSettings(values),
+                             ReportSettings(values), FolderSettings(values) });
     settings.show();
     QVERIFY(QTest::qWaitForWindowExposed(&settings));
     QTest::mouseClick(settings.findChild<QPushButton *>(QStringLiteral("manualBtn")), Qt::LeftButton);

@@ -71,7 +71,7 @@ struct Rig {
     ConnectDevBtn *connectDevName = new ConnectDevBtn(&page);
     QPushButton *removeBtn = new QPushButton(&page);
     QComboBox *sortCBox = new QComboBox(&page);
-    CategorySideBar sideBar { scrollArea, content, 1.0 };
+    CategorySideBar sideBar { FolderSettings(SystemSettings::instance()), scrollArea, content, 1.0 };
     MTPDeviceManager mtp;
     int current = kCategoryAll;
     bool confirmAnswer = true;

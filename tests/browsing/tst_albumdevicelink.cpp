@@ -396,7 +396,7 @@ void TestAlbumDeviceLink::pageBulkDownloadMarksItems()
     write(m_cameraRoot + QLatin1String("/pic/") + kStamp + QLatin1String(".jpg"), taggedPhoto());
     TestPeers::CameraFtpServer server;
     QVERIFY(server.start(m_cameraRoot, kPassword));
-    BrowsingPage page;
+    BrowsingPage page(SystemSettings::instance());
     page.delayedStart();
     AlbumEnvironment env = loopbackCamera(server.port());
     env.findRoute = [] { return CameraRouteMatch { kFamilyB, QStringLiteral("127.0.0.1") }; };

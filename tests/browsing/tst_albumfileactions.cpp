@@ -43,7 +43,7 @@ struct Rig {
     QWidget *content = new QWidget(scrollArea);
     LazyFileBrowseListWidget *grid = new LazyFileBrowseListWidget(&page);
     QPushButton *removeBtn = new QPushButton(&page);
-    CategorySideBar sideBar { scrollArea, content, 1.0 };
+    CategorySideBar sideBar { FolderSettings(SystemSettings::instance()), scrollArea, content, 1.0 };
     FavoriteJson favorites;
     MarkJson marks;
     AlbumEnvironment env = AlbumEnvironment::system();

@@ -1,3 +1,4 @@
+#include "../support/ownsettings.h"
 #include "albumparts/browsingdivider.h"
 #include "albumparts/folderbutton.h"
 #include "albumparts/lazyfilebrowselistwidget.h"
@@ -5,7 +6,6 @@
 #include "albumparts/lazyfileobjmodel.h"
 #include "base/favoritejson.h"
 #include "base/markjson.h"
-#include "base/systemsettings.h"
 #include "browsing/albumdetailpanel.h"
 #include "browsing/browsingpage.h"
 #include "device/ui/connectdevbtn.h"
@@ -90,6 +90,7 @@ private:
     QTemporaryDir m_dir;
     QString m_root;
     PromptLog m_log;
+    std::unique_ptr<OwnSettings> m_own;
 };
 
 void TestBrowsingPage::initTestCase()
@@ -106,8 +107,9 @@ void TestBrowsingPage::init()
             + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
     m_root = m_dir.filePath(name);
     QDir().mkpath(m_root);
-    SystemSettings::instance().setAlbumDir(m_root);
-    SystemSettings::instance().setAlbumCategoryDir(m_root);
+    m_own = std::make_unique<OwnSettings>();
+    m_own->settings.setAlbumDir(m_root);
+    m_own->settings.setAlbumCategoryDir(m_root);
     m_log = PromptLog();
     FavoriteJson::instance().load(
         m_dir.filePath(QStringLiteral("favorites-") + QString::fromUtf8(QTest::currentTestFunction())));
@@ -125,7 +127,7 @@ void TestBrowsingPage::cleanup()
 
 std::unique_ptr<BrowsingPage> TestBrowsingPage::makePage()
 {
-    auto page = std::make_unique<BrowsingPage>();
+    auto page = std::make_unique<BrowsingPage>(m_own->settings);
     BrowsingPage::Prompts prompts = page->prompts();
     prompts.confirm = [this](const QString &question) {
         m_log.questions << question;
@@ -276,7 +278,7 @@ void TestBrowsingPage::associationMarkMoves()
     site->associateButton()->click();
     QVERIFY(site->isAssociated());
     QVERIFY(!all->isAssociated());
-    QCOMPARE(SystemSettings::instance().albumCategoryDir(), m_root + QLatin1String("/site"));
+    QCOMPARE(m_own->settings.albumCategoryDir(), m_root + QLatin1String("/site"));
     QSignalSpy live(page.get(), &BrowsingPage::toSwitchRtAnalysis);
     site->associateButton()->click();
     QCOMPARE(live.size(), 1);
@@ -477,7 +479,7 @@ void TestBrowsingPage::deletingCaptureFolderMarksRoot()
           + QLatin1String("/keep.jpg"));
     QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("outside-")) + QString::fromUtf8(QTest::currentTestFunction()),
                         m_root + QLatin1String("/site/link")));
-    SystemSettings::instance().setAlbumCategoryDir(m_root + QLatin1String("/site"));
+    m_own->settings.setAlbumCategoryDir(m_root + QLatin1String("/site"));
     auto page = makePage();
     FolderButton *site = folderButton(*page, QStringLiteral("site"));
     QVERIFY(site->isAssociated());
@@ -486,7 +488,7 @@ void TestBrowsingPage::deletingCaptureFolderMarksRoot()
     QVERIFY(!QFileInfo::exists(m_root + QLatin1String("/site")));
     QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("outside-")) + QString::fromUtf8(QTest::currentTestFunction())
                           + QLatin1String("/keep.jpg")));
-    QCOMPARE(SystemSettings::instance().albumCategoryDir(), m_root);
+    QCOMPARE(m_own->settings.albumCategoryDir(), m_root);
     QVERIFY(page->sideBar()->button(0)->isAssociated());
     QCOMPARE(page->currentCategory(), -1);
 }

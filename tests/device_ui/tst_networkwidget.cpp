@@ -3,13 +3,13 @@
 // the IP login through its dialogs into the stored profile. Set THERMAL_SCREENSHOT_DIR to keep
 // pictures of the logged-in area and its menu.
 
-#include "base/systemsettings.h"
 #include "device/httpcameraclient.h"
 #include "device/ui/choicedialogs.h"
 #include "device/ui/iplogindialog.h"
 #include "device/ui/loginmenu.h"
 #include "device/ui/networkwidget.h"
 #include "platform/pingprobe.h"
+#include "support/ownsettings.h"
 #include "support/testpeers.h"
 #include "widgets/autowidthbtn.h"
 
@@ -200,19 +200,18 @@ private:
 
     FakePingRunner m_pinger;
     std::unique_ptr<HttpCamera> m_camera;
+    std::unique_ptr<OwnSettings> m_own;
 };
 
 void TestNetWorkWidget::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                  + QStringLiteral("/systemSetting.ini"));
-    SystemSettings::instance().loadSettings();
 }
 
 void TestNetWorkWidget::init()
 {
     m_camera = std::make_unique<HttpCamera>();
+    m_own = std::make_unique<OwnSettings>();
     m_pinger.probes = 0;
 }
 
@@ -227,7 +226,7 @@ NetWorkOptions TestNetWorkWidget::options(quint16 port) const
 void TestNetWorkWidget::queriesGoOneAfterAnother()
 {
     QVERIFY(m_camera->start());
-    NetWorkWidget widget(nullptr, options(m_camera->port()));
+    NetWorkWidget widget(LoginSettings(m_own->settings), nullptr, options(m_camera->port()));
     widget.httpClient()->setBaseUrl(kLocalBaseUrl);
     QList<int> commands;
     QList<QVariant> results;
@@ -258,7 +257,7 @@ void TestNetWorkWidget::busyClientRefusesTheQueries()
     QVERIFY(m_camera->start({ QStringLiteral("--fault"), QStringLiteral("delay"), QStringLiteral("--delay-ms"),
                               QStringLiteral("300"), QStringLiteral("--fault-path"),
                               QStringLiteral("/ipc/infrared/temp-mode") }));
-    NetWorkWidget widget(nullptr, options(m_camera->port()));
+    NetWorkWidget widget(LoginSettings(m_own->settings), nullptr, options(m_camera->port()));
     widget.httpClient()->setBaseUrl(kLocalBaseUrl);
     QSignalSpy tips(&widget, &NetWorkWidget::showTip);
     QSignalSpy successes(&widget, &NetWorkWidget::httpExecutSuccessful);
@@ -277,7 +276,7 @@ void TestNetWorkWidget::gearWaitsForTheQueryInFlight()
     QVERIFY(m_camera->start({ QStringLiteral("--fault"), QStringLiteral("delay"), QStringLiteral("--delay-ms"),
                               QStringLiteral("300"), QStringLiteral("--fault-path"),
                               QStringLiteral("/ipc/infrared/dev-lens") }));
-    NetWorkWidget widget(nullptr, options(m_camera->port()));
+    NetWorkWidget widget(LoginSettings(m_own->settings), nullptr, options(m_camera->port()));
     widget.httpClient()->setBaseUrl(kLocalBaseUrl);
     QList<int> requestsAtReply;
     connect(&widget, &NetWorkWidget::httpExecutSuccessful, this,
@@ -316,7 +315,7 @@ void TestNetWorkWidget::errorDropsTheQueue()
         QVERIFY(m_camera->start(arguments));
         port = m_camera->port();
     }
-    NetWorkWidget widget(nullptr, options(port));
+    NetWorkWidget widget(LoginSettings(m_own->settings), nullptr, options(port));
     widget.httpClient()->setBaseUrl(kLocalBaseUrl);
     QSignalSpy errors(&widget, &NetWorkWidget::httpOccurError);
     QSignalSpy successes(&widget, &NetWorkWidget::httpExecutSuccessful);
@@ -339,7 +338,7 @@ void TestNetWorkWidget::timeOutFreesTheClient()
                               QStringLiteral("/ipc/infrared/dev-lens") }));
     NetWorkOptions silent = options(m_camera->port());
     silent.transferTimeoutMs = 300;
-    NetWorkWidget widget(nullptr, silent);
+    NetWorkWidget widget(LoginSettings(m_own->settings), nullptr, silent);
     widget.httpClient()->setBaseUrl(kLocalBaseUrl);
     QSignalSpy errors(&widget, &NetWorkWidget::httpOccurError);
     QSignalSpy successes(&widget, &NetWorkWidget::httpExecutSuccessful);
@@ -422,7 +421,7 @@ void TestNetWorkWidget::replies()
 void TestNetWorkWidget::commandBeforeLoginSendsNothing()
 {
     QVERIFY(m_camera->start());
-    NetWorkWidget widget(nullptr, options(m_camera->port()));
+    NetWorkWidget widget(LoginSettings(m_own->settings), nullptr, options(m_camera->port()));
     QSignalSpy errors(&widget, &NetWorkWidget::httpOccurError);
     widget.getLensTypeAndTempGear();
     QTRY_COMPARE(errors.count(), 3);
@@ -435,9 +434,9 @@ void TestNetWorkWidget::commandBeforeLoginSendsNothing()
 void TestNetWorkWidget::firstLoginShowsTheDefaults()
 {
     QVERIFY(m_camera->start());
-    SystemSettings &settings = SystemSettings::instance();
+    SystemSettings &settings = m_own->settings;
     QVERIFY(settings.qvoKeALoginIp().isEmpty());
-    NetWorkWidget widget(nullptr, options(m_camera->port()));
+    NetWorkWidget widget(LoginSettings(m_own->settings), nullptr, options(m_camera->port()));
     QSignalSpy errors(&widget, &NetWorkWidget::httpOccurError);
     DialogScript script;
     script.then<IpLoginDialog>([this](IpLoginDialog &dialog) {
@@ -470,11 +469,11 @@ void TestNetWorkWidget::firstLoginShowsTheDefaults()
 void TestNetWorkWidget::ipLoginFillsTheProfileAndLogsIn()
 {
     QVERIFY(m_camera->start());
-    SystemSettings &settings = SystemSettings::instance();
+    SystemSettings &settings = m_own->settings;
     settings.setQvoKfALoginIp(QStringLiteral("127.0.0.1"));
     settings.setQvoKfALoginUserName(QStringLiteral("admin"));
     settings.setQvoKfALoginPwd(QStringLiteral("old"));
-    NetWorkWidget widget(nullptr, options(m_camera->port()));
+    NetWorkWidget widget(LoginSettings(m_own->settings), nullptr, options(m_camera->port()));
     widget.show();
     QSignalSpy successes(&widget, &NetWorkWidget::httpExecutSuccessful);
     DialogScript script;
@@ -513,9 +512,8 @@ void TestNetWorkWidget::ipLoginFillsTheProfileAndLogsIn()
     QCOMPARE(settings.qvoKfALoginIp(), QStringLiteral("127.0.0.1"));
     QCOMPARE(settings.qvoKfALoginUserName(), QStringLiteral("admin"));
     QCOMPARE(settings.qvoKfALoginPwd(), QStringLiteral("secret"));
-    QFile ini(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/systemSetting.ini"));
-    QVERIFY(ini.open(QIODevice::ReadOnly));
-    const QByteArray stored = ini.readAll();
+    const QByteArray stored = m_own->iniBytes();
+    QVERIFY(!stored.isEmpty());
     QVERIFY(QString::fromUtf8(stored).contains(QRegularExpression(QStringLiteral("qvoKfALoginPwd=\"?enc1:"))));
     QVERIFY(!stored.contains("secret"));
     keepScreenshot(widget, QStringLiteral("login-area-logged-in"));
@@ -546,7 +544,7 @@ void TestNetWorkWidget::ipLoginFillsTheProfileAndLogsIn()
 
 void TestNetWorkWidget::fontSizeResizesTheLoginButton()
 {
-    NetWorkWidget widget(nullptr, options(TestPeers::freePort()));
+    NetWorkWidget widget(LoginSettings(m_own->settings), nullptr, options(TestPeers::freePort()));
     widget.updateFontSizeForCssBtn(12);
     const QSize small = loginButton(widget)->size();
     widget.updateFontSizeForCssBtn(24);

@@ -1,6 +1,6 @@
+#include "../support/ownsettings.h"
 #include "mimgreportfixtures.h"
 
-#include "base/systemsettings.h"
 #include "multiimg/exportmimgpdfdialog.h"
 #include "multiimg/mimgpdfgraphicsview.h"
 #include "reportitems/mimgpdfitems.h"
@@ -52,8 +52,8 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dir.isValid());
         m_pictures = MImgReportFixtures::pictures(m_dir.path());
-        SystemSettings::instance().setTempUnit(QStringLiteral("℃"));
-        SystemSettings::instance().setPdfDir(m_dir.path());
+        m_own.settings.setTempUnit(QStringLiteral("℃"));
+        m_own.settings.setPdfDir(m_dir.path());
     }
 
     void proposedName_data()
@@ -71,9 +71,9 @@ private slots:
     {
         QFETCH(QString, title);
         QFETCH(QString, name);
-        SystemSettings::instance().setReportTitle(title);
+        m_own.settings.setReportTitle(title);
         const QVector<MImgChartSeries> series = MImgReportFixtures::series(2);
-        ExportMimgPdfDialog dialog(1.0);
+        ExportMimgPdfDialog dialog(settings(), 1.0);
         dialog.setData(&series, QString(), {});
         QCOMPARE(dialog.proposedPath(QDate(2026, 12, 17)), m_dir.path() + QLatin1Char('/') + name);
     }
@@ -81,9 +81,9 @@ private slots:
     // Three pages, printed in order at A4; corner marks stay out, chart, pictures and texts are in.
     void exportsAllPages()
     {
-        SystemSettings::instance().setReportTitle(QStringLiteral("Boiler"));
+        m_own.settings.setReportTitle(QStringLiteral("Boiler"));
         const QVector<MImgChartSeries> series = MImgReportFixtures::series(60);
-        ExportMimgPdfDialog dialog(1.0);
+        ExportMimgPdfDialog dialog(settings(), 1.0);
         dialog.setData(&series, QStringLiteral("checked"), m_pictures);
         QCOMPARE(dialog.pages().size(), 3);
         QSignalSpy done(&dialog, &ExportMimgPdfDialog::showTipAndView);
@@ -139,7 +139,7 @@ private slots:
     void failuresAreReported()
     {
         const QVector<MImgChartSeries> series = MImgReportFixtures::series(2);
-        ExportMimgPdfDialog dialog(1.0);
+        ExportMimgPdfDialog dialog(settings(), 1.0);
         dialog.setData(&series, QString(), {});
         QSignalSpy done(&dialog, &ExportMimgPdfDialog::showTipAndView);
         QSignalSpy tip(&dialog, &ExportMimgPdfDialog::showTip);
@@ -158,9 +158,9 @@ private slots:
     void closeExportsNothing()
     {
         QTemporaryDir empty;
-        SystemSettings::instance().setPdfDir(empty.path());
+        m_own.settings.setPdfDir(empty.path());
         const QVector<MImgChartSeries> series = MImgReportFixtures::series(2);
-        ExportMimgPdfDialog dialog(1.0);
+        ExportMimgPdfDialog dialog(settings(), 1.0);
         dialog.setData(&series, QString(), {});
         QSignalSpy done(&dialog, &ExportMimgPdfDialog::showTipAndView);
         dialog.show();
@@ -169,10 +169,16 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(done.size(), 0);
         QVERIFY(QDir(empty.path()).isEmpty());
-        SystemSettings::instance().setPdfDir(m_dir.path());
+        m_own.settings.setPdfDir(m_dir.path());
     }
 
 private:
+    MImgReportSettings settings()
+    {
+        return { ReportSettings(m_own.settings), UnitSettings(m_own.settings), FolderSettings(m_own.settings) };
+    }
+
+    OwnSettings m_own;
     QTemporaryDir m_dir;
     QStringList m_pictures;
 };

@@ -146,7 +146,8 @@ void TestMImgFileCommands::initTestCase()
 void TestMImgFileCommands::init()
 {
     m_own.settings.setTempUnit(QStringLiteral("℃"));
-    m_page = std::make_unique<MultiImgStatisticWidget>(UnitSettings(m_own.settings), FolderSettings(m_own.settings));
+    m_page = std::make_unique<MultiImgStatisticWidget>(UnitSettings(m_own.settings), FolderSettings(m_own.settings),
+                                                       ReportSettings(m_own.settings));
     auto dialogs = std::make_unique<ScriptedDialogs>();
     m_dialogs = dialogs.get();
     m_page->setDialogs(std::move(dialogs));

@@ -41,7 +41,8 @@ void TestMImgLoadConcurrency::refreshesDuringALoadRunOnceAfterTheMerge()
     }
     OwnSettings own;
     own.settings.setTempUnit(QStringLiteral("℃"));
-    MultiImgStatisticWidget page(UnitSettings(own.settings), FolderSettings(own.settings));
+    MultiImgStatisticWidget page(UnitSettings(own.settings), FolderSettings(own.settings),
+                                 ReportSettings(own.settings));
     const MImgStatisticForm &form = page.form();
     const QSize oldThumbnail = form.thumbnailListView->thumbnailSize();
 

@@ -112,7 +112,8 @@ void TestMImgPageChart::initTestCase()
 void TestMImgPageChart::init()
 {
     m_own.settings.setTempUnit(QStringLiteral("℃"));
-    m_page = std::make_unique<MultiImgStatisticWidget>(UnitSettings(m_own.settings), FolderSettings(m_own.settings));
+    m_page = std::make_unique<MultiImgStatisticWidget>(UnitSettings(m_own.settings), FolderSettings(m_own.settings),
+                                                       ReportSettings(m_own.settings));
     m_page->resize(1400, 800);
 }
 

@@ -68,8 +68,10 @@ private slots:
         const MImgImageRecords records
             = recordsOf({ { pictures.at(0), 1 }, { dir.filePath(QStringLiteral("x.png")), 2 }, { pictures.at(1), 3 } });
         const QVector<MImgChartSeries> series = MImgReportFixtures::series(3);
+        OwnSettings own;
         QWidget page;
-        MImgPdfExport action(&page);
+        MImgPdfExport action({ ReportSettings(own.settings), UnitSettings(own.settings), FolderSettings(own.settings) },
+                             &page);
         QSignalSpy done(&action, &MImgPdfExport::showTipAndView);
         int opened = 0;
         int pictureItems = 0;
@@ -91,7 +93,8 @@ private slots:
     void pageRelaysTheCommand()
     {
         OwnSettings own;
-        MultiImgStatisticWidget page(UnitSettings(own.settings), FolderSettings(own.settings));
+        MultiImgStatisticWidget page(UnitSettings(own.settings), FolderSettings(own.settings),
+                                     ReportSettings(own.settings));
         int opened = 0;
         connect(&page.pdfExport(), &MImgPdfExport::dialogOpened, this, [&] { ++opened; });
         QSignalSpy tips(&page, &MultiImgStatisticWidget::showTip);

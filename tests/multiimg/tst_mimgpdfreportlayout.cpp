@@ -1,6 +1,6 @@
+#include "../support/ownsettings.h"
 #include "mimgreportfixtures.h"
 
-#include "base/systemsettings.h"
 #include "multiimg/exportmimgpdfdialog.h"
 #include "multiimg/mimgpdfgraphicsview.h"
 #include "reportitems/mimgpdfitems.h"
@@ -54,12 +54,13 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dir.isValid());
         m_pictures = MImgReportFixtures::pictures(m_dir.path());
-        SystemSettings::instance().setTempUnit(QStringLiteral("℃"));
+        m_own.settings.setTempUnit(QStringLiteral("℃"));
     }
 
     void pageGeometry()
     {
-        MImgPdfGraphicsView page(100, 1.27, 1.27, 1.27, 1.27);
+        MImgPdfGraphicsView page(ReportSettings(m_own.settings), UnitSettings(m_own.settings), 100, 1.27, 1.27, 1.27,
+                                 1.27);
         const PdfPageGeometry &g = page.geometryInfo();
         QCOMPARE(page.sceneRect(), QRectF(0, 0, 827, 1170));
         QCOMPARE(g.leftMargin, 51);
@@ -95,7 +96,8 @@ private slots:
     {
         QFETCH(int, series);
         QFETCH(int, height);
-        MImgPdfGraphicsView page(100, 1.27, 1.27, 1.27, 1.27);
+        MImgPdfGraphicsView page(ReportSettings(m_own.settings), UnitSettings(m_own.settings), 100, 1.27, 1.27, 1.27,
+                                 1.27);
         QCOMPARE(page.chartHeight(series), height);
     }
 
@@ -139,7 +141,7 @@ private slots:
         QFETCH(int, seriesCount);
         QFETCH(QVector<Placed>, expected);
         const QVector<MImgChartSeries> series = MImgReportFixtures::series(seriesCount);
-        ExportMimgPdfDialog dialog(1.0);
+        ExportMimgPdfDialog dialog(settings(), 1.0);
         dialog.setData(&series, QStringLiteral("note"), m_pictures);
         QCOMPARE(describe(layoutOf(dialog)), describe(expected));
         // The note keeps the height its frame was given, on screen too.
@@ -154,7 +156,7 @@ private slots:
     void splitTablesCarryTheirTools()
     {
         const QVector<MImgChartSeries> series = MImgReportFixtures::series(60);
-        ExportMimgPdfDialog dialog(1.0);
+        ExportMimgPdfDialog dialog(settings(), 1.0);
         dialog.setData(&series, QString(), {});
         QCOMPARE(dialog.pages().size(), 3);
         QStringList firstNames;
@@ -178,13 +180,14 @@ private slots:
 
     void fahrenheitCells()
     {
-        SystemSettings::instance().setTempUnit(QStringLiteral("℉"));
+        m_own.settings.setTempUnit(QStringLiteral("℉"));
         QVector<MImgChartSeries> series = MImgReportFixtures::series(2);
         series[1].maximum = std::numeric_limits<double>::quiet_NaN();
         series[1].minimum = -1000;
         series[1].average = 10000;
-        MImgPdfGraphicsView page(100, 1.27, 1.27, 1.27, 1.27);
-        SystemSettings::instance().setTempUnit(QStringLiteral("℃"));
+        MImgPdfGraphicsView page(ReportSettings(m_own.settings), UnitSettings(m_own.settings), 100, 1.27, 1.27, 1.27,
+                                 1.27);
+        m_own.settings.setTempUnit(QStringLiteral("℃"));
         page.setDataSource(&series);
         page.addComponent(MImgPdfToolTableKind, QString());
         QCOMPARE(page.items().size(), 1);
@@ -197,8 +200,9 @@ private slots:
 
     void titleTextFollowsTheEditedLine()
     {
-        SystemSettings::instance().setReportTitle(QStringLiteral("Boiler"));
-        MImgPdfGraphicsView page(100, 1.27, 1.27, 1.27, 1.27);
+        m_own.settings.setReportTitle(QStringLiteral("Boiler"));
+        MImgPdfGraphicsView page(ReportSettings(m_own.settings), UnitSettings(m_own.settings), 100, 1.27, 1.27, 1.27,
+                                 1.27);
         QVERIFY(page.titleText().isEmpty());
         page.addComponent(MImgPdfTitleKind, QString());
         QCOMPARE(page.titleText(), QStringLiteral("Boiler"));
@@ -208,7 +212,8 @@ private slots:
 
     void pressOnThePageClearsTheSelection()
     {
-        MImgPdfGraphicsView page(100, 1.27, 1.27, 1.27, 1.27);
+        MImgPdfGraphicsView page(ReportSettings(m_own.settings), UnitSettings(m_own.settings), 100, 1.27, 1.27, 1.27,
+                                 1.27);
         page.addComponent(MImgPdfTitleKind, QString());
         page.resize(900, 1200);
         page.show();
@@ -231,13 +236,19 @@ private slots:
     {
         QFETCH(double, scale);
         QFETCH(QSize, minimum);
-        ExportMimgPdfDialog dialog(scale);
+        ExportMimgPdfDialog dialog(settings(), scale);
         for (int i = 0; i < 3; ++i)
             dialog.addPage();
         QCOMPARE(dialog.mainWidget()->minimumSize(), minimum);
     }
 
 private:
+    MImgReportSettings settings()
+    {
+        return { ReportSettings(m_own.settings), UnitSettings(m_own.settings), FolderSettings(m_own.settings) };
+    }
+
+    OwnSettings m_own;
     QTemporaryDir m_dir;
     QStringList m_pictures;
 };

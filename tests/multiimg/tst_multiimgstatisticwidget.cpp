@@ -118,7 +118,8 @@ void TestMultiImgStatisticWidget::initTestCase()
 void TestMultiImgStatisticWidget::init()
 {
     m_own.settings.setTempUnit(QStringLiteral("℃"));
-    m_page = std::make_unique<MultiImgStatisticWidget>(UnitSettings(m_own.settings), FolderSettings(m_own.settings));
+    m_page = std::make_unique<MultiImgStatisticWidget>(UnitSettings(m_own.settings), FolderSettings(m_own.settings),
+                                                       ReportSettings(m_own.settings));
     auto dialogs = std::make_unique<ScriptedDialogs>();
     m_dialogs = dialogs.get();
     m_page->setDialogs(std::move(dialogs));

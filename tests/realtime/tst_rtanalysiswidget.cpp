@@ -3,7 +3,8 @@
 
 #include "realtime/rtanalysiswidget.h"
 
-#include "base/systemsettings.h"
+#include "../support/ownsettings.h"
+
 #include "base/units.h"
 #include "colorpalette/ui/funscale.h"
 #include "device/ui/connectdevbtn.h"
@@ -34,7 +35,7 @@ private slots:
     void startsUnconnected()
     {
         TestPresetStore presets;
-        RtAnalysisWidget page(nullptr, presets.get());
+        RtAnalysisWidget page(pageSettings(), nullptr, presets.get());
         RtAnalysisForm &f = page.form();
         QCOMPARE(f.stackedWidget->currentIndex(), 1);
         QCOMPARE(f.stackedWidget->currentWidget(), f.noFileListPage);
@@ -54,7 +55,7 @@ private slots:
     void connectButtonStaysRound()
     {
         TestPresetStore presets;
-        RtAnalysisWidget page(nullptr, presets.get());
+        RtAnalysisWidget page(pageSettings(), nullptr, presets.get());
         AutoWidthBtn *button = page.form().connectBtn;
         QFont big = button->font();
         big.setPixelSize(31);
@@ -66,7 +67,7 @@ private slots:
     void headerFoldsAndUnfolds()
     {
         TestPresetStore presets;
-        RtAnalysisWidget page(nullptr, presets.get());
+        RtAnalysisWidget page(pageSettings(), nullptr, presets.get());
         RtAnalysisForm &f = page.form();
         page.resize(1900, 700);
         page.show();
@@ -87,7 +88,7 @@ private slots:
     void sidePanesCloseWhenNarrowAndReopen()
     {
         TestPresetStore presets;
-        RtAnalysisWidget page(nullptr, presets.get());
+        RtAnalysisWidget page(pageSettings(), nullptr, presets.get());
         RtAnalysisForm &f = page.form();
         const double s = page.state().scaleFactor;
         const int threshold = int(s * 600 + 700);
@@ -115,7 +116,7 @@ private slots:
     {
         TestPresetStore presets;
         QWidget window;
-        auto *page = new RtAnalysisWidget(&window, presets.get());
+        auto *page = new RtAnalysisWidget(pageSettings(), &window, presets.get());
         RtAnalysisForm &f = page->form();
         window.resize(1400, 800);
         window.show();
@@ -141,7 +142,7 @@ private slots:
     void dpiChangeResizesTheHeaderAndPanes()
     {
         TestPresetStore presets;
-        RtAnalysisWidget page(nullptr, presets.get());
+        RtAnalysisWidget page(pageSettings(), nullptr, presets.get());
         RtAnalysisForm &f = page.form();
         page.resize(1900, 800);
         page.show();
@@ -159,7 +160,7 @@ private slots:
     void languageChangeKeepsTheDeviceName()
     {
         TestPresetStore presets;
-        RtAnalysisWidget page(nullptr, presets.get());
+        RtAnalysisWidget page(pageSettings(), nullptr, presets.get());
         RtAnalysisForm &f = page.form();
         f.connectDevName->setText(QStringLiteral("T4"));
         f.connectDevName->setDevType(4);
@@ -185,10 +186,10 @@ private slots:
     {
         QFETCH(bool, atStart);
         TestPresetStore presets;
-        SystemSettings &settings = SystemSettings::instance();
+        SystemSettings &settings = m_own.settings;
         const QString before = settings.tempUnit();
         settings.setTempUnit(tempUnitSymbol(atStart ? 1 : 0));
-        RtAnalysisWidget page(nullptr, presets.get());
+        RtAnalysisWidget page(pageSettings(), nullptr, presets.get());
         RtAnalysisForm &f = page.form();
         if (!atStart) {
             settings.setTempUnit(tempUnitSymbol(1));
@@ -217,10 +218,10 @@ private slots:
     void unitChangeReachesTheViewAndChart()
     {
         TestPresetStore presets;
-        SystemSettings &settings = SystemSettings::instance();
+        SystemSettings &settings = m_own.settings;
         const QString before = settings.tempUnit();
         settings.setTempUnit(tempUnitSymbol(0));
-        RtAnalysisWidget page(nullptr, presets.get());
+        RtAnalysisWidget page(pageSettings(), nullptr, presets.get());
         RtAnalysisForm &f = page.form();
         settings.setTempUnit(tempUnitSymbol(1));
         page.refreshFromSettings();
@@ -229,6 +230,15 @@ private slots:
         QCOMPARE(f.chartWidget->tempUnit(), 1);
         settings.setTempUnit(before);
     }
+
+private:
+    RtPageSettings pageSettings()
+    {
+        SystemSettings &settings = m_own.settings;
+        return { CaptureSettings(settings), ImageSettings(settings), UnitSettings(settings), FolderSettings(settings) };
+    }
+
+    OwnSettings m_own;
 };
 
 QTEST_MAIN(TstRtAnalysisWidget)

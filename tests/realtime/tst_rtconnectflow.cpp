@@ -107,10 +107,17 @@ RtPageSeams seamsOf(Answers &a)
     return seams;
 }
 
+// The page's views over the program's settings, which the connect flow reads too.
+RtPageSettings appSettings()
+{
+    SystemSettings &settings = SystemSettings::instance();
+    return { CaptureSettings(settings), ImageSettings(settings), UnitSettings(settings), FolderSettings(settings) };
+}
+
 class Page final {
 public:
     explicit Page(Answers &answers)
-        : widget(std::make_unique<RtAnalysisWidget>(nullptr, presets.get()))
+        : widget(std::make_unique<RtAnalysisWidget>(appSettings(), nullptr, presets.get()))
         , tips(widget.get(), &RtAnalysisWidget::showTip)
     {
         EmuRig::useSanitizerSensor(*widget->form().rtAnalysisView);

@@ -1,7 +1,6 @@
 // The live trend chart: samples taken at an injected clock, its name labels, the hover readout from pointer
 // positions computed from the plotted points, and the exact bytes of its CSV export through a dialog seam.
 #include "base/chartcolors.h"
-#include "base/systemsettings.h"
 #include "measurepanels/axistag.h"
 #include "measurepanels/trendcharthover.h"
 #include "measurepanels/trendchartseries.h"
@@ -10,6 +9,7 @@
 #include "widgets/labels.h"
 
 #include "../analysis/toolframe.h"
+#include "../support/ownsettings.h"
 
 #include <qcustomplot.h>
 
@@ -28,14 +28,16 @@ namespace {
 
 constexpr qint64 kStart = 1714557600000; // 2024-05-01 10:00:00 UTC, 18:00:00 in Shanghai
 
-// A chart whose clock reads `now`.
+// A chart whose clock reads `now`, over settings whose album is album().
 struct Rig {
-    RtMeasuringToolChartWidget chart;
+    OwnSettings own;
+    RtMeasuringToolChartWidget chart { FolderSettings(own.settings) };
     qint64 now = kStart;
     QStringList order;
 
     Rig()
     {
+        own.settings.setAlbumDir(album());
         chart.setClock([this] { return now; });
     }
     // Shows "G" (when withGlobal) and the tools, which are also the tool order.
@@ -54,6 +56,7 @@ struct Rig {
         now = at;
         chart.updateTemp(frame ? &frame->map : nullptr, max, min, avg);
     }
+    QString album() const { return own.dir.filePath(QStringLiteral("album")); }
     void clickToggle(const char *name) { chart.findChild<QAbstractButton *>(QLatin1String(name))->click(); }
 };
 
@@ -371,7 +374,7 @@ void TestRtMeasuringToolChart::csvBytes()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), expected);
-    const QString stem = SystemSettings::instance().albumDir() + QStringLiteral("/测温统计_");
+    const QString stem = rig.album() + QStringLiteral("/测温统计_");
     QCOMPARE(asked.value(0), QStringLiteral("导出"));
     QVERIFY(asked.value(1).startsWith(stem));
     QCOMPARE(asked.value(1).size(), stem.size() + 8);

@@ -1,6 +1,7 @@
 // The live page's tool list against real panels and a real live view: alarm icons, the tool and
 // comparison limits, the coalesced sorted rebuild, isotherm follow-up, units and palette editing.
 
+#include "../support/ownsettings.h"
 #include "base/colorpalettedb.h"
 #include "base/toolpresetdb.h"
 #include "colorpalette/ui/colorpalettedialog.h"
@@ -67,6 +68,7 @@ QString selectedRowName(const TemperatureMeasuringInfo &list)
 
 // The page's widgets around one panel.
 struct Rig {
+    OwnSettings own;
     QWidget page;
     QWidget *leftWidget = new QWidget(&page);
     QWidget *optWidget = new QWidget(&page);
@@ -83,7 +85,7 @@ struct Rig {
     OtherOptWidget *otherOpt = new OtherOptWidget(optWidget);
     ImageAdjustSetting *imageAdjust = new ImageAdjustSetting(&page);
     ColorPaletteShowBtn *paletteBtn = new ColorPaletteShowBtn(optWidget);
-    RtMeasuringToolChartWidget *chart = new RtMeasuringToolChartWidget(&page);
+    RtMeasuringToolChartWidget *chart = new RtMeasuringToolChartWidget(FolderSettings(own.settings), &page);
     RtToolChartSelectWidget *chartSelect = new RtToolChartSelectWidget(&page);
     QPushButton *frozenBtn = new QPushButton(&page);
     QPushButton *projectModeBtn = new QPushButton(&page);

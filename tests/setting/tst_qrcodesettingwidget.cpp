@@ -1,3 +1,4 @@
+#include "../support/ownsettings.h"
 #include "settingtestsupport.h"
 
 #include "base/qrcoderecordsjson.h"
@@ -49,6 +50,7 @@ private:
     void generate(QrCodeSettingWidget &page, const QString &text);
 
     QTemporaryDir m_home;
+    OwnSettings m_own;
     const SettingDialogs m_defaultDialogs = SettingDialogs::instance();
     QDateTime m_now;
 };
@@ -121,8 +123,8 @@ void TestQrCodeSettingWidget::exportAsksWithProposedPath()
               return QString();
           };
     const QString album = m_home.filePath(QStringLiteral("album"));
-    SystemSettings::instance().setAlbumDir(album);
-    QrCodeSettingWidget page;
+    m_own.settings.setAlbumDir(album);
+    QrCodeSettingWidget page(FolderSettings(m_own.settings));
     page.setClock([this] { return m_now; });
     auto *pdfButton = child<QPushButton>(page, "generatePdf");
     generate(page, QStringLiteral("https://example.org/x"));
@@ -173,7 +175,7 @@ void TestQrCodeSettingWidget::recordsNewestFirstAndKept()
     QrCodeRecordsJson &store = QrCodeRecordsJson::instance();
     store.load(file);
     {
-        QrCodeSettingWidget page;
+        QrCodeSettingWidget page(FolderSettings(m_own.settings));
         page.loadRecords();
         page.setClock([this] { return m_now; });
         for (int minute = 0; minute < 3; ++minute) {
@@ -192,7 +194,7 @@ void TestQrCodeSettingWidget::recordsNewestFirstAndKept()
     store.save(file);
     store.records().clear();
     store.load(file);
-    QrCodeSettingWidget page;
+    QrCodeSettingWidget page(FolderSettings(m_own.settings));
     page.loadRecords();
     page.loadRecords();
     QCOMPARE(page.shownRows().size(), 3);
@@ -203,7 +205,7 @@ void TestQrCodeSettingWidget::recordsNewestFirstAndKept()
 
 void TestQrCodeSettingWidget::sameMillisecondMakesOneRow()
 {
-    QrCodeSettingWidget page;
+    QrCodeSettingWidget page(FolderSettings(m_own.settings));
     page.setClock([this] { return m_now; });
     generate(page, QStringLiteral("first"));
     QTest::mouseClick(child<QPushButton>(page, "generateQrCodeBtn"), Qt::LeftButton);
@@ -219,7 +221,7 @@ void TestQrCodeSettingWidget::deleteRemovesRowAndRecord()
     const QString file = m_home.filePath(QStringLiteral("deleted.conf"));
     QrCodeRecordsJson &store = QrCodeRecordsJson::instance();
     store.load(file);
-    QrCodeSettingWidget page;
+    QrCodeSettingWidget page(FolderSettings(m_own.settings));
     page.setClock([this] { return m_now; });
     generate(page, QStringLiteral("keep"));
     m_now = at(11, 0);
@@ -243,7 +245,7 @@ void TestQrCodeSettingWidget::deleteRemovesRowAndRecord()
 
 void TestQrCodeSettingWidget::buttonsFollowText()
 {
-    QrCodeSettingWidget page;
+    QrCodeSettingWidget page(FolderSettings(m_own.settings));
     auto *edit = child<QPlainTextEdit>(page, "qrcodeTextEdit");
     auto *generateButton = child<QPushButton>(page, "generateQrCodeBtn");
     auto *pdfButton = child<QPushButton>(page, "generatePdf");

@@ -1,3 +1,4 @@
+#include "../support/ownsettings.h"
 #include "settingtestsupport.h"
 
 #include "base/qrcoderecordsjson.h"
@@ -58,13 +59,23 @@ private slots:
 
 private:
     void click(SettingWidget &shell, const char *button);
+    SettingPageViews views();
+
     QTemporaryDir m_home;
+    OwnSettings m_own;
 };
 
 void TestSettingWidget::initTestCase()
 {
     useSettingsIn(m_home);
     QApplication::setFont(QFont(knownMetricsFamily()));
+}
+
+SettingPageViews TestSettingWidget::views()
+{
+    SystemSettings &settings = m_own.settings;
+    return { CaptureSettings(settings), ImageSettings(settings), UnitSettings(settings), ReportSettings(settings),
+             FolderSettings(settings) };
 }
 
 void TestSettingWidget::click(SettingWidget &shell, const char *button)
@@ -74,9 +85,9 @@ void TestSettingWidget::click(SettingWidget &shell, const char *button)
 
 void TestSettingWidget::everyClickReloadsItsPage()
 {
-    SystemSettings &settings = SystemSettings::instance();
+    SystemSettings &settings = m_own.settings;
     settings.setVInterval(7);
-    SettingWidget shell;
+    SettingWidget shell(views());
     shell.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shell));
     auto *stack = child<QStackedWidget>(shell, "stackedWidget");
@@ -131,11 +142,11 @@ void TestSettingWidget::helpButtonShowsHelpOnly()
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    SystemSettings::instance().setVInterval(5);
-    SettingWidget shell;
+    m_own.settings.setVInterval(5);
+    SettingWidget shell(views());
     shell.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shell));
-    SystemSettings::instance().setVInterval(6);
+    m_own.settings.setVInterval(6);
     click(shell, "manualBtn");
     QCOMPARE(child<QStackedWidget>(shell, "stackedWidget")->currentIndex(), 6);
     QVERIFY(catcher.urls.isEmpty());
@@ -152,7 +163,7 @@ void TestSettingWidget::sizesFollowFontNotDpi()
 {
     const int pixels = fontOfHeight(16).pixelSize();
     for (float dpi : { 96.0f, 192.0f }) {
-        SettingWidget shell;
+        SettingWidget shell(views());
         shell.dpiToChangedUI(dpi, pixels);
         QCOMPARE(child<QPushButton>(shell, "manualBtn")->height(), 36);
         QCOMPARE(child<QPushButton>(shell, "photoModelBtn")->maximumHeight(), 36);
@@ -160,14 +171,14 @@ void TestSettingWidget::sizesFollowFontNotDpi()
         QCOMPARE(child<QLabel>(shell, "versionLabel")->font().pixelSize(), pixels);
         QCOMPARE(child<QWidget>(shell, "dataTimeToggle")->height(), 26);
     }
-    SettingWidget shell;
+    SettingWidget shell(views());
     shell.dpiToChangedUI(1.0f, fontOfHeight(20).pixelSize());
     QCOMPARE(child<QWidget>(shell, "navWidget")->width(), 250);
 }
 
 void TestSettingWidget::languageChangeRetranslates()
 {
-    SettingWidget shell;
+    SettingWidget shell(views());
     auto *version = child<QLabel>(shell, "versionLabel");
     QCOMPARE(version->text(), QStringLiteral("版本: V 1.2.17"));
     auto *help = child<AutoWidthBtn>(shell, "viewHelpBtn");
@@ -194,7 +205,7 @@ void TestSettingWidget::languageChangeRetranslates()
 
 void TestSettingWidget::languagePickIsRelayed()
 {
-    SettingWidget shell;
+    SettingWidget shell(views());
     shell.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shell));
     QSignalSpy relayed(&shell, &SettingWidget::toChangeLanguage);
@@ -202,7 +213,7 @@ void TestSettingWidget::languagePickIsRelayed()
     click(shell, "languageSwitch");
     click(shell, "italianBtn");
     QCOMPARE(relayed.count(), 1);
-    QCOMPARE(stored("language").toString(), QStringLiteral("Italian"));
+    QCOMPARE(m_own.stored("language").toString(), QStringLiteral("Italian"));
 }
 
 QTEST_MAIN(TestSettingWidget)

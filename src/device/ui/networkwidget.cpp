@@ -1,6 +1,5 @@
 #include "device/ui/networkwidget.h"
 
-#include "base/systemsettings.h"
 #include "device/httpcameraclient.h"
 #include "device/ui/choicedialogs.h"
 #include "device/ui/iplogindialog.h"
@@ -33,8 +32,9 @@ constexpr int kLoginChoiceDelayMs = 100;
 
 } // namespace
 
-NetWorkWidget::NetWorkWidget(QWidget *parent, const NetWorkOptions &options)
+NetWorkWidget::NetWorkWidget(LoginSettings settings, QWidget *parent, const NetWorkOptions &options)
     : QWidget(parent)
+    , m_settings(settings)
     , m_ownPingRunner(options.pingRunner ? nullptr : std::make_unique<ProcessPingRunner>())
     , m_pingRunner(options.pingRunner ? options.pingRunner : m_ownPingRunner.get())
     , m_client(new HttpCameraClient(options.httpPort, options.transferTimeoutMs, this))
@@ -118,7 +118,7 @@ void NetWorkWidget::execIpLogin(int devType)
 {
     m_loginMode = 1;
     IpLoginDialog dialog(*m_pingRunner, this);
-    const SystemSettings &settings = SystemSettings::instance();
+    const LoginSettings &settings = m_settings;
     QString storedIp;
     if (devType == kFamilyAType16) {
         storedIp = settings.qvoKeALoginIp();
@@ -152,7 +152,7 @@ void NetWorkWidget::applyLoginSuccess(const HttpRequestItem &item)
     m_loginMenuBtn->show();
     const QString baseUrl = m_client->baseUrl();
     const QString address = baseUrl.mid(baseUrl.lastIndexOf(QLatin1Char('/')) + 1);
-    SystemSettings &settings = SystemSettings::instance();
+    LoginSettings &settings = m_settings;
     settings.setLoggedIn(true);
     settings.setLoginMode(m_loginMode);
     settings.setLoginIp(address);
@@ -176,7 +176,7 @@ void NetWorkWidget::loginOut()
     m_loginBtn->setStyleSheet(kLoggedOutStyle);
     m_loginBtn->setBtnText(tr("登陆"));
     m_loginMenuBtn->hide();
-    SystemSettings::instance().setLoggedIn(false);
+    m_settings.setLoggedIn(false);
     emit toLoginOut();
 }
 

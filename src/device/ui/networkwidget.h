@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/settingsviews.h"
 #include "device/httpcommands.h"
 
 #include <QVariant>
@@ -29,7 +30,9 @@ struct NetWorkOptions {
 class NetWorkWidget final : public QWidget {
     Q_OBJECT
 public:
-    explicit NetWorkWidget(QWidget *parent = nullptr, const NetWorkOptions &options = NetWorkOptions());
+    // The logins are read and written through settings.
+    explicit NetWorkWidget(LoginSettings settings, QWidget *parent = nullptr,
+                           const NetWorkOptions &options = NetWorkOptions());
     ~NetWorkWidget() override;
 
     HttpCameraClient *httpClient() const { return m_client; }
@@ -63,6 +66,7 @@ private:
     void execIpLogin(int devType);
     void applyLoginSuccess(const HttpRequestItem &item);
 
+    LoginSettings m_settings;
     std::unique_ptr<PingRunner> m_ownPingRunner;
     const PingRunner *m_pingRunner = nullptr;
     HttpCameraClient *m_client = nullptr;
