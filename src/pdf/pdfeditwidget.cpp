@@ -74,6 +74,7 @@ PdfEditWidget::PdfEditWidget(UnitSettings units, FolderSettings folders, QWidget
     , m_form(std::make_unique<PdfEditForm>())
     , m_dialogs(&m_modalDialogs)
 {
+    m_loadPool.setMaxThreadCount(1);
     ensurePdfEditorResources();
     m_form->setupUi(this);
     m_form->retranslateUi(this);
@@ -258,7 +259,7 @@ bool PdfEditWidget::openDocument(AnalysisObjItem *item)
     // see; these two flags order the set-up before the load and the load before the reads here visibly.
     auto handOver = std::make_shared<LoadHandOver>();
     handOver->prepared.store(true, std::memory_order_release);
-    watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [document, handOver] {
+    watcher.setFuture(QtConcurrent::run(&m_loadPool, [document, handOver] {
         while (!handOver->prepared.load(std::memory_order_acquire))
             QThread::yieldCurrentThread();
         document->loadImageData();

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QThreadPool>
 #include <QTime>
 #include <QWidget>
 
@@ -22,7 +23,7 @@ struct PdfEditForm;
 // The report editor page, page 4 of the main window: the photos brought here as a list of entries, one
 // report document per entry in the middle, the tool bar that adds items to the shown document and the
 // property panels on the right. Only the shown document is connected. A document's first load runs on the
-// thread pool while the page waits in a wait box; calls that would change the list or the documents
+// page's loading thread while the page waits in a wait box; calls that would change the list or the documents
 // meanwhile run after the wait. GUI thread.
 class PdfEditWidget final : public QWidget {
     Q_OBJECT
@@ -129,6 +130,10 @@ private:
     int m_distanceUnit = 0;
     int m_templateType = -1;
     QTime m_loadStartTime;
+    // Runs every first load on one thread, so that the loads share that thread's allocator arena: the
+    // buffers a load passes through are given back to it for the next load, where each load on another
+    // pool thread would leave them resident in an arena of its own.
+    QThreadPool m_loadPool;
     bool m_waiting = false;
     QList<std::function<void()>> m_deferred;
     QList<QMetaObject::Connection> m_documentConnections;
