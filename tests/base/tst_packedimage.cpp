@@ -19,6 +19,18 @@ QImage coloured(QImage::Format format, int colours, int w = 40, int h = 30)
     return image;
 }
 
+// coloured() with its last ten columns over a transparent ground and a bar of rising alpha in them,
+// like an infrared picture with its colour bar beside it.
+QImage withBarBeside(QImage::Format format)
+{
+    QImage image = coloured(format, 1200);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 30; x < image.width(); ++x)
+            image.setPixelColor(x, y, x >= 33 && x < 36 ? QColor(200, 40, 7, 8 * y) : QColor(Qt::transparent));
+    }
+    return image;
+}
+
 } // namespace
 
 class TestPackedImage final : public QObject {
@@ -39,7 +51,16 @@ void TestPackedImage::givesBackSamePixels_data()
     QTest::newRow("photo, 24-bit") << coloured(QImage::Format_RGB888, 1200) << QImage::Format_RGB888;
     QImage translucent = coloured(QImage::Format_ARGB32_Premultiplied, 3);
     translucent.setPixel(1, 1, qRgba(10, 10, 10, 20));
-    QTest::newRow("with alpha") << translucent << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("one translucent pixel") << translucent << QImage::Format_RGB888;
+    QTest::newRow("colour bar beside, premultiplied")
+        << withBarBeside(QImage::Format_ARGB32_Premultiplied) << QImage::Format_RGB888;
+    QTest::newRow("colour bar beside, straight alpha") << withBarBeside(QImage::Format_ARGB32) << QImage::Format_RGB888;
+    QImage cornerToCorner = coloured(QImage::Format_ARGB32_Premultiplied, 1200);
+    cornerToCorner.setPixel(0, 0, 0);
+    cornerToCorner.setPixel(39, 29, qRgba(10, 10, 10, 20));
+    QTest::newRow("translucent corners") << cornerToCorner << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("opaque, with alpha channel")
+        << coloured(QImage::Format_ARGB32_Premultiplied, 3) << QImage::Format_Indexed8;
     QTest::newRow("null") << QImage() << QImage::Format_Invalid;
 }
 
@@ -49,7 +70,7 @@ void TestPackedImage::givesBackSamePixels()
     QFETCH(QImage::Format, held);
     const PackedImage packed(image);
     QCOMPARE(packed.held().format(), held);
-    QVERIFY(packed.held().sizeInBytes() <= image.sizeInBytes());
+    QVERIFY(packed.heldBytes() <= image.sizeInBytes());
     QCOMPARE(packed.size(), image.size());
     const QImage back = packed.image();
     QCOMPARE(back.format(), image.format());

@@ -205,6 +205,14 @@ void TestPdfImageItems::printScalesPictureAsGiven_data()
     }
     QTest::newRow("photo") << photo << QImage::Format_RGB888;
     QTest::newRow("palette picture") << palette << QImage::Format_Indexed8;
+    // Opaque but for a translucent bar over a transparent ground at the right, as an infrared picture with its
+    // colour bar beside it.
+    QImage withBar = photo.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < withBar.height(); ++y) {
+        for (int x = 580; x < withBar.width(); ++x)
+            withBar.setPixelColor(x, y, x < 600 ? QColor(0, 0, 255, y / 2) : QColor(Qt::transparent));
+    }
+    QTest::newRow("picture with its colour bar") << withBar << QImage::Format_RGB888;
 }
 
 // The item holds the picture packed; the print scales it in the format it was given, as before.
