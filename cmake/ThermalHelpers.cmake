@@ -44,6 +44,10 @@ target_include_directories(thermal_options INTERFACE "${PROJECT_SOURCE_DIR}/src"
 # and QtCore, which they all link, and only the include paths of QtGui, QtWidgets and QtTest: the Qt
 # headers in it test no module definition, so it fits each of them whatever other modules it links.
 option(THERMAL_PCH "Precompile the common Qt headers" ON)
+# Compile options of the tests' and benchmarks' own sources alone, after the tree's (scripts/test gives
+# -Og: a test's own code runs little, while the program's code it calls keeps the tree's optimisation).
+# The shared precompiled header is made with them, as it must match.
+set(THERMAL_TEST_COMPILE_OPTIONS "" CACHE STRING "Compile options of the test and benchmark sources")
 set(THERMAL_PCH_HEADER "${PROJECT_SOURCE_DIR}/cmake/ThermalQtPch.h")
 if(THERMAL_PCH)
     set(pchSource "${CMAKE_BINARY_DIR}/thermal_test_pch.cpp")
@@ -52,6 +56,7 @@ if(THERMAL_PCH)
     endif()
     add_library(thermal_test_pch OBJECT "${pchSource}")
     target_link_libraries(thermal_test_pch PRIVATE thermal_options Qt5::Core)
+    target_compile_options(thermal_test_pch PRIVATE ${THERMAL_TEST_COMPILE_OPTIONS})
     foreach(module IN ITEMS Gui Widgets Test)
         target_include_directories(thermal_test_pch SYSTEM PRIVATE
             $<TARGET_PROPERTY:Qt5::${module},INTERFACE_INCLUDE_DIRECTORIES>)
@@ -94,6 +99,13 @@ endfunction()
 
 # The sanitizers' options of every test; a test may append to them (ASAN_OPTIONS=${THERMAL_ASAN_OPTIONS}:…).
 set(THERMAL_ASAN_OPTIONS "detect_leaks=1:abort_on_error=0:detect_odr_violation=0")
+# A frame handed to a worker by a queued signal looks unordered to ThreadSanitizer on every word (the
+# event queue's locks are out of its sight), and each such access is matched against the suppressions.
+# Remembering every matched address to skip it later costs a scan of all of them per access, which made
+# the streaming tests run minutes; a repeated report of one address is harmless where the first one
+# halts the test.
+set(THERMAL_TSAN_OPTIONS
+    "halt_on_error=1:second_deadlock_stack=1:suppress_equal_addresses=0:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
 set(THERMAL_TEST_ENV
     "QT_QPA_PLATFORM=offscreen"
     "SDL_AUDIODRIVER=dummy"
@@ -102,26 +114,28 @@ set(THERMAL_TEST_ENV
     "ASAN_OPTIONS=${THERMAL_ASAN_OPTIONS}"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp"
+    "TSAN_OPTIONS=${THERMAL_TSAN_OPTIONS}"
     "THERMAL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
     # No test reaches the machine's system bus; the tests of suspend notices start a bus of their own.
     "DBUS_SYSTEM_BUS_ADDRESS=unix:path=${CMAKE_BINARY_DIR}/test-tmp/no-system-bus")
 
-# thermal_add_test(<name> [XVFB [SCREEN WxHxD]] SOURCES ... LIBS ...): one QtTest executable registered in CTest.
+# thermal_add_test(<name> [XVFB [SCREEN WxHxD]] [TIMEOUT s] [PARTS "f ..." ...] SOURCES ... LIBS ...): one QtTest
+# executable registered in CTest.
 # XVFB runs it on a private X server (xvfb-run -a, 24-bit screen, 1280x1024 unless SCREEN says otherwise)
 # with the xcb platform in place of the offscreen one, for tests that need a real window system and an
 # OpenGL context (Mesa).
+# PARTS splits a long executable into CTest tests that run side by side: <name>.<f> runs the functions of
+# one part (named by its first), <name>.rest every other function. Each part has a home folder of its
+# own, so that the parts' settings and data folders (QStandardPaths' test mode) stay apart. TIMEOUT is
+# per part. thermal_test_names gives the CTest names for setting further properties.
 function(thermal_add_test name)
-    cmake_parse_arguments(ARG "XVFB" "TIMEOUT;SCREEN" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "XVFB" "TIMEOUT;SCREEN" "SOURCES;LIBS;PARTS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE thermal_options Qt5::Test ${ARG_LIBS})
+    target_compile_options(${name} PRIVATE ${THERMAL_TEST_COMPILE_OPTIONS})
     thermal_use_test_pch(${name})
     set(env ${THERMAL_TEST_ENV})
-    # A temporary folder of its own: the program clears leftovers from its temporary folder at start,
-    # which must not reach the files of a test running beside it.
-    set(test_tmp "${CMAKE_BINARY_DIR}/test-tmp/${name}")
-    file(MAKE_DIRECTORY "${test_tmp}")
-    list(APPEND env "TMPDIR=${test_tmp}")
+    set(launcher)
     if(ARG_XVFB)
         find_program(XVFB_RUN_EXECUTABLE xvfb-run REQUIRED)
         list(TRANSFORM env REPLACE "^QT_QPA_PLATFORM=.*$" "QT_QPA_PLATFORM=xcb")
@@ -137,23 +151,60 @@ function(thermal_add_test name)
         if(NOT ARG_SCREEN)
             set(ARG_SCREEN 1280x1024x24)
         endif()
-        add_test(NAME ${name}
-            COMMAND ${XVFB_RUN_EXECUTABLE} -a -s "-screen 0 ${ARG_SCREEN}" $<TARGET_FILE:${name}>)
-    else()
-        add_test(NAME ${name} COMMAND ${name})
+        set(launcher ${XVFB_RUN_EXECUTABLE} -a -s "-screen 0 ${ARG_SCREEN}")
     endif()
+
+    if(ARG_PARTS)
+        find_program(PYTHON3_EXECUTABLE python3 REQUIRED)
+        set(runner ${PYTHON3_EXECUTABLE} "${PROJECT_SOURCE_DIR}/tests/support/run-test-functions")
+        set(tests)
+        set(named)
+        foreach(part IN LISTS ARG_PARTS)
+            separate_arguments(functions UNIX_COMMAND "${part}")
+            list(GET functions 0 first)
+            add_test(NAME ${name}.${first} COMMAND ${launcher} ${runner} --only ${functions} -- $<TARGET_FILE:${name}>)
+            list(APPEND tests ${name}.${first})
+            list(APPEND named ${functions})
+        endforeach()
+        add_test(NAME ${name}.rest COMMAND ${launcher} ${runner} --except ${named} -- $<TARGET_FILE:${name}>)
+        list(APPEND tests ${name}.rest)
+    else()
+        add_test(NAME ${name} COMMAND ${launcher} $<TARGET_FILE:${name}>)
+        set(tests ${name})
+    endif()
+    set_property(TARGET ${name} PROPERTY THERMAL_TESTS ${tests})
+
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
-    endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT})
-    if(name IN_LIST THERMAL_LONG_TESTS)
-        set_tests_properties(${name} PROPERTIES COST 1000)
     endif()
     get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
     if(folder IN_LIST THERMAL_TSAN_TEST_DIRS)
         set_property(GLOBAL APPEND PROPERTY THERMAL_TSAN_TEST_TARGETS ${name})
-        set_tests_properties(${name} PROPERTIES LABELS tsan)
     endif()
+    foreach(test IN LISTS tests)
+        # A temporary folder of its own: the program clears leftovers from its temporary folder at
+        # start, which must not reach the files of a test running beside it.
+        set(test_tmp "${CMAKE_BINARY_DIR}/test-tmp/${test}")
+        file(MAKE_DIRECTORY "${test_tmp}")
+        set(test_env ${env} "TMPDIR=${test_tmp}")
+        if(ARG_PARTS)
+            file(MAKE_DIRECTORY "${test_tmp}/home")
+            list(APPEND test_env "HOME=${test_tmp}/home")
+        endif()
+        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${test_env}" TIMEOUT ${ARG_TIMEOUT})
+        if(name IN_LIST THERMAL_LONG_TESTS)
+            set_tests_properties(${test} PROPERTIES COST 1000)
+        endif()
+        if(folder IN_LIST THERMAL_TSAN_TEST_DIRS)
+            set_tests_properties(${test} PROPERTIES LABELS tsan)
+        endif()
+    endforeach()
+endfunction()
+
+# thermal_test_names(<target> <variable>): the CTest names of a test executable, one per part.
+function(thermal_test_names target variable)
+    get_property(tests TARGET ${target} PROPERTY THERMAL_TESTS)
+    set(${variable} ${tests} PARENT_SCOPE)
 endfunction()
 
 # thermal_add_tests(LIBS ...): every tst_*.cpp of the folder becomes one test linking LIBS.
@@ -179,6 +230,7 @@ function(thermal_add_benchmark name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE thermal_options benchmark::benchmark ${ARG_LIBS})
+    target_compile_options(${name} PRIVATE ${THERMAL_TEST_COMPILE_OPTIONS})
     thermal_use_test_pch(${name})
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/bench")
 endfunction()
