@@ -183,8 +183,9 @@ int main(int argc, char **argv)
     const double word = reporter.ms("BM_ExportWord/manual_time");
     const double pdf = reporter.ms("BM_ExportPdf/manual_time");
     if (word > 0 && pdf > 0)
-        std::printf("Word export beyond the 100 ms hold %9.3f ms   PDF export %9.3f ms   ratio %.2f (target: at most 2)\n",
-                    word - 100.0, pdf, (word - 100.0) / pdf);
+        std::printf(
+            "Word export beyond the 100 ms hold %9.3f ms   PDF export %9.3f ms   ratio %.2f (target: at most 2)\n",
+            word - 100.0, pdf, (word - 100.0) / pdf);
     benchmark::Shutdown();
     g_report.reset();
     return 0;

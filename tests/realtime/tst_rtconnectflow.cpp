@@ -510,8 +510,12 @@ private slots:
         page->on_connectBtn_clicked();
         QVERIFY(page.connected());
 
+        // Custom palette 11 is defined, so the camera's answer shows it without announcing the page's
+        // palette again (as it would for an undefined one).
+        f.colorPaletteBtn->setCustomColorName(11, QStringLiteral("custom"));
         emit f.colorPaletteBtn->colorPaletteIdChanged(11);
         QTRY_COMPARE_WITH_TIMEOUT(countContaining(camera.controlLog, QStringLiteral("paletteInfo:8")), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.colorPaletteBtn->currentId(), 11, 5000);
         QVERIFY(f.isothermModelWidget->isEnabled());
 
         const int palettesSent = countContaining(camera.controlLog, QStringLiteral("paletteInfo:"));
