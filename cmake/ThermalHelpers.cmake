@@ -39,31 +39,70 @@ set(THERMAL_TSAN_TEST_DIRS media media_ui measurepanels analysis realtime)
 target_include_directories(thermal_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
 
 # Precompiled Qt headers (cmake/ThermalQtPch.h). A precompiled header serves only compilations with
-# the flags and definitions it was made with (-Winvalid-pch makes a mismatch an error). Every library
-# makes its own. The tests and benchmarks share the one of thermal_test_pch, made with thermal_options
-# and QtCore, which they all link, and only the include paths of QtGui, QtWidgets and QtTest: the Qt
-# headers in it test no module definition, so it fits each of them whatever other modules it links.
+# the flags and definitions it was made with (-Winvalid-pch makes a mismatch an error); the Qt headers
+# in it test no module definition, so one fits targets whatever other modules they link. The libraries
+# share one per Qt level (QtCore; with QtGui; with QtWidgets), each made with thermal_options and the
+# include paths of its level, so that a library precompiles only the modules on its own path. The
+# tests and benchmarks share the one of thermal_test_pch, made with thermal_options and QtCore, which
+# they all link, and the include paths of QtGui, QtWidgets and QtTest.
 option(THERMAL_PCH "Precompile the common Qt headers" ON)
 # Compile options of the tests' and benchmarks' own sources alone, after the tree's (scripts/test gives
 # -Og: a test's own code runs little, while the program's code it calls keeps the tree's optimisation).
 # The shared precompiled header is made with them, as it must match.
 set(THERMAL_TEST_COMPILE_OPTIONS "" CACHE STRING "Compile options of the test and benchmark sources")
 set(THERMAL_PCH_HEADER "${PROJECT_SOURCE_DIR}/cmake/ThermalQtPch.h")
-if(THERMAL_PCH)
-    set(pchSource "${CMAKE_BINARY_DIR}/thermal_test_pch.cpp")
-    if(NOT EXISTS "${pchSource}")
-        file(WRITE "${pchSource}" "// Compiles the precompiled header shared by the tests and benchmarks.\n")
+set(THERMAL_QT_LEVELS Core Gui Widgets)
+
+# thermal_pch_target(<name> <modules> [options ...]): an object library that only makes the header.
+function(thermal_pch_target name modules)
+    set(source "${CMAKE_BINARY_DIR}/${name}.cpp")
+    if(NOT EXISTS "${source}")
+        file(WRITE "${source}" "// Compiles a precompiled header that other targets reuse.\n")
     endif()
-    add_library(thermal_test_pch OBJECT "${pchSource}")
-    target_link_libraries(thermal_test_pch PRIVATE thermal_options Qt5::Core)
-    target_compile_options(thermal_test_pch PRIVATE ${THERMAL_TEST_COMPILE_OPTIONS})
-    foreach(module IN ITEMS Gui Widgets Test)
-        target_include_directories(thermal_test_pch SYSTEM PRIVATE
-            $<TARGET_PROPERTY:Qt5::${module},INTERFACE_INCLUDE_DIRECTORIES>)
+    add_library(${name} OBJECT "${source}")
+    target_link_libraries(${name} PRIVATE thermal_options Qt5::Core)
+    target_compile_options(${name} PRIVATE ${ARGN})
+    foreach(module IN LISTS modules)
+        target_include_directories(${name} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt5::${module},INTERFACE_INCLUDE_DIRECTORIES>)
     endforeach()
-    target_precompile_headers(thermal_test_pch PRIVATE "${THERMAL_PCH_HEADER}")
-    set_target_properties(thermal_test_pch PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF)
+    target_precompile_headers(${name} PRIVATE "${THERMAL_PCH_HEADER}")
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF)
+endfunction()
+
+if(THERMAL_PCH)
+    thermal_pch_target(thermal_test_pch "Gui;Widgets;Test" ${THERMAL_TEST_COMPILE_OPTIONS})
+    set(modules)
+    foreach(level IN LISTS THERMAL_QT_LEVELS)
+        list(APPEND modules ${level})
+        thermal_pch_target(thermal_pch_${level} "${modules}")
+    endforeach()
 endif()
+
+# thermal_qt_level(<target> <variable>): the index in THERMAL_QT_LEVELS of the highest of those Qt
+# modules whose headers the target's users see (its interface links, leaving out link-only ones); -1
+# without Qt.
+function(thermal_qt_level target variable)
+    set(level -1)
+    get_target_property(aliased ${target} ALIASED_TARGET)
+    if(aliased)
+        set(target ${aliased})
+    endif()
+    string(REGEX REPLACE "^Qt5::" "" module "${target}")
+    list(FIND THERMAL_QT_LEVELS "${module}" own)
+    if(own GREATER level)
+        set(level ${own})
+    endif()
+    get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(link IN LISTS links)
+        if(TARGET "${link}")
+            thermal_qt_level(${link} linked)
+            if(linked GREATER level)
+                set(level ${linked})
+            endif()
+        endif()
+    endforeach()
+    set(${variable} ${level} PARENT_SCOPE)
+endfunction()
 
 # A test or benchmark executable takes the shared precompiled header, and QtCore with it (for the few
 # that use no Qt: the definitions and -fPIC the header was made with). Its moc file list is left
@@ -93,7 +132,21 @@ function(thermal_library name)
     target_link_libraries(thermal_${name} PUBLIC thermal_options ${ARG_LIBS})
     target_link_libraries(thermal_${name} PRIVATE ${ARG_PRIVATE_LIBS})
     if(THERMAL_PCH)
-        target_precompile_headers(thermal_${name} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${THERMAL_PCH_HEADER}>")
+        # The level of every library the sources see, private ones included; a library without Qt
+        # takes none (the headers are made with QtCore's definitions).
+        set(level -1)
+        foreach(link IN LISTS ARG_LIBS ARG_PRIVATE_LIBS)
+            if(TARGET "${link}")
+                thermal_qt_level(${link} linked)
+                if(linked GREATER level)
+                    set(level ${linked})
+                endif()
+            endif()
+        endforeach()
+        if(level GREATER_EQUAL 0)
+            list(GET THERMAL_QT_LEVELS ${level} module)
+            target_precompile_headers(thermal_${name} REUSE_FROM thermal_pch_${module})
+        endif()
     endif()
 endfunction()
 
