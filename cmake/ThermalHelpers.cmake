@@ -34,8 +34,9 @@ else()
         target_link_options(thermal_options INTERFACE -fuse-ld=gold)
     endif()
 endif()
-# Test folders whose tests also run under ThreadSanitizer (the tsan_tests target, label "tsan").
-set(THERMAL_TSAN_TEST_DIRS media media_ui measurepanels analysis realtime)
+# Test folders whose tests also run under ThreadSanitizer (the tsan_tests target, label "tsan"): those
+# whose code runs workers, players or pool tasks (the measurement panels run none).
+set(THERMAL_TSAN_TEST_DIRS media media_ui analysis realtime)
 target_include_directories(thermal_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
 
 # Precompiled Qt headers (cmake/ThermalQtPch.h). A precompiled header serves only compilations with
