@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -189,6 +190,17 @@ int main(int argc, char **argv)
         std::printf("%-40s %9.2f KB per file\n", ("BM_FirstScreen/" + n).c_str(),
                     reporter.counter("BM_FirstScreen/" + n + "/iterations:5/manual_time", "KB_per_file"));
     }
+    // The growth per file above holds the first screen's thumbnails, the same at every size; between the
+    // smallest and the largest album only the files' own items differ.
+    const auto grownKB = [&](int size) {
+        return reporter.counter("BM_FirstScreen/" + std::to_string(size) + "/iterations:5/manual_time", "KB_per_file")
+            * size;
+    };
+    const int smallest = kSizes[0];
+    const int largest = kSizes[std::size(kSizes) - 1];
+    if (grownKB(smallest) >= 0 && grownKB(largest) >= 0)
+        std::printf("each file beyond the first %d: %.2f KB\n", smallest,
+                    (grownKB(largest) - grownKB(smallest)) / (largest - smallest));
     benchmark::Shutdown();
     return 0;
 }
