@@ -1,6 +1,11 @@
 #include "filemodel/records/base64text.h"
 
+#include <algorithm>
 #include <array>
+
+#if defined(THERMAL_AVX2_KERNELS)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -21,26 +26,31 @@ constexpr std::array<signed char, 256> base64Digits()
 
 constexpr std::array<signed char, 256> kDigits = base64Digits();
 
-// Decodes size characters into out, which holds at least size / 4 * 3 + 3 bytes.
-std::size_t decode(const unsigned char *chars, std::size_t size, unsigned char *out)
-{
+// Where a decode stands: bytes written, and the bits of an unfinished byte.
+struct DecodeState {
     std::size_t length = 0;
     unsigned bits = 0;
     int bitCount = 0;
-    std::size_t i = 0;
-    while (i < size) {
+};
+
+// Decodes chars [begin, end) into out after the bytes state has written.
+void decodeScalar(const unsigned char *chars, std::size_t begin, std::size_t end, unsigned char *out,
+                  DecodeState &state)
+{
+    std::size_t i = begin;
+    while (i < end) {
         // Four whole digits on a byte boundary give three bytes.
-        if (bitCount == 0 && i + 4 <= size) {
+        if (state.bitCount == 0 && i + 4 <= end) {
             const int a = kDigits[chars[i]];
             const int b = kDigits[chars[i + 1]];
             const int c = kDigits[chars[i + 2]];
             const int d = kDigits[chars[i + 3]];
             if ((a | b | c | d) >= 0) {
                 const unsigned v = unsigned(a) << 18 | unsigned(b) << 12 | unsigned(c) << 6 | unsigned(d);
-                out[length] = static_cast<unsigned char>(v >> 16);
-                out[length + 1] = static_cast<unsigned char>(v >> 8);
-                out[length + 2] = static_cast<unsigned char>(v);
-                length += 3;
+                out[state.length] = static_cast<unsigned char>(v >> 16);
+                out[state.length + 1] = static_cast<unsigned char>(v >> 8);
+                out[state.length + 2] = static_cast<unsigned char>(v);
+                state.length += 3;
                 i += 4;
                 continue;
             }
@@ -48,15 +58,122 @@ std::size_t decode(const unsigned char *chars, std::size_t size, unsigned char *
         const int digit = kDigits[chars[i++]];
         if (digit < 0)
             continue;
-        bits = bits << 6 | unsigned(digit);
-        bitCount += 6;
-        if (bitCount >= 8) {
-            bitCount -= 8;
-            out[length++] = static_cast<unsigned char>(bits >> bitCount);
-            bits &= (1u << bitCount) - 1;
+        state.bits = state.bits << 6 | unsigned(digit);
+        state.bitCount += 6;
+        if (state.bitCount >= 8) {
+            state.bitCount -= 8;
+            out[state.length++] = static_cast<unsigned char>(state.bits >> state.bitCount);
+            state.bits &= (1u << state.bitCount) - 1;
         }
     }
-    return length;
+}
+
+#if defined(THERMAL_AVX2_KERNELS)
+constexpr std::size_t kBlockChars = 32;
+constexpr std::size_t kBlockBytes = 24;
+
+// Signed byte compares: characters from 0x80 up are negative and so inside no range.
+__attribute__((target("avx2"), always_inline)) inline __m256i inRange(__m256i chars, char first, char last)
+{
+    return _mm256_and_si256(_mm256_cmpgt_epi8(chars, _mm256_set1_epi8(char(first - 1))),
+                            _mm256_cmpgt_epi8(_mm256_set1_epi8(char(last + 1)), chars));
+}
+
+// The bytes of value where members is set, 0 elsewhere.
+__attribute__((target("avx2"), always_inline)) inline __m256i masked(__m256i members, int value)
+{
+    return _mm256_and_si256(members, _mm256_set1_epi8(char(value)));
+}
+
+// The digit values of 32 characters into values; false when one of them is not a Base64 digit.
+__attribute__((target("avx2"), always_inline)) inline bool digitValues(__m256i chars, __m256i &values)
+{
+    const __m256i upper = inRange(chars, 'A', 'Z');
+    const __m256i lower = inRange(chars, 'a', 'z');
+    const __m256i decimal = inRange(chars, '0', '9');
+    const __m256i plus = _mm256_cmpeq_epi8(chars, _mm256_set1_epi8('+'));
+    const __m256i slash = _mm256_cmpeq_epi8(chars, _mm256_set1_epi8('/'));
+    __m256i digit = _mm256_or_si256(upper, lower);
+    digit = _mm256_or_si256(digit, decimal);
+    digit = _mm256_or_si256(digit, plus);
+    digit = _mm256_or_si256(digit, slash);
+    if (_mm256_movemask_epi8(digit) != -1)
+        return false;
+    // What each class adds to its characters, bytes wrapping: 'A' -> 0, 'a' -> 26, '0' -> 52, '+' -> 62, '/' -> 63.
+    __m256i offset = masked(upper, -'A');
+    offset = _mm256_or_si256(offset, masked(lower, 26 - 'a'));
+    offset = _mm256_or_si256(offset, masked(decimal, 52 - '0'));
+    offset = _mm256_or_si256(offset, masked(plus, 62 - '+'));
+    offset = _mm256_or_si256(offset, masked(slash, 63 - '/'));
+    values = _mm256_add_epi8(chars, offset);
+    return true;
+}
+
+// The 24 bytes of 32 digit values, each four of them a <<18 | b <<12 | c <<6 | d, high byte first.
+__attribute__((target("avx2"), always_inline)) inline void packValues(__m256i values, unsigned char *out)
+{
+    // Pairs of digits into 12 bits (a * 64 + b), pairs of those into 24 bits per 32-bit lane.
+    const __m256i pairs = _mm256_maddubs_epi16(values, _mm256_set1_epi32(0x01400140));
+    const __m256i groups = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00011000));
+    // Each lane's three bytes high first, twelve bytes at the start of each 128-bit half, then the halves
+    // joined.
+    const __m128i halfOrder = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    const __m256i order = _mm256_broadcastsi128_si256(halfOrder);
+    const __m256i packed
+        = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(groups, order), _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7));
+    // Exactly 24 bytes: out holds no more than the scalar decode writes.
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm256_castsi256_si128(packed));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(out + 16), _mm256_extracti128_si256(packed, 1));
+}
+
+// Decodes blocks of 32 characters from chars while they are all digits; returns the characters
+// consumed, 32 for every 24 bytes written to out.
+__attribute__((target("avx2"))) std::size_t decodeBlocksAvx2(const unsigned char *chars, std::size_t size,
+                                                             unsigned char *out)
+{
+    std::size_t i = 0;
+    for (; i + kBlockChars <= size; i += kBlockChars) {
+        __m256i values;
+        if (!digitValues(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(chars + i)), values))
+            break;
+        packValues(values, out);
+        out += kBlockBytes;
+    }
+    return i;
+}
+
+// Blocks of digits on a byte boundary go through the vector kernel, the block with anything else
+// and the tail through the scalar decode.
+std::size_t decodeAvx2(const unsigned char *chars, std::size_t size, unsigned char *out)
+{
+    DecodeState state;
+    std::size_t i = 0;
+    while (i < size) {
+        if (state.bitCount == 0) {
+            const std::size_t done = decodeBlocksAvx2(chars + i, size - i, out + state.length);
+            i += done;
+            state.length += done / kBlockChars * kBlockBytes;
+        }
+        const std::size_t end = std::min(size, i + kBlockChars);
+        decodeScalar(chars, i, end, out, state);
+        i = end;
+    }
+    return state.length;
+}
+#endif
+
+// Decodes size characters into out, which holds at least size / 4 * 3 + 3 bytes.
+std::size_t decode(const unsigned char *chars, std::size_t size, unsigned char *out, SimdLevel level)
+{
+#if defined(THERMAL_AVX2_KERNELS)
+    if (level == SimdLevel::Avx2)
+        return decodeAvx2(chars, size, out);
+#else
+    static_cast<void>(level);
+#endif
+    DecodeState state;
+    decodeScalar(chars, 0, size, out, state);
+    return state.length;
 }
 
 std::size_t capacityFor(std::size_t size)
@@ -66,20 +183,20 @@ std::size_t capacityFor(std::size_t size)
 
 } // namespace
 
-QByteArray decodeBase64Text(const QByteArray &text)
+QByteArray decodeBase64Text(const QByteArray &text, SimdLevel level)
 {
     const std::size_t size = std::size_t(text.size());
     QByteArray bytes(int(capacityFor(size)), Qt::Uninitialized);
     const std::size_t length = decode(reinterpret_cast<const unsigned char *>(text.constData()), size,
-                                      reinterpret_cast<unsigned char *>(bytes.data()));
+                                      reinterpret_cast<unsigned char *>(bytes.data()), level);
     bytes.truncate(int(length));
     return bytes;
 }
 
-std::size_t decodeBase64Into(const QByteArray &text, std::vector<unsigned char> &bytes)
+std::size_t decodeBase64Into(const QByteArray &text, std::vector<unsigned char> &bytes, SimdLevel level)
 {
     const std::size_t size = std::size_t(text.size());
     if (bytes.size() < capacityFor(size))
         bytes.resize(capacityFor(size));
-    return decode(reinterpret_cast<const unsigned char *>(text.constData()), size, bytes.data());
+    return decode(reinterpret_cast<const unsigned char *>(text.constData()), size, bytes.data(), level);
 }
