@@ -73,8 +73,10 @@ std::pair<int, int> clippedSpan(double start, double length, int size)
     return { int(first), int(last) };
 }
 
-// Buffers for the raw frame of a photo, kept for the photos of one load.
-struct FrameScratch {
+// Buffers kept for the photos of one load: the document bytes of a photo (shared by its document
+// while it is read) and its raw frame.
+struct LoadScratch {
+    QByteArray document;
     std::vector<uchar> decoded;
     std::vector<float> raw;
     std::vector<float> temperatures;
@@ -99,7 +101,7 @@ void fillShieldMask(const QList<QPolygonF> &shields, int width, int height, std:
 // Maximum, minimum and centre from the raw frame: the last width x height x 2 bytes of the
 // decoded tempData text. False without such a frame.
 bool frameStatistics(int devType, const SaveImgData &image, const QByteArray &text, MImgImageRecord &record,
-                     FrameScratch &scratch)
+                     LoadScratch &scratch)
 {
     const QSize size = irSize(devType);
     const int width = size.width();
@@ -137,12 +139,13 @@ bool frameStatistics(int devType, const SaveImgData &image, const QByteArray &te
     return true;
 }
 
-void readSavedImage(int devType, const LeanJsonDocument &document, MImgImageRecord &record, FrameScratch &scratch)
+void readSavedImage(int devType, const LeanJsonDocument &document, MImgImageRecord &record, LoadScratch &scratch)
 {
     SaveImgJson json;
     json.readJson(document.object(), devType, SaveImgData::Content::Measurement);
     const SaveImgData &image = json.saveImageRef();
-    const QByteArray tempText = document.text(savedImageText(QLatin1String("tempData")));
+    // Bytes of the document, read while it lives.
+    const QByteArray tempText = document.textView(savedImageText(QLatin1String("tempData")));
     if (!frameStatistics(devType, image, tempText, record, scratch))
         qCDebug(lcMultiImg) << "no raw frame in" << record.path;
     record.time = QDateTime::fromMSecsSinceEpoch(json.saveDate(), Qt::LocalTime);
@@ -177,10 +180,10 @@ bool readCameraBlock(const QString &path, MImgImageRecord &record)
 }
 
 // One file of a known type; false when it gives no record.
-bool analyseFile(int devType, const QString &path, MImgImageRecord &record, FrameScratch &scratch)
+bool analyseFile(int devType, const QString &path, MImgImageRecord &record, LoadScratch &scratch)
 {
     LeanJsonDocument document;
-    const int type = readFileDocument(path, document, devType);
+    const int type = readFileDocument(path, document, devType, scratch.document);
     if (type == -1)
         return false;
     record = MImgImageRecord();
@@ -219,7 +222,7 @@ QVector<MImgImageRecord> MImgImageLoader::analyseFiles(const MImgWorkList &work)
 {
     QVector<MImgImageRecord> records;
     records.reserve(work.size());
-    FrameScratch scratch;
+    LoadScratch scratch;
     for (const auto &entry : work) {
         MImgImageRecord record;
         if (analyseFile(entry.first, entry.second, record, scratch))

@@ -91,24 +91,32 @@ void TestLeanJsonDocument::matchesWholeReading()
         const QByteArray expected = value.isString() ? value.toString().toLatin1() : QByteArray();
         QCOMPARE(lean.text(path), expected);
         QCOMPARE(lean.text(path).isNull(), !value.isString());
+        QCOMPARE(lean.textView(path), expected);
+        QCOMPARE(lean.textView(path).isNull(), !value.isString());
     }
 }
 
 void TestLeanJsonDocument::cutsTheBulkFromWhatIsParsed()
 {
     const QByteArray frame(200000, 'Q');
+    const QByteArray prefix("{\"saveImage\":{\"tempData\":\"");
+    const QByteArray bytes = prefix + frame + "\",\"thermalImageData\":\"" + frame + "\"}}";
     LeanJsonDocument lean;
-    QVERIFY(
-        lean.parse("{\"saveImage\":{\"tempData\":\"" + frame + "\",\"thermalImageData\":\"" + frame + "\"}}", kPaths));
+    QVERIFY(lean.parse(bytes, kPaths));
     // The value set aside reads as an empty text; one not asked for stays.
     const QJsonObject image = lean.object().value(QLatin1String("saveImage")).toObject();
     QCOMPARE(image.value(QLatin1String("tempData")).toString(), QStringLiteral(""));
     QCOMPARE(image.value(QLatin1String("thermalImageData")).toString().size(), frame.size());
     QCOMPARE(lean.text(kPaths.constFirst()), frame);
+    // The view is the value's bytes where they were parsed; the text is a copy of its own.
+    QCOMPARE(lean.textView(kPaths.constFirst()).constData(), bytes.constData() + prefix.size());
+    QCOMPARE(lean.textView(kPaths.constFirst()), frame);
+    QVERIFY(lean.text(kPaths.constFirst()).constData() != bytes.constData() + prefix.size());
 
     const LeanJsonDocument whole
         = LeanJsonDocument::whole(QJsonDocument::fromJson("{\"mergeImage\":\"QUJD\"}").object());
     QCOMPARE(whole.text(kPaths.constLast()), QByteArray("QUJD"));
+    QCOMPARE(whole.textView(kPaths.constLast()), QByteArray("QUJD"));
     QVERIFY(whole.text(kPaths.constFirst()).isNull());
 }
 

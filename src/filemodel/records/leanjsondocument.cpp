@@ -266,19 +266,32 @@ QJsonValue LeanJsonDocument::valueAt(const Path &path) const
     return object.value(path.constLast());
 }
 
-QByteArray LeanJsonDocument::cutText(const Path &path) const
+QByteArray LeanJsonDocument::cutText(const Path &path, Bytes bytes) const
 {
     const auto cut = m_cut.constFind(pathKey(path));
-    return cut == m_cut.constEnd() ? QByteArray("") : m_bytes.mid(cut->first, cut->second);
+    if (cut == m_cut.constEnd())
+        return QByteArray("");
+    return bytes == Bytes::Viewed ? QByteArray::fromRawData(m_bytes.constData() + cut->first, cut->second)
+                                  : m_bytes.mid(cut->first, cut->second);
 }
 
-QByteArray LeanJsonDocument::text(const Path &path) const
+QByteArray LeanJsonDocument::textAt(const Path &path, Bytes bytes) const
 {
     const QJsonValue value = valueAt(path);
     if (!value.isString())
         return QByteArray();
     const QString parsed = value.toString();
-    return parsed.isEmpty() ? cutText(path) : parsed.toLatin1();
+    return parsed.isEmpty() ? cutText(path, bytes) : parsed.toLatin1();
+}
+
+QByteArray LeanJsonDocument::text(const Path &path) const
+{
+    return textAt(path, Bytes::Copied);
+}
+
+QByteArray LeanJsonDocument::textView(const Path &path) const
+{
+    return textAt(path, Bytes::Viewed);
 }
 
 QString LeanJsonDocument::string(const Path &path) const
@@ -287,5 +300,5 @@ QString LeanJsonDocument::string(const Path &path) const
     if (!value.isString())
         return QString();
     const QString parsed = value.toString();
-    return parsed.isEmpty() ? QString::fromLatin1(cutText(path)) : parsed;
+    return parsed.isEmpty() ? QString::fromLatin1(cutText(path, Bytes::Viewed)) : parsed;
 }

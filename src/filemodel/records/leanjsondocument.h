@@ -29,13 +29,19 @@ public:
     const QJsonObject &object() const { return m_object; }
     // The string at path as Latin-1 bytes; null when there is no string there.
     QByteArray text(const Path &path) const;
+    // text() without copying a value that was cut: its bytes are then the document's own
+    // (QByteArray::fromRawData), valid while the document lives and is not parsed again.
+    QByteArray textView(const Path &path) const;
     // The string at path as the whole document gives it; null when there is none.
     QString string(const Path &path) const;
 
 private:
+    enum class Bytes { Copied, Viewed };
+
     QJsonValue valueAt(const Path &path) const;
+    QByteArray textAt(const Path &path, Bytes bytes) const;
     // The last value cut at path; empty when none was.
-    QByteArray cutText(const Path &path) const;
+    QByteArray cutText(const Path &path, Bytes bytes) const;
 
     QByteArray m_bytes;
     QJsonObject m_object;
