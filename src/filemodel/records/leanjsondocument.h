@@ -7,6 +7,8 @@
 // those values are empty; text() gives each of them as the Latin-1 bytes that QString::toLatin1
 // of the whole document's value gives. Plain value; any thread.
 
+#include "base/simdlevel.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QLatin1String>
@@ -19,8 +21,9 @@ public:
     using Path = QVector<QLatin1String>;
 
     // False, with a null document, when bytes are not a JSON document (where QJsonDocument::fromJson
-    // fails). A document that is not an object gives an empty object().
-    bool parse(const QByteArray &bytes, const QVector<Path> &paths);
+    // fails). A document that is not an object gives an empty object(). level: the widest vector
+    // instructions the scan may use.
+    bool parse(const QByteArray &bytes, const QVector<Path> &paths, SimdLevel level = hostSimdLevel());
     // A document parsed whole: nothing is set aside, text() gives the object's own strings.
     static LeanJsonDocument whole(const QJsonObject &object);
 
