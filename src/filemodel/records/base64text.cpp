@@ -72,40 +72,27 @@ void decodeScalar(const unsigned char *chars, std::size_t begin, std::size_t end
 constexpr std::size_t kBlockChars = 32;
 constexpr std::size_t kBlockBytes = 24;
 
-// Signed byte compares: characters from 0x80 up are negative and so inside no range.
-__attribute__((target("avx2"), always_inline)) inline __m256i inRange(__m256i chars, char first, char last)
-{
-    return _mm256_and_si256(_mm256_cmpgt_epi8(chars, _mm256_set1_epi8(char(first - 1))),
-                            _mm256_cmpgt_epi8(_mm256_set1_epi8(char(last + 1)), chars));
-}
-
-// The bytes of value where members is set, 0 elsewhere.
-__attribute__((target("avx2"), always_inline)) inline __m256i masked(__m256i members, int value)
-{
-    return _mm256_and_si256(members, _mm256_set1_epi8(char(value)));
-}
-
 // The digit values of 32 characters into values; false when one of them is not a Base64 digit.
+// A character is a digit when one of the sets holding its low nibble is the set its high nibble
+// names: set 1 holds the low nibbles B and F (after high nibble 2: '+', '/'), set 2 holds 0-9
+// (after 3: '0'-'9'), set 4 holds 1-F (after 4 and 6: 'A'-'O', 'a'-'o'), set 8 holds 0-A (after 5
+// and 7: 'P'-'Z', 'p'-'z'). Characters from 0x80 up are in no set.
 __attribute__((target("avx2"), always_inline)) inline bool digitValues(__m256i chars, __m256i &values)
 {
-    const __m256i upper = inRange(chars, 'A', 'Z');
-    const __m256i lower = inRange(chars, 'a', 'z');
-    const __m256i decimal = inRange(chars, '0', '9');
-    const __m256i plus = _mm256_cmpeq_epi8(chars, _mm256_set1_epi8('+'));
-    const __m256i slash = _mm256_cmpeq_epi8(chars, _mm256_set1_epi8('/'));
-    __m256i digit = _mm256_or_si256(upper, lower);
-    digit = _mm256_or_si256(digit, decimal);
-    digit = _mm256_or_si256(digit, plus);
-    digit = _mm256_or_si256(digit, slash);
-    if (_mm256_movemask_epi8(digit) != -1)
+    const __m256i lowSets = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(0x0a, 0x0e, 0x0e, 0x0e, 0x0e, 0x0e, 0x0e, 0x0e, 0x0e, 0x0e, 0x0c, 0x05, 0x04, 0x04, 0x04, 0x05));
+    const __m256i highSets = _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 0, 1, 2, 4, 8, 4, 8, 0, 0, 0, 0, 0, 0, 0, 0));
+    // What a digit adds to its character by high nibble, bytes wrapping: '+' -> 62, '0' -> 52, 'A' -> 0,
+    // 'a' -> 26; '/' adds 3 less than '+'.
+    const __m256i highOffsets = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(0, 0, 62 - '+', 52 - '0', -'A', -'A', 26 - 'a', 26 - 'a', 0, 0, 0, 0, 0, 0, 0, 0));
+    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(chars, 4), _mm256_set1_epi8(0x0f));
+    // The shuffle gives 0 for a character with its top bit set.
+    const __m256i sets = _mm256_and_si256(_mm256_shuffle_epi8(lowSets, chars), _mm256_shuffle_epi8(highSets, high));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(sets, _mm256_setzero_si256())) != 0)
         return false;
-    // What each class adds to its characters, bytes wrapping: 'A' -> 0, 'a' -> 26, '0' -> 52, '+' -> 62, '/' -> 63.
-    __m256i offset = masked(upper, -'A');
-    offset = _mm256_or_si256(offset, masked(lower, 26 - 'a'));
-    offset = _mm256_or_si256(offset, masked(decimal, 52 - '0'));
-    offset = _mm256_or_si256(offset, masked(plus, 62 - '+'));
-    offset = _mm256_or_si256(offset, masked(slash, 63 - '/'));
-    values = _mm256_add_epi8(chars, offset);
+    const __m256i slash = _mm256_and_si256(_mm256_cmpeq_epi8(chars, _mm256_set1_epi8('/')), _mm256_set1_epi8(-3));
+    values = _mm256_add_epi8(chars, _mm256_add_epi8(_mm256_shuffle_epi8(highOffsets, high), slash));
     return true;
 }
 
