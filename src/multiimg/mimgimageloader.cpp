@@ -78,7 +78,7 @@ std::pair<int, int> clippedSpan(double start, double length, int size)
 struct LoadScratch {
     QByteArray document;
     std::vector<uchar> decoded;
-    std::vector<float> raw;
+    std::vector<quint16> counts;
     std::vector<float> temperatures;
     std::vector<uchar> mask;
 };
@@ -115,17 +115,15 @@ bool frameStatistics(int devType, const SaveImgData &image, const QByteArray &te
         return false;
     const uchar *bytes = scratch.decoded.data() + (decoded - frameBytes);
     // Every element is written below, so a resize to the same size costs nothing.
-    scratch.raw.resize(std::size_t(pixels));
+    scratch.counts.resize(std::size_t(pixels));
     scratch.temperatures.resize(std::size_t(pixels));
-    float *raw = scratch.raw.data();
-    for (std::size_t i = 0; i < std::size_t(pixels); ++i)
-        raw[i] = float(qFromLittleEndian<quint16>(bytes + 2 * i));
+    qFromLittleEndian<quint16>(bytes, pixels, scratch.counts.data());
 
     const SaveParamSetting p = image.parameterSetting();
     TempCalibParams calibration;
     calibration.fillFromAdjustParam(devType, p.lensInfo());
-    grayFrameToTempsEx(calibration, raw, width, height, scratch.temperatures.data(), devType, p.ems(), p.reflexTemp(),
-                       p.tempEnv(), p.tempAir(), p.hum(), p.distance(), float(p.airTrans()));
+    grayCountsToTempsEx(calibration, scratch.counts.data(), width, height, scratch.temperatures.data(), devType,
+                        p.ems(), p.reflexTemp(), p.tempEnv(), p.tempAir(), p.hum(), p.distance(), float(p.airTrans()));
     const QList<QPolygonF> shields = image.shields();
     // Without shields no mask is needed.
     if (!shields.isEmpty())

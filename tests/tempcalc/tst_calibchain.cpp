@@ -375,8 +375,9 @@ private slots:
         QVERIFY(sameBits(ex, corrected));
     }
 
-    // Whole 16-bit counts in one pass equal grayFrameToTemps then correctFrameTemps, through the
-    // tables (few distinct counts) and pixel by pixel (every count distinct, odd size).
+    // Whole 16-bit counts in one pass equal grayFrameToTemps then correctFrameTemps, and counts
+    // through grayCountsToTempsEx equal grayFrameToTempsEx, through the tables (few distinct
+    // counts) and pixel by pixel (every count distinct, odd size).
     void countsEqualPlainThenCorrection_data()
     {
         QTest::addColumn<int>("type");
@@ -419,6 +420,17 @@ private slots:
         QVERIFY(sameBits(outCorrected, corrected));
         QCOMPARE(block.baseGray, plainBlock.baseGray);
         QCOMPARE(block.pointCount, plainBlock.pointCount);
+
+        TempCalibParams exBlock = plainBlock;
+        TempCalibParams countsExBlock = plainBlock;
+        std::vector<float> ex(raw.size()), countsEx(raw.size(), -1.0f);
+        grayFrameToTempsEx(exBlock, raw.data(), width, height, ex.data(), type, ems, reflected, ambient, atmosphere,
+                           hum, distance, trans);
+        grayCountsToTempsEx(countsExBlock, counts.data(), width, height, countsEx.data(), type, ems, reflected, ambient,
+                            atmosphere, hum, distance, trans);
+        QVERIFY(sameBits(countsEx, ex));
+        QVERIFY(sameBits(countsEx, corrected));
+        QCOMPARE(countsExBlock.baseGray, exBlock.baseGray);
     }
 
     void zeroPixelsLeaveOutput()
@@ -430,6 +442,7 @@ private slots:
         grayFrameToTempsEx(block, &raw, 5, 0, &out, kC384Type, 0.95f, 25, 25, 25, 55, 1, 1);
         const std::uint16_t count = 4096;
         grayCountsToTemps(block, &count, 0, 1, &out, &out, kGeneralType, 55, 1, 1, 0.95f, 25, 25, 25);
+        grayCountsToTempsEx(block, &count, 1, 0, &out, kGeneralType, 0.95f, 25, 25, 25, 55, 1, 1);
         QCOMPARE(out, -7.0f);
     }
 
