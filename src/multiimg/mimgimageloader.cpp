@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -77,8 +78,8 @@ std::pair<int, int> clippedSpan(double start, double length, int size)
 // while it is read) and its raw frame.
 struct LoadScratch {
     QByteArray document;
-    std::vector<uchar> decoded;
-    std::vector<quint16> counts;
+    // The decoded tempData text, its raw frame read in place.
+    std::vector<quint16> decoded;
     std::vector<float> temperatures;
     std::vector<uchar> mask;
 };
@@ -113,17 +114,24 @@ bool frameStatistics(int devType, const SaveImgData &image, const QByteArray &te
     const std::size_t decoded = decodeBase64Into(text, scratch.decoded);
     if (decoded < frameBytes)
         return false;
-    const uchar *bytes = scratch.decoded.data() + (decoded - frameBytes);
+    auto *bytes = reinterpret_cast<uchar *>(scratch.decoded.data());
+    std::size_t start = decoded - frameBytes;
+    // A frame that starts at an odd byte moves down by one to lie on whole elements.
+    if (start % 2 != 0) {
+        std::memmove(bytes + start - 1, bytes + start, frameBytes);
+        --start;
+    }
+    quint16 *counts = scratch.decoded.data() + start / 2;
+    // In place: nothing to do on a little-endian host.
+    qFromLittleEndian<quint16>(counts, pixels, counts);
     // Every element is written below, so a resize to the same size costs nothing.
-    scratch.counts.resize(std::size_t(pixels));
     scratch.temperatures.resize(std::size_t(pixels));
-    qFromLittleEndian<quint16>(bytes, pixels, scratch.counts.data());
 
     const SaveParamSetting p = image.parameterSetting();
     TempCalibParams calibration;
     calibration.fillFromAdjustParam(devType, p.lensInfo());
-    grayCountsToTempsEx(calibration, scratch.counts.data(), width, height, scratch.temperatures.data(), devType,
-                        p.ems(), p.reflexTemp(), p.tempEnv(), p.tempAir(), p.hum(), p.distance(), float(p.airTrans()));
+    grayCountsToTempsEx(calibration, counts, width, height, scratch.temperatures.data(), devType, p.ems(),
+                        p.reflexTemp(), p.tempEnv(), p.tempAir(), p.hum(), p.distance(), float(p.airTrans()));
     const QList<QPolygonF> shields = image.shields();
     // Without shields no mask is needed.
     if (!shields.isEmpty())

@@ -149,9 +149,24 @@ std::size_t decodeAvx2(const unsigned char *chars, std::size_t size, unsigned ch
 }
 #endif
 
-// Decodes size characters into out, which holds at least size / 4 * 3 + 3 bytes.
-std::size_t decode(const unsigned char *chars, std::size_t size, unsigned char *out, SimdLevel level)
+} // namespace
+
+std::size_t base64DecodedCapacity(std::size_t size)
 {
+    return size / 4 * 3 + 3;
+}
+
+QByteArray decodeBase64Text(const QByteArray &text, SimdLevel level)
+{
+    QByteArray bytes(int(base64DecodedCapacity(std::size_t(text.size()))), Qt::Uninitialized);
+    bytes.truncate(int(decodeBase64To(text, reinterpret_cast<unsigned char *>(bytes.data()), level)));
+    return bytes;
+}
+
+std::size_t decodeBase64To(const QByteArray &text, unsigned char *out, SimdLevel level)
+{
+    const auto *chars = reinterpret_cast<const unsigned char *>(text.constData());
+    const std::size_t size = std::size_t(text.size());
 #if defined(THERMAL_AVX2_KERNELS)
     if (level == SimdLevel::Avx2)
         return decodeAvx2(chars, size, out);
@@ -161,29 +176,4 @@ std::size_t decode(const unsigned char *chars, std::size_t size, unsigned char *
     DecodeState state;
     decodeScalar(chars, 0, size, out, state);
     return state.length;
-}
-
-std::size_t capacityFor(std::size_t size)
-{
-    return size / 4 * 3 + 3;
-}
-
-} // namespace
-
-QByteArray decodeBase64Text(const QByteArray &text, SimdLevel level)
-{
-    const std::size_t size = std::size_t(text.size());
-    QByteArray bytes(int(capacityFor(size)), Qt::Uninitialized);
-    const std::size_t length = decode(reinterpret_cast<const unsigned char *>(text.constData()), size,
-                                      reinterpret_cast<unsigned char *>(bytes.data()), level);
-    bytes.truncate(int(length));
-    return bytes;
-}
-
-std::size_t decodeBase64Into(const QByteArray &text, std::vector<unsigned char> &bytes, SimdLevel level)
-{
-    const std::size_t size = std::size_t(text.size());
-    if (bytes.size() < capacityFor(size))
-        bytes.resize(capacityFor(size));
-    return decode(reinterpret_cast<const unsigned char *>(text.constData()), size, bytes.data(), level);
 }
