@@ -33,14 +33,13 @@ bool stepBack(qint64 &pos, qint64 count)
 
 bool readExact(QIODevice &device, qint64 pos, qint64 length, QByteArray &out)
 {
-    out.clear();
     const qint64 size = device.size();
-    if (pos < 0 || length < 0 || pos > size || length > size - pos)
+    if (pos < 0 || length < 0 || pos > size || length > size - pos || length > kMaxReadLength || !device.seek(pos)) {
+        out.clear();
         return false;
-    if (!device.seek(pos))
-        return false;
-    out = device.read(length);
-    if (out.size() != length) {
+    }
+    out.resize(int(length));
+    if (device.read(out.data(), length) != length) {
         out.clear();
         return false;
     }

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <limits>
+
 class QIODevice;
 
 namespace ContainerIo {
@@ -20,8 +22,13 @@ constexpr qint64 kCopyChunk = 4096;
 // that would step forward) also gives true, leaving pos unchanged.
 bool stepBack(qint64 &pos, qint64 count);
 
-// Reads exactly length bytes at pos into out. False (out cleared) unless pos >= 0, length >= 0,
-// pos + length <= the device's size and every byte came back.
+// The longest range read into one QByteArray: its limit less its header.
+constexpr qint64 kMaxReadLength = std::numeric_limits<int>::max() - 64;
+
+// Reads exactly length bytes at pos into out; an out that no other array shares keeps its
+// capacity, so a buffer kept across reads is not reallocated while it is large enough. False (out
+// cleared) unless pos >= 0, 0 <= length <= kMaxReadLength, pos + length <= the device's size and
+// every byte came back.
 bool readExact(QIODevice &device, qint64 pos, qint64 length, QByteArray &out);
 bool readU32LEAt(QIODevice &device, qint64 pos, quint32 &value);
 bool readI32BEAt(QIODevice &device, qint64 pos, qint32 &value);

@@ -168,13 +168,19 @@ int readFileJson(const QString &path, QJsonObject &object, int devType)
 
 int readFileDocument(const QString &path, LeanJsonDocument &document, int devType)
 {
+    QByteArray buffer;
+    return readFileDocument(path, document, devType, buffer);
+}
+
+int readFileDocument(const QString &path, LeanJsonDocument &document, int devType, QByteArray &buffer)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     if (devType == -1)
         devType = readTypeTag(file);
     if (isFamilyB(devType) || isFamilyC(devType) || isFamilyA(devType)) {
-        if (!photoLeanDocument(file, document))
+        if (!photoLeanDocument(file, document, buffer))
             return -1;
     } else if (isAnyFamilyS(devType)) {
         quint32 length = 0;

@@ -41,6 +41,8 @@ int readFileJson(const QString &path, QJsonObject &object, int devType);
 
 // readFileJson read lean: the document with the photo's Base64 texts set aside (photoBulkPaths).
 int readFileDocument(const QString &path, LeanJsonDocument &document, int devType);
+// The same with the document of a family B, C or A photo read into buffer (photoLeanDocument).
+int readFileDocument(const QString &path, LeanJsonDocument &document, int devType, QByteArray &buffer);
 
 // JPEG bytes to an image; null when they do not decode.
 QImage decodeJpeg(const QByteArray &bytes);

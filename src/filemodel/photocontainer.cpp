@@ -13,21 +13,20 @@ namespace {
 
 constexpr qint64 kPhotoTail = 4 + ContainerIo::kModelTagSize;
 
-// The range named by the length field; empty when there is none.
-QByteArray rangeByLength(QIODevice &device)
+// The range named by the length field into bytes; empty when there is none.
+void readRangeByLength(QIODevice &device, QByteArray &bytes)
 {
     const qint64 size = device.size();
     quint32 length = 0;
-    QByteArray bytes;
-    if (ContainerIo::readU32LEAt(device, size - kPhotoTail, length) && length > 0)
-        ContainerIo::readExact(device, size - kPhotoTail - qint64(length), length, bytes);
-    return bytes;
+    if (!ContainerIo::readU32LEAt(device, size - kPhotoTail, length) || length == 0
+        || !ContainerIo::readExact(device, size - kPhotoTail - qint64(length), length, bytes))
+        bytes.clear();
 }
 
 // The range named by the length field and its object; false when it does not parse as one.
 bool documentByLength(QIODevice &device, QByteArray &bytes, QJsonObject &object)
 {
-    bytes = rangeByLength(device);
+    readRangeByLength(device, bytes);
     return !bytes.isEmpty() && ContainerWrite::parseJsonObject(bytes, object);
 }
 
@@ -66,13 +65,19 @@ LeanJsonDocument::Path savedImageText(QLatin1String key)
     return { QLatin1String("saveImage"), key };
 }
 
+bool photoLeanDocument(QIODevice &device, LeanJsonDocument &document, QByteArray &buffer)
+{
+    readRangeByLength(device, buffer);
+    if (!buffer.isEmpty() && document.parse(buffer, photoBulkPaths()) && document.isObject())
+        return true;
+    const QByteArray bytes = documentAfterMarker(device);
+    return !bytes.isEmpty() && document.parse(bytes, photoBulkPaths());
+}
+
 bool photoLeanDocument(QIODevice &device, LeanJsonDocument &document)
 {
-    QByteArray bytes = rangeByLength(device);
-    if (!bytes.isEmpty() && document.parse(bytes, photoBulkPaths()) && document.isObject())
-        return true;
-    bytes = documentAfterMarker(device);
-    return !bytes.isEmpty() && document.parse(bytes, photoBulkPaths());
+    QByteArray buffer;
+    return photoLeanDocument(device, document, buffer);
 }
 
 bool writeRadiometricPhoto(const QString &path, const QImage &picture, const QJsonObject &document, int devType)

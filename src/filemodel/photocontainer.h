@@ -41,6 +41,10 @@ LeanJsonDocument::Path savedImageText(QLatin1String key);
 // The document of photoDocument read lean, with photoBulkPaths set aside; false where photoDocument
 // gives a null document.
 bool photoLeanDocument(QIODevice &device, LeanJsonDocument &document);
+// The same with the bytes named by the length field read into buffer, which the document then
+// shares: a buffer the caller keeps across photos, with no document of an earlier one alive, keeps
+// its capacity.
+bool photoLeanDocument(QIODevice &device, LeanJsonDocument &document, QByteArray &buffer);
 
 // The camera block of a family S photo (invalid when the file is shorter) and the document in
 // front of it (empty when the length field is 0 or names more bytes than there are).

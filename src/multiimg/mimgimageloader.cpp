@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -73,10 +74,12 @@ std::pair<int, int> clippedSpan(double start, double length, int size)
     return { int(first), int(last) };
 }
 
-// Buffers for the raw frame of a photo, kept for the photos of one load.
-struct FrameScratch {
-    std::vector<uchar> decoded;
-    std::vector<float> raw;
+// Buffers kept for the photos of one load: the document bytes of a photo (shared by its document
+// while it is read) and its raw frame.
+struct LoadScratch {
+    QByteArray document;
+    // The decoded tempData text, its raw frame read in place.
+    std::vector<quint16> decoded;
     std::vector<float> temperatures;
     std::vector<uchar> mask;
 };
@@ -99,7 +102,7 @@ void fillShieldMask(const QList<QPolygonF> &shields, int width, int height, std:
 // Maximum, minimum and centre from the raw frame: the last width x height x 2 bytes of the
 // decoded tempData text. False without such a frame.
 bool frameStatistics(int devType, const SaveImgData &image, const QByteArray &text, MImgImageRecord &record,
-                     FrameScratch &scratch)
+                     LoadScratch &scratch)
 {
     const QSize size = irSize(devType);
     const int width = size.width();
@@ -111,19 +114,24 @@ bool frameStatistics(int devType, const SaveImgData &image, const QByteArray &te
     const std::size_t decoded = decodeBase64Into(text, scratch.decoded);
     if (decoded < frameBytes)
         return false;
-    const uchar *bytes = scratch.decoded.data() + (decoded - frameBytes);
+    auto *bytes = reinterpret_cast<uchar *>(scratch.decoded.data());
+    std::size_t start = decoded - frameBytes;
+    // A frame that starts at an odd byte moves down by one to lie on whole elements.
+    if (start % 2 != 0) {
+        std::memmove(bytes + start - 1, bytes + start, frameBytes);
+        --start;
+    }
+    quint16 *counts = scratch.decoded.data() + start / 2;
+    // In place: nothing to do on a little-endian host.
+    qFromLittleEndian<quint16>(counts, pixels, counts);
     // Every element is written below, so a resize to the same size costs nothing.
-    scratch.raw.resize(std::size_t(pixels));
     scratch.temperatures.resize(std::size_t(pixels));
-    float *raw = scratch.raw.data();
-    for (std::size_t i = 0; i < std::size_t(pixels); ++i)
-        raw[i] = float(qFromLittleEndian<quint16>(bytes + 2 * i));
 
     const SaveParamSetting p = image.parameterSetting();
     TempCalibParams calibration;
     calibration.fillFromAdjustParam(devType, p.lensInfo());
-    grayFrameToTempsEx(calibration, raw, width, height, scratch.temperatures.data(), devType, p.ems(), p.reflexTemp(),
-                       p.tempEnv(), p.tempAir(), p.hum(), p.distance(), float(p.airTrans()));
+    grayCountsToTempsEx(calibration, counts, width, height, scratch.temperatures.data(), devType, p.ems(),
+                        p.reflexTemp(), p.tempEnv(), p.tempAir(), p.hum(), p.distance(), float(p.airTrans()));
     const QList<QPolygonF> shields = image.shields();
     // Without shields no mask is needed.
     if (!shields.isEmpty())
@@ -137,12 +145,13 @@ bool frameStatistics(int devType, const SaveImgData &image, const QByteArray &te
     return true;
 }
 
-void readSavedImage(int devType, const LeanJsonDocument &document, MImgImageRecord &record, FrameScratch &scratch)
+void readSavedImage(int devType, const LeanJsonDocument &document, MImgImageRecord &record, LoadScratch &scratch)
 {
     SaveImgJson json;
     json.readJson(document.object(), devType, SaveImgData::Content::Measurement);
     const SaveImgData &image = json.saveImageRef();
-    const QByteArray tempText = document.text(savedImageText(QLatin1String("tempData")));
+    // Bytes of the document, read while it lives.
+    const QByteArray tempText = document.textView(savedImageText(QLatin1String("tempData")));
     if (!frameStatistics(devType, image, tempText, record, scratch))
         qCDebug(lcMultiImg) << "no raw frame in" << record.path;
     record.time = QDateTime::fromMSecsSinceEpoch(json.saveDate(), Qt::LocalTime);
@@ -177,10 +186,10 @@ bool readCameraBlock(const QString &path, MImgImageRecord &record)
 }
 
 // One file of a known type; false when it gives no record.
-bool analyseFile(int devType, const QString &path, MImgImageRecord &record, FrameScratch &scratch)
+bool analyseFile(int devType, const QString &path, MImgImageRecord &record, LoadScratch &scratch)
 {
     LeanJsonDocument document;
-    const int type = readFileDocument(path, document, devType);
+    const int type = readFileDocument(path, document, devType, scratch.document);
     if (type == -1)
         return false;
     record = MImgImageRecord();
@@ -219,7 +228,7 @@ QVector<MImgImageRecord> MImgImageLoader::analyseFiles(const MImgWorkList &work)
 {
     QVector<MImgImageRecord> records;
     records.reserve(work.size());
-    FrameScratch scratch;
+    LoadScratch scratch;
     for (const auto &entry : work) {
         MImgImageRecord record;
         if (analyseFile(entry.first, entry.second, record, scratch))

@@ -30,7 +30,7 @@ public:
     // stays twice.
     static MImgWorkList workList(const QStringList &paths, const QSet<QString> &loadedPaths);
     // A record per readable file, in work-list order; unreadable files are left out. The frame
-    // buffers are shared by the files of one call.
+    // buffers and the document bytes are shared by the files of one call.
     static QVector<MImgImageRecord> analyseFiles(const MImgWorkList &work);
     // workList, analyseFiles and a thumbnail of thumbnailSize per new record.
     static MImgLoadResult loadFilesTask(const QStringList &paths, const QSet<QString> &loadedPaths,

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(THERMAL_AVX2_KERNELS)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr double kKelvinOffset = 273.15;
@@ -140,8 +144,69 @@ float fpaAdjustedBaseTemp(float baseTemp, float calFpa, float frameFpa, const fl
     return baseTemp + (calFpa - frameFpa) * drift[1];
 }
 
+namespace {
+
+// The pair walk of grayToTempByPairs for one gray level: f counted from the zero gray, the gray
+// steps taken off while f stays above them, then a line through the pair it ends in.
+struct PairWalk {
+    const float *pairs;
+    int lastPair;
+    float zeroGray;
+    float baseOffset;
+
+    float temp(int k) const { return pairs[2 * k]; }
+    float step(int k) const { return pairs[2 * k + 1]; }
+
+    float operator()(float gray) const
+    {
+        float f = gray - zeroGray;
+        f += baseOffset;
+        int k = 1;
+        while (f > step(k) && k < lastPair) {
+            f -= step(k);
+            ++k;
+        }
+        return temp(k - 1) + (temp(k) - temp(k - 1)) * f / step(k);
+    }
+};
+
+#if defined(THERMAL_AVX2_KERNELS)
+// The walk for eight gray levels at a time with the scalar operations in their order, so every
+// result has the scalar bits: a lane takes the next step while it still would, and the steps end
+// when no lane would. Returns the count of values done, a multiple of 8.
+__attribute__((target("avx2"))) std::size_t walkPairsAvx2(const PairWalk &walk, const float *in, float *out,
+                                                          std::size_t count)
+{
+    const __m256 zeroGray = _mm256_set1_ps(walk.zeroGray);
+    const __m256 baseOffset = _mm256_set1_ps(walk.baseOffset);
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m256 f = _mm256_add_ps(_mm256_sub_ps(_mm256_loadu_ps(in + i), zeroGray), baseOffset);
+        __m256i k = _mm256_set1_epi32(1);
+        __m256 walking = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+        for (int s = 1; s < walk.lastPair; ++s) {
+            const __m256 step = _mm256_set1_ps(walk.step(s));
+            // Ordered compare: a NaN takes no step, as in the scalar loop.
+            walking = _mm256_and_ps(walking, _mm256_cmp_ps(f, step, _CMP_GT_OQ));
+            if (_mm256_movemask_ps(walking) == 0)
+                break;
+            f = _mm256_blendv_ps(f, _mm256_sub_ps(f, step), walking);
+            k = _mm256_sub_epi32(k, _mm256_castps_si256(walking));
+        }
+        const __m256i at = _mm256_slli_epi32(k, 1);
+        const __m256 low = _mm256_i32gather_ps(walk.pairs, _mm256_sub_epi32(at, _mm256_set1_epi32(2)), 4);
+        const __m256 high = _mm256_i32gather_ps(walk.pairs, at, 4);
+        const __m256 step = _mm256_i32gather_ps(walk.pairs, _mm256_add_epi32(at, _mm256_set1_epi32(1)), 4);
+        _mm256_storeu_ps(out + i, _mm256_add_ps(low, _mm256_div_ps(_mm256_mul_ps(_mm256_sub_ps(high, low), f), step)));
+    }
+    return i;
+}
+#endif
+
+} // namespace
+
 void grayToTempByPairs(const float *in, float *out, int width, int height, float baseTemp, float baseGray,
-                       float grayOffset, const float *pairs, int pairCount, CalibScheme scheme)
+                       float grayOffset, const float *pairs, int pairCount, CalibScheme scheme, SimdLevel level)
 {
     const std::size_t count = pixelCount(width, height);
     const auto temp = [pairs](int k) { return pairs[2 * k]; };
@@ -163,19 +228,16 @@ void grayToTempByPairs(const float *in, float *out, int width, int height, float
     float baseOffset = (baseTemp - temp(j)) * step(j + 1) / (temp(j + 1) - temp(j));
     for (int m = j; m >= 1; --m)
         baseOffset += step(m);
-    const float zeroGray = baseGray + grayOffset;
-
-    const int lastPair = pairCount - 1;
-    for (std::size_t i = 0; i < count; ++i) {
-        float f = in[i] - zeroGray;
-        f += baseOffset;
-        int k = 1;
-        while (f > step(k) && k < lastPair) {
-            f -= step(k);
-            ++k;
-        }
-        out[i] = temp(k - 1) + (temp(k) - temp(k - 1)) * f / step(k);
-    }
+    const PairWalk walk { pairs, pairCount - 1, baseGray + grayOffset, baseOffset };
+    std::size_t i = 0;
+#if defined(THERMAL_AVX2_KERNELS)
+    if (level == SimdLevel::Avx2)
+        i = walkPairsAvx2(walk, in, out, count);
+#else
+    static_cast<void>(level);
+#endif
+    for (; i < count; ++i)
+        out[i] = walk(in[i]);
 }
 
 void compensateTempFpa(float *frame, int width, int height, const float *envCompensation, float calFpa, float frameFpa,

@@ -5,6 +5,8 @@
 // are in degrees Celsius. No step allocates per pixel or reports an error: a table that does
 // not qualify leaves the frame unchanged by that step. Pure functions, any thread.
 
+#include "base/simdlevel.h"
+
 #include <cstddef>
 
 // Calibration scheme of a step: the general one of families B and C, or the one of device
@@ -53,9 +55,11 @@ float fpaAdjustedBaseTemp(float baseTemp, float calFpa, float frameFpa, const fl
 
 // Gray levels to temperatures through pairCount (temperature, gray step) pairs. The general
 // scheme leaves the frame as it is (copied to out) unless every temperature is not lower
-// than its predecessor. pairCount below 2 copies the frame through.
+// than its predecessor. pairCount below 2 copies the frame through. Every SIMD level gives the
+// same bits.
 void grayToTempByPairs(const float *in, float *out, int width, int height, float baseTemp, float baseGray,
-                       float grayOffset, const float *pairs, int pairCount, CalibScheme scheme);
+                       float grayOffset, const float *pairs, int pairCount, CalibScheme scheme,
+                       SimdLevel level = hostSimdLevel());
 
 // Temperature-domain FPA compensation with 20 gain/offset values and four band thresholds.
 void compensateTempFpa(float *frame, int width, int height, const float *envCompensation, float calFpa, float frameFpa,

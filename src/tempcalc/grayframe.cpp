@@ -194,6 +194,24 @@ std::optional<CountRange> wholeCountRange(const float *raw, std::size_t count)
     return CountRange { static_cast<int>(low), static_cast<int>(high) };
 }
 
+// The chain of grayFrameToTempsEx: the measurement correction as its last step.
+CalibChain correctedChain(TempCalibParams &block, int devType, float emissivity, float reflectedTemp, float ambientTemp,
+                          float airTemp, float humidity, float distance, float transmittance)
+{
+    CalibChain chain(block, devType, humidity, distance, transmittance);
+    const float measurement = calibTransmittance(block, ambientTemp, humidity, devType);
+    chain.setFinalCorrection({ emissivity, reflectedTemp, airTemp, measurement });
+    return chain;
+}
+
+// The chain's values of the whole counts low .. low + span - 1 into table.
+void fillCountTable(const CalibChain &chain, int low, std::size_t span, float *table)
+{
+    for (std::size_t i = 0; i < span; ++i)
+        table[i] = static_cast<float>(low + static_cast<int>(i));
+    chain.run(table, table, static_cast<int>(span), 1);
+}
+
 void convert(const CalibChain &chain, const float *raw, float *out, int width, int height)
 {
     if (width <= 0 || height <= 0)
@@ -207,9 +225,7 @@ void convert(const CalibChain &chain, const float *raw, float *out, int width, i
     }
     thread_local std::vector<float> table;
     table.resize(span);
-    for (std::size_t i = 0; i < span; ++i)
-        table[i] = static_cast<float>(range->low + static_cast<int>(i));
-    chain.run(table.data(), table.data(), static_cast<int>(span), 1);
+    fillCountTable(chain, range->low, span, table.data());
     const int low = range->low;
     std::size_t i = 0;
 #if defined(__SSE2__)
@@ -225,6 +241,27 @@ void convert(const CalibChain &chain, const float *raw, float *out, int width, i
 #endif
     for (; i < count; ++i)
         out[i] = table[static_cast<std::size_t>(static_cast<int>(raw[i]) - low)];
+}
+
+// convert on whole counts: their range needs no check, and the frame is read as it is.
+void convertWholeCounts(const CalibChain &chain, const std::uint16_t *counts, float *out, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const CountRange range = countRangeOf(counts, static_cast<std::int64_t>(count));
+    const std::size_t span = static_cast<std::size_t>(range.high - range.low) + 1;
+    if (span >= count) {
+        std::copy_n(counts, count, out);
+        chain.run(out, out, width, height);
+        return;
+    }
+    thread_local std::vector<float> table;
+    table.resize(span);
+    fillCountTable(chain, range.low, span, table.data());
+    const int low = range.low;
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = table[static_cast<std::size_t>(counts[i] - low)];
 }
 
 // The measurement correction of correctFrameTemps, pixel by pixel from in into out.
@@ -264,9 +301,7 @@ void convertCounts(const CalibChain &chain, const FrameCorrection &correction, c
     float *chainTable = tables.data();
     float *correctedTable = chainTable + span;
     float *pairs = correctedTable + span;
-    for (std::size_t i = 0; i < span; ++i)
-        chainTable[i] = static_cast<float>(range.low + static_cast<int>(i));
-    chain.run(chainTable, chainTable, static_cast<int>(span), 1);
+    fillCountTable(chain, range.low, span, chainTable);
     correction.apply(chainTable, correctedTable, static_cast<int>(span), 1);
     for (std::size_t i = 0; i < span; ++i) {
         pairs[2 * i] = chainTable[i];
@@ -319,8 +354,16 @@ void grayFrameToTempsEx(TempCalibParams &block, const float *raw, int width, int
                         float emissivity, float reflectedTemp, float ambientTemp, float airTemp, float humidity,
                         float distance, float transmittance)
 {
-    CalibChain chain(block, devType, humidity, distance, transmittance);
-    const float measurement = calibTransmittance(block, ambientTemp, humidity, devType);
-    chain.setFinalCorrection({ emissivity, reflectedTemp, airTemp, measurement });
+    const CalibChain chain = correctedChain(block, devType, emissivity, reflectedTemp, ambientTemp, airTemp, humidity,
+                                            distance, transmittance);
     convert(chain, raw, out, width, height);
+}
+
+void grayCountsToTempsEx(TempCalibParams &block, const std::uint16_t *counts, int width, int height, float *out,
+                         int devType, float emissivity, float reflectedTemp, float ambientTemp, float airTemp,
+                         float humidity, float distance, float transmittance)
+{
+    const CalibChain chain = correctedChain(block, devType, emissivity, reflectedTemp, ambientTemp, airTemp, humidity,
+                                            distance, transmittance);
+    convertWholeCounts(chain, counts, out, width, height);
 }

@@ -13,6 +13,7 @@
 // pixels inside the frame are ever read, sampled or counted, and coordinates beyond
 // +-16384 pixels or not finite select nothing more than the frame's edge would.
 
+#include "base/simdlevel.h"
 #include "base/temptooltypes.h"
 
 #include <QRect>
@@ -110,8 +111,9 @@ void computeSingleToolStatsCorrected(const float *frame, const uchar *shield, in
                                      SendTempToolResult &result);
 
 // Frame figures alone. The positions keep the caller's values when no pixel qualifies; the
-// extremes keep their start values.
-void computeFrameStats(const float *frame, const uchar *shield, int width, int height, int n, FrameStats &stats);
+// extremes keep their start values. Every SIMD level gives the same figures.
+void computeFrameStats(const float *frame, const uchar *shield, int width, int height, int n, FrameStats &stats,
+                       SimdLevel level = hostSimdLevel());
 FrameStatsBrief computeFrameStatsBrief(const float *frame, const uchar *shield, int width, int height, int n);
 // Extremes over all pixels, ignoring any mask.
 FrameMaxMin frameMaxMin(const float *frame, int width, int height);

@@ -5,6 +5,10 @@
 #include <type_traits>
 #include <vector>
 
+#if defined(THERMAL_AVX2_KERNELS)
+#include <immintrin.h>
+#endif
+
 using namespace ToolStats;
 
 namespace ToolStats {
@@ -89,6 +93,21 @@ struct RowScan {
     bool finite() const { return std::isfinite(anyOrderSum); }
 };
 
+// The lanes' extremes (absMax, absMin, max, min) into the scan's; returns the smallest of the
+// lanes' smallest magnitudes.
+template<int Lanes> float foldLanes(const float (&lanes)[5][Lanes], RowScan &scan)
+{
+    float smallestMagnitude = std::numeric_limits<float>::infinity();
+    for (int lane = 0; lane < Lanes; ++lane) {
+        scan.absMax = lanes[0][lane] > scan.absMax ? lanes[0][lane] : scan.absMax;
+        scan.absMin = lanes[1][lane] < scan.absMin ? lanes[1][lane] : scan.absMin;
+        scan.max = lanes[2][lane] > scan.max ? lanes[2][lane] : scan.max;
+        scan.min = lanes[3][lane] < scan.min ? lanes[3][lane] : scan.min;
+        smallestMagnitude = std::min(smallestMagnitude, lanes[4][lane]);
+    }
+    return smallestMagnitude;
+}
+
 float smallestNonzeroMagnitude(const float *row, const uchar *shieldRow, int width)
 {
     float smallest = std::numeric_limits<float>::infinity();
@@ -164,16 +183,8 @@ struct RowLanes {
         _mm_storeu_ps(lanes[4], smallest);
         double sums[2];
         _mm_storeu_pd(sums, _mm_add_pd(sumLow, sumHigh));
-        float smallestMagnitude = std::numeric_limits<float>::infinity();
-        for (int lane = 0; lane < 4; ++lane) {
-            scan.absMax = lanes[0][lane] > scan.absMax ? lanes[0][lane] : scan.absMax;
-            scan.absMin = lanes[1][lane] < scan.absMin ? lanes[1][lane] : scan.absMin;
-            scan.max = lanes[2][lane] > scan.max ? lanes[2][lane] : scan.max;
-            scan.min = lanes[3][lane] < scan.min ? lanes[3][lane] : scan.min;
-            smallestMagnitude = std::min(smallestMagnitude, lanes[4][lane]);
-        }
         scan.anyOrderSum = sums[0] + sums[1];
-        return smallestMagnitude;
+        return foldLanes(lanes, scan);
     }
 
     __m128 absMax, absMin, max, min;
@@ -183,15 +194,88 @@ struct RowLanes {
 };
 #endif
 
-void scanRowValues(const float *row, const uchar *shieldRow, int width, RowScan &scan)
-{
-    int x = 0;
+#if defined(THERMAL_AVX2_KERNELS)
+// RowLanes eight lanes wide; the same rules.
+struct WideRowLanes {
+    __attribute__((target("avx2"))) explicit WideRowLanes(const RowScan &scan)
+        : absMax(_mm256_set1_ps(scan.absMax))
+        , absMin(_mm256_set1_ps(scan.absMin))
+        , max(_mm256_set1_ps(scan.max))
+        , min(_mm256_set1_ps(scan.min))
+        , smallest(_mm256_set1_ps(std::numeric_limits<float>::infinity()))
+        , sumLow(_mm256_setzero_pd())
+        , sumHigh(_mm256_setzero_pd())
+    { }
+
+    __attribute__((target("avx2"), always_inline)) inline void add(const float *values, const uchar *shield)
+    {
+        constexpr float kInf = std::numeric_limits<float>::infinity();
+        const __m256 t = _mm256_loadu_ps(values);
+        absMax = _mm256_max_ps(t, absMax);
+        absMin = _mm256_min_ps(t, absMin);
+        std::int64_t bytes = 0;
+        if (shield)
+            std::memcpy(&bytes, shield, sizeof bytes);
+        const __m256 magnitudeBits = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+        __m256 kept = t, forMax = t, forMin = t, magnitude = _mm256_and_ps(t, magnitudeBits);
+        if (bytes != 0) {
+            const __m256i wide = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(bytes));
+            const __m256 keep = _mm256_castsi256_ps(_mm256_cmpeq_epi32(wide, _mm256_setzero_si256()));
+            shielded += 8 - __builtin_popcount(unsigned(_mm256_movemask_ps(keep)));
+            kept = _mm256_and_ps(keep, t);
+            forMax = _mm256_or_ps(kept, _mm256_andnot_ps(keep, _mm256_set1_ps(-kInf)));
+            forMin = _mm256_or_ps(kept, _mm256_andnot_ps(keep, _mm256_set1_ps(kInf)));
+            magnitude = _mm256_or_ps(_mm256_and_ps(keep, magnitude), _mm256_andnot_ps(keep, _mm256_set1_ps(kInf)));
+        }
+        max = _mm256_max_ps(forMax, max);
+        min = _mm256_min_ps(forMin, min);
+        smallest = _mm256_min_ps(magnitude, smallest);
+        sumLow = _mm256_add_pd(sumLow, _mm256_cvtps_pd(_mm256_castps256_ps128(kept)));
+        sumHigh = _mm256_add_pd(sumHigh, _mm256_cvtps_pd(_mm256_extractf128_ps(kept, 1)));
+    }
+
+    __attribute__((target("avx2"))) float reduce(RowScan &scan) const
+    {
+        float lanes[5][8];
+        _mm256_storeu_ps(lanes[0], absMax);
+        _mm256_storeu_ps(lanes[1], absMin);
+        _mm256_storeu_ps(lanes[2], max);
+        _mm256_storeu_ps(lanes[3], min);
+        _mm256_storeu_ps(lanes[4], smallest);
+        double sums[4];
+        _mm256_storeu_pd(sums, _mm256_add_pd(sumLow, sumHigh));
+        scan.anyOrderSum = (sums[0] + sums[1]) + (sums[2] + sums[3]);
+        return foldLanes(lanes, scan);
+    }
+
+    __m256 absMax, absMin, max, min, smallest;
+    __m256d sumLow, sumHigh;
     int shielded = 0;
-    // Zero magnitudes take part in the vector minimum; a row where it ends at zero is looked at again.
-    float smallestMagnitude = std::numeric_limits<float>::infinity();
+};
+
+// scanGroupsOfFour for whole groups of eight.
+__attribute__((target("avx2"))) int scanGroupsOfEight(const float *row, const uchar *shieldRow, int width,
+                                                      RowScan &scan, int &shielded, float &smallestMagnitude)
+{
+    WideRowLanes lanes(scan);
+    int x = 0;
+    for (; x + 8 <= width; x += 8)
+        lanes.add(row + x, shieldRow ? shieldRow + x : nullptr);
+    smallestMagnitude = lanes.reduce(scan);
+    shielded = lanes.shielded;
+    return x;
+}
+#endif
+
 #if defined(__SSE2__)
+// The whole groups of four of a row into scan, with the shielded pixels among them and their
+// smallest magnitude; returns the pixels done.
+int scanGroupsOfFour(const float *row, const uchar *shieldRow, int width, RowScan &scan, int &shielded,
+                     float &smallestMagnitude)
+{
     // Two sets of lanes, eight pixels a step, so that their chains overlap.
     RowLanes even(scan), odd(scan);
+    int x = 0;
     for (; x + 8 <= width; x += 8) {
         even.add(row + x, shieldRow ? shieldRow + x : nullptr);
         odd.add(row + x + 4, shieldRow ? shieldRow + x + 4 : nullptr);
@@ -201,6 +285,26 @@ void scanRowValues(const float *row, const uchar *shieldRow, int width, RowScan 
     even.merge(odd);
     smallestMagnitude = even.reduce(scan);
     shielded = even.shielded;
+    return x;
+}
+#endif
+
+void scanRowValues(const float *row, const uchar *shieldRow, int width, RowScan &scan, SimdLevel level)
+{
+    int x = 0;
+    int shielded = 0;
+    // Zero magnitudes take part in the vector minimum; a row where it ends at zero is looked at again.
+    float smallestMagnitude = std::numeric_limits<float>::infinity();
+#if defined(THERMAL_AVX2_KERNELS)
+    if (level == SimdLevel::Avx2)
+        x = scanGroupsOfEight(row, shieldRow, width, scan, shielded, smallestMagnitude);
+    else
+        x = scanGroupsOfFour(row, shieldRow, width, scan, shielded, smallestMagnitude);
+#else
+    static_cast<void>(level);
+#if defined(__SSE2__)
+    x = scanGroupsOfFour(row, shieldRow, width, scan, shielded, smallestMagnitude);
+#endif
 #endif
     for (; x < width; ++x) {
         const float t = row[x];
@@ -225,14 +329,14 @@ void scanRowValues(const float *row, const uchar *shieldRow, int width, RowScan 
 // first and their first position looked up only when they improve; the sum is added in any
 // order while the bound proves every order exact, and pixel by pixel otherwise.
 void scanRow(const float *row, const uchar *shieldRow, int width, int y, FrameStats &stats, float &max, float &min,
-             float &absMax, float &absMin, double &sum, qint64 &count, ExactSumBound &bound)
+             float &absMax, float &absMin, double &sum, qint64 &count, ExactSumBound &bound, SimdLevel level)
 {
     RowScan scan;
     scan.absMax = absMax;
     scan.absMin = absMin;
     scan.max = max;
     scan.min = min;
-    scanRowValues(row, shieldRow, width, scan);
+    scanRowValues(row, shieldRow, width, scan, level);
     if (bound.admit(scan.largestMagnitude(), scan.smallestNonzero, scan.counted, scan.finite())) {
         sum += scan.anyOrderSum;
     } else {
@@ -288,7 +392,7 @@ void scanFrame(const FrameView &frame, int n, const Map &map, PositionStart posi
     for (int y = 0; y < frame.height; ++y) {
         const float *row = rows.row(y);
         const uchar *shieldRow = frame.shield ? frame.shield + frame.index(0, y) : nullptr;
-        scanRow(row, shieldRow, frame.width, y, stats, max, min, absMax, absMin, sum, count, bound);
+        scanRow(row, shieldRow, frame.width, y, stats, max, min, absMax, absMin, sum, count, bound, frame.simdLevel);
         // The centre sum is a sum of its own: adding its pixels after the row keeps their order.
         if (y >= window.top() && y <= window.bottom()) {
             for (int x = window.left(); x <= window.right(); ++x) {
@@ -324,9 +428,10 @@ QRect centerWindowRect(int cx, int cy, int n)
     return QRect(QPoint(cx - e, cy - e), QPoint(cx + d - e - 1, cy + d - e - 1));
 }
 
-void computeFrameStats(const float *frame, const uchar *shield, int width, int height, int n, FrameStats &stats)
+void computeFrameStats(const float *frame, const uchar *shield, int width, int height, int n, FrameStats &stats,
+                       SimdLevel level)
 {
-    const FrameView view { frame, shield, std::max(width, 0), std::max(height, 0) };
+    const FrameView view { frame, shield, std::max(width, 0), std::max(height, 0), level };
     scanFrame(view, n, AsIs(), PositionStart::Caller, stats);
 }
 

@@ -3,6 +3,7 @@
 // Pieces the parts of the tool statistics share: the pixel maps, the accumulator of one tool's
 // samples and figures, the frame as the walkers read it, and the entry of each part.
 
+#include "base/simdlevel.h"
 #include "base/temptooltypes.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/toolstats.h"
@@ -178,6 +179,8 @@ struct FrameView {
     const uchar *shield = nullptr;
     int width = 0;
     int height = 0;
+    // The widest vector instructions the frame figures may use.
+    SimdLevel simdLevel = hostSimdLevel();
 
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     qint64 index(int x, int y) const { return qint64(y) * width + x; }

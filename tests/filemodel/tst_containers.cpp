@@ -53,6 +53,7 @@ private slots:
     void photoRoundTrip_data();
     void photoRoundTrip();
     void failedPhotoSaveKeepsOldFile();
+    void leanDocumentsShareOneBuffer();
     void familySResaveKeepsCameraBytes();
     void familyBConversion();
     void familyAConversionRebuildsFirstAndLast();
@@ -144,6 +145,40 @@ void TestContainers::photoRoundTrip()
         QCOMPARE(readFileJson(path, probed, -1), devType);
         QCOMPARE(probed, document);
     }
+}
+
+// Photos read lean in turn into one buffer read as each alone; the buffer keeps its storage for a
+// smaller document once the document before has gone, and a damaged length field still falls back.
+void TestContainers::leanDocumentsShareOneBuffer()
+{
+    const QStringList sizes { QString(5000, QLatin1Char('a')), QString(300, QLatin1Char('b')) };
+    QStringList paths;
+    for (const QString &text : sizes) {
+        paths.append(m_dir->filePath(QStringLiteral("photo%1.jpg").arg(paths.size())));
+        QVERIFY(writeRadiometricPhoto(paths.constLast(), testPicture(8, 8), { { QStringLiteral("mergeImage"), text } },
+                                      kFamilyB));
+    }
+    QByteArray damaged = readFile(paths.constLast());
+    damaged.replace(damaged.size() - 24, 4, ContainerIo::u32LE(0x7fffffff));
+    paths.append(m_dir->filePath(QStringLiteral("damaged.jpg")));
+    QVERIFY(writeFile(paths.constLast(), damaged));
+
+    QByteArray buffer;
+    int capacity = 0;
+    for (int i = 0; i < paths.size(); ++i) {
+        QFile file(paths.at(i));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        LeanJsonDocument alone;
+        QVERIFY(photoLeanDocument(file, alone));
+        LeanJsonDocument shared;
+        QVERIFY(photoLeanDocument(file, shared, buffer));
+        QCOMPARE(shared.object(), alone.object());
+        QCOMPARE(shared.text({ QLatin1String("mergeImage") }), sizes.at(std::min(i, 1)).toLatin1());
+        if (i == 1)
+            QCOMPARE(buffer.capacity(), capacity);
+        capacity = buffer.capacity();
+    }
+    QVERIFY(buffer.isEmpty());
 }
 
 void TestContainers::failedPhotoSaveKeepsOldFile()

@@ -1,6 +1,6 @@
-// The lean reading of JSON documents beside QJsonDocument reading the same bytes whole: the same
-// failures, the same object apart from the values set aside, and those values as the Latin-1 bytes
-// of the whole document's strings.
+// The lean reading of JSON documents beside QJsonDocument reading the same bytes whole, at every
+// SIMD level the host has: the same failures, the same object apart from the values set aside, and
+// those values as the Latin-1 bytes of the whole document's strings.
 
 #include "filemodel/records/leanjsondocument.h"
 
@@ -75,40 +75,64 @@ void TestLeanJsonDocument::matchesWholeReading_data()
     QTest::newRow("missing colon") << QByteArray("{\"mergeImage\" \"QUFB\"}");
     QTest::newRow("invalid UTF-8 elsewhere") << QByteArray("{\"mergeImage\":\"QUFB\",\"r\":\"\xff\"}");
     QTest::newRow("empty") << QByteArray();
+    // Values ending at every place of the 32-byte steps, the document's end among them.
+    for (int length = 0; length <= 70; ++length)
+        QTest::addRow("%d-byte value", length) << "{\"mergeImage\":\"" + QByteArray(length, 'Q') + "\"}";
+    // Bytes that end a plain value's run, at places around the steps.
+    const QByteArray value(70, 'Q');
+    for (const int at : { 0, 1, 15, 31, 32, 33, 63, 64, 69 }) {
+        for (const char *inside : { "\\\"", "\\\\", "\x7f", "\x1f", "\xc3\xa9" }) {
+            QTest::addRow("0x%02x at %d", int(uchar(inside[0] == '\\' ? inside[1] : inside[0])), at)
+                << "{\"mergeImage\":\"" + QByteArray(value).insert(at, inside) + "\",\"r\":\"QUJD\"}";
+        }
+    }
 }
 
 void TestLeanJsonDocument::matchesWholeReading()
 {
     QFETCH(QByteArray, bytes);
     const QJsonDocument whole = QJsonDocument::fromJson(bytes);
-    LeanJsonDocument lean;
-    QCOMPARE(lean.parse(bytes, kPaths), !whole.isNull());
-    QCOMPARE(lean.isNull(), whole.isNull());
-    QCOMPARE(lean.isObject(), whole.isObject());
-    QCOMPARE(withoutPaths(lean.object()), withoutPaths(whole.object()));
-    for (const Path &path : kPaths) {
-        const QJsonValue value = valueAt(whole.object(), path);
-        const QByteArray expected = value.isString() ? value.toString().toLatin1() : QByteArray();
-        QCOMPARE(lean.text(path), expected);
-        QCOMPARE(lean.text(path).isNull(), !value.isString());
+    QVector<SimdLevel> levels { SimdLevel::Baseline };
+    if (hostSimdLevel() == SimdLevel::Avx2)
+        levels.append(SimdLevel::Avx2);
+    for (const SimdLevel level : levels) {
+        LeanJsonDocument lean;
+        QCOMPARE(lean.parse(bytes, kPaths, level), !whole.isNull());
+        QCOMPARE(lean.isNull(), whole.isNull());
+        QCOMPARE(lean.isObject(), whole.isObject());
+        QCOMPARE(withoutPaths(lean.object()), withoutPaths(whole.object()));
+        for (const Path &path : kPaths) {
+            const QJsonValue value = valueAt(whole.object(), path);
+            const QByteArray expected = value.isString() ? value.toString().toLatin1() : QByteArray();
+            QCOMPARE(lean.text(path), expected);
+            QCOMPARE(lean.text(path).isNull(), !value.isString());
+            QCOMPARE(lean.textView(path), expected);
+            QCOMPARE(lean.textView(path).isNull(), !value.isString());
+        }
     }
 }
 
 void TestLeanJsonDocument::cutsTheBulkFromWhatIsParsed()
 {
     const QByteArray frame(200000, 'Q');
+    const QByteArray prefix("{\"saveImage\":{\"tempData\":\"");
+    const QByteArray bytes = prefix + frame + "\",\"thermalImageData\":\"" + frame + "\"}}";
     LeanJsonDocument lean;
-    QVERIFY(
-        lean.parse("{\"saveImage\":{\"tempData\":\"" + frame + "\",\"thermalImageData\":\"" + frame + "\"}}", kPaths));
+    QVERIFY(lean.parse(bytes, kPaths));
     // The value set aside reads as an empty text; one not asked for stays.
     const QJsonObject image = lean.object().value(QLatin1String("saveImage")).toObject();
     QCOMPARE(image.value(QLatin1String("tempData")).toString(), QStringLiteral(""));
     QCOMPARE(image.value(QLatin1String("thermalImageData")).toString().size(), frame.size());
     QCOMPARE(lean.text(kPaths.constFirst()), frame);
+    // The view is the value's bytes where they were parsed; the text is a copy of its own.
+    QCOMPARE(lean.textView(kPaths.constFirst()).constData(), bytes.constData() + prefix.size());
+    QCOMPARE(lean.textView(kPaths.constFirst()), frame);
+    QVERIFY(lean.text(kPaths.constFirst()).constData() != bytes.constData() + prefix.size());
 
     const LeanJsonDocument whole
         = LeanJsonDocument::whole(QJsonDocument::fromJson("{\"mergeImage\":\"QUJD\"}").object());
     QCOMPARE(whole.text(kPaths.constLast()), QByteArray("QUJD"));
+    QCOMPARE(whole.textView(kPaths.constLast()), QByteArray("QUJD"));
     QVERIFY(whole.text(kPaths.constFirst()).isNull());
 }
 

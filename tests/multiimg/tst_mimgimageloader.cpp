@@ -33,6 +33,8 @@ private slots:
     void shieldsAreClippedToTheFrame();
     void tempTextDecodesAsBase64_data();
     void tempTextDecodesAsBase64();
+    void frameAfterAnyPrefix_data();
+    void frameAfterAnyPrefix();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -255,6 +257,39 @@ void TestMImgImageLoader::tempTextDecodesAsBase64()
     QCOMPARE(records.at(1).maximum, records.at(2).maximum);
     QCOMPARE(records.at(1).minimum, records.at(2).minimum);
     QCOMPARE(records.at(1).centre, records.at(2).centre);
+}
+
+void TestMImgImageLoader::frameAfterAnyPrefix_data()
+{
+    QTest::addColumn<int>("prefix");
+    for (const int prefix : { 1, 2, 3, 7 })
+        QTest::addRow("%d bytes", prefix) << prefix;
+}
+
+// The raw frame is the end of the decoded tempData bytes whatever comes before it, an odd count of
+// bytes included, also for the photo read after it in the same load.
+void TestMImgImageLoader::frameAfterAnyPrefix()
+{
+    QFETCH(int, prefix);
+    const QByteArray frame = Fixtures::rawFrame(640, 512, 3000, MImgFixtures::kHotX, MImgFixtures::kHotY, 20000);
+    MImgFixtures::PhotoOptions prefixed;
+    prefixed.tempData = QByteArray(prefix, '\x55') + frame;
+    MImgFixtures::PhotoOptions bare;
+    bare.tempData = frame;
+    const QString prefixedFile = path(QStringLiteral("prefixed.jpg"));
+    const QString bareFile = path(QStringLiteral("bare.jpg"));
+    QVERIFY(MImgFixtures::writeSavedPhoto(prefixedFile, prefixed));
+    QVERIFY(MImgFixtures::writeSavedPhoto(bareFile, bare));
+    const QVector<MImgImageRecord> records
+        = MImgImageLoader::analyseFiles({ { 4, prefixedFile }, { 4, bareFile }, { 4, prefixedFile } });
+    QCOMPARE(records.size(), 3);
+    const MImgImageRecord alone = readOne(4, bareFile);
+    for (const MImgImageRecord &record : records) {
+        QCOMPARE(record.maximum, alone.maximum);
+        QCOMPARE(record.minimum, alone.minimum);
+        QCOMPARE(record.centre, alone.centre);
+    }
+    QVERIFY(alone.maximum > alone.minimum);
 }
 
 QTEST_MAIN(TestMImgImageLoader)

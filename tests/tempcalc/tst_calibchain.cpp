@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -117,6 +118,57 @@ private slots:
         const std::vector<float> pairs = defaultPairs();
         grayToTempByPairs(&gray, &out, 1, 1, 40.0f, 4000.0f, 1000.0f, pairs.data(), kPairCount, CalibScheme::General);
         QCOMPARE(out, 40.0f);
+    }
+
+    // The vector pair walk gives the scalar bits: every gray level on the way to each pair and past
+    // the table's ends, NaN, infinities, signed zeros, a zero step, a tail shorter than a vector,
+    // and in place.
+    void pairWalkSameAtEveryLevel_data()
+    {
+        QTest::addColumn<int>("pairCount");
+        QTest::addColumn<int>("zeroStep");
+        QTest::addColumn<bool>("general");
+        QTest::addColumn<float>("grayOffset");
+        QTest::newRow("general") << kPairCount << -1 << true << 0.0f;
+        QTest::newRow("384, gray offset") << kPairCount << -1 << false << 1000.0f;
+        QTest::newRow("two pairs") << 2 << -1 << true << 0.0f;
+        QTest::newRow("three pairs") << 3 << -1 << true << 0.0f;
+        QTest::newRow("a zero step") << kPairCount << 5 << true << 0.0f;
+    }
+    void pairWalkSameAtEveryLevel()
+    {
+        if (hostSimdLevel() != SimdLevel::Avx2)
+            QSKIP("The host has no AVX2.");
+        QFETCH(int, pairCount);
+        QFETCH(int, zeroStep);
+        QFETCH(bool, general);
+        QFETCH(float, grayOffset);
+        std::vector<float> pairs = defaultPairs();
+        if (zeroStep >= 0)
+            pairs[std::size_t(2 * zeroStep + 1)] = 0.0f;
+        constexpr float kInf = std::numeric_limits<float>::infinity();
+        std::vector<float> in {
+            std::numeric_limits<float>::quiet_NaN(), kInf, -kInf, -0.0f, 0.0f, std::numeric_limits<float>::max(),
+            std::numeric_limits<float>::denorm_min()
+        };
+        for (int gray = -2000; gray <= 70000; ++gray) {
+            in.push_back(float(gray));
+            in.push_back(float(gray) + 0.5f);
+        }
+        in.resize(in.size() - 3);
+        const CalibScheme scheme = general ? CalibScheme::General : CalibScheme::FamilyC384;
+        const auto walk = [&](SimdLevel level) {
+            std::vector<float> out(in.size(), -1.0f);
+            grayToTempByPairs(in.data(), out.data(), int(in.size()), 1, 40.0f, 4096.0f, grayOffset, pairs.data(),
+                              pairCount, scheme, level);
+            return out;
+        };
+        const std::vector<float> scalar = walk(SimdLevel::Baseline);
+        QVERIFY(sameBits(walk(SimdLevel::Avx2), scalar));
+        std::vector<float> inPlace = in;
+        grayToTempByPairs(inPlace.data(), inPlace.data(), int(in.size()), 1, 40.0f, 4096.0f, grayOffset, pairs.data(),
+                          pairCount, scheme, SimdLevel::Avx2);
+        QVERIFY(sameBits(inPlace, scalar));
     }
 
     void descendingPairTable_data()
@@ -375,8 +427,9 @@ private slots:
         QVERIFY(sameBits(ex, corrected));
     }
 
-    // Whole 16-bit counts in one pass equal grayFrameToTemps then correctFrameTemps, through the
-    // tables (few distinct counts) and pixel by pixel (every count distinct, odd size).
+    // Whole 16-bit counts in one pass equal grayFrameToTemps then correctFrameTemps, and counts
+    // through grayCountsToTempsEx equal grayFrameToTempsEx, through the tables (few distinct
+    // counts) and pixel by pixel (every count distinct, odd size).
     void countsEqualPlainThenCorrection_data()
     {
         QTest::addColumn<int>("type");
@@ -419,6 +472,17 @@ private slots:
         QVERIFY(sameBits(outCorrected, corrected));
         QCOMPARE(block.baseGray, plainBlock.baseGray);
         QCOMPARE(block.pointCount, plainBlock.pointCount);
+
+        TempCalibParams exBlock = plainBlock;
+        TempCalibParams countsExBlock = plainBlock;
+        std::vector<float> ex(raw.size()), countsEx(raw.size(), -1.0f);
+        grayFrameToTempsEx(exBlock, raw.data(), width, height, ex.data(), type, ems, reflected, ambient, atmosphere,
+                           hum, distance, trans);
+        grayCountsToTempsEx(countsExBlock, counts.data(), width, height, countsEx.data(), type, ems, reflected, ambient,
+                            atmosphere, hum, distance, trans);
+        QVERIFY(sameBits(countsEx, ex));
+        QVERIFY(sameBits(countsEx, corrected));
+        QCOMPARE(countsExBlock.baseGray, exBlock.baseGray);
     }
 
     void zeroPixelsLeaveOutput()
@@ -430,6 +494,7 @@ private slots:
         grayFrameToTempsEx(block, &raw, 5, 0, &out, kC384Type, 0.95f, 25, 25, 25, 55, 1, 1);
         const std::uint16_t count = 4096;
         grayCountsToTemps(block, &count, 0, 1, &out, &out, kGeneralType, 55, 1, 1, 0.95f, 25, 25, 25);
+        grayCountsToTempsEx(block, &count, 1, 0, &out, kGeneralType, 0.95f, 25, 25, 25, 55, 1, 1);
         QCOMPARE(out, -7.0f);
     }
 

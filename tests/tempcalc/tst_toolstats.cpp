@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -553,6 +555,56 @@ private slots:
         QVERIFY(sameBits(figures.mean, sequential / double(count)));
         computeFrameStats(frame.values.data(), frame.shield.data(), frame.width, frame.height, 9, figures);
         QVERIFY(sameBits(figures.mean, sequential / double(count)));
+    }
+
+    // The frame figures of the eight-lane scan equal those of the four-lane one bit for bit: rows
+    // shorter than a group, with tails, NaN, infinities, signed zeros, ties, shields, and sums whose
+    // order matters.
+    void frameFiguresSameAtEveryLevel_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("shieldEvery");
+        QTest::addColumn<bool>("tinyAndHuge");
+        for (const int width : { 1, 3, 7, 8, 9, 15, 16, 17, 37, 64 })
+            QTest::addRow("width %d", width) << width << 4 << false;
+        QTest::newRow("no shield") << 37 << 0 << false;
+        QTest::newRow("all shielded") << 37 << 1 << false;
+        QTest::newRow("order matters") << 37 << 5 << true;
+    }
+    void frameFiguresSameAtEveryLevel()
+    {
+        if (hostSimdLevel() != SimdLevel::Avx2)
+            QSKIP("The host has no AVX2.");
+        QFETCH(int, width);
+        QFETCH(int, shieldEvery);
+        QFETCH(bool, tinyAndHuge);
+        Frame frame(width, 29);
+        quint32 seed = 11;
+        const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+        constexpr float kInf = std::numeric_limits<float>::infinity();
+        const float specials[] = { std::numeric_limits<float>::quiet_NaN(), kInf, -kInf, -0.0f, 0.0f };
+        for (std::size_t i = 0; i < frame.values.size(); ++i) {
+            float &v = frame.values[i];
+            v = tinyAndHuge ? (next() % 2 ? 1.0f : -1.0f) * (next() % 3 ? 3.0e-7f * float(next() % 1000) : 7.0e5f)
+                            : float(int(next() % 61) - 30) * 0.5f;
+            if (next() % 97 == 0)
+                v = specials[next() % 5];
+            frame.shield[i] = shieldEvery > 0 && next() % std::uint32_t(shieldEvery) == 0;
+        }
+        const auto figures = [&](SimdLevel level) {
+            FrameStats stats;
+            computeFrameStats(frame.values.data(), frame.shield.data(), frame.width, frame.height, 9, stats, level);
+            return stats;
+        };
+        const FrameStats four = figures(SimdLevel::Baseline);
+        const FrameStats eight = figures(SimdLevel::Avx2);
+        for (const auto &pair :
+             { std::make_pair(four.max, eight.max), std::make_pair(four.min, eight.min),
+               std::make_pair(four.absMax, eight.absMax), std::make_pair(four.absMin, eight.absMin),
+               std::make_pair(four.mean, eight.mean), std::make_pair(four.centerMean, eight.centerMean) })
+            QVERIFY(sameBits(pair.first, pair.second));
+        QCOMPARE(eight.maxPos, four.maxPos);
+        QCOMPARE(eight.minPos, four.minPos);
     }
 
     void allShieldedFrame()

@@ -1,14 +1,47 @@
 #include "filemodel/records/leanjsondocument.h"
 
+#include "base/simdlevel.h"
+
 #include <QJsonDocument>
 #include <QJsonValue>
 
 #include <cstring>
 
+#if defined(THERMAL_AVX2_KERNELS)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // QJsonDocument's own nesting limit: deeper documents fail there as here.
 constexpr int kMaxDepth = 1024;
+
+#if defined(THERMAL_AVX2_KERNELS)
+// The first byte of data[i, size) that is a quote, a backslash or outside 0x20..0x7e; size when
+// there is none. One pass, 32 bytes a step.
+__attribute__((target("avx2"))) int plainRunEnd(const char *data, int i, int size)
+{
+    const __m256i space = _mm256_set1_epi8(0x20);
+    const __m256i del = _mm256_set1_epi8(0x7f);
+    const __m256i quote = _mm256_set1_epi8('"');
+    const __m256i backslash = _mm256_set1_epi8('\\');
+    for (; i + 32 <= size; i += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + i));
+        // Signed compare: bytes from 0x80 up are below the space too.
+        const __m256i outside = _mm256_or_si256(_mm256_cmpgt_epi8(space, v), _mm256_cmpeq_epi8(v, del));
+        const __m256i ends = _mm256_or_si256(_mm256_cmpeq_epi8(v, quote), _mm256_cmpeq_epi8(v, backslash));
+        const auto mask = unsigned(_mm256_movemask_epi8(_mm256_or_si256(outside, ends)));
+        if (mask != 0)
+            return i + __builtin_ctz(mask);
+    }
+    for (; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\')
+            return i;
+    }
+    return size;
+}
+#endif
 
 QByteArray pathKey(const LeanJsonDocument::Path &path)
 {
@@ -23,9 +56,10 @@ QByteArray pathKey(const LeanJsonDocument::Path &path)
 // not follow; the caller then parses the whole text.
 class Scanner final {
 public:
-    Scanner(const QByteArray &bytes, const QVector<LeanJsonDocument::Path> &paths)
+    Scanner(const QByteArray &bytes, const QVector<LeanJsonDocument::Path> &paths, SimdLevel level)
         : m_data(bytes.constData())
         , m_size(bytes.size())
+        , m_simdLevel(level)
     {
         for (const LeanJsonDocument::Path &path : paths) {
             m_wanted.append(pathKey(path));
@@ -62,6 +96,17 @@ private:
     bool string(bool &plain)
     {
         const int start = ++m_pos;
+#if defined(THERMAL_AVX2_KERNELS)
+        // A plain string, the bulk's kind, in one pass; anything else as below.
+        if (m_simdLevel == SimdLevel::Avx2) {
+            const int end = plainRunEnd(m_data, start, m_size);
+            if (end < m_size && m_data[end] == '"') {
+                plain = true;
+                m_pos = end + 1;
+                return true;
+            }
+        }
+#endif
         const void *quote = std::memchr(m_data + start, '"', std::size_t(m_size - start));
         if (!quote)
             return false;
@@ -208,6 +253,7 @@ private:
 
     const char *m_data;
     const int m_size;
+    const SimdLevel m_simdLevel;
     int m_pos = 0;
     int m_copied = 0;
     int m_maxPathDepth = 0;
@@ -219,12 +265,12 @@ private:
 
 } // namespace
 
-bool LeanJsonDocument::parse(const QByteArray &bytes, const QVector<Path> &paths)
+bool LeanJsonDocument::parse(const QByteArray &bytes, const QVector<Path> &paths, SimdLevel level)
 {
     m_bytes = bytes;
     m_object = QJsonObject();
     m_cut.clear();
-    Scanner scanner(bytes, paths);
+    Scanner scanner(bytes, paths, level);
     QJsonDocument document;
     if (scanner.run()) {
         document = QJsonDocument::fromJson(scanner.reduced());
@@ -266,19 +312,32 @@ QJsonValue LeanJsonDocument::valueAt(const Path &path) const
     return object.value(path.constLast());
 }
 
-QByteArray LeanJsonDocument::cutText(const Path &path) const
+QByteArray LeanJsonDocument::cutText(const Path &path, Bytes bytes) const
 {
     const auto cut = m_cut.constFind(pathKey(path));
-    return cut == m_cut.constEnd() ? QByteArray("") : m_bytes.mid(cut->first, cut->second);
+    if (cut == m_cut.constEnd())
+        return QByteArray("");
+    return bytes == Bytes::Viewed ? QByteArray::fromRawData(m_bytes.constData() + cut->first, cut->second)
+                                  : m_bytes.mid(cut->first, cut->second);
 }
 
-QByteArray LeanJsonDocument::text(const Path &path) const
+QByteArray LeanJsonDocument::textAt(const Path &path, Bytes bytes) const
 {
     const QJsonValue value = valueAt(path);
     if (!value.isString())
         return QByteArray();
     const QString parsed = value.toString();
-    return parsed.isEmpty() ? cutText(path) : parsed.toLatin1();
+    return parsed.isEmpty() ? cutText(path, bytes) : parsed.toLatin1();
+}
+
+QByteArray LeanJsonDocument::text(const Path &path) const
+{
+    return textAt(path, Bytes::Copied);
+}
+
+QByteArray LeanJsonDocument::textView(const Path &path) const
+{
+    return textAt(path, Bytes::Viewed);
 }
 
 QString LeanJsonDocument::string(const Path &path) const
@@ -287,5 +346,5 @@ QString LeanJsonDocument::string(const Path &path) const
     if (!value.isString())
         return QString();
     const QString parsed = value.toString();
-    return parsed.isEmpty() ? QString::fromLatin1(cutText(path)) : parsed;
+    return parsed.isEmpty() ? QString::fromLatin1(cutText(path, Bytes::Viewed)) : parsed;
 }
