@@ -212,6 +212,15 @@ void fillCountTable(const CalibChain &chain, int low, std::size_t span, float *t
     chain.run(table, table, static_cast<int>(span), 1);
 }
 
+// fillCountTable into a buffer the thread keeps across frames; valid until the thread's next call.
+const float *countTable(const CalibChain &chain, int low, std::size_t span)
+{
+    thread_local std::vector<float> table;
+    table.resize(span);
+    fillCountTable(chain, low, span, table.data());
+    return table.data();
+}
+
 void convert(const CalibChain &chain, const float *raw, float *out, int width, int height)
 {
     if (width <= 0 || height <= 0)
@@ -223,9 +232,7 @@ void convert(const CalibChain &chain, const float *raw, float *out, int width, i
         chain.run(raw, out, width, height);
         return;
     }
-    thread_local std::vector<float> table;
-    table.resize(span);
-    fillCountTable(chain, range->low, span, table.data());
+    const float *table = countTable(chain, range->low, span);
     const int low = range->low;
     std::size_t i = 0;
 #if defined(__SSE2__)
@@ -256,9 +263,7 @@ void convertWholeCounts(const CalibChain &chain, const std::uint16_t *counts, fl
         chain.run(out, out, width, height);
         return;
     }
-    thread_local std::vector<float> table;
-    table.resize(span);
-    fillCountTable(chain, range.low, span, table.data());
+    const float *table = countTable(chain, range.low, span);
     const int low = range.low;
     for (std::size_t i = 0; i < count; ++i)
         out[i] = table[static_cast<std::size_t>(counts[i] - low)];
