@@ -209,12 +209,11 @@ void grayToTempByPairs(const float *in, float *out, int width, int height, float
                        float grayOffset, const float *pairs, int pairCount, CalibScheme scheme, SimdLevel level)
 {
     const std::size_t count = pixelCount(width, height);
-    const auto temp = [pairs](int k) { return pairs[2 * k]; };
-    const auto step = [pairs](int k) { return pairs[2 * k + 1]; };
+    PairWalk walk { pairs, pairCount - 1, baseGray + grayOffset, 0.0f };
     bool usable = pairCount >= 2;
     if (usable && scheme == CalibScheme::General) {
         for (int k = 1; k < pairCount && usable; ++k)
-            usable = !(temp(k) < temp(k - 1));
+            usable = !(walk.temp(k) < walk.temp(k - 1));
     }
     if (!usable) {
         copyFrame(in, out, count);
@@ -223,12 +222,11 @@ void grayToTempByPairs(const float *in, float *out, int width, int height, float
 
     // Gray of the base temperature counted from T0.
     int j = 0;
-    while (j < pairCount - 2 && !(baseTemp <= temp(j + 1)))
+    while (j < pairCount - 2 && !(baseTemp <= walk.temp(j + 1)))
         ++j;
-    float baseOffset = (baseTemp - temp(j)) * step(j + 1) / (temp(j + 1) - temp(j));
+    walk.baseOffset = (baseTemp - walk.temp(j)) * walk.step(j + 1) / (walk.temp(j + 1) - walk.temp(j));
     for (int m = j; m >= 1; --m)
-        baseOffset += step(m);
-    const PairWalk walk { pairs, pairCount - 1, baseGray + grayOffset, baseOffset };
+        walk.baseOffset += walk.step(m);
     std::size_t i = 0;
 #if defined(THERMAL_AVX2_KERNELS)
     if (level == SimdLevel::Avx2)
