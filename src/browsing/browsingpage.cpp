@@ -337,8 +337,11 @@ void BrowsingPage::delayedStart()
     m_startTimer->stop();
     updateAllMediaFileNum();
     markCaptureFolder();
-    m_sideBar->button(kCategoryAll)->setChecked(true);
-    openCategoryClickResponse(kCategoryAll);
+    // A category opened before the start (a camera connected at once) stays open.
+    if (m_currentCategory < 0) {
+        m_sideBar->button(kCategoryAll)->setChecked(true);
+        openCategoryClickResponse(kCategoryAll);
+    }
     reloadUnits();
     layoutCategoryButtons();
     fitDetailLabels();

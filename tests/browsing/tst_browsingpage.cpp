@@ -65,6 +65,7 @@ private slots:
     void scrollBarNarrowsButtons();
     void addModifyDirRouting();
     void categoryListingsAndCounts();
+    void startKeepsCategoryOpenedBefore();
     void favouritesDisableTools();
     void associationMarkMoves();
     void refreshAfterPhotosSavedIntoFolder();
@@ -84,7 +85,8 @@ private slots:
     void refilledGridGetsNoStaleThumbnails();
 
 private:
-    std::unique_ptr<BrowsingPage> makePage();
+    // A shown page; started as its start timer starts it unless started is false.
+    std::unique_ptr<BrowsingPage> makePage(bool started = true);
     FolderButton *folderButton(BrowsingPage &page, const QString &name) const;
 
     QTemporaryDir m_dir;
@@ -125,7 +127,7 @@ void TestBrowsingPage::cleanup()
         MarkJson::instance().remove(path);
 }
 
-std::unique_ptr<BrowsingPage> TestBrowsingPage::makePage()
+std::unique_ptr<BrowsingPage> TestBrowsingPage::makePage(bool started)
 {
     auto page = std::make_unique<BrowsingPage>(m_own->settings);
     BrowsingPage::Prompts prompts = page->prompts();
@@ -149,7 +151,8 @@ std::unique_ptr<BrowsingPage> TestBrowsingPage::makePage()
     page->show();
     if (!QTest::qWaitForWindowExposed(page.get()))
         qWarning("page not exposed");
-    page->delayedStart();
+    if (started)
+        page->delayedStart();
     return page;
 }
 
@@ -248,6 +251,20 @@ void TestBrowsingPage::categoryListingsAndCounts()
     page->openCategoryClickResponse(2);
     QCOMPARE(page->form().stackedWidget->currentIndex(), 1);
     QCOMPARE(page->sideBar()->button(2)->countText(), QString());
+}
+
+void TestBrowsingPage::startKeepsCategoryOpenedBefore()
+{
+    write(m_root + QLatin1String("/IMG1.jpg"));
+    write(m_root + QLatin1String("/VIDEO1.mp4"));
+    auto page = makePage(false);
+    page->sideBar()->button(2)->setChecked(true);
+    page->openCategoryClickResponse(2);
+    page->delayedStart();
+    QCOMPARE(page->currentCategory(), 2);
+    QVERIFY(page->sideBar()->button(2)->isChecked());
+    QCOMPARE(page->form().lazyWidget->count(), 1);
+    QCOMPARE(page->sideBar()->button(0)->fileCount(), qint64(2));
 }
 
 void TestBrowsingPage::favouritesDisableTools()
