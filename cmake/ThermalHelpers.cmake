@@ -239,10 +239,19 @@ function(thermal_add_test name)
         set_property(GLOBAL APPEND PROPERTY THERMAL_TSAN_TEST_TARGETS ${name})
         list(APPEND properties LABELS tsan)
     endif()
+    # Every test's temporary folder lies under a long path with dots, so that code assuming a short
+    # or dot-free path (a Unix socket name, a rule on dots) fails here, not on a user's machine.
+    set(tmp_root "${CMAKE_BINARY_DIR}/test-tmp/long.path.")
+    string(LENGTH "${tmp_root}" tmp_root_length)
+    if(tmp_root_length LESS 100)
+        math(EXPR padding "100 - ${tmp_root_length}")
+        string(REPEAT "x" ${padding} tmp_padding)
+        string(APPEND tmp_root "${tmp_padding}")
+    endif()
     foreach(test IN LISTS tests)
         # A temporary folder of its own: the program clears leftovers from its temporary folder at
         # start, which must not reach the files of a test running beside it.
-        set(test_tmp "${CMAKE_BINARY_DIR}/test-tmp/${test}")
+        set(test_tmp "${tmp_root}/${test}")
         file(MAKE_DIRECTORY "${test_tmp}")
         set(test_env ${env} "TMPDIR=${test_tmp}")
         if(ARG_PARTS)

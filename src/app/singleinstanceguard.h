@@ -23,9 +23,13 @@ public:
     bool isAnotherRunning();
 
     static QString runtimeFolder();
+    // The socket beside the lock file, or a short name in a private folder of this user under /tmp
+    // when that path is too long for a Unix socket.
+    static QString socketPathFor(const QString &folder, const QString &name);
 
 private:
     QString m_socketPath;
+    bool m_socketInShortFolder = false; // the short folder under /tmp, made by the guard
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<QLocalServer> m_server;
 };

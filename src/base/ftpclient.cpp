@@ -4,6 +4,7 @@
 #include "base/partfile.h"
 #include "base/safepath.h"
 
+#include <QFile>
 #include <QSet>
 #include <QUrl>
 #include <QVector>
@@ -11,6 +12,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace {
@@ -144,13 +146,30 @@ int downloadSingle(const QString &fileUrl, const QString &credentials, const QSt
     return downloadOne(curl.get(), fileUrl.toUtf8(), localPath, cancel);
 }
 
+// The local path of a listing entry, or an empty text when no file of the folder can have its
+// name: not a plain base name, or longer than the file system's limit on a name.
+QString localPathFor(const QString &localFolder, const QString &name)
+{
+    const QString path = childPathInFolder(localFolder, name);
+    if (path.isEmpty()) {
+        qCInfo(lcBase) << "listing entry skipped, no plain file name:" << name;
+        return {};
+    }
+    if (QFile::encodeName(name).size() > NAME_MAX) {
+        qCInfo(lcBase) << "listing entry skipped, name longer than" << NAME_MAX << "bytes:" << name;
+        return {};
+    }
+    return path;
+}
+
 } // namespace
 
 // libcurl turns the CRLF line ends of ASCII listings into LF on this platform; both are taken.
 QStringList ftpListingNames(const QByteArray &listing)
 {
     QStringList names;
-    for (QString line : QString::fromUtf8(listing).split(QLatin1Char('\n'))) {
+    // The whole buffer: the QByteArray overload would end the text at a NUL inside an entry.
+    for (QString line : QString::fromUtf8(listing.constData(), listing.size()).split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (!line.isEmpty())
@@ -247,9 +266,9 @@ int ftpDownloadFolderFiles(const QString &folderUrl, const QString &credentials,
     const QStringList names
         = ftpFolderDownloadOrder(ftpListingNames(listing), suffix, prefix, QDateTime::currentDateTime());
     for (const QString &name : names) {
-        const QString localPath = childPathInFolder(localFolder, name);
+        const QString localPath = localPathFor(localFolder, name);
         if (localPath.isEmpty()) {
-            qCDebug(lcBase) << "listing entry is no plain file name" << name;
+            done.skippedNames.append(name);
             continue;
         }
         const CURLcode result

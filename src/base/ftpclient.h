@@ -25,6 +25,7 @@ struct FtpFolderDownloadReport {
     int fetchedCount = 0; // files stored in the local folder
     QString failedName; // the file whose transfer failed and stopped the download; empty when none
     int failedCode = 0; // its libcurl result code
+    QStringList skippedNames; // entries no local file can be named after, in download order
 };
 
 // The entries of an "NLST" answer: UTF-8 lines ending in "\r\n" or "\n", empty lines dropped.
@@ -59,9 +60,10 @@ bool ftpDownloadToFile(const QString &fileUrl, const QString &credentials, const
 
 // Downloads the files of the folder URL chosen by ftpFolderDownloadOrder into localFolder under
 // their names, over one control connection; the first failed file stops the download. Listing
-// entries that are not plain base names are never fetched. Returns libcurl's code of the listing
-// (0 when the folder was listed, whatever happened to the files; 1 when no transfer handle could
-// be made); the report, when given, tells what happened to the files.
+// entries that are not plain base names or are longer than a local file name may be (NAME_MAX
+// bytes) are skipped: logged, named in the report, never fetched. Returns libcurl's code of the
+// listing (0 when the folder was listed, whatever happened to the files; 1 when no transfer handle
+// could be made); the report, when given, tells what happened to the files.
 int ftpDownloadFolderFiles(const QString &folderUrl, const QString &credentials, const QString &localFolder,
                            const QString &suffix, const QString &prefix, FtpFolderDownloadReport *report = nullptr,
                            const FtpTransferLimits &limits = FtpTransferLimits());

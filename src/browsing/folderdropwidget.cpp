@@ -33,8 +33,6 @@ void FolderDropWidget::dropEvent(QDropEvent *event)
         const QString path = url.toLocalFile();
         const QFileInfo info(path);
         if (!path.isEmpty() && info.isDir()) {
-            if (path.contains(QLatin1Char('.')))
-                break;
             qCDebug(lcBrowsing) << "拖拽的文件夹路径：" << path;
             emit folderDropped(path);
             event->acceptProposedAction();

@@ -91,17 +91,28 @@ QByteArray join(const uint8_t *data, const std::vector<Unit> &units, int64_t uni
     return at == std::size_t(packet.size()) ? packet : QByteArray();
 }
 
-// NAL header 06 and payload type 05, and as much of the all-zero identifier as the packet holds.
-// An encoder's own user-data SEI (a unit of the same type) carries a non-zero identifier in the
-// same place; a split can only change the identifier's last bytes, before a 01 that follows it.
-bool hasTemperatureSignature(const uint8_t *data, std::size_t size)
+// NAL header 06 and payload type 05: a temperature packet or another user-data SEI.
+bool hasSeiPayloadType(const uint8_t *data, std::size_t size)
 {
     constexpr std::size_t kTypeEnd = 6;
+    return data && size >= kTypeEnd && data[4] == 0x06 && data[5] == 0x05;
+}
+
+// The whole length-prefixed form of payload length n: n + 11 bytes, BE length n + 7, n at bytes 6
+// to 9, the stop byte last.
+bool isWhole(const uint8_t *data, std::size_t size, int64_t payloadLength)
+{
+    return int64_t(size) == payloadLength + 7 + kNalHeaderSize && int64_t(readBE32(data)) == payloadLength + 7
+        && int64_t(readLE32(data + 6)) == payloadLength && data[size - 1] == kStopByte;
+}
+
+// As much of the all-zero identifier as the packet holds. An encoder's own user-data SEI carries a
+// non-zero identifier in the same place; a split can only change the identifier's last bytes,
+// before a 01 that follows it.
+bool hasZeroIdentifier(const uint8_t *data, std::size_t size)
+{
     constexpr std::size_t kKeptIdentifierEnd = kPayloadOffset + kIdentifierSize - 3;
-    if (!data || size < kTypeEnd || data[4] != 0x06 || data[5] != 0x05)
-        return false;
-    const std::size_t end = std::min(size, kKeptIdentifierEnd);
-    return std::all_of(data + std::min(size, std::size_t(kPayloadOffset)), data + end,
+    return std::all_of(data + std::min(size, std::size_t(kPayloadOffset)), data + std::min(size, kKeptIdentifierEnd),
                        [](uint8_t byte) { return byte == 0; });
 }
 
@@ -110,18 +121,21 @@ bool hasTemperatureSignature(const uint8_t *data, std::size_t size)
 Result scan(const uint8_t *data, std::size_t size, int64_t expectedLength)
 {
     Result result;
-    if (!hasTemperatureSignature(data, size) || expectedLength < kIdentifierSize + kBlockHeaderSize)
+    if (!hasSeiPayloadType(data, size) || expectedLength < kIdentifierSize + kBlockHeaderSize)
         return result;
-    result.kind = Kind::Broken;
-    if (size < kPayloadOffset + 1 || data[size - 1] != kStopByte || int64_t(readLE32(data + 6)) != expectedLength)
-        return result;
-    const int64_t unitLength = expectedLength + 7;
-    if (int64_t(readBE32(data)) == unitLength && int64_t(size) == unitLength + kNalHeaderSize) {
+    if (isWhole(data, size, expectedLength)) {
         result.kind = Kind::Temperature;
         result.packet = QByteArray(reinterpret_cast<const char *>(data), int(size));
         return result;
     }
+    // Only a zero identifier tells a damaged temperature packet from an encoder's own SEI.
+    if (!hasZeroIdentifier(data, size))
+        return result;
+    result.kind = Kind::Broken;
+    if (size < kPayloadOffset + 1 || data[size - 1] != kStopByte || int64_t(readLE32(data + 6)) != expectedLength)
+        return result;
     // A split packet is never shorter than the whole one and grows by one byte per short joint.
+    const int64_t unitLength = expectedLength + 7;
     if (int64_t(size) < unitLength + kNalHeaderSize || int64_t(size) > 2 * (unitLength + kNalHeaderSize))
         return result;
     std::vector<Unit> units;

@@ -1,14 +1,15 @@
 #pragma once
 
 // Recognition of the in-band temperature packets among the demuxed packets of the infrared
-// stream of a radiometric MP4 recording. A packet is a temperature packet when its NAL header 06
-// and payload type 05 stand at bytes 4 and 5 and the identifier from byte 10 on is zero as far as
-// the packet goes (an encoder's own user-data SEI has a non-zero one). It is whole when the
-// little-endian payload length n at bytes 6 to 9 equals the length a frame of the infrared stream
-// gives and the stop byte 0x80 is last. The muxer may have split the unit at 00 00 01 sequences
-// of its payload; such a packet is joined again from its length-prefixed units. Every length is
-// checked against the packet's size before it is used. Depends on QtCore only, so that the
-// fuzzer builds it alone.
+// stream of a radiometric MP4 recording. A packet with NAL header 06 and payload type 05 at bytes
+// 4 and 5 is a whole temperature packet, whatever its identifier holds, when the little-endian
+// payload length n at bytes 6 to 9 equals the length a frame of the infrared stream gives, the
+// big-endian unit length is n + 7 and the stop byte 0x80 is last. Any other such packet is a
+// temperature packet only when its identifier from byte 10 on is zero as far as the packet goes;
+// with a non-zero one it is an encoder's own user-data SEI. The muxer may have split the unit at
+// 00 00 01 sequences of its payload; such a packet is joined again from its length-prefixed
+// units. Every length is checked against the packet's size before it is used. Depends on QtCore
+// only, so that the fuzzer builds it alone.
 
 #include <QByteArray>
 

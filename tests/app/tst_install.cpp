@@ -1,5 +1,7 @@
 // Installs the program with `cmake --install` into a temporary prefix and starts what was installed.
 
+#include "app/singleinstanceguard.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -150,7 +152,8 @@ void TestInstall::installedProgramStartsFromItsLauncher()
         log += program.readAllStandardError();
     }
     QVERIFY2(log.contains(loaded), log.constData());
-    const QString socket = home.filePath(QStringLiteral("runtime/thermal-companion.socket"));
+    const QString socket = SingleInstanceGuard::socketPathFor(home.filePath(QStringLiteral("runtime")),
+                                                              QStringLiteral("thermal-companion"));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 30000);
 
     QProcess second;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -9,20 +10,37 @@
 class TestSingleInstance final : public QObject {
     Q_OBJECT
 private slots:
+    void secondGuardSeesFirst_data();
     void secondGuardSeesFirst();
     void leftoversOfACrashedRunAreTakenOver();
     void secondStartOfTheProgramExitsAtOnce();
 };
 
+void TestSingleInstance::secondGuardSeesFirst_data()
+{
+    QTest::addColumn<QString>("subfolder");
+    QTest::newRow("short") << QString();
+    // Past the 107 bytes a socket name may hold, with dots as in a user's folder names.
+    QTest::newRow("long, dotted") << QStringLiteral("ir.tools/") + QString(120, QLatin1Char('r'))
+            + QStringLiteral(".d");
+}
+
 void TestSingleInstance::secondGuardSeesFirst()
 {
-    QTemporaryDir folder;
-    auto first = std::make_unique<SingleInstanceGuard>(folder.path(), QStringLiteral("guard"));
+    QFETCH(QString, subfolder);
+    QTemporaryDir base;
+    const QString folder = QDir(base.path()).filePath(subfolder);
+    QVERIFY(QDir().mkpath(folder));
+    auto first = std::make_unique<SingleInstanceGuard>(folder, QStringLiteral("guard"));
     QVERIFY(!first->isAnotherRunning());
-    SingleInstanceGuard second(folder.path(), QStringLiteral("guard"));
+    // The first instance answers on its socket, so a later start sees it without the lock.
+    QLocalSocket peer;
+    peer.connectToServer(SingleInstanceGuard::socketPathFor(folder, QStringLiteral("guard")));
+    QVERIFY(peer.waitForConnected(2000));
+    SingleInstanceGuard second(folder, QStringLiteral("guard"));
     QVERIFY(second.isAnotherRunning());
     first.reset();
-    SingleInstanceGuard third(folder.path(), QStringLiteral("guard"));
+    SingleInstanceGuard third(folder, QStringLiteral("guard"));
     QVERIFY(!third.isAnotherRunning());
 }
 
@@ -63,7 +81,7 @@ void TestSingleInstance::secondStartOfTheProgramExitsAtOnce()
     first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     first.start(QStringLiteral(THERMAL_COMPANION_PATH), {});
     QVERIFY(first.waitForStarted());
-    const QString socketPath = QDir(runtime.path()).filePath(QStringLiteral("thermal-companion.socket"));
+    const QString socketPath = SingleInstanceGuard::socketPathFor(runtime.path(), QStringLiteral("thermal-companion"));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socketPath), 30000);
 
     QProcess second;

@@ -5,8 +5,11 @@ Usage: ftpserver.py PORT ROOT PASSWORD [OPTIONS]
 
 User "camera" reads ROOT at full speed; user "slow" reads it at 64 bytes/s.
 The listing of a folder named "evil" also names "../x.jpg"; one named "hostile" also names
-"../x.jpg" and "a\r\nDELE b.jpg". The name listing ("NLST") of a folder named "endless" never ends:
-it sends folder names at up to about 60 MB/s and stops only after ENDLESS_SECONDS.
+"../x.jpg" and "a\r\nDELE b.jpg"; one named "nul" also names NUL_NAME, which holds a NUL byte;
+one named "long" also names LONG_NAME, longer than a local file name may be, and serves it with
+the content of the folder's file "long-name". The name listing ("NLST") of a folder named
+"endless" never ends: it sends folder names at up to about 60 MB/s and stops only after
+ENDLESS_SECONDS.
 OPTIONS is a comma-separated list: "anonymous" lets anonymous logins read ROOT too;
 "throttle=N" limits every data transfer to N bytes/s; "user=NAME" adds user NAME with PASSWORD;
 "host=ADDRESS" listens on that loopback address instead of 127.0.0.1.
@@ -23,6 +26,10 @@ from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 
+NUL_NAME = "IMG20200101\x00000000.jpg"
+LONG_NAME = "IMG" + "x" * 279 + "20200101000000.jpg"
+
+
 class CameraFS(AbstractedFS):
     def listdir(self, path):
         names = super().listdir(path)
@@ -31,7 +38,26 @@ class CameraFS(AbstractedFS):
             names.append("../x.jpg")
         if folder == "hostile":
             names.append("a\r\nDELE b.jpg")
+        if folder == "nul":
+            names.append(NUL_NAME)
+        if folder == "long":
+            names.append(LONG_NAME)
         return names
+
+    @staticmethod
+    def served(path):
+        if os.path.basename(path) == LONG_NAME:
+            return os.path.join(os.path.dirname(path), "long-name")
+        return path
+
+    def open(self, filename, mode):
+        return super().open(self.served(filename), mode)
+
+    def isfile(self, path):
+        return super().isfile(self.served(path))
+
+    def getsize(self, path):
+        return super().getsize(self.served(path))
 
 
 ENDLESS_SECONDS = 20

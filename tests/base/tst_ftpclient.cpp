@@ -25,6 +25,11 @@ const QString kCredentials = QStringLiteral("camera:") + kPassword;
 // Larger than what the loopback socket buffers hold, so the receive-speed limit shows.
 constexpr int kBigSize = 4 * 1024 * 1024;
 
+// Entries the server adds to the listings of "nul" and "long".
+const QString kNulEntry = QStringLiteral("IMG20200101") + QChar(0) + QStringLiteral("000000.jpg");
+const QString kLongEntry
+    = QStringLiteral("IMG") + QString(279, QLatin1Char('x')) + QStringLiteral("20200101000000.jpg");
+
 using TestPeers::freePort;
 
 QByteArray pattern(int size)
@@ -76,6 +81,11 @@ private slots:
         QVERIFY(QFile::link(root + QStringLiteral("/nothing"), root + QStringLiteral("/broken/IMG20210101000000.jpg")));
         writeFile(root + QStringLiteral("/broken/IMG20220101000000.jpg"), "third");
         writeFile(root + QStringLiteral("/evil/IMG20200101000000.jpg"), "inside");
+        for (const QString &folder : { QStringLiteral("/nul/"), QStringLiteral("/long/") }) {
+            writeFile(root + folder + QStringLiteral("IMG20210101000000.jpg"), "one");
+            writeFile(root + folder + QStringLiteral("IMG20220101000000.jpg"), "two");
+        }
+        writeFile(root + QStringLiteral("/long/long-name"), "long");
 
         QVERIFY2(m_server.start(root, kPassword), "the FTP server did not start");
         m_port = m_server.port();
@@ -196,8 +206,33 @@ private slots:
         QCOMPARE(
             ftpDownloadFolderFiles(url("/evil/"), kCredentials, target, QStringLiteral(".jpg"), QString(), &report), 0);
         QCOMPARE(report.fetchedCount, 1);
+        QCOMPARE(report.skippedNames, QStringList { QStringLiteral("../x.jpg") });
         QCOMPARE(fileNames(target), QStringList { QStringLiteral("IMG20200101000000.jpg") });
         QVERIFY(!QFile::exists(local.filePath(QStringLiteral("x.jpg"))));
+    }
+
+    // The server lists the entry before the files; the 300-character one is fetched first.
+    void unstorableEntryIsSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("folder");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("NUL byte") << QByteArray("/nul/") << kNulEntry;
+        QTest::newRow("over 255 bytes") << QByteArray("/long/") << kLongEntry;
+    }
+    void unstorableEntryIsSkipped()
+    {
+        QFETCH(QByteArray, folder);
+        QFETCH(QString, entry);
+        QTemporaryDir local;
+        FtpFolderDownloadReport report;
+        QCOMPARE(ftpDownloadFolderFiles(url(folder.constData()), kCredentials, local.path(), QStringLiteral(".jpg"),
+                                        QString(), &report),
+                 0);
+        QCOMPARE(report.failedName, QString());
+        QCOMPARE(fileNames(local.path()),
+                 QStringList({ QStringLiteral("IMG20210101000000.jpg"), QStringLiteral("IMG20220101000000.jpg") }));
+        QCOMPARE(report.fetchedCount, 2);
+        QCOMPARE(report.skippedNames, QStringList { entry });
     }
 
     void downloadsWithSpeedLimit()

@@ -77,9 +77,12 @@ void TestBreadcrumbNavWidget::drops_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("folder") << QStringList { QStringLiteral("plain") } << "plain"
                             << "";
-    QTest::newRow("dotted folder stops") << QStringList { QStringLiteral("photos.2024/site"), QStringLiteral("a.jpg") }
-                                         << ""
-                                         << "";
+    // Dots are ordinary in Linux folder names, hidden folders included.
+    QTest::newRow("dotted folder") << QStringList { QStringLiteral("photos.2024/site"), QStringLiteral("a.jpg") }
+                                   << "photos.2024/site"
+                                   << "";
+    QTest::newRow("under a hidden folder") << QStringList { QStringLiteral(".hidden/2024.05") } << ".hidden/2024.05"
+                                           << "";
     QTest::newRow("file first") << QStringList { QStringLiteral("a.jpg"), QStringLiteral("plain") } << ""
                                 << "a.jpg";
     QTest::newRow("missing then folder") << QStringList { QStringLiteral("missing"), QStringLiteral("plain") }
@@ -95,6 +98,7 @@ void TestBreadcrumbNavWidget::drops()
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/dropXXXXXX"));
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("plain"))));
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("photos.2024/site"))));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral(".hidden/2024.05"))));
     QFile jpg(dir.filePath(QStringLiteral("a.jpg")));
     QVERIFY(jpg.open(QIODevice::WriteOnly));
     jpg.close();

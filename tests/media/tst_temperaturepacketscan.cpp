@@ -64,6 +64,7 @@ private slots:
     void wholeAndMalformed_data();
     void wholeAndMalformed();
     void splitByTheMuxer();
+    void encodersOwnSei();
     void hangingLengths();
 
 private:
@@ -116,6 +117,17 @@ void TestTemperaturePacketScan::wholeAndMalformed_data()
     putBE32(encoderFirst, 4 + encoderSei.size(), quint32(slice.size()));
     QTest::newRow("encoder's own SEI") << encoderFirst << qint64(kExpected) << int(Kind::Picture);
     QTest::newRow("empty") << QByteArray() << qint64(kExpected) << int(Kind::Picture);
+    // A frame source may fill the identifier slot: the packet is taken when it is whole, and is
+    // otherwise no more a temperature packet than the encoder's SEI is.
+    QByteArray named = whole;
+    named.replace(10, 16, "camera-0042-tpkt");
+    QTest::newRow("whole, other identifier") << named << qint64(kExpected) << int(Kind::Temperature);
+    QByteArray namedWrongN = named;
+    putLE32(namedWrongN, 6, quint32(kExpected - 2));
+    QTest::newRow("other identifier, wrong n") << namedWrongN << qint64(kExpected) << int(Kind::Picture);
+    QTest::newRow("other identifier, no stop byte")
+        << named.left(named.size() - 1) + char(0x81) << qint64(kExpected) << int(Kind::Picture);
+    QTest::newRow("other identifier, cut") << named.left(named.size() / 2) << qint64(kExpected) << int(Kind::Picture);
     // Split forms: one joint of the four-byte form keeps the size; two joints more than the
     // whole packet cannot be one joint; one short joint out of two free ones is not unique.
     const auto units = [&](const QVector<int> &lengths) {
@@ -150,6 +162,8 @@ void TestTemperaturePacketScan::wholeAndMalformed()
     if (QTest::currentDataTag() == QByteArray("whole")) {
         QCOMPARE(result.packet, packet);
         QCOMPARE(TemperaturePacketScan::blockOf(result.packet), RadiometricFixtures::block(3, kWidth, kHeight));
+    } else if (QTest::currentDataTag() == QByteArray("whole, other identifier")) {
+        QCOMPARE(result.packet, packet);
     } else if (result.kind == Kind::Temperature) {
         QCOMPARE(result.packet.size(), int(kExpected + 11));
     } else {
@@ -184,6 +198,19 @@ void TestTemperaturePacketScan::splitByTheMuxer()
     QCOMPARE(blocks, 11);
     QCOMPARE(split, 11);
     QVERIFY(longer > 0);
+}
+
+// The first packet of the encoder opens with its own user-data SEI, the same NAL and payload type
+// as a temperature packet: it is a picture for every frame size, never a broken block.
+void TestTemperaturePacketScan::encodersOwnSei()
+{
+    const QVector<QByteArray> packets = demuxPackets(startCodeFile());
+    QVERIFY(!packets.isEmpty());
+    const QByteArray &first = packets.front();
+    QCOMPARE(first.mid(4, 2), QByteArray::fromHex("0605"));
+    QVERIFY(first.contains("x264 - core"));
+    for (int64_t expected : { kExpected, TemperaturePacketScan::payloadLengthFor(2), int64_t(first.size() - 11) })
+        QCOMPARE(int(scanExact(first, expected).kind), int(Kind::Picture));
 }
 
 // Every cut of a split packet and every corrupted unit length stays inside the bytes.
