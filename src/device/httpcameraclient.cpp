@@ -10,7 +10,10 @@ HttpCameraClient::HttpCameraClient(int port, int transferTimeoutMs, QObject *par
     : QObject(parent)
     , m_port(port)
     , m_transferTimeoutMs(transferTimeoutMs)
-{ }
+{
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &HttpCameraClient::abortOverdueReply);
+}
 
 HttpCameraClient::~HttpCameraClient()
 {
@@ -44,7 +47,6 @@ void HttpCameraClient::dispatchRequest()
         return;
     }
     QNetworkRequest request(m_url);
-    request.setTransferTimeout(m_transferTimeoutMs);
     if (spec.method == HttpMethod::Post) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         m_reply = m_manager.post(request, httpRequestBody(head));
@@ -56,6 +58,15 @@ void HttpCameraClient::dispatchRequest()
     m_reply->setReadBufferSize(maxReplyBodyBytes);
     connect(m_reply, &QNetworkReply::finished, this, &HttpCameraClient::httpFinished);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpCameraClient::httpReadyRead);
+    m_deadline.start(m_transferTimeoutMs);
+}
+
+void HttpCameraClient::abortOverdueReply()
+{
+    if (!m_reply)
+        return;
+    qCDebug(lcDevice) << "http request not finished within" << m_transferTimeoutMs << "ms";
+    m_reply->abort();
 }
 
 bool HttpCameraClient::takeReplyBytes(QNetworkReply *reply)
@@ -78,6 +89,7 @@ void HttpCameraClient::httpReadyRead()
 
 void HttpCameraClient::httpFinished()
 {
+    m_deadline.stop();
     QNetworkReply *reply = m_reply;
     m_reply = nullptr;
     reply->deleteLater();

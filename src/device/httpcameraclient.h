@@ -9,6 +9,7 @@
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QTimer>
 
 class QNetworkReply;
 
@@ -48,6 +49,8 @@ signals:
 
 private:
     void dispatchRequest();
+    // The request in flight outlived transferTimeoutMs: it is aborted, and httpFinished reports it.
+    void abortOverdueReply();
     void httpReadyRead();
     void httpFinished();
     // Moves what the reply has buffered into the body; false, with nothing moved, when the body
@@ -59,6 +62,8 @@ private:
 
     QNetworkAccessManager m_manager;
     QNetworkReply *m_reply = nullptr;
+    // Runs from the request's start to its end: a trickling body does not extend it.
+    QTimer m_deadline;
     QUrl m_url;
     QList<HttpRequestItem> m_requestQueue;
     QString m_baseUrl;

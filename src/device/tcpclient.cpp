@@ -6,6 +6,7 @@
 #include "device/devicelog.h"
 #include "platform/mqttlink.h"
 #include "platform/wintcpsocket.h"
+#include "tempcalc/qvokeatempcalculautil.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -402,15 +403,23 @@ void TcpClient::delMqttMessageReceived(const QByteArray &message, const QString 
 void TcpClient::handleModeMessage(const QByteArray &message)
 {
     const QList<QJsonValue> values = jsonValues(message, { QStringLiteral("mode"), QStringLiteral("shot") });
-    int mode = 0;
-    QVector<float> shot;
-    if (values.size() != 2 || !wholeNumber(values[0], mode) || !lensShot(values[1], shot)) {
+    if (values.size() != 2) {
         qCDebug(lcDevice) << "MQTT mode message ignored," << message.size() << "bytes";
         return;
     }
-    emit sendMenuTempGear(m_devType, mode - 1);
-    emit sendTempType(m_devType, familyATempType(mode));
-    emit sendLensCompensationData(shot);
+    // Each field is taken on its own: the gear follows a valid mode whatever the lens table holds.
+    int mode = 0;
+    if (wholeNumber(values[0], mode)) {
+        emit sendMenuTempGear(m_devType, mode - 1);
+        emit sendTempType(m_devType, familyATempType(mode));
+    } else {
+        qCDebug(lcDevice) << "MQTT mode value ignored";
+    }
+    QVector<float> shot;
+    if (lensShot(values[1], shot) && QvoKeATempCalculaUtil::isUsableLensGray(shot))
+        emit sendLensCompensationData(shot);
+    else
+        qCDebug(lcDevice) << "MQTT lens table ignored, the one before is kept";
 }
 
 void TcpClient::handleLensMessage(const QByteArray &message)

@@ -107,8 +107,9 @@ public slots:
     // Appends received bytes and handles every complete frame of the family's framing.
     void delRevDataSlot(const QByteArray &sendData);
     void delSendNoDataTip();
-    // Taken only whole: "mode" a whole number with "shot" six finite numbers, or "lens" a whole
-    // number; any other message changes nothing.
+    // A "mode" message needs both keys; of those, a whole-number "mode" is taken, and a "shot" of
+    // six finite numbers that the temperature calculation can use as its lens table. A "lens"
+    // message is taken when "lens" is a whole number. Anything else changes nothing.
     void delMqttMessageReceived(const QByteArray &message, const QString &topic);
     void subMqttTopic();
     // Family B only.

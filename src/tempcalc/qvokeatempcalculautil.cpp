@@ -4,6 +4,8 @@
 #include "tempcalc/blackbodycorrection.h"
 #include "tempcalc/distancepolynomial.h"
 #include "tempcalc/kxinternal.h"
+#include "tempcalc/tempcalclog.h"
+#include "tempcalc/tempengine.h"
 #include "tempcalc/truncation.h"
 
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -156,10 +159,26 @@ void QvoKeATempCalculaUtil::setGlobalParameters(float emissivity, float reflecte
                            m_record.reflectedTemp, m_record.airTemp);
 }
 
-void QvoKeATempCalculaUtil::setLensGray(const QVector<float> &values)
+bool QvoKeATempCalculaUtil::isUsableLensGray(const QVector<float> &values)
 {
     if (values.size() < 6)
+        return false;
+    const std::optional<std::array<float, 4>> coefs = TempEngine::lensCoefficients(values.constData(), values.size());
+    if (!coefs)
+        return true;
+    const auto usable = [](float slope, float offset) {
+        return slope != 0.0f && std::fabs(slope) * 65535.0f + std::fabs(offset) < kCountTruncationLimit;
+    };
+    const std::array<float, 4> &k = *coefs;
+    return usable(k[0], k[1]) && usable(k[2], k[3]);
+}
+
+void QvoKeATempCalculaUtil::setLensGray(const QVector<float> &values)
+{
+    if (!isUsableLensGray(values)) {
+        qCDebug(lcTempCalc) << "lens table refused:" << values;
         return;
+    }
     m_lensGray = values;
     KXSetLensGray(m_engine, m_lensGray.constData(), m_lensGray.size());
 }

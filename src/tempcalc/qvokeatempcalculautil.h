@@ -53,9 +53,13 @@ public:
     void setGlobalParameters(float emissivity, float reflectedTemp, float ambientTemp, float airTemp, float humidity,
                              float distance);
 
-    // The engine's lens count table: three target counts, then three measured ones. A vector
-    // with fewer than six values is rejected and the previous table kept.
+    // The engine's lens count table: three target counts, then three measured ones. A table
+    // that is not isUsableLensGray is rejected and the previous one kept.
     void setLensGray(const QVector<float> &values);
+    // At least six values, and every lens segment the table switches on has distinct ends on
+    // both sides and gives each count 0..65535 a corrected count: a segment with equal measured
+    // ends divides by zero, one with equal target ends maps every count to one.
+    static bool isUsableLensGray(const QVector<float> &values);
 
     // Live path, once per frame: stores both temperatures, sets the base temperature
     // (fixedBaseTemp, or boardTemp + 14) and converts.

@@ -471,23 +471,31 @@ void TempEngine::setDiffTable(const float values[8])
     std::copy(values, values + 8, m_diffTable.begin());
 }
 
-void TempEngine::setLensGray(const float values[6], int count)
+std::optional<std::array<float, 4>> TempEngine::lensCoefficients(const float values[6], int count)
 {
-    std::copy(values, values + 6, m_lensTable.begin());
-    m_lensMode = count / 2;
+    const int mode = count / 2;
+    if (mode != 2 && mode != 3)
+        return std::nullopt;
     const float *v = values;
-    float *k = m_lensCoefs.data();
-    if (m_lensMode != 2 && m_lensMode != 3)
-        return;
+    std::array<float, 4> k {};
     k[0] = (v[0] - v[1]) / (v[3] - v[4]);
     k[1] = v[0] - k[0] * v[3];
-    if (m_lensMode == 2) {
+    if (mode == 2) {
         k[2] = 1.0f;
         k[3] = 0.0f;
     } else {
         k[2] = (v[1] - v[2]) / (v[4] - v[5]);
         k[3] = v[1] - k[2] * v[4];
     }
+    return k;
+}
+
+void TempEngine::setLensGray(const float values[6], int count)
+{
+    std::copy(values, values + 6, m_lensTable.begin());
+    m_lensMode = count / 2;
+    if (const std::optional<std::array<float, 4>> coefs = lensCoefficients(values, count))
+        m_lensCoefs = *coefs;
 }
 
 void TempEngine::setGlobalParameters(float ambient, float humidity, float distance, float emissivity, float reflected,

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class TempEngine final {
@@ -44,6 +45,10 @@ public:
     };
 
     TempEngine();
+
+    // Slope and offset of the two lens segments of table values for lens mode count / 2: mode 2
+    // one line (the second pair 1, 0), mode 3 two segments; none for any other mode (stage off).
+    static std::optional<std::array<float, 4>> lensCoefficients(const float values[6], int count);
 
     void setBaseGrayCorr(float value) { m_baseGray = value; }
     void setDrifTemp(float value) { m_drift = value; }

@@ -18,11 +18,14 @@ inline int truncateToInt(float value)
     return static_cast<int>(value);
 }
 
+// Magnitudes below this have the integer representation truncateToCount needs.
+constexpr float kCountTruncationLimit = 9.0e18f;
+
 // Truncation toward zero keeping the low 16 bits, as a 16-bit count is stored; a value
 // without an integer representation becomes 0.
 inline uint16_t truncateToCount(float value)
 {
-    if (!(std::fabs(value) < 9.0e18f))
+    if (!(std::fabs(value) < kCountTruncationLimit))
         return 0;
     return static_cast<uint16_t>(static_cast<int64_t>(value));
 }

@@ -652,8 +652,10 @@ void TestControlLink::familyAStateOverMqtt()
     publish(R"(get/ir/dev/mode not json)");
     publish(R"(get/ir/dev/lens {"lens": 3})");
     publish(R"(get/ir/dev/lens {"lens": null})");
+    // The gear follows a valid mode also when the lens table is malformed or unusable.
     publish(R"(get/ir/dev/mode {"mode": 2, "shot": [7]})");
-    publish(R"(get/ir/dev/mode {"mode": 2, "shot": [7, 7, 7, 7, 7, 7]})");
+    publish(R"(get/ir/dev/mode {"mode": 1, "shot": [0, 0, 0, 0, 0, 0]})");
+    publish(R"(get/ir/dev/mode {"mode": 2, "shot": [3600, 4600, 10600, 3500, 4500, 10000]})");
     const QStringList expected {
         QStringLiteral("gear 17 101"),
         QStringLiteral("mode 17 1"),
@@ -661,7 +663,11 @@ void TestControlLink::familyAStateOverMqtt()
         QStringLiteral("lens 17 3"),
         QStringLiteral("gear 17 1"),
         QStringLiteral("mode 17 1"),
-        QStringLiteral("shot [7 7 7 7 7 7]"),
+        QStringLiteral("gear 17 0"),
+        QStringLiteral("mode 17 0"),
+        QStringLiteral("gear 17 1"),
+        QStringLiteral("mode 17 1"),
+        QStringLiteral("shot [3600 4600 10600 3500 4500 10000]"),
     };
     QTRY_VERIFY_WITH_TIMEOUT(lines.size() >= expected.size(), 5000);
     QTest::qWait(500);

@@ -478,14 +478,18 @@ void TestTcpClient::mqttMessages_data()
     QTest::newRow("mode 2") << mode << modeMessage("2") << modeLines(1, 1, shotLine);
     QTest::newRow("mode 1") << mode << modeMessage("1") << modeLines(0, 0, shotLine);
     QTest::newRow("mode 2.0 is whole") << mode << modeMessage("2.0") << modeLines(1, 1, shotLine);
-    // Anything off the record's types, counts and finite values changes nothing.
-    const QList<QPair<const char *, QByteArray>> refused {
+    // A field off the record's types, counts and finite values is not taken; the other one is.
+    const QList<QPair<const char *, QByteArray>> modeRefused {
         { "mode a string", modeMessage("\"2\"") },
         { "mode a fraction", modeMessage("3.7") },
-        { "mode null, shot null", modeMessage("null", "null") },
+        { "mode null", modeMessage("null") },
         { "mode true", modeMessage("true") },
         { "lowest int mode", modeMessage("-2147483648") },
         { "mode beyond int", modeMessage("2147483648") },
+    };
+    for (const auto &row : modeRefused)
+        QTest::newRow(row.first) << mode << row.second << QStringList { QStringLiteral("shot [%1]").arg(shotLine) };
+    const QList<QPair<const char *, QByteArray>> shotRefused {
         { "shot not an array", modeMessage("2", "4") },
         { "shot empty", modeMessage("2", "[]") },
         { "shot of five", modeMessage("2", "[1,2,3,4,5]") },
@@ -494,15 +498,25 @@ void TestTcpClient::mqttMessages_data()
         { "shot with null", modeMessage("2", "[1,2,3,4,5,null]") },
         { "shot beyond float", modeMessage("2", "[1,2,3,4,5,1e39]") },
         { "shot below float", modeMessage("2", "[1,2,3,4,5,-1e39]") },
+        // Lens tables the temperature calculation cannot use.
+        { "shot all zero", modeMessage("2", "[0,0,0,0,0,0]") },
+        { "shot equal measured ends", modeMessage("2", "[3600,4600,10600,3500,3500,10000]") },
+        { "shot second segment's measured ends equal", modeMessage("2", "[3600,4600,10600,3500,4500,4500]") },
+        { "shot equal target ends", modeMessage("2", "[3600,4600,4600,3500,4500,10000]") },
+        { "shot line beyond the counts", modeMessage("2", "[1e30,0,-1e30,1,0,-1]") },
+    };
+    for (const auto &row : shotRefused)
+        QTest::newRow(row.first) << mode << row.second
+                                 << QStringList { QStringLiteral("gear 17 1"), QStringLiteral("mode 17 1") };
+    QTest::newRow("mode null, shot null") << mode << modeMessage("null", "null") << QStringList();
+    const QList<QPair<const char *, QByteArray>> lensRefused {
         { "lens a string", R"({"lens":"abc"})" },
         { "lens true", R"({"lens":true})" },
         { "lens an object", R"({"lens":{}})" },
         { "lens a fraction", R"({"lens":3.7})" },
     };
-    for (const auto &row : refused) {
-        const bool lensRow = QByteArray(row.first).startsWith("lens");
-        QTest::newRow(row.first) << (lensRow ? lens : mode) << row.second << QStringList();
-    }
+    for (const auto &row : lensRefused)
+        QTest::newRow(row.first) << lens << row.second << QStringList();
     QTest::newRow("without shot") << mode << QByteArray(R"({"mode":102})") << QStringList();
     QTest::newRow("not JSON") << mode << QByteArray("mode 102") << QStringList();
     QTest::newRow("lens") << lens << QByteArray(R"({"lens":3})") << QStringList { QStringLiteral("lens 17 3") };

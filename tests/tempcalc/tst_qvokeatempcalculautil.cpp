@@ -43,6 +43,20 @@ struct PhotoParams {
     }
 };
 
+// Every correction after the engine switched on: environment, black body and distance.
+PhotoParams correctedPhoto()
+{
+    PhotoParams photo;
+    photo.envCompensations[8] = 0.01f;
+    photo.envCompensations[9] = 0.2f;
+    photo.calFpaTemp = 31.5f;
+    photo.blackCount = 2;
+    photo.blackTemps = { 40, 38, 0, 0, 0, 0, 0, 0 };
+    photo.distanceTable = { 1.0f, 0.5f, 1.0f, 0.25f, 0, 0, 0, 0 };
+    photo.distance = 3.0f;
+    return photo;
+}
+
 std::vector<uint16_t> rampFrame()
 {
     std::vector<uint16_t> raw(kWidth * kHeight);
@@ -98,6 +112,9 @@ private slots:
     void fixedBaseIgnoresBoardTemp();
     void humidityTruncated();
     void shortLensTableRejected();
+    void unusableLensTableKeepsThePrevious_data();
+    void unusableLensTableKeepsThePrevious();
+    void nonFiniteTemperaturesStayNonFinite();
     void photoParametersRoundTrip();
 };
 
@@ -397,20 +414,53 @@ void TstQvoKeATempCalculaUtil::shortLensTableRejected()
     QVERIFY(sameBits(calculate(util), calculate(PhotoParams())));
 }
 
+void TstQvoKeATempCalculaUtil::unusableLensTableKeepsThePrevious_data()
+{
+    QTest::addColumn<QVector<float>>("table");
+    QTest::newRow("all zero") << QVector<float> { 0, 0, 0, 0, 0, 0 };
+    QTest::newRow("first segment's measured ends equal") << QVector<float> { 3600, 4600, 10600, 3500, 3500, 10000 };
+    QTest::newRow("second segment's measured ends equal") << QVector<float> { 3600, 4600, 10600, 3500, 4500, 4500 };
+    QTest::newRow("target ends equal") << QVector<float> { 3600, 3600, 10600, 3500, 4500, 10000 };
+    QTest::newRow("not finite") << QVector<float> { 3600, 4600, 10600, 3500, 4500, INFINITY };
+    QTest::newRow("line beyond the counts") << QVector<float> { 1e30f, 0, -1e30f, 1, 0, -1 };
+    QTest::newRow("seven values, degenerate") << QVector<float> { 7, 7, 7, 7, 7, 7, 7 };
+}
+
+void TstQvoKeATempCalculaUtil::unusableLensTableKeepsThePrevious()
+{
+    QFETCH(QVector<float>, table);
+    const QVector<float> previous { 3600, 4600, 10600, 3500, 4500, 10000 };
+    QvoKeATempCalculaUtil util;
+    util.setLensGray(previous);
+    const std::vector<float> expected = calculate(util);
+    util.setLensGray(table);
+    QCOMPARE(util.lensGray(), previous);
+    QVERIFY(sameBits(calculate(util), expected));
+
+    // A photo's table goes the same way: the identity of a fresh calculator stays.
+    PhotoParams photo;
+    photo.lensGray = table;
+    QVERIFY(sameBits(calculate(photo), calculate(PhotoParams())));
+}
+
+void TstQvoKeATempCalculaUtil::nonFiniteTemperaturesStayNonFinite()
+{
+    // Emissivity 0 gives the engine no finite temperature; no correction after it may make one.
+    PhotoParams photo = correctedPhoto();
+    QvoKeATempCalculaUtil util;
+    photo.apply(util);
+    util.setGlobalParameters(0.0f, 25.0f, 0.0f, 0.0f, 45.0f, 3.0f);
+    for (const float temperature : calculate(util))
+        QVERIFY2(!std::isfinite(temperature), qPrintable(QString::number(double(temperature))));
+}
+
 void TstQvoKeATempCalculaUtil::photoParametersRoundTrip()
 {
     // What the live view saves with a photo, read back by the analysis side.
-    PhotoParams photo;
+    PhotoParams photo = correctedPhoto();
     ConfigBlockBuilder block(6);
     block.setFloat(block.a() + 92, 3.0f);
     photo.config = block.bytes();
-    photo.envCompensations[8] = 0.01f;
-    photo.envCompensations[9] = 0.2f;
-    photo.calFpaTemp = 31.5f;
-    photo.blackCount = 2;
-    photo.blackTemps = { 40, 38, 0, 0, 0, 0, 0, 0 };
-    photo.distanceTable = { 1.0f, 0.5f, 1.0f, 0.25f, 0, 0, 0, 0 };
-    photo.distance = 3.0f;
     photo.humidity = 60.0f;
     QvoKeATempCalculaUtil live;
     photo.apply(live);
