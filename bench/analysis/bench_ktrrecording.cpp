@@ -219,6 +219,7 @@ BENCHMARK(BM_Copy1MiB)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTim
 
 int main(int argc, char **argv)
 {
+    benchsupport::useOffscreenPlatformByDefault();
     QGuiApplication app(argc, argv); // the preview draws label texts
     QStandardPaths::setTestModeEnabled(true);
     registerTempToolMetaTypes();

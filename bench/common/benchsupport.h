@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -119,6 +120,13 @@ inline void printComparison(const SummaryReporter &reporter, const std::string &
 }
 
 // Runs every benchmark selected on the command line through `reporter`.
+// Benchmarks run headless unless the caller chose a platform; call before the application object.
+inline void useOffscreenPlatformByDefault()
+{
+    if (!std::getenv("QT_QPA_PLATFORM") || !*std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
 inline void runBenchmarks(int &argc, char **argv, SummaryReporter &reporter)
 {
     benchmark::Initialize(&argc, argv);

@@ -166,6 +166,7 @@ void sustained(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
+    benchsupport::useOffscreenPlatformByDefault();
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     benchmark::RegisterBenchmark("sustained/B4/640x512/30fps", sustained)

@@ -120,8 +120,7 @@ BENCHMARK(BM_ToolListFrame)
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsupport::useOffscreenPlatformByDefault();
     QApplication app(argc, argv);
     benchsupport::SummaryReporter reporter;
     benchsupport::runBenchmarks(argc, argv, reporter);
