@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPolygonF>
@@ -466,15 +467,27 @@ void MainWindow::refreshPage(int id)
 
 void MainWindow::changeLanguage()
 {
-    if (!m_translator)
+    if (!m_translator) {
         m_translator = new QTranslator(this);
+        m_qtTranslator = new QTranslator(this);
+    }
     QCoreApplication::removeTranslator(m_translator);
-    const QString path
-        = translationFilePath(QCoreApplication::applicationDirPath(), SystemSettings::instance().language());
+    QCoreApplication::removeTranslator(m_qtTranslator);
+    const QString language = SystemSettings::instance().language();
+    const QString path = translationFilePath(QCoreApplication::applicationDirPath(), language);
     const bool loaded = m_translator->load(path);
     qCDebug(lcApp) << "translation" << path << (loaded ? "loaded" : "not found");
     if (loaded)
         QCoreApplication::installTranslator(m_translator);
+    // Qt's dialogs and standard buttons speak the same language.
+    const QString qtCatalogue = qtTranslationName(language);
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (qtCatalogue.isEmpty())
+        return;
+    if (m_qtTranslator->load(qtCatalogue, qtFolder))
+        QCoreApplication::installTranslator(m_qtTranslator);
+    else
+        qCDebug(lcApp) << "Qt translation" << qtCatalogue << "not found in" << qtFolder;
 }
 
 void MainWindow::delayedStart()

@@ -99,6 +99,7 @@ private:
     TipWidget *m_tipWidget = nullptr;
     DeviceNotices *m_deviceNotices = nullptr;
     QTranslator *m_translator = nullptr;
+    QTranslator *m_qtTranslator = nullptr; // Qt's own texts: dialogs, standard buttons
     QPointer<QMessageBox> m_damagedFilesBox;
     float m_dpiScale = 1.0f;
 };

@@ -8,21 +8,41 @@
 
 #include <cstring>
 
+namespace {
+
+struct LanguageFiles {
+    const char *prefix;
+    const char *file; // the program's own translation
+    const char *qtCatalogue; // Qt's translation of its dialogs and buttons
+};
+
+const LanguageFiles *languageFiles(const QString &language)
+{
+    static const LanguageFiles files[] = {
+        { "French", "main_fr.qm", "qt_fr" },   { "German", "main_de.qm", "qt_de" },
+        { "Italian", "main_it.qm", "qt_it" },  { "Spanish", "main_es.qm", "qt_es" },
+        { "Swedish", "main_sv.qm", "qt_sv" },  { "Polish", "main_pl.qm", "qt_pl" },
+        { "Czech", "main_es_CZ.qm", "qt_cs" },
+    };
+    for (const LanguageFiles &entry : files) {
+        if (language.startsWith(QLatin1String(entry.prefix)))
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QString translationFileName(const QString &language)
 {
-    static const struct {
-        const char *prefix;
-        const char *file;
-    } files[] = {
-        { "French", "main_fr.qm" },   { "German", "main_de.qm" },  { "Italian", "main_it.qm" },
-        { "Spanish", "main_es.qm" },  { "Swedish", "main_sv.qm" }, { "Polish", "main_pl.qm" },
-        { "Czech", "main_es_CZ.qm" },
-    };
-    for (const auto &entry : files) {
-        if (language.startsWith(QLatin1String(entry.prefix)))
-            return QLatin1String(entry.file);
-    }
-    return QStringLiteral("main_en.qm");
+    const LanguageFiles *files = languageFiles(language);
+    return files ? QLatin1String(files->file) : QStringLiteral("main_en.qm");
+}
+
+QString qtTranslationName(const QString &language)
+{
+    const LanguageFiles *files = languageFiles(language);
+    return files ? QLatin1String(files->qtCatalogue) : QString();
 }
 
 QString translationFilePath(const QString &appDir, const QString &language)

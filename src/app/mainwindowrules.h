@@ -10,6 +10,8 @@ class QByteArray;
 
 // The translation file for a language setting, chosen by its prefix; English for anything else.
 QString translationFileName(const QString &language);
+// Qt's own catalogue for the language ("qt_fr"), empty for English, which Qt speaks untranslated.
+QString qtTranslationName(const QString &language);
 // appDir + "/qvotranslation/" + the file.
 QString translationFilePath(const QString &appDir, const QString &language);
 

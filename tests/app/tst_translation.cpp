@@ -2,6 +2,7 @@
 #include "albumparts/fileselectdialog.h"
 #include "analysis/toolchartselectdialog.h"
 #include "app/mainwindow.h"
+#include "app/mainwindowrules.h"
 #include "base/systemsettings.h"
 #include "browsing/addfiledialog.h"
 #include "browsing/downdialog.h"
@@ -19,14 +20,17 @@
 #include "widgets/exportdialogs.h"
 #include "widgets/inputtextdialog.h"
 #include "widgets/pdftemplateselectdialog.h"
+#include "widgets/savefiledialog.h"
 #include "widgets/twochoicedialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMutex>
 #include <QProcess>
@@ -60,6 +64,8 @@ private slots:
     void dialogsShowNoChinese();
     void languagePageSwitchesTheWholeInterface_data();
     void languagePageSwitchesTheWholeInterface();
+    void qtDialogsSpeakTheChosenLanguage_data();
+    void qtDialogsSpeakTheChosenLanguage();
 
 private:
     // Texts shown under root that are Chinese, or that another language file has and qmFile has not:
@@ -542,6 +548,109 @@ void TestTranslation::languagePageSwitchesTheWholeInterface()
         found += missedTexts();
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// The texts a user reads in a dialog: labels, buttons, and the headers of its lists.
+QStringList readableTexts(const QWidget *dialog)
+{
+    QStringList texts;
+    for (const QLabel *label : dialog->findChildren<QLabel *>())
+        if (label->isVisible())
+            texts << label->text();
+    for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+        if (button->isVisible())
+            texts << button->text();
+    for (const QAbstractItemView *view : dialog->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *model = view->model();
+        if (!view->isVisible() || !model)
+            continue;
+        for (int column = 0; column < model->columnCount(); ++column)
+            texts << model->headerData(column, Qt::Horizontal).toString();
+    }
+    return texts;
+}
+
+// Qt's English texts of its save dialog and question boxes that its catalogue for the language
+// translates into something else (a word both languages share, as German "Name", stays).
+QStringList untranslatedOf(const QStringList &texts, const QTranslator &qtCatalogue)
+{
+    // Each text with the context Qt 5 takes it from.
+    static const struct {
+        const char *context;
+        const char *text;
+    } english[] = {
+        { "QFileDialog", "Look in:" },  { "QFileDialog", "File name:" }, { "QFileDialog", "Files of type:" },
+        { "QFileSystemModel", "Name" }, { "QFileSystemModel", "Size" },  { "QFileSystemModel", "Date Modified" },
+        { "QPlatformTheme", "Save" },   { "QPlatformTheme", "Cancel" },  { "QPlatformTheme", "&Yes" },
+        { "QPlatformTheme", "&No" },
+    };
+    QStringList found;
+    for (const auto &entry : english) {
+        const QString translated = qtCatalogue.translate(entry.context, entry.text);
+        if (texts.contains(QLatin1String(entry.text)) && !translated.isEmpty()
+            && translated != QLatin1String(entry.text))
+            found << QLatin1String(entry.text);
+    }
+    return found;
+}
+
+} // namespace
+
+void TestTranslation::qtDialogsSpeakTheChosenLanguage_data()
+{
+    QTest::addColumn<QString>("setting");
+    for (const PageLanguage &language : kPageLanguages) {
+        if (qstrcmp(language.setting, "English") != 0)
+            QTest::newRow(language.setting) << QString::fromLatin1(language.setting);
+    }
+}
+
+// The toolkit's own save dialog and the replace question speak the chosen language too.
+void TestTranslation::qtDialogsSpeakTheChosenLanguage()
+{
+    QFETCH(QString, setting);
+    SystemSettings::instance().setLanguage(setting);
+    m_window->changeLanguage();
+    QTemporaryDir folder;
+    QFile existing(folder.filePath(QStringLiteral("report.pdf")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    QStringList dialogTexts;
+    QStringList questionTexts;
+    // Reads the save dialog, answers it with the existing file's name typed without its extension, then
+    // reads the replace question that follows, declines it and closes the dialog.
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        QWidget *dialog = QApplication::activeModalWidget();
+        dialogTexts = readableTexts(dialog);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(QStringLiteral("report"));
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget()
+                        && QApplication::activeModalWidget()->inherits("QMessageBox"));
+            QWidget *question = QApplication::activeModalWidget();
+            questionTexts = readableTexts(question);
+            QTest::keyClick(question, Qt::Key_Escape);
+            // Declining leaves the save dialog open: the user closes it.
+            QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    SaveFileDialog::getSaveFileName(m_window.get(), QStringLiteral("Export"),
+                                    folder.filePath(QStringLiteral("new.pdf")), QStringLiteral("PDF (*.pdf)"));
+    SystemSettings::instance().setLanguage(QStringLiteral("chinese"));
+    m_window->changeLanguage();
+
+    QVERIFY(!dialogTexts.isEmpty());
+    QVERIFY(!questionTexts.isEmpty());
+    QTranslator qtCatalogue;
+    QVERIFY(qtCatalogue.load(qtTranslationName(setting), QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
+    const QStringList english = untranslatedOf(dialogTexts + questionTexts, qtCatalogue);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1String(", "))));
 }
 
 QTEST_MAIN(TestTranslation)
