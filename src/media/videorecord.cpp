@@ -72,6 +72,7 @@ VideoRecord::VideoRecord(QObject *parent)
 VideoRecord::VideoRecord(TickDriver driver, std::unique_ptr<AudioCapture> capture, QObject *parent)
     : QObject(parent)
     , m_driver(driver)
+    , m_clock(driver == TickDriver::Timer ? monotonicClock() : MonotonicClock())
     , m_capture(std::move(capture))
     , m_audioSink(new IODevice(this))
 {
@@ -200,6 +201,7 @@ bool VideoRecord::openOutput(const QString &path, int w, int h, int fps, int max
     }
 
     m_audioRunning = m_haveAudio && !m_capture->hasError();
+    m_startMs = m_clock ? m_clock() : 0;
     if (m_driver == TickDriver::Timer) {
         m_frameTimer.setInterval(1000 / fps);
         m_frameTimer.start();
@@ -407,55 +409,95 @@ void VideoRecord::onFrameTimer()
 {
     if (m_recordState != 1)
         return;
-    if (m_kind != Kind::Plain) {
-        QByteArray temp;
-        QByteArray config;
-        const RadiometricFrameSource &source = m_sideFileSource ? m_sideFileSource : m_seiSource;
-        if (source)
-            source(reinterpret_cast<uchar *>(m_y.data()), temp, config, planeOrNull(m_secondY), planeOrNull(m_secondU),
-                   planeOrNull(m_secondV));
-        if (m_haveVideo)
-            write_video_frame(reinterpret_cast<uint8_t *>(m_y.data()));
-        const qint64 k = m_video.nextPts - 1;
-        if (k >= 0 && k % m_interval == 0) {
-            if (m_kind == Kind::SideFile) {
-                m_configSizes.append(config.size());
-                m_tempFile.write(temp);
-                m_configFile.write(config);
-            } else {
-                m_pendingBlocks.queueFrame(k, temp);
-            }
-            if (k == 0) {
-                m_firstY8 = m_y;
-                m_firstTemp = temp;
-                m_firstConfig = config;
-                m_firstSecondY = m_secondY;
-                m_firstSecondU = m_secondU;
-                m_firstSecondV = m_secondV;
-            }
-        }
-        if (m_secondEnabled)
-            write_video_frame(&m_second, reinterpret_cast<const uint8_t *>(m_secondY.constData()),
-                              reinterpret_cast<const uint8_t *>(m_secondU.constData()),
-                              reinterpret_cast<const uint8_t *>(m_secondV.constData()));
-    } else {
-        if (m_plainSource)
-            m_plainSource(reinterpret_cast<uchar *>(m_y.data()), reinterpret_cast<uchar *>(m_u.data()),
-                          reinterpret_cast<uchar *>(m_v.data()));
-        if (m_haveVideo)
-            write_video_frame(&m_video, reinterpret_cast<const uint8_t *>(m_y.constData()),
-                              reinterpret_cast<const uint8_t *>(m_u.constData()),
-                              reinterpret_cast<const uint8_t *>(m_v.constData()));
+    const qint64 limit = frameLimit();
+    // Missed slots are filled, at most a second of them per tick; the rest follow on later ticks.
+    const qint64 last = std::min({ dueSlot(), limit - 1, m_video.nextPts + m_fps });
+    qint64 count = last - m_video.nextPts + 1;
+    if (count <= 0)
+        return; // an early tick: its slot has its frame
+    if (m_video.nextPts > 0) {
+        for (; count > 1; --count)
+            writeFrame(); // the frame before, repeated
     }
+    pullFrame();
+    for (; count > 0; --count)
+        writeFrame();
     if (m_audioRunning)
         return;
     const qint64 frames = m_video.nextPts;
     emit onDurationChanged(frames / m_fps, frames);
-    if (av_compare_ts(frames, AVRational { 1, m_fps }, m_maxSeconds, AVRational { 1, 1 }) >= 0) {
+    if (frames >= limit) {
         qCDebug(lcMedia) << "定时录像完成" << frames;
         closeRecord();
         QTimer::singleShot(kRecordOverDelayMs, this, &VideoRecord::recordOver);
     }
+}
+
+qint64 VideoRecord::frameLimit() const
+{
+    return std::max<qint64>(qint64(m_maxSeconds) * m_fps, 1);
+}
+
+// An on-time tick comes one slot after the one before; the nearest slot boundary lets a tick a
+// little early or late keep its slot.
+qint64 VideoRecord::dueSlot() const
+{
+    if (!m_clock)
+        return m_video.nextPts;
+    const qint64 elapsedMs = m_clock() - m_startMs;
+    return (elapsedMs * m_fps + 500) / 1000 - 1;
+}
+
+void VideoRecord::pullFrame()
+{
+    if (m_kind == Kind::Plain) {
+        if (m_plainSource)
+            m_plainSource(reinterpret_cast<uchar *>(m_y.data()), reinterpret_cast<uchar *>(m_u.data()),
+                          reinterpret_cast<uchar *>(m_v.data()));
+        return;
+    }
+    m_temp.clear();
+    m_config.clear();
+    const RadiometricFrameSource &source = m_sideFileSource ? m_sideFileSource : m_seiSource;
+    if (source)
+        source(reinterpret_cast<uchar *>(m_y.data()), m_temp, m_config, planeOrNull(m_secondY), planeOrNull(m_secondU),
+               planeOrNull(m_secondV));
+}
+
+// Encodes the frame the planes, m_temp and m_config hold into the next slot.
+void VideoRecord::writeFrame()
+{
+    if (m_kind == Kind::Plain) {
+        if (m_haveVideo)
+            write_video_frame(&m_video, reinterpret_cast<const uint8_t *>(m_y.constData()),
+                              reinterpret_cast<const uint8_t *>(m_u.constData()),
+                              reinterpret_cast<const uint8_t *>(m_v.constData()));
+        return;
+    }
+    if (m_haveVideo)
+        write_video_frame(reinterpret_cast<uint8_t *>(m_y.data()));
+    const qint64 k = m_video.nextPts - 1;
+    if (k >= 0 && k % m_interval == 0) {
+        if (m_kind == Kind::SideFile) {
+            m_configSizes.append(m_config.size());
+            m_tempFile.write(m_temp);
+            m_configFile.write(m_config);
+        } else {
+            m_pendingBlocks.queueFrame(k, m_temp);
+        }
+        if (k == 0) {
+            m_firstY8 = m_y;
+            m_firstTemp = m_temp;
+            m_firstConfig = m_config;
+            m_firstSecondY = m_secondY;
+            m_firstSecondU = m_secondU;
+            m_firstSecondV = m_secondV;
+        }
+    }
+    if (m_secondEnabled)
+        write_video_frame(&m_second, reinterpret_cast<const uint8_t *>(m_secondY.constData()),
+                          reinterpret_cast<const uint8_t *>(m_secondU.constData()),
+                          reinterpret_cast<const uint8_t *>(m_secondV.constData()));
 }
 
 bool VideoRecord::write_video_frame(uint8_t *y8)

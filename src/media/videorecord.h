@@ -6,6 +6,7 @@
 // and, for plain recordings, the microphone as AAC. Lives on the GUI thread; the sources are
 // called there, once per tick, and must return at once.
 
+#include "base/monotonicclock.h"
 #include "filemodel/ffmpegsupport.h"
 #include "media/aacencoder.h"
 #include "media/temperatureseipacket.h"
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 struct AVFormatContext;
 struct AVPacket;
@@ -66,6 +68,11 @@ public:
                              int maxSeconds);
     // Before a start; a close turns the second stream off again.
     void setSecondStream(bool enable, int w, int h);
+    // Before a start. The recording's time line: a tick's frame goes into the slot of 1 / fps s
+    // that this clock has reached since the start, and slots no tick came in repeat the frame
+    // before. The timer-driven recorder runs on the monotonic clock; without a clock every tick
+    // is the next slot.
+    void setClock(MonotonicClock clock) { m_clock = std::move(clock); }
     void closeRecord();
     int recordState() const { return m_recordState; }
 
@@ -105,6 +112,10 @@ private:
     void releaseOutput();
     void closeSideFiles();
 
+    qint64 frameLimit() const;
+    qint64 dueSlot() const;
+    void pullFrame();
+    void writeFrame();
     bool write_video_frame(uint8_t *y8);
     bool write_video_frame(OutputStream *ost, const uint8_t *y8, const uint8_t *u, const uint8_t *v);
     void write_audio_frame(const char *pcm, int bytes);
@@ -132,6 +143,8 @@ private:
     int m_interval = 1;
     TickDriver m_driver = TickDriver::Timer;
     QTimer m_frameTimer;
+    MonotonicClock m_clock;
+    qint64 m_startMs = 0;
     Kind m_kind = Kind::Plain;
     RadiometricFrameSource m_sideFileSource;
     RadiometricFrameSource m_seiSource;
@@ -147,6 +160,8 @@ private:
     QByteArray m_secondY;
     QByteArray m_secondU;
     QByteArray m_secondV;
+    QByteArray m_temp; // the frame's temperature data and config record, as last pulled
+    QByteArray m_config;
     QFile m_tempFile;
     QFile m_configFile;
     QVector<int> m_configSizes;

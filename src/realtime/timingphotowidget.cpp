@@ -5,17 +5,23 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-constexpr int kTickMs = 1000;
+constexpr qint64 kSecondMs = 1000;
 constexpr int kEndDelayMs = 200;
 const QString kLabelStyle = QStringLiteral("color:white;font-size:16px;");
 
 } // namespace
 
 TimingPhotoWidget::TimingPhotoWidget(QWidget *parent)
+    : TimingPhotoWidget(monotonicClock(), parent)
+{ }
+
+TimingPhotoWidget::TimingPhotoWidget(MonotonicClock clock, QWidget *parent)
     : QWidget(parent)
+    , steadyClock(std::move(clock))
 {
     setObjectName(QStringLiteral("TimingPhotoWidget"));
     setWindowTitle(QStringLiteral("Form"));
@@ -42,7 +48,8 @@ TimingPhotoWidget::TimingPhotoWidget(QWidget *parent)
         inner->addWidget(label);
     }
     tickTimer = new QTimer(this);
-    tickTimer->setInterval(kTickMs);
+    tickTimer->setSingleShot(true);
+    tickTimer->setTimerType(Qt::PreciseTimer);
     connect(tickTimer, &QTimer::timeout, this, &TimingPhotoWidget::deltimeout);
 }
 
@@ -76,29 +83,42 @@ void TimingPhotoWidget::startTiming()
 {
     ++seriesNumber;
     takenCount = 0;
-    remainingSeconds = countdownSeconds;
+    seriesStartMs = steadyClock();
     showCount();
-    updateTimeLabel();
     show();
     stopped = false;
-    tickTimer->start();
-    if (remainingSeconds == 0)
+    showTimeLeft();
+    if (countdownSeconds <= 0)
         requestPhoto();
 }
 
 void TimingPhotoWidget::deltimeout()
 {
-    --remainingSeconds;
-    if (remainingSeconds > 0) {
-        updateTimeLabel();
-        return;
-    }
-    requestPhoto();
+    if (msToNextPhoto() <= 0)
+        requestPhoto();
+    else
+        showTimeLeft();
+}
+
+// The next photo is due the countdown plus one interval per photo taken after the series' start.
+qint64 TimingPhotoWidget::msToNextPhoto() const
+{
+    const qint64 dueSeconds = qint64(countdownSeconds) + qint64(takenCount) * photoIntervalSeconds;
+    return seriesStartMs + dueSeconds * kSecondMs - steadyClock();
+}
+
+// Shows the whole seconds left and wakes when that number changes or the photo is due.
+void TimingPhotoWidget::showTimeLeft()
+{
+    const qint64 leftMs = std::max<qint64>(msToNextPhoto(), 0);
+    const qint64 seconds = (leftMs + kSecondMs - 1) / kSecondMs;
+    remainingSeconds = int(std::min<qint64>(seconds, std::numeric_limits<int>::max()));
+    updateTimeLabel();
+    tickTimer->start(int(leftMs - std::max<qint64>(seconds - 1, 0) * kSecondMs));
 }
 
 void TimingPhotoWidget::requestPhoto()
 {
-    remainingSeconds = photoIntervalSeconds;
     tickTimer->stop();
     emit toPhoto();
 }
@@ -118,9 +138,9 @@ void TimingPhotoWidget::photoTaken()
         });
         return;
     }
-    updateTimeLabel();
+    // A save that took past the next deadline has that photo taken from the event loop at once.
     if (!stopped)
-        tickTimer->start();
+        showTimeLeft();
 }
 
 void TimingPhotoWidget::stopTiming()

@@ -18,6 +18,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -122,6 +123,28 @@ QAudioFormat pcmFormat(int rate, int channels)
     return wantedCaptureFormat(rate, channels);
 }
 
+// The frame timer as a busy GUI thread delivers it: a tick every tickMs, but the thread is blocked
+// for the last blockMs of every second, so the tick due then comes when the block ends.
+struct BlockedTicks {
+    int tickMs = 40;
+    int blockMs = 0;
+    qint64 now = 0;
+
+    void next()
+    {
+        now += tickMs;
+        if (now % 1000 >= 1000 - blockMs)
+            now = (now / 1000 + 1) * 1000;
+    }
+};
+
+void fillGrey(uchar *y, uchar *u, uchar *v)
+{
+    std::memset(y, 80, 64 * 48);
+    std::memset(u, 128, 64 * 48 / 4);
+    std::memset(v, 128, 64 * 48 / 4);
+}
+
 } // namespace
 
 class TestVideoRecord final : public QObject {
@@ -134,6 +157,10 @@ private slots:
     void firstBlockWithEveryFrameSampled();
     void sideFileRecordingConverts();
     void timeLimitWithoutSound();
+    void framesFollowTheClock_data();
+    void framesFollowTheClock();
+    void timedRecordingEndsAtItsWallTime_data();
+    void timedRecordingEndsAtItsWallTime();
     void soundFollowsTheVideo();
     void radiometricRecordingHasNoSound();
     void basePathAndDir_data();
@@ -396,6 +423,111 @@ void TestVideoRecord::timeLimitWithoutSound()
     const Demuxed demuxed = demux(file);
     QCOMPARE(demuxed.kinds.size(), 1); // no microphone, no audio stream
     QCOMPARE(demuxed.packets.size(), 250);
+}
+
+void TestVideoRecord::framesFollowTheClock_data()
+{
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<int>("tickMs");
+    QTest::addColumn<int>("blockMs");
+    QTest::addColumn<bool>("sideFiles");
+    QTest::newRow("on time") << 25 << 40 << 0 << false;
+    QTest::newRow("30 fps on 33 ms ticks") << 30 << 33 << 0 << false;
+    QTest::newRow("blocked 400 ms a second") << 25 << 40 << 400 << false;
+    QTest::newRow("30 fps blocked 700 ms a second") << 30 << 33 << 700 << false;
+    QTest::newRow("side files, blocked 400 ms a second") << 25 << 40 << 400 << true;
+}
+
+// However late the ticks come, the file holds the frames of the wall time it was recorded in.
+void TestVideoRecord::framesFollowTheClock()
+{
+    QFETCH(int, fps);
+    QFETCH(int, tickMs);
+    QFETCH(int, blockMs);
+    QFETCH(bool, sideFiles);
+    constexpr int kSeconds = 3;
+    constexpr int kEvery = 3;
+    const QString file = path(QStringLiteral("clock_%1_%2_%3_%4.mp4").arg(fps).arg(tickMs).arg(blockMs).arg(sideFiles));
+    VideoRecord recorder(VideoRecord::TickDriver::Caller, std::make_unique<PushAudioCapture>(QAudioFormat()));
+    BlockedTicks ticks { tickMs, blockMs };
+    recorder.setClock([&ticks] { return ticks.now; });
+    auto source = std::make_shared<SyntheticSource>();
+    source->width = 64;
+    source->height = 48;
+    if (sideFiles) {
+        QVERIFY(recorder.startSideFileRecord(
+            file, 64, 48,
+            [source](uchar *y8, QByteArray &t, QByteArray &c, uchar *sy, uchar *su, uchar *sv) {
+                (*source)(y8, t, c, sy, su, sv);
+            },
+            fps, kEvery, 60));
+    } else {
+        QVERIFY(recorder.startRecord(file, 64, 48, fillGrey, fps, 60));
+    }
+    qint64 wallMs = 0;
+    for (ticks.next(); ticks.now <= kSeconds * 1000; ticks.next()) {
+        recorder.onFrameTimer();
+        wallMs = ticks.now;
+    }
+    recorder.closeRecord();
+
+    QCOMPARE(ffprobeProblems(file), QString());
+    const Demuxed demuxed = demux(file);
+    const int frames = demuxed.packets.size();
+    const qint64 expected = wallMs * fps / 1000;
+    const int tolerance = blockMs > 0 ? kSeconds : 1;
+    QVERIFY2(qAbs(frames - expected) <= tolerance,
+             qPrintable(QStringLiteral("%1 frames in %2 ms").arg(frames).arg(wallMs)));
+    // One slot after the other: the time line has no gap.
+    QVector<qint64> pts;
+    for (const Packet &packet : demuxed.packets)
+        pts.append(packet.pts);
+    std::sort(pts.begin(), pts.end());
+    const qint64 slot = av_rescale_q(1, AVRational { 1, fps }, demuxed.timeBases[0]);
+    for (int i = 1; i < pts.size(); ++i)
+        QCOMPARE(pts[i] - pts[i - 1], slot);
+    if (sideFiles) {
+        // Repeated frames carry their temperature records too.
+        const int records = (frames + kEvery - 1) / kEvery;
+        QCOMPARE(recorder.tempBlockSizes().size(), records);
+        QCOMPARE(QFileInfo(recordingSidePath(file, QStringLiteral(".temp"))).size(),
+                 qint64(records) * source->temps.first().size());
+    }
+}
+
+void TestVideoRecord::timedRecordingEndsAtItsWallTime_data()
+{
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<int>("tickMs");
+    QTest::addColumn<int>("blockMs");
+    QTest::newRow("on time") << 30 << 33 << 0;
+    QTest::newRow("blocked 500 ms a second") << 25 << 40 << 500;
+    QTest::newRow("30 fps blocked 700 ms a second") << 30 << 33 << 700;
+}
+
+void TestVideoRecord::timedRecordingEndsAtItsWallTime()
+{
+    QFETCH(int, fps);
+    QFETCH(int, tickMs);
+    QFETCH(int, blockMs);
+    constexpr int kLimitSeconds = 2;
+    const QString file = path(QStringLiteral("timed_%1_%2.mp4").arg(fps).arg(blockMs));
+    VideoRecord recorder(VideoRecord::TickDriver::Caller, std::make_unique<PushAudioCapture>(QAudioFormat()));
+    BlockedTicks ticks { tickMs, blockMs };
+    recorder.setClock([&ticks] { return ticks.now; });
+    QSignalSpy over(&recorder, &VideoRecord::recordOver);
+    QSignalSpy duration(&recorder, &VideoRecord::onDurationChanged);
+    QVERIFY(recorder.startRecord(file, 64, 48, fillGrey, fps, kLimitSeconds));
+    while (recorder.recordState() == 1 && ticks.now < 3 * kLimitSeconds * 1000) {
+        ticks.next();
+        recorder.onFrameTimer();
+    }
+    QCOMPARE(recorder.recordState(), 0);
+    QVERIFY2(qAbs(ticks.now - kLimitSeconds * 1000) < tickMs, qPrintable(QString::number(ticks.now)));
+    QVERIFY(over.wait(2000));
+    QCOMPARE(duration.last().at(0).toLongLong(), qlonglong(kLimitSeconds));
+    QCOMPARE(duration.last().at(1).toLongLong(), qlonglong(kLimitSeconds * fps));
+    QCOMPARE(demux(file).packets.size(), kLimitSeconds * fps);
 }
 
 // 48 kHz mono pushed after every frame: the AAC stream lasts as long as the video within one

@@ -3,7 +3,10 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 class TestTimingPhotoWidget final : public QObject {
     Q_OBJECT
@@ -14,6 +17,8 @@ private slots:
     void lastPhotoEndsSeries();
     void stopDuringCountdown();
     void restartBeforeLateEnd();
+    void photosKeepTheirDeadlines_data();
+    void photosKeepTheirDeadlines();
     void timeText_data();
     void timeText();
 };
@@ -36,7 +41,7 @@ void TestTimingPhotoWidget::zeroCountdownPhotographsAtOnce()
     overlay.startTiming();
     QCOMPARE(photos.count(), 1);
     QVERIFY(!overlay.isTicking());
-    // The interval counts from the saved photo.
+    // The next photo is one interval after the first.
     overlay.photoTaken();
     QCOMPARE(overlay.countLabel()->text(), QStringLiteral("1/3"));
     QCOMPARE(overlay.timeTextLabel()->text(), QStringLiteral("00:05"));
@@ -105,6 +110,53 @@ void TestTimingPhotoWidget::restartBeforeLateEnd()
     QCOMPARE(overlay.countLabel()->text(), QStringLiteral("0/1"));
 }
 
+void TestTimingPhotoWidget::photosKeepTheirDeadlines_data()
+{
+    QTest::addColumn<int>("countdown");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("saveMs");
+    QTest::newRow("3 s apart, 400 ms saves") << 0 << 3 << 400;
+    QTest::newRow("countdown 5 s, then 3 s apart, 1.2 s saves") << 5 << 3 << 1200;
+    QTest::newRow("saves longer than the interval") << 0 << 1 << 1500;
+}
+
+// Photo k is due k intervals after the first, however long the saves before it took; a save that
+// overruns a deadline has the next photo taken as soon as it is done.
+void TestTimingPhotoWidget::photosKeepTheirDeadlines()
+{
+    QFETCH(int, countdown);
+    QFETCH(int, interval);
+    QFETCH(int, saveMs);
+    constexpr int kPhotos = 5;
+    qint64 now = 0;
+    TimingPhotoWidget overlay([&now] { return now; });
+    QVector<qint64> asked;
+    connect(&overlay, &TimingPhotoWidget::toPhoto, &overlay, [&] {
+        asked.append(now);
+        now += saveMs;
+        overlay.photoTaken();
+    });
+    auto *timer = overlay.findChild<QTimer *>();
+    QVERIFY(timer);
+    overlay.setPhotoNum(kPhotos);
+    overlay.setPhotoInterval(interval);
+    overlay.setCountdown(countdown);
+    overlay.startTiming();
+    // The test is the event loop: each timeout comes when the timer asked for it.
+    while (asked.size() < kPhotos && now < 60000) {
+        QVERIFY(timer->isActive());
+        now += timer->interval();
+        overlay.deltimeout();
+    }
+    QVector<qint64> expected;
+    for (int k = 0; k < kPhotos; ++k) {
+        const qint64 deadline = (countdown + qint64(k) * interval) * 1000;
+        expected.append(k == 0 ? deadline : std::max(deadline, expected.last() + saveMs));
+    }
+    QCOMPARE(asked, expected);
+    QCOMPARE(overlay.countLabel()->text(), QStringLiteral("%1/%1").arg(kPhotos));
+}
+
 void TestTimingPhotoWidget::timeText_data()
 {
     QTest::addColumn<int>("countdown");
@@ -120,12 +172,14 @@ void TestTimingPhotoWidget::timeText()
     QFETCH(int, countdown);
     QFETCH(QString, start);
     QFETCH(QString, afterTick);
-    TimingPhotoWidget overlay;
+    qint64 now = 0;
+    TimingPhotoWidget overlay([&now] { return now; });
     overlay.setPhotoNum(2);
     overlay.setCountdown(countdown);
     overlay.startTiming();
     QCOMPARE(overlay.countLabel()->text(), QStringLiteral("0/2"));
     QCOMPARE(overlay.timeTextLabel()->text(), start);
+    now += 1000;
     overlay.deltimeout();
     QCOMPARE(overlay.timeTextLabel()->text(), afterTick);
 }

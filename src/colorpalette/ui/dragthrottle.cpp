@@ -1,19 +1,5 @@
 #include "colorpalette/ui/dragthrottle.h"
 
-#include <QElapsedTimer>
-
-MonotonicClock monotonicClock()
-{
-    return [] {
-        static const QElapsedTimer timer = [] {
-            QElapsedTimer started;
-            started.start();
-            return started;
-        }();
-        return timer.elapsed();
-    };
-}
-
 DragThrottle::DragThrottle(int minIntervalMs, MonotonicClock clock)
     : m_minIntervalMs(minIntervalMs)
     , m_clock(std::move(clock))

@@ -1,14 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
-
-#include <functional>
-
-// Milliseconds on a monotonic clock; only differences between two readings mean anything.
-using MonotonicClock = std::function<qint64()>;
-
-// The process's monotonic clock (QElapsedTimer), the default of every drag throttle.
-MonotonicClock monotonicClock();
+#include "base/monotonicclock.h"
 
 // Lets drag steps through at most once per interval. A step is due when at least minIntervalMs
 // have passed since the last mark; before the first mark no step is due.
