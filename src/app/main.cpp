@@ -22,9 +22,13 @@ int main(int argc, char *argv[])
     int exitCode = 0;
     {
         MainWindow window;
-        const QScreen *screen = window.screen();
-        window.setGeometry(centredWindowGeometry(screen->availableGeometry()));
-        window.show();
+        const QRect available = window.screen()->availableGeometry();
+        const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
+        window.setGeometry(centredWindowGeometry(available, minimum));
+        if (startsMaximised(available, minimum))
+            window.showMaximized();
+        else
+            window.show();
         exitCode = QApplication::exec();
     }
     return exitCode;

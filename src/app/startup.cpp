@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 
+#include <algorithm>
 #include <csignal>
 
 QStringList applicationFontFiles()
@@ -38,10 +39,16 @@ void ignoreBrokenPipeSignal()
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-QRect centredWindowGeometry(const QRect &available)
+QRect centredWindowGeometry(const QRect &available, const QSize &minimum)
 {
-    const int width = static_cast<int>(available.width() * 0.7);
-    const int height = static_cast<int>(available.height() * 0.6);
+    const int width = std::min(std::max(static_cast<int>(available.width() * 0.7), minimum.width()), available.width());
+    const int height
+        = std::min(std::max(static_cast<int>(available.height() * 0.6), minimum.height()), available.height());
     return QRect((available.width() - width) / 2 + available.x(), (available.height() - height) / 2 + available.y(),
                  width, height);
+}
+
+bool startsMaximised(const QRect &available, const QSize &minimum)
+{
+    return minimum.width() > available.width() || minimum.height() > available.height();
 }

@@ -16,5 +16,8 @@ int loadApplicationFonts(const QString &folder);
 QFont applicationFont();
 // Writes to a socket whose peer has gone fail with EPIPE instead of ending the process.
 void ignoreBrokenPipeSignal();
-// 70 % of the width and 60 % of the height of the available area, centred in it.
-QRect centredWindowGeometry(const QRect &available);
+// 70 % of the width and 60 % of the height of the available area, at least the window's minimum, centred
+// in it and kept inside it.
+QRect centredWindowGeometry(const QRect &available, const QSize &minimum = QSize());
+// A window whose minimum does not fit the available area starts maximised.
+bool startsMaximised(const QRect &available, const QSize &minimum);

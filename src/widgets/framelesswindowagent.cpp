@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -80,6 +81,14 @@ bool FramelessWindowAgent::handleWindowMouse(QEvent *event)
     switch (event->type()) {
     case QEvent::MouseMove: {
         auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_drag == Drag::PendingMove) {
+            if ((mouse->globalPos() - m_dragStartPos).manhattanLength()
+                < QGuiApplication::styleHints()->startDragDistance())
+                return true;
+            // Only a drag hands the pointer to the window system: a grab taken at the press would
+            // swallow the second click of a double-click on the title bar.
+            m_drag = m_handle->startSystemMove() ? Drag::None : Drag::Move;
+        }
         if (m_drag == Drag::Move) {
             m_window->move(m_dragStartGeometry.topLeft() + mouse->globalPos() - m_dragStartPos);
             return true;
@@ -110,11 +119,9 @@ bool FramelessWindowAgent::handleWindowMouse(QEvent *event)
             return true;
         }
         if (code == HitCode::Caption) {
-            if (!m_handle->startSystemMove()) {
-                m_drag = Drag::Move;
-                m_dragStartPos = mouse->globalPos();
-                m_dragStartGeometry = m_window->frameGeometry();
-            }
+            m_drag = Drag::PendingMove;
+            m_dragStartPos = mouse->globalPos();
+            m_dragStartGeometry = m_window->frameGeometry();
             return true;
         }
         return false;

@@ -34,7 +34,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class Drag { None, Move, Resize };
+    enum class Drag { None, PendingMove, Move, Resize }; // PendingMove: pressed on the caption, not yet dragged
 
     void attachWindow();
     bool handleWindowMouse(QEvent *event);

@@ -30,17 +30,27 @@ private slots:
 void TestStartup::windowGeometry_data()
 {
     QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("minimum");
     QTest::addColumn<QRect>("expected");
-    QTest::newRow("full hd") << QRect(0, 0, 1920, 1040) << QRect(288, 208, 1344, 624);
-    QTest::newRow("second screen") << QRect(1920, 30, 1600, 1000) << QRect(2160, 230, 1120, 600);
-    QTest::newRow("odd sizes truncate") << QRect(0, 0, 1001, 701) << QRect(150, 140, 700, 420);
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("full hd") << QRect(0, 0, 1920, 1040) << QSize(1000, 600) << QRect(288, 208, 1344, 624) << false;
+    QTest::newRow("second screen") << QRect(1920, 30, 1600, 1000) << QSize() << QRect(2160, 230, 1120, 600) << false;
+    QTest::newRow("odd sizes truncate") << QRect(0, 0, 1001, 701) << QSize() << QRect(150, 140, 700, 420) << false;
+    // Laptop screens: the window's minimum beats 70 % and stays inside the screen.
+    QTest::newRow("1366x768") << QRect(0, 0, 1366, 736) << QSize(1200, 600) << QRect(83, 68, 1200, 600) << false;
+    QTest::newRow("minimum too wide") << QRect(0, 32, 1280, 688) << QSize(1300, 600) << QRect(0, 76, 1280, 600) << true;
 }
 
 void TestStartup::windowGeometry()
 {
     QFETCH(QRect, available);
+    QFETCH(QSize, minimum);
     QFETCH(QRect, expected);
-    QCOMPARE(centredWindowGeometry(available), expected);
+    QFETCH(bool, maximised);
+    const QRect geometry = centredWindowGeometry(available, minimum);
+    QCOMPARE(geometry, expected);
+    QVERIFY(available.contains(geometry));
+    QCOMPARE(startsMaximised(available, minimum), maximised);
 }
 
 void TestStartup::missingFontFolderIsSkipped()

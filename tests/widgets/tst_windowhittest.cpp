@@ -36,6 +36,7 @@ private slots:
     void dialogTitleBar();
     void captionAreaRules();
     void manualMoveFallback();
+    void doubleClickOnTheTitleBarMaximises();
     void maximiseStaysInAvailableArea();
 };
 
@@ -210,6 +211,30 @@ void TestWindowHitTest::manualMoveFallback()
     QTest::mouseMove(window, QPoint(318, 100));
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(318, 100));
     QTRY_COMPARE(dialog.size(), before + QSize(20, 0));
+}
+
+// A press on the title bar hands the pointer to the window system only once it drags, so a jitter
+// moves nothing and the second click of a double-click reaches the window.
+void TestWindowHitTest::doubleClickOnTheTitleBarMaximises()
+{
+    NativeWindowTemplate<QDialog> dialog;
+    auto *titleBar = new QWidget(&dialog);
+    titleBar->setGeometry(0, 0, 300, 30);
+    dialog.setTitleBar(titleBar, FramelessWindowAgent::LabelsAsCaption::Yes);
+    dialog.setGeometry(100, 100, 300, 200);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWindow *window = dialog.windowHandle();
+    const QPoint start = dialog.pos();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, QPoint(150, 15));
+    QTest::mouseMove(window, QPoint(151, 16));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(151, 16));
+    QCOMPARE(dialog.pos(), start);
+
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(150, 15));
+    QTRY_VERIFY(dialog.isMaximized());
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(150, 15));
+    QTRY_VERIFY(!dialog.isMaximized());
 }
 
 void TestWindowHitTest::maximiseStaysInAvailableArea()
