@@ -22,6 +22,14 @@ if(THERMAL_TSAN)
     target_compile_options(thermal_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
     target_link_options(thermal_options INTERFACE -fsanitize=thread)
 endif()
+# libFuzzer's coverage in everything the fuzz targets link; the targets themselves add its driver.
+# clang's pedantic warnings name every qCDebug(category) (a variadic macro given no variadic argument).
+if(THERMAL_FUZZ)
+    target_compile_options(thermal_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+        -Wno-gnu-zero-variadic-macro-arguments)
+    target_link_options(thermal_options INTERFACE -fsanitize=address,undefined)
+endif()
 # The many sanitizer-sized test links take a fraction of the time with lld, or else gold, than with
 # the default BFD linker.
 include(CheckLinkerFlag)

@@ -1,7 +1,7 @@
 // libFuzzer target over the control-link frame parser of the three framings: any byte stream, cut
 // into chunks of any size, must end in frames, "need more" or "bad", never in a read outside the
-// buffer, a hang or a buffer that grows beyond one frame and one chunk. Built by
-// scripts/fuzz-device with clang; not part of the normal build.
+// buffer, a hang or a buffer that grows beyond one frame and one chunk. Built under
+// THERMAL_FUZZ (fuzz/CMakeLists.txt), run by scripts/fuzz-device.
 
 #include "device/controlframeparser.h"
 

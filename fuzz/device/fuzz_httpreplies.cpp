@@ -1,7 +1,7 @@
 // libFuzzer target over the HTTP camera client's reply path: any body, as the reply of any
 // command, must give the command's result type or an invalid result, never a read outside the
-// body or a hang. The first byte picks the command (some outside the table). Built by
-// scripts/fuzz-device with clang; not part of the normal build.
+// body or a hang. The first byte picks the command (some outside the table). Built under
+// THERMAL_FUZZ (fuzz/CMakeLists.txt), run by scripts/fuzz-device.
 
 #include "device/httpcommands.h"
 

@@ -1,8 +1,8 @@
 // libFuzzer target over the RTSP answer assembler and the answer and SDP parser of the infrared
 // client: any byte stream from the control connection, cut into chunks of any size, must end in
 // answers, "need more" or "bad" within the assembler's bounds, and every answer must parse into a
-// session state whose ports are real ports, never a read outside the buffer or a hang. Built by
-// scripts/fuzz-device with clang; not part of the normal build.
+// session state whose ports are real ports, never a read outside the buffer or a hang. Built under
+// THERMAL_FUZZ (fuzz/CMakeLists.txt), run by scripts/fuzz-device.
 
 #include "device/rtspprotocol.h"
 

@@ -1,6 +1,6 @@
 // libFuzzer target over the recording trailer walker and the MP4 box walk: any bytes must end in
-// a result, never in a crash, a hang or an allocation beyond the input. Built by
-// scripts/fuzz-filemodel with clang; not part of the normal build.
+// a result, never in a crash, a hang or an allocation beyond the input. Built under
+// THERMAL_FUZZ (fuzz/CMakeLists.txt), run by scripts/fuzz-filemodel.
 
 #include "filemodel/mp4boxes.h"
 #include "filemodel/recordingtrailer.h"

@@ -1,6 +1,6 @@
 // libFuzzer target over unpacking: any archive bytes, unpacked inside a private folder, must leave
-// everything outside the destination as it was and create no link, with no crash or leak. Built by
-// scripts/fuzz-pdfword with clang; not part of the normal build.
+// everything outside the destination as it was and create no link, with no crash or leak. Built under
+// THERMAL_FUZZ (fuzz/CMakeLists.txt), run by scripts/fuzz-pdfword.
 
 #include "pdf/word/docxzip.h"
 

@@ -15,6 +15,7 @@
 #include "filemodel/fileprobe.h"
 #include "filemodel/modeltag.h"
 
+#include <QButtonGroup>
 #include <QDir>
 #include <QPushButton>
 #include <QScrollArea>

@@ -18,6 +18,7 @@
 #include "widgets/svgbuttons.h"
 
 #include <QButtonGroup>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSplitter>
