@@ -159,11 +159,11 @@ void CsvExport::writeHeader()
 void CsvExport::appendValues(QByteArray &line, const ChartStatValues &values) const
 {
     if (maxShown)
-        appendCell(line, QString::number(values.max, 'f', 1));
+        appendCell(line, temperatureNumber(values.max));
     if (minShown)
-        appendCell(line, QString::number(values.min, 'f', 1));
+        appendCell(line, temperatureNumber(values.min));
     if (avgShown)
-        appendCell(line, QString::number(values.avg, 'f', 1));
+        appendCell(line, temperatureNumber(values.avg));
 }
 
 bool CsvExport::writeRow(qint64 ts, const ChartStatValues &global, const ToolValues &tools)
@@ -173,10 +173,10 @@ bool CsvExport::writeRow(qint64 ts, const ChartStatValues &global, const ToolVal
     if (hasG)
         appendValues(line, global);
     for (const QString &name : qAsConst(names)) {
-        // A tool without a value at this frame reads as not a number, never as a temperature.
+        // A tool without a value at this frame reads as no value, never as a temperature.
         const ChartStatValues values = tools.value(name);
         if (name.startsWith(QLatin1Char('P')))
-            appendCell(line, QString::number(values.avg, 'f', 1));
+            appendCell(line, temperatureNumber(values.avg));
         else
             appendValues(line, values);
     }

@@ -67,6 +67,12 @@ MeasurementFileInfo::MeasurementFileInfo(QWidget *parent)
     adjustLabelSizes();
 }
 
+void MeasurementFileInfo::clearValues()
+{
+    for (DpiLabel *value : m_values)
+        value->clear();
+}
+
 void MeasurementFileInfo::setFileName(const QString &text)
 {
     m_values[FileName]->setText(text);
@@ -115,6 +121,11 @@ void MeasurementFileInfo::setFilePos(const QString &text)
 QString MeasurementFileInfo::lensType() const
 {
     return m_values[Lens]->text();
+}
+
+QString MeasurementFileInfo::irResolution() const
+{
+    return m_values[IrResolution]->text();
 }
 
 QString MeasurementFileInfo::filePos() const

@@ -23,7 +23,10 @@ public:
     void setModifyTime(const QString &text);
     void setGps(const QString &text);
     void setFilePos(const QString &text);
+    // Every value text empty, as while no file is open.
+    void clearValues();
     QString lensType() const;
+    QString irResolution() const;
     QString filePos() const;
 
     // Shows every row, then hides the measuring-range row for family S types.

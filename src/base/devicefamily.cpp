@@ -198,10 +198,11 @@ QSize sceneSizeOfSensor(int devType, const QSize &sensor)
     return QSize(kSceneWidth, int(qint64(sensor.height()) * kSceneWidth / sensor.width()));
 }
 
-QString irSizeText(int devType)
+QString irSizeText(int devType, const QSize &fileSensor)
 {
-    const QSize size = irSize(devType);
-    if (size.width() <= 0)
+    const QSize registered = irSize(devType);
+    const QSize size = registered.isEmpty() ? fileSensor : registered;
+    if (size.width() <= 0 || size.height() <= 0)
         return QString();
     return QStringLiteral("%1x%2").arg(qMax(size.width(), size.height())).arg(qMin(size.width(), size.height()));
 }

@@ -40,8 +40,9 @@ QSize sensorSizeOfPixelCount(qint64 pixelCount);
 // row the sensor scaled to 640 pixels wide, so that marks and labels have the size they have on the
 // registry's sensors. Empty for an empty sensor.
 QSize sceneSizeOfSensor(int devType, const QSize &sensor);
-// Sensor size as "640x512", larger side first; empty without a row.
-QString irSizeText(int devType);
+// Sensor size as "640x512", larger side first: the registry's, for a type without a row the size
+// the file holds (fileSensor); empty when neither has one.
+QString irSizeText(int devType, const QSize &fileSensor);
 // Analysis width of a photo whose document carries none.
 int irImageWidth(int devType);
 

@@ -31,9 +31,10 @@ QString numberText(double value)
     return std::isfinite(value) ? QString::number(value, 'f', 1) : dashText();
 }
 
-bool isPlaceholder(double value)
+// The number text and the unit's symbol; the dashes of no value alone.
+QString withSymbol(const QString &number, int unit)
 {
-    return value == kNoMaxTemperature || value == kNoMinTemperature;
+    return number == dashText() ? number : number + tempUnitSymbol(unit);
 }
 
 // Position of value in table, or -1.
@@ -109,19 +110,29 @@ int tempUnitFromSymbol(const QString &symbol)
     return TempUnitCelsius;
 }
 
-QString temperatureText(double celsius, int unit)
+bool isNoTemperature(double celsius)
 {
-    return (isPlaceholder(celsius) ? dashText() : numberText(celsiusToTempUnit(celsius, unit))) + tempUnitSymbol(unit);
+    return !std::isfinite(celsius) || celsius == kNoMaxTemperature || celsius == kNoMinTemperature;
+}
+
+QString temperatureNumber(double value)
+{
+    return isNoTemperature(value) ? dashText() : numberText(value);
 }
 
 QString unitTemperatureText(double value, int unit)
 {
-    return (isPlaceholder(value) ? dashText() : numberText(value)) + tempUnitSymbol(unit);
+    return withSymbol(temperatureNumber(value), unit);
+}
+
+QString temperatureText(double celsius, int unit)
+{
+    return isNoTemperature(celsius) ? dashText() : withSymbol(numberText(celsiusToTempUnit(celsius, unit)), unit);
 }
 
 QString rangedTemperatureNumber(double celsius, int unit, double lowCelsius, double highCelsius)
 {
-    if (!std::isfinite(celsius))
+    if (isNoTemperature(celsius))
         return dashText();
     if (celsius < lowCelsius)
         return QLatin1Char('<') + numberText(celsiusToTempUnit(lowCelsius, unit));
@@ -132,14 +143,15 @@ QString rangedTemperatureNumber(double celsius, int unit, double lowCelsius, dou
 
 QString formatTemperatureText(double celsius, int unit, double lowCelsius, double highCelsius)
 {
-    return rangedTemperatureNumber(celsius, unit, lowCelsius, highCelsius) + tempUnitSymbol(unit);
+    return withSymbol(rangedTemperatureNumber(celsius, unit, lowCelsius, highCelsius), unit);
 }
 
 double tempUnitDifference(double firstCelsius, double secondCelsius, int unit)
 {
     const double first = celsiusToTempUnit(firstCelsius, unit);
     const double second = celsiusToTempUnit(secondCelsius, unit);
-    if (!std::isfinite(first) || !std::isfinite(second))
+    if (isNoTemperature(firstCelsius) || isNoTemperature(secondCelsius) || !std::isfinite(first)
+        || !std::isfinite(second))
         return std::numeric_limits<double>::quiet_NaN();
     return static_cast<double>(shownValue(first) - shownValue(second));
 }

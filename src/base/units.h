@@ -7,7 +7,8 @@
 // temperature unit other than 1 or 2 counts as Celsius, a distance unit other than
 // 1 or 2 as metre. Temperatures are degrees Celsius unless a name says otherwise.
 // Number texts have exactly one decimal with the unit appended without a space; a
-// value that is not finite is shown as "--".
+// value that is not finite is shown as "--", a temperature that is no value (isNoTemperature)
+// as "--" without a unit.
 
 #include <QtGlobal>
 
@@ -30,6 +31,10 @@ enum DistanceUnit : int {
 constexpr double kNoMaxTemperature = -1000.0;
 constexpr double kNoMinTemperature = 10000.0;
 
+// A temperature that is no value: not finite (an average over no sample), or a placeholder of an
+// extreme search that found no sample.
+bool isNoTemperature(double celsius);
+
 // Temperature conversion.
 double celsiusToTempUnit(double celsius, int unit);
 double tempUnitToCelsius(double value, int unit);
@@ -39,17 +44,20 @@ QString tempUnitSymbol(int unit);
 // 2 for "K", 1 for "℉", 0 for any other text (exact, case-sensitive).
 int tempUnitFromSymbol(const QString &symbol);
 
-// Converted value and symbol; "--" and the symbol for a non-finite value, -1000 or 10000.
+// Converted value and symbol; "--" for no value.
 QString temperatureText(double celsius, int unit);
 // Like temperatureText for a value already in the unit (no conversion).
 QString unitTemperatureText(double value, int unit);
-// Converted value and symbol; "<" or ">" and the converted limit outside [low, high];
-// "--" and the symbol for a non-finite value.
+// The one-decimal number of a value already in a temperature unit, without a symbol; "--" for no
+// value. For table cells such as CSV files.
+QString temperatureNumber(double value);
+// Converted value and symbol; "<" or ">" and the converted limit outside [low, high]; "--" for
+// no value.
 QString formatTemperatureText(double celsius, int unit, double lowCelsius, double highCelsius);
-// Like formatTemperatureText but never with a symbol; "--" for a non-finite value.
+// Like formatTemperatureText but never with a symbol.
 QString rangedTemperatureNumber(double celsius, int unit, double lowCelsius, double highCelsius);
 // first - second as the user sees them: each converted, rounded to its one-decimal text and
-// subtracted in single precision. NaN when either value is not finite.
+// subtracted in single precision. NaN when either value is no value.
 double tempUnitDifference(double firstCelsius, double secondCelsius, int unit);
 
 // Distance conversion (3.2808 ft and 1.09361 yd per metre).

@@ -195,7 +195,7 @@ void AlbumDetailPanel::showFileDetails(const QString &path, const QString &album
         setValue(MaxTemp, formatTemperatureText(summary.maxTemp, tempUnit, low, high));
         setValue(MinTemp, formatTemperatureText(summary.minTemp, tempUnit, low, high));
         setValue(LensType, lensName(summary.devType, summary.lensType));
-        setValue(IrResolution, irSizeText(summary.devType));
+        setValue(IrResolution, irSizeText(summary.devType, summary.irSize));
         setValue(PhotoTime, summary.timeText);
         m_preview->setPreviewImage(summary.preview);
         setValue(Gps, summary.gps);

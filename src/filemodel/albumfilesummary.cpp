@@ -395,6 +395,7 @@ bool readAlbumFileInfo(const QString &path, AlbumFileSummary &summary)
 bool readAlbumFileInfo(QFile &file, AlbumFileKind kind, int devType, AlbumFileSummary &summary)
 {
     summary.devType = devType;
+    summary.irSize = fileSensorSize(file.fileName(), devType);
     if (kind == AlbumFileKind::Photo) {
         if (isFamilyB(devType) || isFamilyC(devType))
             return readFamilyBCPhoto(file, devType, summary);

@@ -5,6 +5,7 @@
 // handle, so any thread may call it (the album calls it on the GUI thread).
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 class QFile;
@@ -26,6 +27,7 @@ struct AlbumFileSummary {
     QString timeText; // "yyyy/MM/dd hh:mm:ss"
     QImage preview;
     int devType = -1;
+    QSize irSize; // the sensor size of the file (fileSensorSize)
     int lensType = 0;
     QString gps;
     int measureGear = 0;

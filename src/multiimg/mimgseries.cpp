@@ -18,14 +18,9 @@ int restNumber(const QString &name)
     return ok ? number : 0;
 }
 
-bool isMeasured(double celsius)
-{
-    return std::isfinite(celsius) && celsius != kNoMaxTemperature && celsius != kNoMinTemperature;
-}
-
 void addValue(MImgChartSeries &series, double celsius, int unit)
 {
-    if (isMeasured(celsius)) {
+    if (!isNoTemperature(celsius)) {
         const double x = celsiusToTempUnit(celsius, unit);
         series.maximum = std::max(series.maximum, x);
         series.minimum = std::min(series.minimum, x);

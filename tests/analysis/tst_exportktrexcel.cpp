@@ -63,9 +63,10 @@ QByteArray familyBFrame(int d)
     return Fixtures::rawFrame(size.width(), size.height(), quint16(5000 + 300 * d), 30, 25, quint16(9000 + 100 * d));
 }
 
+// A cell as the export writes it: one decimal, "--" for no value.
 QString csvValue(double value)
 {
-    return QString::number(value, 'f', 1);
+    return std::isfinite(value) ? QString::number(value, 'f', 1) : QStringLiteral("--");
 }
 
 // Celsius statistics of a frame by the conversion and statistics called directly: the whole image's maximum,
@@ -335,7 +336,7 @@ void TestExportKtrExcel::computedFamilyBRows()
         QVERIFY(line.startsWith(timeText(kStart + kSavedStep * d).toUtf8() + ','));
         QStringList expected = directCells(familyBFrame(d), 0.0f, false, snapshot.info, TempUnitFahrenheit);
         // A listed tool that is not on the image any more has no values.
-        expected << QStringLiteral("nan") << QStringLiteral("nan") << QStringLiteral("nan");
+        expected << QStringLiteral("--") << QStringLiteral("--") << QStringLiteral("--");
         QCOMPARE(cellsAfterTime(line), expected);
     }
     QVERIFY(!Fixtures::readFile(path).contains('\r'));
@@ -370,7 +371,7 @@ void TestExportKtrExcel::chartRowsAgreeWithComputed()
     QVERIFY(copied.result && computed.result);
     QCOMPARE(copied.lines.size(), computed.lines.size());
     QStringList row = cellsAfterTime(copied.lines.at(3));
-    QCOMPARE(row.mid(7), (QStringList { QStringLiteral("nan"), QStringLiteral("nan"), QStringLiteral("nan") }));
+    QCOMPARE(row.mid(7), (QStringList { QStringLiteral("--"), QStringLiteral("--"), QStringLiteral("--") }));
     QCOMPARE(row.mid(0, 7), cellsAfterTime(computed.lines.at(3)).mid(0, 7));
     QCOMPARE(copied.lines.at(2), computed.lines.at(2));
 }

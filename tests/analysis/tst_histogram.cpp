@@ -208,7 +208,7 @@ void TestHistogram::panelBarsTicksAndTexts()
     panel.setHistogramData(tool, 0);
     QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("toolNameLabel"))->text(), QStringLiteral("R1"));
     QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("maxTempLabel"))->text(), QStringLiteral("Max:36.0℃"));
-    QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("avgTempLabel"))->text(), QStringLiteral("Avg:--℃"));
+    QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("avgTempLabel"))->text(), QStringLiteral("Avg:--"));
     QCOMPARE(panel.bars()->data()->size(), kHistogramBinCount);
     // 21 lies on the upper edge of bin 0, which belongs to bin 1.
     QCOMPARE(panel.bars()->data()->at(0)->value, 25.0);

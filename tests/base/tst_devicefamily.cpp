@@ -75,8 +75,28 @@ private slots:
         QCOMPARE(visibleSize(type), visible);
         QCOMPARE(displaySize(type), display);
         QCOMPARE(displayRect(type), QRectF(0, 0, display.width(), display.height()));
-        QCOMPARE(irSizeText(type), irText);
+        QCOMPARE(irSizeText(type, QSize()), irText);
         QCOMPARE(irImageWidth(type), imageWidth);
+    }
+
+    // The registry's size wins; a type without a row shows the size its file holds.
+    void irSizeTextOfFile_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QSize>("fileSensor");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("family A 256x192") << 16 << QSize(256, 192) << "256x192";
+        QTest::newRow("family A portrait") << 17 << QSize(192, 256) << "256x192";
+        QTest::newRow("family A without a size") << 17 << QSize() << QString();
+        QTest::newRow("registry row wins") << 4 << QSize(256, 192) << "640x512";
+        QTest::newRow("no row, degenerate size") << 16 << QSize(256, 0) << QString();
+    }
+    void irSizeTextOfFile()
+    {
+        QFETCH(int, type);
+        QFETCH(QSize, fileSensor);
+        QFETCH(QString, text);
+        QCOMPARE(irSizeText(type, fileSensor), text);
     }
 
     void sensorOfPixelCount_data()

@@ -46,27 +46,27 @@ private slots:
         QTest::newRow("F 37") << temperatureText(37, 1) << QStringLiteral("98.6℉");
         QTest::newRow("K absolute zero") << temperatureText(-273.15, 2) << QStringLiteral("0.0K");
         QTest::newRow("unknown unit is C") << temperatureText(1.24, 7) << QStringLiteral("1.2℃");
-        QTest::newRow("NaN F") << temperatureText(kNaN, 1) << QStringLiteral("--℉");
-        QTest::newRow("inf C") << temperatureText(kInf, 0) << QStringLiteral("--℃");
-        QTest::newRow("-inf K") << temperatureText(-kInf, 2) << QStringLiteral("--K");
-        QTest::newRow("no max") << temperatureText(-1000, 0) << QStringLiteral("--℃");
-        QTest::newRow("no min") << temperatureText(10000, 1) << QStringLiteral("--℉");
-        QTest::newRow("F overflow") << temperatureText(1e308, 1) << QStringLiteral("--℉");
+        QTest::newRow("NaN F") << temperatureText(kNaN, 1) << QStringLiteral("--");
+        QTest::newRow("inf C") << temperatureText(kInf, 0) << QStringLiteral("--");
+        QTest::newRow("-inf K") << temperatureText(-kInf, 2) << QStringLiteral("--");
+        QTest::newRow("no max") << temperatureText(-1000, 0) << QStringLiteral("--");
+        QTest::newRow("no min") << temperatureText(10000, 1) << QStringLiteral("--");
+        QTest::newRow("F overflow") << temperatureText(1e308, 1) << QStringLiteral("--");
         QTest::newRow("placeholder only before conversion")
             << temperatureText(9726.85, 2) << QStringLiteral("10000.0K");
-        QTest::newRow("unit no min K") << unitTemperatureText(-1000, 2) << QStringLiteral("--K");
+        QTest::newRow("unit no min K") << unitTemperatureText(-1000, 2) << QStringLiteral("--");
         QTest::newRow("unit no conversion") << unitTemperatureText(98.6, 1) << QStringLiteral("98.6℉");
-        QTest::newRow("unit inf") << unitTemperatureText(kInf, 1) << QStringLiteral("--℉");
+        QTest::newRow("unit inf") << unitTemperatureText(kInf, 1) << QStringLiteral("--");
         QTest::newRow("format above") << formatTemperatureText(150, 1, limitLow, limitHigh)
                                       << QStringLiteral(">248.0℉");
         QTest::newRow("format below") << formatTemperatureText(-30, 0, limitLow, limitHigh)
                                       << QStringLiteral("<-20.0℃");
-        QTest::newRow("format -1000 is below")
-            << formatTemperatureText(-1000, 0, limitLow, limitHigh) << QStringLiteral("<-20.0℃");
+        QTest::newRow("format -1000 is no value")
+            << formatTemperatureText(-1000, 0, limitLow, limitHigh) << QStringLiteral("--");
         QTest::newRow("format at limit") << formatTemperatureText(120, 2, limitLow, limitHigh)
                                          << QStringLiteral("393.1K");
-        QTest::newRow("format NaN") << formatTemperatureText(kNaN, 0, limitLow, limitHigh) << QStringLiteral("--℃");
-        QTest::newRow("format inf") << formatTemperatureText(kInf, 1, limitLow, limitHigh) << QStringLiteral("--℉");
+        QTest::newRow("format NaN") << formatTemperatureText(kNaN, 0, limitLow, limitHigh) << QStringLiteral("--");
+        QTest::newRow("format inf") << formatTemperatureText(kInf, 1, limitLow, limitHigh) << QStringLiteral("--");
         QTest::newRow("ranged inside") << rangedTemperatureNumber(20, 1, limitLow, limitHigh) << QStringLiteral("68.0");
         QTest::newRow("ranged above") << rangedTemperatureNumber(130, 2, limitLow, limitHigh)
                                       << QStringLiteral(">393.1");
@@ -95,6 +95,55 @@ private slots:
         QFETCH(QString, actual);
         QFETCH(QString, expected);
         QCOMPARE(actual, expected);
+    }
+
+    // Every temperature text of a value kind in each unit: no value is "--" without a unit, never a
+    // number, a range limit or dashes with a unit.
+    void noValueTexts_data()
+    {
+        QTest::addColumn<double>("celsius");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ranged");
+        const struct {
+            const char *kind;
+            double celsius;
+        } kinds[] = { { "no max", kNoMaxTemperature },
+                      { "no min", kNoMinTemperature },
+                      { "no average", kNaN },
+                      { "infinite", kInf } };
+        const struct {
+            const char *name;
+            int unit;
+        } units[] = { { "C", TempUnitCelsius }, { "F", TempUnitFahrenheit }, { "K", TempUnitKelvin } };
+        for (const auto &unit : units) {
+            for (const auto &kind : kinds) {
+                QTest::addRow("%s %s", kind.kind, unit.name)
+                    << kind.celsius << unit.unit << QStringLiteral("--") << QStringLiteral("--");
+            }
+        }
+        QTest::newRow("measured C") << 20.0 << 0 << QStringLiteral("20.0℃") << QStringLiteral("20.0℃");
+        QTest::newRow("measured F") << 20.0 << 1 << QStringLiteral("68.0℉") << QStringLiteral("68.0℉");
+        QTest::newRow("measured below range F") << -30.0 << 1 << QStringLiteral("-22.0℉") << QStringLiteral("<-4.0℉");
+        QTest::newRow("measured above range C") << 700.0 << 0 << QStringLiteral("700.0℃") << QStringLiteral(">615.0℃");
+    }
+    void noValueTexts()
+    {
+        QFETCH(double, celsius);
+        QFETCH(int, unit);
+        QFETCH(QString, text);
+        QFETCH(QString, ranged);
+        QCOMPARE(temperatureText(celsius, unit), text);
+        QCOMPARE(formatTemperatureText(celsius, unit, -20, 615), ranged);
+        const QString number = ranged == QLatin1String("--") ? ranged : ranged.chopped(1);
+        QCOMPARE(rangedTemperatureNumber(celsius, unit, -20, 615), number);
+        QCOMPARE(isNoTemperature(celsius), text == QLatin1String("--"));
+        if (isNoTemperature(celsius)) {
+            QCOMPARE(unitTemperatureText(celsius, unit), QStringLiteral("--"));
+            QCOMPARE(temperatureNumber(celsius), QStringLiteral("--"));
+            QVERIFY(std::isnan(tempUnitDifference(celsius, 20.0, unit)));
+            QVERIFY(std::isnan(tempUnitDifference(20.0, celsius, unit)));
+        }
     }
 
     void conversions_data()

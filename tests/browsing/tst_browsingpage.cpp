@@ -9,6 +9,8 @@
 #include "browsing/albumdetailpanel.h"
 #include "browsing/browsingpage.h"
 #include "device/ui/connectdevbtn.h"
+#include "filemodel/photocontainer.h"
+#include "filemodel/records/imganalysisjson.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/svgbuttons.h"
 
@@ -81,6 +83,7 @@ private slots:
     void deletingCaptureFolderMarksRoot();
     void folderNamesRefused();
     void detailRowsAndLocation();
+    void familyADetailsShowFileSensor();
     void clickShowsDetails();
     void refilledGridGetsNoStaleThumbnails();
 
@@ -541,6 +544,23 @@ void TestBrowsingPage::detailRowsAndLocation()
     page->clearDetailPanel();
     QVERIFY(!panel->content()->isEnabled());
     QCOMPARE(page->detailPath(), QString());
+}
+
+// Family A has no row in the model table: the resolution is the one the photo holds.
+void TestBrowsingPage::familyADetailsShowFileSensor()
+{
+    ImgAnalysisJson json;
+    json.setIrTempData(QString::fromLatin1(QByteArray(256 * 192 * 2, '\x10').toBase64()));
+    json.setPhotoTime(QStringLiteral("20240305101112"));
+    QJsonObject document;
+    json.writeJson(document);
+    QImage picture(8, 8, QImage::Format_RGB888);
+    picture.fill(Qt::gray);
+    const QString path = m_root + QLatin1String("/familyA.jpg");
+    QVERIFY(writeRadiometricPhoto(path, picture, document, 16));
+    auto page = makePage();
+    page->showFileDetails(path);
+    QCOMPARE(page->form().rightWidget->valueText(AlbumDetailPanel::IrResolution), QStringLiteral("256x192"));
 }
 
 void TestBrowsingPage::clickShowsDetails()

@@ -239,6 +239,8 @@ void TestFunScaleHandle::markerUnitTexts_data()
     QTest::newRow("Fahrenheit above 1000") << 600.0 << 1 << QStringLiteral("1112");
     QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0 << QStringLiteral("--");
     QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 2 << QStringLiteral("--");
+    QTest::newRow("no maximum") << -1000.0 << 0 << QStringLiteral("--");
+    QTest::newRow("no minimum in F") << 10000.0 << 1 << QStringLiteral("--");
 }
 
 void TestFunScaleHandle::markerUnitTexts()

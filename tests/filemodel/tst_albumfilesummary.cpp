@@ -90,6 +90,7 @@ private slots:
     void familyBRecording();
     void familyBRecordingWithoutDocumentUsesFileTime();
     void familyARecording();
+    void familyAPhotoSensorFromFile();
     void familyCRecordingReadsSignedFocalPlane();
     void unhandledFilesAndSuffixes();
 
@@ -315,7 +316,7 @@ void TestAlbumFileSummary::familyARecording()
     RecordingConversionInput input;
     input.devType = kFamilyA;
     input.mp4Path = mp4;
-    input.recordLengths = writeSideFiles(mp4, kFamilyA, 3, 4, 4);
+    input.recordLengths = writeSideFiles(mp4, kFamilyA, 3, 256, 192);
     input.preview = testPicture(32, 24);
     QCOMPARE(convertRecording(input), ConversionResult::Success);
     QFile file(recordingSidePath(mp4, QStringLiteral(".ktr")));
@@ -326,6 +327,22 @@ void TestAlbumFileSummary::familyARecording()
     QCOMPARE(summary.lensType, 2);
     QCOMPARE(summary.timeText, QStringLiteral("2024/03/05 10:11:12"));
     QCOMPARE(summary.preview.size(), QSize(32, 24));
+    // Family A has no row in the model table: the size the file holds.
+    QCOMPARE(summary.irSize, QSize(256, 192));
+}
+
+// Family A has no row in the model table: the summary carries the size the photo holds.
+void TestAlbumFileSummary::familyAPhotoSensorFromFile()
+{
+    ImgAnalysisJson json;
+    json.setIrTempData(base64(rawFrame(256, 192, 7000)));
+    QJsonObject object;
+    json.writeJson(object);
+    const QString photo = m_dir.filePath(QStringLiteral("sensor.jpg"));
+    QVERIFY(writeRadiometricPhoto(photo, testPicture(8, 8), object, kFamilyA));
+    AlbumFileSummary summary;
+    QVERIFY(readAlbumFileInfo(photo, summary));
+    QCOMPARE(summary.irSize, QSize(256, 192));
 }
 
 void TestAlbumFileSummary::familyCRecordingReadsSignedFocalPlane()

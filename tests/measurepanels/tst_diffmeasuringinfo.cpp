@@ -57,7 +57,7 @@ void TestDiffMeasuringInfo::pairWithoutResultIsDashed()
     QCOMPARE(table.count(), 1);
     const TempListItem *row = table.items().constFirst();
     for (float value : { row->max, row->min, row->avg })
-        QCOMPARE(tempListValueText(value, 1, 0, 0, TempListTextMode::Difference), QStringLiteral("--℉"));
+        QCOMPARE(tempListValueText(value, 1, 0, 0, TempListTextMode::Difference), QStringLiteral("--"));
     table.setItemValues(QStringLiteral("R1△R2"), 0.5f, 0.2f, 0.3f);
     QCOMPARE(tempListValueText(row->max, 1, 0, 0, TempListTextMode::Difference), QStringLiteral("0.5℉"));
     QCOMPARE(row->alarmIcon, 0);

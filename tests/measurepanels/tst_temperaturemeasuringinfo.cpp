@@ -74,9 +74,9 @@ void TestTemperatureMeasuringInfo::wholeImageRowBeforeFirstUpdate()
     QCOMPARE(rowNames(panel), QStringList { kWholeImage });
     const TempListItem *row = panel.listWidget()->items().constFirst();
     const auto text = [](float value) { return tempListValueText(value, 0, -20, 150, TempListTextMode::Ranged); };
-    QCOMPARE(text(row->max), QStringLiteral("<-20.0℃"));
-    QCOMPARE(text(row->min), QStringLiteral(">150.0℃"));
-    QCOMPARE(text(row->avg), QStringLiteral("--℃"));
+    QCOMPARE(text(row->max), QStringLiteral("--"));
+    QCOMPARE(text(row->min), QStringLiteral("--"));
+    QCOMPARE(text(row->avg), QStringLiteral("--"));
 }
 
 void TestTemperatureMeasuringInfo::rowOperations()

@@ -97,10 +97,10 @@ void TestTempList::valueTexts_data()
     const int difference = int(TempListTextMode::Difference);
     QTest::newRow("above range in F") << 200.0f << 1 << ranged << QStringLiteral(">302.0℉");
     QTest::newRow("below range in F") << -30.0f << 1 << ranged << QStringLiteral("<-4.0℉");
-    QTest::newRow("NaN in F") << kNaN << 1 << ranged << QStringLiteral("--℉");
+    QTest::newRow("NaN in F") << kNaN << 1 << ranged << QStringLiteral("--");
     QTest::newRow("inside range in C") << 36.55f << 0 << ranged << QStringLiteral("36.5℃");
-    QTest::newRow("difference -1000") << -1000.0f << 2 << difference << QStringLiteral("--K");
-    QTest::newRow("difference 10000") << 10000.0f << 0 << difference << QStringLiteral("--℃");
+    QTest::newRow("difference -1000") << -1000.0f << 2 << difference << QStringLiteral("--");
+    QTest::newRow("difference 10000") << 10000.0f << 0 << difference << QStringLiteral("--");
     QTest::newRow("difference in K, no offset") << 1.5f << 2 << difference << QStringLiteral("1.5K");
     QTest::newRow("difference in F, no offset") << 0.5f << 1 << difference << QStringLiteral("0.5℉");
 }

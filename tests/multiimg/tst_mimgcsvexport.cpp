@@ -41,9 +41,9 @@ void TestMImgCsvExport::plainFieldsAreWrittenAsTheyAre()
 {
     const QStringList header { QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("P1") };
     const QList<QStringList> rows { { QStringLiteral("1"), QStringLiteral("IMG_1.jpg"), QStringLiteral("30.0℃") },
-                                    { QStringLiteral("2"), QStringLiteral("b c.jpg"), QStringLiteral("--℉") } };
+                                    { QStringLiteral("2"), QStringLiteral("b c.jpg"), QStringLiteral("--") } };
     QCOMPARE(mimgCsvBytes(header, rows),
-             QStringLiteral("编号,名称,P1,\n1,IMG_1.jpg,30.0℃,\n2,b c.jpg,--℉,\n").toLocal8Bit());
+             QStringLiteral("编号,名称,P1,\n1,IMG_1.jpg,30.0℃,\n2,b c.jpg,--,\n").toLocal8Bit());
     QCOMPARE(mimgCsvBytes(header, {}), QStringLiteral("编号,名称,P1,\n").toLocal8Bit());
 }
 

@@ -415,11 +415,13 @@ void TestMImgFileCommands::csvInFahrenheitWithMinimums()
     for (int i = 1; i <= 2; ++i) {
         const QList<QByteArray> fields = lines.at(i).split(',');
         QCOMPARE(fields.size(), 9);
-        for (int c = 4; c <= 7; ++c)
-            QVERIFY2(fields.at(c).endsWith(fahrenheit), fields.at(c).constData());
+        for (int c = 4; c <= 7; ++c) {
+            if (i != 2 || c != 6)
+                QVERIFY2(fields.at(c).endsWith(fahrenheit), fields.at(c).constData());
+        }
         QCOMPARE(fields.at(7), QStringLiteral("68.0℉").toLocal8Bit());
     }
-    QCOMPARE(lines.at(2).split(',').at(6), QStringLiteral("--℉").toLocal8Bit());
+    QCOMPARE(lines.at(2).split(',').at(6), QByteArray("--"));
 }
 
 void TestMImgFileCommands::csvQuotesAFileNameWithAComma()

@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(cells.size(), 12);
         QCOMPARE(cells.at(5).text, QStringLiteral("40.0℉"));
         for (int i = 9; i < 12; ++i)
-            QCOMPARE(cells.at(i).text, QStringLiteral("--℉"));
+            QCOMPARE(cells.at(i).text, QStringLiteral("--"));
     }
 
     void titleTextFollowsTheEditedLine()

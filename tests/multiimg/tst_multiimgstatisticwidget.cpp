@@ -14,10 +14,12 @@
 #include "widgets/labels.h"
 #include "widgets/svgbuttons.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 using MImgFixtures::Tool;
@@ -98,6 +100,7 @@ private slots:
     void unitSwitchChangesEveryText();
     void displayChoiceChangesOnlyTheTools();
     void removalTakesTheFirstSelected();
+    void toolBarButtonsShowTheirToolTips();
 
 private:
     QString photo(const QString &name, qint64 offsetMs, const QList<Tool> &tools = {});
@@ -219,8 +222,8 @@ void TestMultiImgStatisticWidget::missingValuesShowDashes()
     m_page->loadFiles({ plain, withoutFrame, noCentre });
     const ImgInfoTableWidget &table = *m_page->form().imgTableWidget;
     QCOMPARE(table.rows().at(1).mid(4, 3),
-             (QStringList { QStringLiteral("--℃"), QStringLiteral("--℃"), QStringLiteral("--℃") }));
-    QCOMPARE(table.rows().at(2).at(6), QStringLiteral("--℃"));
+             (QStringList { QStringLiteral("--"), QStringLiteral("--"), QStringLiteral("--") }));
+    QCOMPARE(table.rows().at(2).at(6), QStringLiteral("--"));
     QVERIFY(!table.rows().at(2).at(4).startsWith(QStringLiteral("--")));
     const QVector<MImgChartSeries> &series = m_page->chartSeries();
     QCOMPARE(series[2].count, 1);
@@ -237,10 +240,8 @@ void TestMultiImgStatisticWidget::missingValuesShowDashes()
     m_page->form().thumbnailListView->selectRow(1);
     m_page->delAnalysisObjItem();
     QCOMPARE(m_page->imageRecords().size(), 1);
-    QCOMPARE(countColumn(count, 2),
-             (QStringList { QStringLiteral("--℃"), QStringLiteral("--℃"), QStringLiteral("--℃") }));
-    QCOMPARE(countColumn(count, 4),
-             (QStringList { QStringLiteral("--℃"), QStringLiteral("--℃"), QStringLiteral("--℃") }));
+    QCOMPARE(countColumn(count, 2), (QStringList { QStringLiteral("--"), QStringLiteral("--"), QStringLiteral("--") }));
+    QCOMPARE(countColumn(count, 4), (QStringList { QStringLiteral("--"), QStringLiteral("--"), QStringLiteral("--") }));
 }
 
 void TestMultiImgStatisticWidget::startTrim_data()
@@ -365,6 +366,30 @@ void TestMultiImgStatisticWidget::removalTakesTheFirstSelected()
     QCOMPARE(m_page->chartSeries().size(), 3);
     QVERIFY(form.startTimeBtn->text().isEmpty());
     QVERIFY(form.endTimeBtn->text().isEmpty());
+}
+
+void TestMultiImgStatisticWidget::toolBarButtonsShowTheirToolTips()
+{
+    // The tool-tip event goes to the widget under the pointer, as a hover would send it.
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    const MImgStatisticForm &form = m_page->form();
+    for (QWidget *button : { static_cast<QWidget *>(form.readFileBtn), static_cast<QWidget *>(form.saveBtn),
+                             static_cast<QWidget *>(form.toSaveBtn), static_cast<QWidget *>(form.pdfBtn),
+                             static_cast<QWidget *>(form.excelBtn), static_cast<QWidget *>(form.addObjBtn),
+                             static_cast<QWidget *>(form.removeObjBtn) }) {
+        QVERIFY2(button->isVisible(), qPrintable(button->objectName()));
+        QToolTip::hideText();
+        const QPoint inPage = button->mapTo(m_page.get(), button->rect().center());
+        QWidget *target = m_page->childAt(inPage);
+        QVERIFY2(target, qPrintable(button->objectName()));
+        QHelpEvent help(QEvent::ToolTip, target->mapFrom(m_page.get(), inPage), m_page->mapToGlobal(inPage));
+        QApplication::sendEvent(target, &help);
+        QVERIFY2(QToolTip::isVisible(), qPrintable(button->objectName()));
+        QCOMPARE(QToolTip::text(), button->toolTip());
+        QVERIFY(!QToolTip::text().isEmpty());
+    }
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestMultiImgStatisticWidget)

@@ -50,6 +50,14 @@ public:
         options.extraRectangles = extraRectangles;
         return ReportFixtures::writeSavedPhoto(m_dir.filePath(name), options);
     }
+    // savedPhoto with one extra rectangle R2 that lies wholly inside an exclusion outline.
+    QString photoWithExcludedTool(const QString &name)
+    {
+        ReportFixtures::SavedPhotoOptions options;
+        options.extraRectangles = 1;
+        options.extraShields = { QRectF(0, 80, 15, 15) };
+        return ReportFixtures::writeSavedPhoto(m_dir.filePath(name), options);
+    }
     // A type 19 photo without a visible-light picture.
     QString familySPhoto(const QString &name)
     {

@@ -14,6 +14,7 @@
 #include "pdf/pdfgraphicsviewwidget.h"
 #include "pdf/pdfreportexport.h"
 #include "pdf/word/docxzip.h"
+#include "platform/filelock.h"
 #include "reportitems/pdftitleitem.h"
 #include "widgets/svgbuttons.h"
 
@@ -64,6 +65,21 @@ QString run(const QString &program, const QStringList &arguments)
     process.start(program, arguments);
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The report's text as poppler reads it, with the unit symbols decomposed ("℃" to "°C").
+QString normalisedText(const QString &pdf)
+{
+    QString error;
+    const QString text = docxcheck::pdfText(pdf, error).normalized(QString::NormalizationForm_KC);
+    return error.isEmpty() ? text : error;
+}
+
+// A table row of the tool with dashes for its maximum, minimum and average, nothing after them.
+bool hasDashedRow(const QString &text, const QString &tool)
+{
+    return text.contains(QRegularExpression(QStringLiteral("(^|\\s)%1\\s+--\\s+--\\s+--(\\s*$|\\s{2,})").arg(tool),
+                                            QRegularExpression::MultilineOption));
 }
 
 PdfTitleItem *titleOf(const ImagePdfOptWidget &document)
@@ -313,7 +329,7 @@ private slots:
         m_own.settings.setPdfDir(missing);
         m_page->exportPdf();
         QCOMPARE(tip.count(), 1);
-        QCOMPARE(tip.takeFirst().at(0).toString(), kPdfBusy);
+        QCOMPARE(tip.takeFirst().at(0).toString(), kFailed);
         QVERIFY(!QFileInfo::exists(missing));
 
         m_own.settings.setPdfDir(m_out->path());
@@ -323,6 +339,12 @@ private slots:
         const QByteArray old = readAll(target);
         m_dialogs.savePath = target;
         m_page->exporter()->setReplaceFile([](PartFile &) { return false; });
+        m_page->exportPdf();
+        QCOMPARE(tip.count(), 1);
+        QCOMPARE(tip.takeFirst().at(0).toString(), kFailed);
+        // Said to be in use only while another writer holds the target.
+        FileWriteLock holder;
+        QCOMPARE(holder.tryLock(target), FileLockResult::Held);
         m_page->exportPdf();
         QCOMPARE(tip.count(), 1);
         QCOMPARE(tip.takeFirst().at(0).toString(), kPdfBusy);
@@ -380,6 +402,39 @@ private slots:
             docxcheck::pdfPage(pdf, 1, 80, error).save(QStringLiteral("/tmp/shots/report_docx_page1.png"));
     }
 
+    // A tool whose pixels are all excluded has no value: dashes without a unit in the PDF and in the
+    // Word document, never a range limit.
+    void excludedToolDashed()
+    {
+        QString missing;
+        if (!docxcheck::toolsAvailable(missing))
+            QSKIP(qPrintable(missing + QStringLiteral(" not installed")));
+        m_page = std::make_unique<PdfEditWidget>(UnitSettings(m_own.settings), FolderSettings(m_own.settings));
+        m_page->setDialogs(&m_dialogs);
+        m_page->exporter()->setTemplatePath(QStringLiteral(THERMAL_WORD_TEMPLATE_DOCX));
+        m_page->delOpenPdf(m_photos.photoWithExcludedTool(QStringLiteral("excluded.jpg")), 1);
+        QCOMPARE(m_page->documents().size(), 1);
+
+        QSignalSpy done(m_page.get(), &PdfEditWidget::showTipAndView);
+        m_page->form().saveBtn->click();
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.first().at(0).toString(), kOk);
+        const QString pdfText = normalisedText(done.first().at(1).toString());
+        QVERIFY2(hasDashedRow(pdfText, QStringLiteral("R2")), qPrintable(pdfText));
+        QVERIFY2(!hasDashedRow(pdfText, QStringLiteral("R1")), qPrintable(pdfText));
+
+        m_dialogs.exportType = 1;
+        m_page->form().exportBtn->click();
+        QTRY_COMPARE(done.count(), 2);
+        QCOMPARE(done.last().at(0).toString(), kOk);
+        QString error;
+        const QString pdf = docxcheck::convertToPdf(done.last().at(1).toString(),
+                                                    m_out->filePath(QStringLiteral("converted")), error);
+        QVERIFY2(!pdf.isEmpty(), qPrintable(error));
+        const QString wordText = normalisedText(pdf);
+        QVERIFY2(hasDashedRow(wordText, QStringLiteral("R2")), qPrintable(wordText));
+    }
+
     void wordFailures_data()
     {
         QTest::addColumn<bool>("templateMissing");
@@ -435,7 +490,7 @@ private slots:
         m_own.settings.setPdfDir(missing);
         m_page->exportWord();
         QCOMPARE(tip.count(), 1);
-        QCOMPARE(tip.takeFirst().at(0).toString(), QStringLiteral("Word文件被占用导出失败"));
+        QCOMPARE(tip.takeFirst().at(0).toString(), kFailed);
         QVERIFY(!QFileInfo::exists(missing));
 
         m_own.settings.setPdfDir(m_out->path());
@@ -444,6 +499,11 @@ private slots:
         writeFile(target, "old document");
         m_dialogs.savePath = target;
         m_page->exporter()->setReplaceFile([](PartFile &) { return false; });
+        m_page->exportWord();
+        QCOMPARE(tip.count(), 1);
+        QCOMPARE(tip.takeFirst().at(0).toString(), kFailed);
+        FileWriteLock holder;
+        QCOMPARE(holder.tryLock(target), FileLockResult::Held);
         m_page->exportWord();
         QCOMPARE(tip.count(), 1);
         QCOMPARE(tip.first().at(0).toString(), QStringLiteral("Word文件被占用导出失败"));

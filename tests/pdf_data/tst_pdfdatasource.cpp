@@ -120,21 +120,21 @@ void TstPdfDataSource::infoAndParameterRows_data()
                                      << QStringList { QStringLiteral(">125.0℃"), QStringLiteral("<-20.0℃"),
                                                       QStringLiteral("36.8℃"), QStringLiteral("0.96") }
                                      << QStringList { QStringLiteral("0.96"), QStringLiteral("26.9℃"),
-                                                      QStringLiteral("--℃"),  QStringLiteral("55.0%RH"),
+                                                      QStringLiteral("--"),   QStringLiteral("55.0%RH"),
                                                       QStringLiteral("2.0m"), QStringLiteral("16.9℃"),
                                                       QStringLiteral("0.98") };
     QTest::newRow("fahrenheit, feet") << int(TempUnitFahrenheit) << int(DistanceFoot)
                                       << QStringList { QStringLiteral(">257.0℉"), QStringLiteral("<-4.0℉"),
                                                        QStringLiteral("98.3℉"), QStringLiteral("0.96") }
                                       << QStringList { QStringLiteral("0.96"),  QStringLiteral("80.3℉"),
-                                                       QStringLiteral("--℉"),   QStringLiteral("55.0%RH"),
+                                                       QStringLiteral("--"),    QStringLiteral("55.0%RH"),
                                                        QStringLiteral("6.6ft"), QStringLiteral("62.3℉"),
                                                        QStringLiteral("0.98") };
     QTest::newRow("kelvin, yards") << int(TempUnitKelvin) << int(DistanceYard)
                                    << QStringList { QStringLiteral(">398.1K"), QStringLiteral("<253.1K"),
                                                     QStringLiteral("310.0K"), QStringLiteral("0.96") }
                                    << QStringList { QStringLiteral("0.96"),  QStringLiteral("300.0K"),
-                                                    QStringLiteral("--K"),   QStringLiteral("55.0%RH"),
+                                                    QStringLiteral("--"),    QStringLiteral("55.0%RH"),
                                                     QStringLiteral("2.2yd"), QStringLiteral("290.0K"),
                                                     QStringLiteral("0.98") };
 }
@@ -185,11 +185,11 @@ void TstPdfDataSource::toolRows_data()
     QTest::newRow("whole image first, missing tool dashed")
         << int(TempUnitCelsius) << all << QStringList()
         << QStringList { kWhole + QStringLiteral("|>125.0℃|<-20.0℃|36.8℃"), QStringLiteral("L1|35.5℃|21.2℃|25.0℃"),
-                         QStringLiteral("R1|40.0℃|20.0℃|30.0℃"), QStringLiteral("P3|<-20.0℃|>125.0℃|--℃") };
+                         QStringLiteral("R1|40.0℃|20.0℃|30.0℃"), QStringLiteral("P3|--|--|--") };
     QTest::newRow("include without G") << int(TempUnitFahrenheit)
                                        << QStringList { QStringLiteral("R1"), QStringLiteral("L2") } << QStringList()
                                        << QStringList { QStringLiteral("R1|104.0℉|68.0℉|86.1℉"),
-                                                        QStringLiteral("L2|<-4.0℉|>257.0℉|--℉") };
+                                                        QStringLiteral("L2|--|--|--") };
     QTest::newRow("excluded names") << int(TempUnitKelvin) << all
                                     << QStringList { QStringLiteral("G"), QStringLiteral("R1"), QStringLiteral("P3") }
                                     << QStringList { QStringLiteral("L1|308.6K|294.4K|298.1K") };
@@ -215,8 +215,8 @@ void TstPdfDataSource::diffRows_data()
     const QString missing = QStringLiteral("R1\u25b3P3");
     QTest::newRow("celsius") << int(TempUnitCelsius) << QStringList()
                              << QStringList { pair + QStringLiteral("|4.5℃|-1.2℃|5.0℃"),
-                                              leading + QStringLiteral("|-1035.5℃|9978.8℃|--℃"),
-                                              missing + QStringLiteral("|1040.0℃|-9980.0℃|--℃") };
+                                              leading + QStringLiteral("|--|--|--"),
+                                              missing + QStringLiteral("|--|--|--") };
     QTest::newRow("fahrenheit, one excluded") << int(TempUnitFahrenheit) << QStringList { leading, missing }
                                               << QStringList { pair + QStringLiteral("|8.1℉|-2.2℉|9.1℉") };
 }
@@ -264,8 +264,10 @@ void TstPdfDataSource::histogram_data()
         << QStringList { QStringLiteral("20.00"), QStringLiteral("20.26"), QStringLiteral("20.52"),
                          QStringLiteral("20.78"), QStringLiteral("21.04") }
         << QVector<double>(9, 0.0);
-    QTest::newRow("NaN maximum: empty record")
+    QTest::newRow("NaN maximum: no bins")
         << 20.0f << nan << QVector<float> { 20.0f } << QStringList() << QVector<double>();
+    QTest::newRow("no pixel: no bins") << 10000.0f << -1000.0f << QVector<float>() << QStringList()
+                                       << QVector<double>();
 }
 
 void TstPdfDataSource::histogram()
@@ -283,8 +285,11 @@ void TstPdfDataSource::histogram()
     QCOMPARE(data.tickLabels, labels);
     QCOMPARE(data.values, values);
     if (values.isEmpty()) {
+        // No bins, and the tool's name with its extremes dashed.
         QVERIFY(data.keys.isEmpty());
-        QVERIFY(data.toolName.isEmpty());
+        QCOMPARE(data.toolName, QStringLiteral("R9"));
+        QCOMPARE(data.maxText, QStringLiteral("--"));
+        QCOMPARE(data.minText, formatTemperatureText(min, TempUnitCelsius, -20, 125));
         return;
     }
     QCOMPARE(data.keys, QVector<double>({ 1, 2, 3, 4, 5, 6, 7, 8, 9 }));

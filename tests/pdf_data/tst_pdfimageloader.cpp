@@ -165,7 +165,7 @@ void TstPdfImageLoader::savedPhotos()
     QCOMPARE(source.serialNumber(), QStringLiteral("SN-%1").arg(devType));
     QCOMPARE(source.shootingTime(), QStringLiteral("2024/03/05 18:11:12")); // local time
     QVERIFY(!source.reportTime().isEmpty());
-    QCOMPARE(source.irResolution(), irSizeText(devType));
+    QCOMPARE(source.irResolution(), irSizeText(devType, QSize()));
     QCOMPARE(source.paramFieldValue(3), QStringLiteral("55.0%RH"));
     QCOMPARE(source.paramFieldValue(4), QStringLiteral("2.0m"));
     // The stored 12.5 is not the dew point of 26 °C and 55 %: the derived one is shown.

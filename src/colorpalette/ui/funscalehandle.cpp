@@ -56,7 +56,7 @@ int clampedLowerHandleY(int wantedY, int upperHandleBottom, int barBottom)
 QString markerUnitText(double celsius, int unit)
 {
     const double value = celsiusToTempUnit(celsius, unit);
-    if (!std::isfinite(value))
+    if (isNoTemperature(celsius) || !std::isfinite(value))
         return QStringLiteral("--");
     if (value > 1000)
         return QString::number(std::trunc(value), 'f', 0);

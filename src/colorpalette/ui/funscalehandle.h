@@ -23,7 +23,7 @@ int clampedUpperHandleY(int wantedY, int upperHeight, int lowerHandleY, int barT
 // handle's bottom edge (the upper handle wins when both cannot hold).
 int clampedLowerHandleY(int wantedY, int upperHandleBottom, int barBottom);
 // A marker's text after a unit change: the converted value as a whole number (truncated) above 1000,
-// with one decimal otherwise, "--" when it is not finite.
+// with one decimal otherwise, "--" for no value (isNoTemperature) or when it is not finite.
 QString markerUnitText(double celsius, int unit);
 
 // A seek handle: an orange tag whose right end points at the bar, carrying its temperature.

@@ -177,9 +177,13 @@ PdfHistogramData PdfDataSource::histogramData(const QString &toolName) const
     if (found == m_toolResults.constEnd())
         return data;
     const SendTempToolResult &result = found.value();
+    data.minText = formatted(result.min);
+    data.maxText = formatted(result.max);
+    data.avgText = formatted(result.avg);
+    data.toolName = toolName;
     const float range = result.max - result.min;
-    // A tool without finite extremes has no bins to lay out.
-    if (!std::isfinite(range))
+    // A tool without measured extremes has no bins to lay out.
+    if (isNoTemperature(result.max) || isNoTemperature(result.min) || !std::isfinite(range))
         return data;
 
     const bool narrow = range < 0.08f;
@@ -210,10 +214,6 @@ PdfHistogramData PdfDataSource::histogramData(const QString &toolName) const
         data.values.append(value);
         data.maxValue = std::max(data.maxValue, value);
     }
-    data.minText = formatted(result.min);
-    data.maxText = formatted(result.max);
-    data.avgText = formatted(result.avg);
-    data.toolName = toolName;
     return data;
 }
 
@@ -231,6 +231,8 @@ PdfLineChartData PdfDataSource::lineChartData(const QString &toolName) const
         data.values.append(celsiusToTempUnit(result.tempDatas.at(i).temp, m_tempUnit));
     }
     data.unitText = tempUnitSymbol(m_tempUnit);
+    if (isNoTemperature(result.min) || isNoTemperature(result.max))
+        return data;
     data.yLower = celsiusToTempUnit(double(result.min) - 0.2, m_tempUnit);
     data.yUpper = celsiusToTempUnit(double(result.max) + 0.2, m_tempUnit);
     return data;

@@ -35,7 +35,7 @@ void loadCommonTexts(LoadState &state, const ImgAnalysisJson &json)
 {
     PdfDataSource &source = state.source;
     source.setEmissivity(json.tempParam().ems());
-    source.setIrResolution(irSizeText(state.devType));
+    source.setIrResolution(irSizeText(state.devType, QSize(state.width, state.height)));
     source.setShootingTime(photoTimeText(json.photoTime()));
     source.setReportTime(currentReportTime());
     source.setRemark(json.remarks());

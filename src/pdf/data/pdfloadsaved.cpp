@@ -270,7 +270,7 @@ void loadSavedImage(LoadState &state, const LeanJsonDocument &document)
     double gearHigh = 0;
     measureRange(type, p.tempMode(), gearLow, gearHigh);
 
-    source.setIrResolution(irSizeText(type));
+    source.setIrResolution(irSizeText(type, QSize(state.width, state.height)));
     source.setShootingTime(reportTimeText(QDateTime::fromMSecsSinceEpoch(json.saveDate())));
     source.setReportTime(currentReportTime());
     source.setRemark(image.remarks());
