@@ -613,6 +613,11 @@ void TestTranslation::qtDialogsSpeakTheChosenLanguage()
     QFETCH(QString, setting);
     SystemSettings::instance().setLanguage(setting);
     m_window->changeLanguage();
+    // The default comes back however the function ends, so that no later run starts in this language.
+    const std::unique_ptr<void, std::function<void(void *)>> restore(this, [this](void *) {
+        SystemSettings::instance().setLanguage(QStringLiteral("chinese"));
+        m_window->changeLanguage();
+    });
     QTemporaryDir folder;
     QFile existing(folder.filePath(QStringLiteral("report.pdf")));
     QVERIFY(existing.open(QIODevice::WriteOnly));
@@ -642,8 +647,6 @@ void TestTranslation::qtDialogsSpeakTheChosenLanguage()
     });
     SaveFileDialog::getSaveFileName(m_window.get(), QStringLiteral("Export"),
                                     folder.filePath(QStringLiteral("new.pdf")), QStringLiteral("PDF (*.pdf)"));
-    SystemSettings::instance().setLanguage(QStringLiteral("chinese"));
-    m_window->changeLanguage();
 
     QVERIFY(!dialogTexts.isEmpty());
     QVERIFY(!questionTexts.isEmpty());
