@@ -36,11 +36,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QTimer>
 
 namespace {
-
-constexpr int kBlankDelayMs = 100;
 
 bool isRecordingPath(const QString &path)
 {
@@ -119,6 +116,7 @@ void AnalysisWidget::connectParts()
     connect(m_player, &KtrPlayer::positionChanged, this, &AnalysisWidget::positionChanged);
     connect(m_player, &KtrPlayer::playStateChanged, this, &AnalysisWidget::playStateChanged);
     connect(m_player, &KtrPlayer::showVImg, this, &AnalysisWidget::setVimg);
+    connect(m_player, &KtrPlayer::seekFailed, this, [this] { emit showTip(tr("无法跳转到录像的这个位置")); });
     connect(this, &AnalysisWidget::videoseek, m_player, &KtrPlayer::setPosition);
     connect(this, &AnalysisWidget::sendStartPlay, m_player, &KtrPlayer::startPlay);
     connect(this, &AnalysisWidget::viodplay, m_player, &KtrPlayer::paly);
@@ -203,8 +201,7 @@ bool AnalysisWidget::openImageFile(const QString &path, const QStringList &diffT
     if (path == open)
         return false;
 
-    m_vImage = QImage();
-    m_closed = false;
+    showNoFile();
     QImage visible;
     QImage shown;
     auto *box = new EWaitingBox(dialogParent(this), 0, 0);
@@ -216,10 +213,7 @@ bool AnalysisWidget::openImageFile(const QString &path, const QStringList &diffT
                 box->cancelExecBoolResult(ok);
             });
     emit toLoadImgAnalysisData(path);
-    box->exec();
-    const QVariant result = box->result();
-    box->close();
-    if (!result.isValid() || !result.toBool())
+    if (!waitForLoad(box))
         return false;
 
     m_imgInfo.update([&](AnalysisImgInfo &info) { info.setFilePath(path); });
@@ -230,20 +224,12 @@ bool AnalysisWidget::openImageFile(const QString &path, const QStringList &diffT
 
 bool AnalysisWidget::openKtrFile(const QString &path, const float *scale)
 {
-    if (isRecordingPath(filePath())) {
-        m_player->stop();
-        m_player->clearFirstTempBlock();
-    }
-    m_vImage = QImage();
-    m_closed = false;
+    showNoFile();
     auto *box = new EWaitingBox(dialogParent(this), 0, 0);
     // Connected before the request, so that the answer cannot pass unobserved.
     connect(m_worker, &AnalysisThread::loadKtrResult, box, [box](bool ok) { box->cancelExecBoolResult(ok); });
     emit toLoadKtrAnalysisData(path, scale ? *scale : 1.0f);
-    box->exec();
-    const QVariant result = box->result();
-    box->close();
-    if (!result.isValid() || !result.toBool())
+    if (!waitForLoad(box))
         return false;
 
     const KtrLoader &loader = m_worker->recordingLoader();
@@ -268,7 +254,21 @@ bool AnalysisWidget::openKtrFile(const QString &path, const float *scale)
     }
     m_player->openMedia(info.videoPath().isEmpty() ? path : info.videoPath());
     m_player->startPlay();
+    emit imageAnalysisUpdate();
     qCDebug(lcAnalysis) << "loadKtrAnalysisData main Over";
+    return true;
+}
+
+bool AnalysisWidget::waitForLoad(EWaitingBox *box)
+{
+    box->exec();
+    const QVariant result = box->result();
+    box->close();
+    if (!result.isValid() || !result.toBool()) {
+        emit showTip(tr("此文件不能分析"));
+        return false;
+    }
+    m_fileShown = true;
     return true;
 }
 
@@ -522,8 +522,8 @@ void AnalysisWidget::showInfraredPanelOnly()
 
 void AnalysisWidget::setImageDisplay(const QImage &irImg)
 {
-    // A frame the worker finishes for the file just closed stays off the blank view.
-    if (m_closed)
+    // A frame the worker finishes for a file no longer shown stays off the empty view.
+    if (!m_fileShown)
         return;
     m_irImage = irImg;
     const int mode = m_imgInfo.read([](const AnalysisImgInfo &info) { return info.imageMode(); });
@@ -644,24 +644,32 @@ void AnalysisWidget::delFitScreen()
 
 void AnalysisWidget::closeAnalysisFile()
 {
+    showNoFile();
+}
+
+void AnalysisWidget::showNoFile()
+{
     if (isRecordingPath(filePath())) {
         m_player->stop();
+        m_player->clearFirstTempBlock();
         emit toCloseKtrFile();
     }
     m_imgInfo.update([](AnalysisImgInfo &info) { info.setFilePath(QString()); });
-    m_closed = true;
+    m_fileShown = false;
     m_irImage = QImage();
     m_displayImage = QImage();
+    m_extraImage2 = QImage();
     m_graphicsView->resetScene();
+    m_graphicsView->setBgImg(QImage());
     m_ui->vImgWidget->hide();
-    QTimer::singleShot(kBlankDelayMs, this, [this] {
-        QImage blank(2, 2, QImage::Format_ARGB32);
-        blank.fill(QColor(51, 52, 56));
-        if (m_glWidget)
-            m_glWidget->setImg(blank);
-        m_vImgView->setImage(blank);
-        m_vImage = blank;
-    });
+    QImage blank(2, 2, QImage::Format_ARGB32);
+    blank.fill(QColor(51, 52, 56));
+    if (m_glWidget)
+        m_glWidget->setImg(blank);
+    m_vImgView->setImage(blank);
+    m_vImage = blank;
+    emit durationChanged(0.0);
+    emit fileClosed();
 }
 
 void AnalysisWidget::setFullScreenMode(bool on)
@@ -775,6 +783,8 @@ void AnalysisWidget::delDoodleOptChange(int optId)
 void AnalysisWidget::updateGlobalTemps(QPoint gMaxTempPos, QPoint gMinTempPos, double gMaxTemp, double gMinTemp,
                                        double gCenterTemp, double gAvgTemp, qlonglong timeStamp)
 {
+    if (!m_fileShown)
+        return;
     const AnalysisImgInfo info = m_imgInfo.snapshot();
     m_graphicsView->updateGlobalMarkers(gMaxTempPos.x(), gMaxTempPos.y(), gMinTempPos.x(), gMinTempPos.y(),
                                         info.centerX(), info.centerY(), gMaxTemp, gMinTemp, gCenterTemp);
@@ -784,6 +794,8 @@ void AnalysisWidget::updateGlobalTemps(QPoint gMaxTempPos, QPoint gMinTempPos, d
 
 void AnalysisWidget::delToUpdateUi(int frameIndex, qlonglong timeStamp)
 {
+    if (!m_fileShown)
+        return;
     const AnalysisImgInfo info = m_imgInfo.snapshot();
     m_graphicsView->storeRealTempRange(info.rangeLimitMin(), info.rangeLimitMax());
     emit toUpdateUi(frameIndex, timeStamp);

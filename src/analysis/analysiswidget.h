@@ -30,6 +30,7 @@
 class AnalysisThread;
 class AnalysisToolActions;
 class ColorPaletteUnit;
+class EWaitingBox;
 class GraphicsView;
 class KtrPlayer;
 class QFile;
@@ -77,6 +78,7 @@ public:
     std::unique_ptr<QFile> ktrFileDevice() const;
 
     void refreshTemperatures(qint64 timestamp);
+    // Shows no file: the empty view, no path; emits fileClosed.
     void closeAnalysisFile();
     AnalysisImgInfo analysisImgInfo() const { return m_imgInfo.snapshot(); }
     // The state behind its lock, for the loaders and savers of this view.
@@ -184,6 +186,8 @@ signals:
     void setIsOpenIrEdgeAndTWB(bool newIrEdge, bool newIsOpenTWB);
     void setIsOpenIrEdgeAndTWBUpdate(bool newIrEdge, bool newIsOpenTWB);
     void toSelectExportKtrTemp();
+    // Nothing of the file open before is shown any more: it was closed, or another is being opened.
+    void fileClosed();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -205,6 +209,11 @@ private:
     // shown: the visible picture as RGB32 when the load gave one, spared a conversion.
     void setUpOpenedPhoto(const QImage &visible, const QImage &shown = QImage());
     bool askToSave(const QString &question);
+    // The reset every open and close goes through: the empty view, no path, no frame drawn until
+    // an open succeeds.
+    void showNoFile();
+    // Runs the wait box until the worker's answer; a failed load is told with the failure text.
+    bool waitForLoad(EWaitingBox *box);
     QImage scaledIrImage() const;
 
     AnalysisWidgetForm *m_ui = nullptr;
@@ -231,7 +240,7 @@ private:
     QImage m_vImage;
     QImage m_extraImage2;
     QImage m_displayImage;
-    bool m_closed = false; // no file open since closeAnalysisFile
+    bool m_fileShown = false; // frames are drawn only from a successful open until the next reset
     QRect m_pipBlendRect;
     int m_tempUnit = 0;
     SaveTempAdjustParam m_adjustParam;

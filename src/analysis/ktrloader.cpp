@@ -234,10 +234,8 @@ void KtrLoader::loadAs(const QString &path, float scale, int devType, const QSiz
         emit toSaveQvoKgXTemperatureCalculationObj(m_worker.toAdjustParam());
         emit toSaveRealFPA(m_worker.calibRealFpaTemp());
     }
-    if (ok) {
-        m_worker.imageAnalysisUpdate();
+    if (ok)
         emit sendSaveY8ByteArray(loaded.y8);
-    }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_firstVisible = ok ? loaded.visible : QImage();
@@ -363,8 +361,8 @@ bool KtrLoader::loadFamilyB(QFile &file, float scale, Loaded &loaded)
         loaded.y8 = frame->irBytes;
         loaded.visible = frame->visible;
     }
-    if (!loaded.y8.isEmpty())
-        m_worker.setPicture(loaded.y8);
+    if (!m_worker.setPicture(loaded.y8))
+        return false;
 
     const AnalysisImgInfo state = m_info.snapshot();
     const qint64 frameBytes = 2 * qint64(state.tempWidth()) * state.tempHeight();
@@ -476,7 +474,8 @@ bool KtrLoader::loadFamilyA(QFile &file, Loaded &loaded)
             return false;
         loaded.y8 = *bytes;
     }
-    m_worker.setPicture(loaded.y8);
+    if (!m_worker.setPicture(loaded.y8))
+        return false;
     const qint64 frameBytes = 2 * qint64(m_worker.frameWidth()) * m_worker.frameHeight();
     const QByteArray firstRaw = readRawFrame(file, trailer, 0, frameBytes);
     if (firstRaw.isEmpty() || !convertRawFrame(firstRaw, devType))
@@ -560,8 +559,8 @@ bool KtrLoader::loadFamilyC(QFile &file, Loaded &loaded)
         info.setPipRect(savedPipRect(params.pipRect(), params.pipOffsetX(), params.pipOffsetY(), params.pipScale(),
                                      info.tempWidth(), info.tempHeight()));
     });
-    if (!loaded.y8.isEmpty())
-        m_worker.setPicture(loaded.y8);
+    if (!m_worker.setPicture(loaded.y8))
+        return false;
     if (firstRaw.isEmpty())
         m_worker.publishEmptyFrame();
     else if (!convertRawFrame(firstRaw, devType))

@@ -40,8 +40,8 @@ public:
 
     // Loads the recording and answers through its signals: on success
     // sendSaveY8ByteArray and, for families B and C, toSaveQvoKgXTemperatureCalculationObj and
-    // toSaveRealFPA; then loadKtrResult. scale goes to the
-    // family B record reader.
+    // toSaveRealFPA; then loadKtrResult. A recording whose first 8-bit picture does not fit its
+    // frame size fails. scale goes to the family B record reader.
     void load(const QString &path, float scale);
     // The same for a device type and sensor size given by the caller (types without a registry row).
     void loadAs(const QString &path, float scale, int devType, const QSize &sensorSize);

@@ -76,7 +76,9 @@ MediaOpenedFiles::MediaOpenedFiles(const MediaOpenedFilesParts &parts, FolderSet
     , view(view)
     , seams(seams)
     , results(results)
-{ }
+{
+    connect(ui.analysisWidget, &AnalysisWidget::fileClosed, this, &MediaOpenedFiles::clearFileFields);
+}
 
 bool MediaOpenedFiles::addAnalysisItem(const QString &path)
 {
@@ -159,16 +161,8 @@ void MediaOpenedFiles::remAnalyObjItem()
         return;
     fitListHeight();
     if (path == ui.analysisWidget->filePath()) {
-        ui.doodleBtn->setChecked(false);
-        ui.doodleOptWidget->hide();
-        ui.imageAdjustSetting->hide();
-        ui.otherOptWidget->uncheckAll();
-        ui.markToolWidget->setMarkStates(false, false, false, false);
-        ui.isothermModelWidget->clearModeCheck();
-        ui.isoMenuBtn->clearModeCheck();
-        ui.colorBar->changeIsothermMode(0);
+        resetControls();
         ui.analysisWidget->closeAnalysisFile();
-        setPanelsEnabled(false);
     }
     state.addedPaths.remove(path);
     const int count = ui.thumbnailListView->count();
@@ -182,7 +176,7 @@ void MediaOpenedFiles::setPanelsEnabled(bool enabled)
         panel->setEnabled(enabled);
 }
 
-void MediaOpenedFiles::resetForOpen()
+void MediaOpenedFiles::resetControls()
 {
     ui.toolIrSetting->hide();
     if (ui.showWidget->isHidden())
@@ -200,9 +194,29 @@ void MediaOpenedFiles::resetForOpen()
     ui.otherOptWidget->uncheckAll();
 }
 
+void MediaOpenedFiles::clearFileFields()
+{
+    constexpr double kNaN = MediaFileRecords::kNaN;
+    ui.markToolWidget->setMarkStates(false, false, false, false);
+    ui.isothermModelWidget->clearModeCheck();
+    ui.isoMenuBtn->clearModeCheck();
+    ui.colorBar->changeIsothermMode(0);
+    ui.colorBar->upDataColorScaleTempMaxMinValue(kNaN, kNaN);
+    results.delClearToolSignal();
+    results.setGlobalTemps(kNaN, kNaN, kNaN, kNaN);
+    ui.irSetting->showDefaultParams();
+    ui.measurementFileInfo->clearValues();
+    ui.remarkWidget->setRemarkText(QString());
+    ui.remarkWidget->setVoiceNoteFile(QString());
+    ui.qrCodeWidget->setQrText(QString());
+    // As on the empty page: the player bar with the length 0 the engine gave it.
+    ui.playerWidget->show();
+    setPanelsEnabled(false);
+}
+
 void MediaOpenedFiles::openAnalysisFile(const QString &path, float scale)
 {
-    resetForOpen();
+    resetControls();
     const QStringList diffNames = diffRowNames(*ui.diffToolInfo);
     bool opened = false;
     if (path.endsWith(QLatin1String(".jpg"))) {
@@ -215,8 +229,12 @@ void MediaOpenedFiles::openAnalysisFile(const QString &path, float scale)
         if (opened)
             ui.playerWidget->show();
     }
-    if (!opened)
+    if (!opened) {
+        // Nothing is open after a failed load: the list names the file the failure text is about.
+        if (ui.analysisWidget->filePath().isEmpty())
+            ui.thumbnailListView->selectByPath(path);
         return;
+    }
     applyFileInfo(ui.analysisWidget->analysisImgInfo());
     setPanelsEnabled(true);
     ui.leftOptBar->setEnabled(true);
@@ -334,7 +352,7 @@ void MediaOpenedFiles::applyFileDetails(const AnalysisImgInfo &info)
     details->setFileSize(fileSizeText(file.size()));
     details->setModifyTime(file.lastModified().toString(kTimeFormat));
     details->setPhotoTime(info.shotTime().toString(kTimeFormat));
-    details->setIrResolution(irSizeText(devType));
+    details->setIrResolution(irSizeText(devType, info.sensorSize()));
     showLens(info);
     updateGearText();
     details->setGpsRowVisible(isFamilyB(devType));

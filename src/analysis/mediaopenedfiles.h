@@ -122,7 +122,10 @@ signals:
     void toUpdateImgThumbnail(const QString &filepath, const QImage &img);
 
 private:
-    void resetForOpen();
+    // The tool bar, chart and popups as for a new file.
+    void resetControls();
+    // Empties every field a file filled, when the engine shows no file any more.
+    void clearFileFields();
     void applyRange();
     void showWholeImageValues(const AnalysisImgInfo &info);
     void applyPalettes(const AnalysisImgInfo &info);

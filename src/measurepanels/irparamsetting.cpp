@@ -112,6 +112,8 @@ IRParamSetting::IRParamSetting(QWidget *parent)
     QDoubleSpinBox *dew = m_values[dewPointRow];
     dew->setStyleSheet(QStringLiteral("QDoubleSpinBox{\n\tborder:none;\n\tbackground:transparent;\n\tcolor:white;\n}"));
     dew->setReadOnly(true);
+    recomputeDewPoint();
+    showDewPoint();
 
     retranslate();
     m_title->setTitle(tr("全局测温参数"), QIcon(QStringLiteral(":/analysis/ic_ir_param_setting.svg")));
@@ -179,6 +181,12 @@ void IRParamSetting::updateIrParams(double emissivity, double reflectedTemp, dou
     setBlocked(m_values[IrParamTransmittance], m_transmittance);
     showTemperatures();
     showDistance();
+}
+
+void IRParamSetting::showDefaultParams()
+{
+    updateIrParams(kDefaultEmissivity, kDefaultTemp, kDefaultTemp, kDefaultHumidity, kDefaultDistance, kDefaultTemp,
+                   kDefaultTransmittance);
 }
 
 void IRParamSetting::showTemperatures()

@@ -20,6 +20,8 @@ public:
     // Temperatures in °C, the distance in metres; emits nothing.
     void updateIrParams(double emissivity, double reflectedTemp, double ambientTemp, double humidity, double distance,
                         double atmosphericTemp, double transmittance);
+    // The values shown while no file is open; emits nothing.
+    void showDefaultParams();
     void setDeviceRows(int devType);
     void setTemperatureUnit(int unit);
     void setDistanceUnit(int unit);
@@ -37,6 +39,11 @@ protected:
 private:
     static constexpr int rowCount = 8;
     static constexpr int dewPointRow = 7;
+    static constexpr double kDefaultEmissivity = 0.95;
+    static constexpr double kDefaultTemp = 25.0;
+    static constexpr double kDefaultHumidity = 50.0;
+    static constexpr double kDefaultDistance = 1.0;
+    static constexpr double kDefaultTransmittance = 1.0;
 
     void onEditingFinished(int code);
     void recomputeDewPoint();
@@ -50,12 +57,12 @@ private:
     std::array<QDoubleSpinBox *, rowCount> m_values {};
     int m_temperatureUnit = 0;
     int m_distanceUnit = 0;
-    double m_emissivity = 0.95;
-    double m_reflectedTemp = 25.0;
-    double m_ambientTemp = 25.0;
-    double m_humidity = 50.0;
-    double m_distance = 1.0;
-    double m_atmosphericTemp = 25.0;
-    double m_transmittance = 1.0;
+    double m_emissivity = kDefaultEmissivity;
+    double m_reflectedTemp = kDefaultTemp;
+    double m_ambientTemp = kDefaultTemp;
+    double m_humidity = kDefaultHumidity;
+    double m_distance = kDefaultDistance;
+    double m_atmosphericTemp = kDefaultTemp;
+    double m_transmittance = kDefaultTransmittance;
     double m_dewPoint = 0.0;
 };

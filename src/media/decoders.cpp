@@ -252,27 +252,63 @@ void VideoDecoder2::init(AVFormatContext *format, AVCodecContext *codec, PacketQ
 
 void VideoDecoder2::start(const AVPacket *flushMarker)
 {
+    m_frameRate = av_guess_frame_rate(m_format, m_stream, nullptr);
     startLoop(flushMarker);
+}
+
+void VideoDecoder2::skipTo(int serial, int64_t target)
+{
+    m_skipTarget = target;
+    m_skipSerial = serial;
+}
+
+bool VideoDecoder2::queueFrame(AVFrame *frame)
+{
+    QueuedFrame *slot = m_frames->peekWritable();
+    if (!slot)
+        return false;
+    const AVRational aspect = av_guess_sample_aspect_ratio(m_format, m_stream, frame);
+    const int64_t rawPts = frame->pts;
+    fillVideoSlot(slot, frame, ptsSeconds(rawPts, m_stream->time_base), frameDuration(m_frameRate), packetSerial(),
+                  aspect);
+    slot->rawPts = rawPts;
+    m_frames->push();
+    return true;
 }
 
 void VideoDecoder2::run(AVFrame *frame)
 {
-    const AVRational timeBase = m_stream->time_base;
-    const AVRational frameRate = av_guess_frame_rate(m_format, m_stream, nullptr);
-    for (;;) {
+    AVFrame *held = av_frame_alloc();
+    if (!held)
+        return;
+    int serial = -1;
+    bool running = true;
+    while (running) {
         const int got = decodeFrame(frame);
         if (got < 0)
-            return;
-        if (got == 0)
+            break;
+        if (packetSerial() != serial) {
+            serial = packetSerial();
+            av_frame_unref(held);
+            m_holding = false;
+        }
+        if (got == 0) {
+            if (m_holding)
+                running = queueFrame(held);
+            m_holding = false;
             continue;
-        const double pts = ptsSeconds(frame->pts, timeBase);
-        const AVRational aspect = av_guess_sample_aspect_ratio(m_format, m_stream, frame);
-        QueuedFrame *slot = m_frames->peekWritable();
-        if (!slot)
-            return;
-        const int64_t rawPts = frame->pts;
-        fillVideoSlot(slot, frame, pts, frameDuration(frameRate), packetSerial(), aspect);
-        slot->rawPts = rawPts;
-        m_frames->push();
+        }
+        // The frame at the target is the last that starts at or before it.
+        if (serial == m_skipSerial && frame->pts != AV_NOPTS_VALUE && frame->pts <= m_skipTarget) {
+            av_frame_unref(held);
+            av_frame_move_ref(held, frame);
+            m_holding = true;
+            continue;
+        }
+        if (m_holding)
+            running = queueFrame(held);
+        m_holding = false;
+        running = running && queueFrame(frame);
     }
+    av_frame_free(&held);
 }

@@ -100,17 +100,29 @@ private:
 };
 
 // One video stream of the radiometric player; self-contained, it also keeps each frame's raw
-// timestamp.
+// timestamp. After a seek it decodes forward to the target: frames before the target frame are
+// not queued.
 class VideoDecoder2 final : public Decoder {
 public:
     ~VideoDecoder2() = default;
     void init(AVFormatContext *format, AVCodecContext *codec, PacketQueue *queue, std::condition_variable *emptyQueue,
               AVStream *stream, FrameQueue *frames);
     void start(const AVPacket *flushMarker);
+    // Of the frames of the serial that start at or before target (stream time base) only the last
+    // is queued, once a later frame or the end of the stream shows it is the last. Called before
+    // the serial's flush marker is queued.
+    void skipTo(int serial, int64_t target);
+    // A frame at or before the target waits to be queued.
+    bool holdsFrame() const { return m_holding.load(); }
 
 private:
     void run(AVFrame *frame) override;
+    bool queueFrame(AVFrame *frame);
     FrameQueue *m_frames = nullptr;
     AVFormatContext *m_format = nullptr;
     AVStream *m_stream = nullptr;
+    AVRational m_frameRate { 0, 1 };
+    std::atomic<int64_t> m_skipTarget { 0 };
+    std::atomic<int> m_skipSerial { -1 };
+    std::atomic<bool> m_holding { false };
 };

@@ -29,6 +29,7 @@ constexpr double kSyncDropThreshold = 0.1; // seconds
 constexpr double kMinSeekDistance = 0.09; // seconds
 constexpr int64_t kSeekStep = 1000000; // microseconds
 constexpr int kSeekBackward = AVSEEK_FLAG_BACKWARD;
+constexpr int64_t kNoTarget = INT64_MIN;
 
 double now()
 {
@@ -85,6 +86,9 @@ bool KtrPlayer::openMedia(const QString &path)
     m_forceRefresh = 1;
     m_frameTimer = 0.0;
     m_lastPairedSerial = -1;
+    m_seekSerial = -1;
+    m_askedTarget = kNoTarget;
+    m_skipped = SkippedFrames();
 
     FFmpeg::FormatPtr input = FFmpeg::openLocalMedia(path);
     if (!input || !m_flushMarker) {
@@ -208,7 +212,10 @@ void KtrPlayer::setPosition(double position)
     const double diff = position - m_position;
     if (std::isnan(diff) || std::fabs(diff) < kMinSeekDistance || !std::isfinite(position))
         return;
-    requestSeek(int64_t(position * 1000000.0), diff > 0 ? kSeekStep : -kSeekStep, kSeekBackward);
+    const int64_t target = int64_t(position * 1000000.0);
+    // A request made while one is pending follows it once it is served.
+    m_askedTarget = target;
+    requestSeek(target, diff > 0 ? kSeekStep : -kSeekStep, kSeekBackward);
 }
 
 KtrStream *KtrPlayer::infrared() const
@@ -233,22 +240,48 @@ void KtrPlayer::seekIfRequested()
     if (!seekRequested())
         return;
     const PendingSeek request = pendingSeek();
-    const PlayerRules::SeekWindow window = PlayerRules::seekWindow(request.target, request.step);
-    if (avformat_seek_file(m_format, -1, window.minimum, window.target, window.maximum, request.flags) < 0) {
-        qCWarning(lcMedia) << "seek err" << window.minimum << window.target << window.maximum;
-    } else {
+    if (seekToKeyFrame(request)) {
+        // The first stream's queue carries the clock; its frames of the new serial report the
+        // target until playback passes it.
+        m_seekPosition = double(request.target) / 1000000.0;
+        m_seekSerial = m_streams.begin()->second->packets.serial() + 1;
         for (auto &entry : m_streams) {
-            entry.second->packets.flush();
-            entry.second->packets.put(m_flushMarker);
+            KtrStream &s = *entry.second;
+            const int64_t target
+                = av_rescale_q_rnd(request.target, AV_TIME_BASE_Q, s.stream->time_base, AV_ROUND_NEAR_INF);
+            s.decoder.skipTo(s.packets.serial() + 1, target);
+            if (s.streamIndex == m_irStreamIndex)
+                m_skipped = SkippedFrames { target };
+            s.packets.flush();
+            s.packets.put(m_flushMarker);
         }
         m_blocks.clear();
-        if (window.target == 0 && !firstTempBlock().isEmpty()) {
+        if (request.target == 0 && !firstTempBlock().isEmpty()) {
             qCDebug(lcMedia) << "set frist temp";
             pushFirstBlock();
         }
+    } else {
+        emit seekFailed(double(request.target) / 1000000.0);
     }
     m_endOfFile = 0;
     seekDone();
+    const int64_t asked = m_askedTarget.exchange(kNoTarget);
+    if (asked != kNoTarget && asked != request.target)
+        requestSeek(asked, asked > request.target ? kSeekStep : -kSeekStep, kSeekBackward);
+}
+
+bool KtrPlayer::seekToKeyFrame(const PendingSeek &request)
+{
+    // The key frame at or before the target: within the search window when the file has one
+    // there, else the nearest one before it.
+    const int64_t minimum = PlayerRules::seekWindow(request.target, request.step).minimum;
+    if (avformat_seek_file(m_format, -1, minimum, request.target, request.target, request.flags) >= 0)
+        return true;
+    if (minimum != INT64_MIN
+        && avformat_seek_file(m_format, -1, INT64_MIN, request.target, request.target, request.flags) >= 0)
+        return true;
+    qCWarning(lcMedia) << "seek err" << minimum << request.target << request.target;
+    return false;
 }
 
 bool KtrPlayer::loadIsEnough() const
@@ -270,7 +303,7 @@ bool KtrPlayer::playbackEnded() const
 {
     for (const auto &entry : m_streams) {
         const KtrStream &s = *entry.second;
-        if (s.decoder.finished() != s.packets.serial() || s.frames.remaining() > 0)
+        if (!decoderDone(s) || s.frames.remaining() > 0)
             return false;
     }
     return true;
@@ -290,8 +323,9 @@ void KtrPlayer::queuePacket(AVPacket *packet)
                                           TemperaturePacketScan::payloadLengthFor(2 * int64_t(m_irPixelCount)));
         if (scanned.kind == TemperaturePacketScan::Kind::Temperature) {
             const QByteArray &bytes = scanned.packet;
-            m_blocks.push(bytes.constData() + TemperaturePacketScan::kBlockOffset,
-                          bytes.size() - TemperaturePacketScan::kBlockOffset - 1, packet->pts, s.packets.serial());
+            if (!m_skipped.isStale(packet->pts))
+                m_blocks.push(bytes.constData() + TemperaturePacketScan::kBlockOffset,
+                              bytes.size() - TemperaturePacketScan::kBlockOffset - 1, packet->pts, s.packets.serial());
             av_packet_unref(packet);
             return;
         }
@@ -301,8 +335,25 @@ void KtrPlayer::queuePacket(AVPacket *packet)
             av_packet_unref(packet);
             return;
         }
+        // The ring would fill up with the blocks of frames decoded on the way to a seek's target.
+        // A packet to discard gives no frame.
+        if (!(packet->flags & AV_PKT_FLAG_DISCARD) && m_skipped.noteFrame(packet->pts))
+            m_blocks.dropUpTo(m_skipped.beforeLatest);
     }
     s.packets.put(packet);
+}
+
+bool KtrPlayer::SkippedFrames::noteFrame(int64_t pts)
+{
+    if (target == kNone || pts == AV_NOPTS_VALUE || pts > target || pts == latest || pts <= beforeLatest)
+        return false;
+    if (pts > latest) {
+        beforeLatest = latest;
+        latest = pts;
+        return beforeLatest != kNone;
+    }
+    beforeLatest = pts;
+    return true;
 }
 
 void KtrPlayer::read_thread()
@@ -349,6 +400,12 @@ void KtrPlayer::play_thread()
         if (!paused() || m_forceRefresh)
             refresh(&remaining);
     }
+}
+
+bool KtrPlayer::decoderDone(const KtrStream &s)
+{
+    // A held frame is queued after the decoder reports the end.
+    return !s.decoder.holdsFrame() && s.decoder.finished() == s.packets.serial();
 }
 
 bool KtrPlayer::hasCurrentFrame(KtrStream &s)
@@ -420,7 +477,9 @@ void KtrPlayer::refresh(double *remaining)
             second->frames.next();
             show(second);
         }
-        const double position = m_clock.get();
+        double position = m_clock.get();
+        if (m_clock.serial() == m_seekSerial)
+            position = std::max(position, m_seekPosition.load());
         if (!std::isnan(position)) {
             m_position = position;
             emit positionChanged(position);
@@ -497,7 +556,7 @@ bool KtrPlayer::stepToBlock(KtrStream *ir, int64_t blockPts)
     for (;;) {
         // Wait for the decoder rather than give the block to an older frame.
         while (ir->frames.remaining() == 0) {
-            if (aborted() || seekRequested() || ir->decoder.finished() == ir->packets.serial())
+            if (aborted() || seekRequested() || decoderDone(*ir))
                 return false;
             std::this_thread::sleep_for(kStepWait);
         }

@@ -4,11 +4,14 @@
 // smallest picture, the lower index on a tie) and at most one other video stream, and hands each
 // shown infrared frame its temperature block read from the in-band temperature packets. A block
 // goes with the first shown infrared frame whose raw pts reaches the block's pts, at most one per
-// frame; temperature packets are never decoded.
+// frame; temperature packets are never decoded. A seek goes back to the key frame at or before its
+// target and decodes forward: the frame shown is the one at the target, with its own block, and
+// the position reported is the target until playback passes it.
 //
 // Threads: the methods and slots run on the GUI thread; from startPlay until stop a read thread
 // and a play thread run, and each stream's decoder has its own thread. Every signal but
-// playStateChanged is emitted from the play thread and carries copies.
+// playStateChanged and seekFailed (read thread) is emitted from the play thread and carries
+// copies.
 
 #include "filemodel/ffmpegsupport.h"
 #include "media/decoders.h"
@@ -24,6 +27,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -80,8 +84,23 @@ signals:
     void showVImg(QImage img);
     void durationChanged(double duration);
     void positionChanged(double position);
+    // No key frame could be found for the position (s); playback goes on from where it was.
+    void seekFailed(double position);
 
 private:
+    // The infrared frames read on the way to a seek's target: the target and the two latest frame
+    // pts at or before it, in the stream's time base. Blocks up to the earlier one belong to frames
+    // that are decoded but not shown (read thread).
+    struct SkippedFrames {
+        static constexpr int64_t kNone = INT64_MIN;
+        int64_t target = kNone;
+        int64_t latest = kNone;
+        int64_t beforeLatest = kNone;
+        // True when the frame's pts moved beforeLatest.
+        bool noteFrame(int64_t pts);
+        bool isStale(int64_t blockPts) const { return beforeLatest != kNone && blockPts <= beforeLatest; }
+    };
+
     bool isOpen() const override { return m_format != nullptr; }
     void toggleClocks(bool pausing) override;
     void read_thread() override;
@@ -94,9 +113,12 @@ private:
     void pushFirstBlock();
 
     void seekIfRequested();
+    bool seekToKeyFrame(const PendingSeek &request);
     bool loadIsEnough() const;
     bool playbackEnded() const;
     void queuePacket(AVPacket *packet);
+    // The decoder has queued every frame of the current serial.
+    static bool decoderDone(const KtrStream &s);
     // A frame of the current serial to show, or shown last with nothing after it.
     static bool hasCurrentFrame(KtrStream &s);
     void refresh(double *remaining);
@@ -120,6 +142,12 @@ private:
     std::atomic<int> m_forceRefresh { 0 };
     MediaClock m_clock;
     std::atomic<double> m_frameTimer { 0.0 };
+    // The last seek: its target (s) and the clock serial of its frames; the latest target asked
+    // (microseconds, INT64_MIN when served).
+    std::atomic<double> m_seekPosition { 0.0 };
+    std::atomic<int> m_seekSerial { -1 };
+    std::atomic<int64_t> m_askedTarget { INT64_MIN };
+    SkippedFrames m_skipped; // read thread
     mutable std::mutex m_firstBlockMutex;
     QByteArray m_firstTempBlock;
     int m_irStreamIndex = 0;

@@ -53,6 +53,15 @@ QByteArray TempBlockRing::pop(int offset, quint16 *firstWord)
     return bytes;
 }
 
+void TempBlockRing::dropUpTo(int64_t pts)
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    while (m_count > 0 && m_slots[m_readIndex].pts <= pts) {
+        m_readIndex = (m_readIndex + 1) % m_capacity;
+        --m_count;
+    }
+}
+
 int TempBlockRing::count() const
 {
     std::lock_guard<std::mutex> locker(m_mutex);

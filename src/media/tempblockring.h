@@ -28,6 +28,8 @@ public:
     // ring; firstWord, when given, receives its little-endian 16-bit value at bytes 0 and 1 (0 for
     // a shorter block).
     QByteArray pop(int offset = 0, quint16 *firstWord = nullptr);
+    // Pops the oldest blocks as long as their pts is at most pts.
+    void dropUpTo(int64_t pts);
     int count() const;
     void clear();
     // Blocks dropped because the ring was full, since construction.

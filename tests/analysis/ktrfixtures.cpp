@@ -13,15 +13,30 @@
 
 namespace KtrFixtures {
 
-QByteArray sensorMp4(const QString &folder, int frames)
+namespace {
+
+QByteArray encodeSensorMp4(const QString &path, int frames, int keyframeInterval)
 {
     Fixtures::EncodeOptions options;
     options.width = kWidth;
     options.height = kHeight;
     options.frames = frames;
     options.rate = 2;
-    const QString path = Fixtures::encodeMp4(QDir(folder).filePath(QStringLiteral("sensor.mp4")), options);
-    return path.isEmpty() ? QByteArray() : Fixtures::readFile(path);
+    options.keyframeInterval = keyframeInterval;
+    const QString written = Fixtures::encodeMp4(path, options);
+    return written.isEmpty() ? QByteArray() : Fixtures::readFile(written);
+}
+
+} // namespace
+
+QByteArray sensorMp4(const QString &folder, int frames)
+{
+    return encodeSensorMp4(QDir(folder).filePath(QStringLiteral("sensor.mp4")), frames, 0);
+}
+
+QByteArray oneKeyFrameSensorMp4(const QString &folder, int frames)
+{
+    return encodeSensorMp4(QDir(folder).filePath(QStringLiteral("sensor-onekey.mp4")), frames, frames);
 }
 
 QJsonObject familyBRecord(qint64 stamp, int lensType, int tempMode)
@@ -125,6 +140,29 @@ QVector<QByteArray> compactRecords(const QVector<QJsonObject> &records)
     for (const QJsonObject &record : records)
         bytes.append(Fixtures::compact(record));
     return bytes;
+}
+
+QByteArray videoFirstFamilyB(const QByteArray &mp4)
+{
+    const QVector<QByteArray> records
+        = compactRecords({ familyBRecord(1000), familyBRecord(2000), familyBRecord(3000) });
+    return Fixtures::videoFirstRecording(mp4, Fixtures::jpeg(Fixtures::testPicture(200, 150)), rawFrames(3), records,
+                                         familyBDocument(1700000000000LL, QStringLiteral("QR"), QStringLiteral("SN1")),
+                                         kFamilyB);
+}
+
+QByteArray unfittingPictureRecording(const QString &folder)
+{
+    constexpr int kType = 4;
+    Fixtures::EncodeOptions options;
+    options.frames = 4;
+    const QString mp4 = Fixtures::encodeMp4(QDir(folder).filePath(QStringLiteral("small.mp4")), options);
+    if (mp4.isEmpty())
+        return QByteArray();
+    const QByteArray raw = Fixtures::rawFrame(640, 512, 8000) + Fixtures::rawFrame(640, 512, 8100);
+    const QVector<QByteArray> records = compactRecords({ familyBRecord(1000), familyBRecord(2000) });
+    return Fixtures::videoFirstRecording(Fixtures::readFile(mp4), Fixtures::jpeg(Fixtures::testPicture(64, 48)), raw,
+                                         records, QByteArray(), kType);
 }
 
 } // namespace KtrFixtures

@@ -18,6 +18,8 @@ constexpr int kHeight = 300;
 
 // An H.264 MP4 of the sensor size with the given frame count, written once into folder.
 QByteArray sensorMp4(const QString &folder, int frames = 4);
+// The same with a single key frame, at its start.
+QByteArray oneKeyFrameSensorMp4(const QString &folder, int frames);
 
 // A family B frame record with the fixtures' calibration; stamp -1 leaves "saveTimeStamp" out.
 QJsonObject familyBRecord(qint64 stamp, int lensType = 1, int tempMode = 0);
@@ -42,5 +44,12 @@ QByteArray familyCRecording(const QByteArray &mp4, quint16 fpaTimes100, qint64 s
 QByteArray familyARecording(const QByteArray &mp4);
 
 QVector<QByteArray> compactRecords(const QVector<QJsonObject> &records);
+
+// A video-first family B recording of three frames with a closing document, on mp4 (sensorMp4).
+QByteArray videoFirstFamilyB(const QByteArray &mp4);
+
+// A recording of type 4 (640 x 512) whose video holds 64 x 48 pictures: it gives no picture to
+// show. Its MP4 is written once into folder; empty when it cannot be encoded.
+QByteArray unfittingPictureRecording(const QString &folder);
 
 } // namespace KtrFixtures

@@ -1,6 +1,12 @@
 // The analysis view without a file and with a bare scene: relays, composition, the tool bar,
-// parameters, fitting, closing and transforms.
+// parameters, fitting, closing and transforms; and what it shows once an open fails, with photos
+// and recordings written by the file-model writers and fixtures.
 
+#include "../filemodel/filemodelfixtures.h"
+#include "ktrfixtures.h"
+#include "photofixtures.h"
+
+#include "analysis/analysisthread.h"
 #include "analysis/analysistoolactions.h"
 #include "analysis/analysiswidget.h"
 #include "graphics/graphicsview.h"
@@ -12,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -59,12 +66,20 @@ private slots:
     void equalParameterSendsNothing();
     void fitFactor_data();
     void fitFactor();
-    void closeShowsBlankAfterDelay();
+    void closeShowsBlankAtOnce();
+    void failedOpenShowsNothingOfTheFileBefore_data();
+    void failedOpenShowsNothingOfTheFileBefore();
     void transformsAndDoodles();
     void imageModeShowsTransparency();
 
 private:
     void openScene();
+    // Opens a file the fixtures write into the folder: "photo", "recording", "no picture" (a recording
+    // whose video does not fit its frame size), or "gone.jpg" and "gone.ktr" (not there); false when
+    // it failed.
+    bool openFile(const QString &kind);
+    // A stale frame of a file before: its picture, whole-image values and frame notice.
+    void sendLateFrame();
     QList<QVariant> lastTip(QSignalSpy &spy) { return spy.isEmpty() ? QList<QVariant>() : spy.last(); }
     QPushButton *exitButton() const
     {
@@ -76,18 +91,22 @@ private:
         return nullptr;
     }
 
+    QTemporaryDir m_dir;
     AnalysisWidget *m_view = nullptr;
 };
 
 void TestAnalysisWidget::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
 }
 
 void TestAnalysisWidget::init()
 {
     m_view = new AnalysisWidget;
     m_view->resize(800, 600);
+    // Leaving an open photo does not save it.
+    m_view->setChoiceProvider([](const QString &, QWidget *) { return 0; });
 }
 
 void TestAnalysisWidget::cleanup()
@@ -104,6 +123,33 @@ void TestAnalysisWidget::openScene()
     QVERIFY(m_view->imageView()->setIRSizeAndEms(4, &ems));
 }
 
+bool TestAnalysisWidget::openFile(const QString &kind)
+{
+    QString name = kind;
+    if (!kind.startsWith(QLatin1String("gone")))
+        name += kind == QLatin1String("photo") ? QStringLiteral(".jpg") : QStringLiteral(".ktr");
+    const QString path = m_dir.filePath(name);
+    if (kind == QLatin1String("photo"))
+        PhotoFixtures::writeFamilyBC(path, PhotoFixtures::familyBCDocument(4, 3, 0, true), 4);
+    else if (kind == QLatin1String("recording"))
+        Fixtures::writeFile(path, KtrFixtures::videoFirstFamilyB(KtrFixtures::sensorMp4(m_dir.path())));
+    else if (kind == QLatin1String("no picture"))
+        Fixtures::writeFile(path, KtrFixtures::unfittingPictureRecording(m_dir.path()));
+    float scale = 1.0f;
+    return path.endsWith(QLatin1String(".jpg")) ? m_view->openImageFile(path, {}, {}, QString())
+                                                : m_view->openKtrFile(path, &scale);
+}
+
+void TestAnalysisWidget::sendLateFrame()
+{
+    QImage late(8, 8, QImage::Format_RGB32);
+    late.fill(Qt::red);
+    AnalysisThread *worker = m_view->worker();
+    emit worker->updateIrImage(late);
+    emit worker->updateGlobalTemps(QPoint(1, 1), QPoint(2, 2), 40.0, 20.0, 30.0, 30.0, 1000);
+    emit worker->toUpdateUi(1, 1000);
+}
+
 void TestAnalysisWidget::relaysPassSignalsOn_data()
 {
     QTest::addColumn<QString>("signal");
@@ -115,6 +161,7 @@ void TestAnalysisWidget::relaysPassSignalsOn_data()
     QTest::newRow("duration") << QStringLiteral("durationChanged(double)");
     QTest::newRow("position") << QStringLiteral("positionChanged(double)");
     QTest::newRow("play state") << QStringLiteral("playStateChanged(int)");
+    QTest::newRow("failed seek") << QStringLiteral("showTip(QString)");
 }
 
 void TestAnalysisWidget::relaysPassSignalsOn()
@@ -138,6 +185,7 @@ void TestAnalysisWidget::relaysPassSignalsOn()
         { QStringLiteral("durationChanged(double)"), [player] { emit player->durationChanged(4.0); } },
         { QStringLiteral("positionChanged(double)"), [player] { emit player->positionChanged(1.5); } },
         { QStringLiteral("playStateChanged(int)"), [player] { emit player->playStateChanged(1); } },
+        { QStringLiteral("showTip(QString)"), [player] { emit player->seekFailed(2.5); } },
     };
     triggers.value(signal)();
     QCOMPARE(spy.count(), 1);
@@ -355,20 +403,68 @@ void TestAnalysisWidget::fitFactor()
     QVERIFY(qAbs(fitScaleFactor(content, view) - factor) < 1e-9);
 }
 
-void TestAnalysisWidget::closeShowsBlankAfterDelay()
+void TestAnalysisWidget::closeShowsBlankAtOnce()
 {
+    QSignalSpy closed(m_view, &AnalysisWidget::fileClosed);
+    QSignalSpy globals(m_view, &AnalysisWidget::sendGlobalTemps);
+    QSignalSpy frames(m_view, &AnalysisWidget::toUpdateUi);
     m_view->setVimg(QImage(4, 4, QImage::Format_RGB888));
     m_view->closeAnalysisFile();
-    QCOMPARE(m_view->visibleImage().size(), QSize(4, 4));
-    QTRY_COMPARE_WITH_TIMEOUT(m_view->visibleImage().size(), QSize(2, 2), 1000);
+    QCOMPARE(m_view->visibleImage().size(), QSize(2, 2));
     QCOMPARE(m_view->visibleImage().pixelColor(1, 1), QColor(51, 52, 56));
     QVERIFY(m_view->filePath().isEmpty());
     QVERIFY(!m_view->isVisiblePanelShown());
-    // A frame the worker finishes after the close does not bring the picture back.
-    QImage late(8, 8, QImage::Format_RGB32);
-    late.fill(Qt::red);
-    m_view->setImageDisplay(late);
+    QCOMPARE(closed.count(), 1);
+    // A frame the worker finishes after the close does not bring the picture or its values back.
+    sendLateFrame();
     QVERIFY(m_view->displayImage().isNull());
+    QCOMPARE(globals.count(), 0);
+    QCOMPARE(frames.count(), 0);
+}
+
+void TestAnalysisWidget::failedOpenShowsNothingOfTheFileBefore_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("failing");
+    const QString photo = QStringLiteral("photo");
+    const QString recording = QStringLiteral("recording");
+    const QString noPicture = QStringLiteral("no picture");
+    QTest::newRow("photo, then a recording without a picture") << photo << noPicture;
+    QTest::newRow("recording, then a recording without a picture") << recording << noPicture;
+    QTest::newRow("photo, then a photo gone since") << photo << QStringLiteral("gone.jpg");
+    QTest::newRow("recording, then a recording gone since") << recording << QStringLiteral("gone.ktr");
+}
+
+// The view as the file before filled it, then an open that fails: the empty view as before any
+// file, the failure text, the length 0 and no late frame of the file before.
+void TestAnalysisWidget::failedOpenShowsNothingOfTheFileBefore()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, failing);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    const QImage empty = m_view->imageView()->grab().toImage();
+    QVERIFY(openFile(before));
+    QTRY_VERIFY(!m_view->displayImage().isNull());
+    QTRY_VERIFY(m_view->imageView()->grab().toImage() != empty);
+
+    QSignalSpy tips(m_view, &AnalysisWidget::showTip);
+    QSignalSpy closed(m_view, &AnalysisWidget::fileClosed);
+    QSignalSpy length(m_view, &AnalysisWidget::durationChanged);
+    QSignalSpy globals(m_view, &AnalysisWidget::sendGlobalTemps);
+    QVERIFY(!openFile(failing));
+    QCOMPARE(tips.count(), 1);
+    QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("此文件不能分析"));
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(length.count(), 1);
+    QCOMPARE(length.at(0).at(0).toDouble(), 0.0);
+    QVERIFY(m_view->filePath().isEmpty());
+    QVERIFY(m_view->displayImage().isNull());
+    QCOMPARE(m_view->imageView()->grab().toImage(), empty);
+    sendLateFrame();
+    QVERIFY(m_view->displayImage().isNull());
+    QCOMPARE(m_view->imageView()->grab().toImage(), empty);
+    QCOMPARE(globals.count(), 0);
 }
 
 void TestAnalysisWidget::transformsAndDoodles()

@@ -1,8 +1,11 @@
 // The opened files on a rig of their own widgets and the tool results, without the page: a photo
 // written by the file-model writers opened into the panels and its records, each path listed once,
-// the file choice with closed, listed and vanished files, unreadable files, and removing the open file.
+// the file choice with closed, listed and vanished files, unreadable files, removing the open file,
+// and the fields of a file emptied when an open fails or the last file goes.
 
+#include "../filemodel/filemodelfixtures.h"
 #include "../support/ownsettings.h"
+#include "ktrfixtures.h"
 #include "photofixtures.h"
 
 #include "albumparts/qrcodeimageshow.h"
@@ -29,10 +32,12 @@
 #include "measurepanels/otheroptwidget.h"
 #include "measurepanels/temperaturemeasuringinfo.h"
 #include "measurepanels/temperaturetooloptwidget.h"
+#include "measurepanels/templistwidget.h"
 #include "measurepanels/temptoolirparamsetting.h"
 #include "media/ui/remarksetting.h"
 #include "widgets/switches.h"
 
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -172,6 +177,17 @@ struct FilesRig {
     std::unique_ptr<MediaOpenedFiles> files;
 };
 
+// The values a panel shows in its spin boxes and labels, by object name.
+QMap<QString, QString> shownValues(const QWidget &panel)
+{
+    QMap<QString, QString> values;
+    for (const QDoubleSpinBox *box : panel.findChildren<QDoubleSpinBox *>())
+        values.insert(box->objectName(), box->text());
+    for (const QLabel *label : panel.findChildren<QLabel *>())
+        values.insert(label->objectName(), label->text());
+    return values;
+}
+
 } // namespace
 
 class TestMediaOpenedFiles final : public QObject {
@@ -188,6 +204,8 @@ private slots:
     void choiceAddsOnlyNewFiles();
     void unreadableFileListedNotOpened();
     void removingTheOpenFileClosesIt();
+    void fieldsEmptyWhenNoFileIsShown_data();
+    void fieldsEmptyWhenNoFileIsShown();
 };
 
 void TestMediaOpenedFiles::initTestCase()
@@ -329,6 +347,78 @@ void TestMediaOpenedFiles::removingTheOpenFileClosesIt()
     rig.files->remAnalyObjItem();
     QCOMPARE(rig.list->count(), 0);
     QVERIFY(rig.files->records().addedPaths.isEmpty());
+}
+
+void TestMediaOpenedFiles::fieldsEmptyWhenNoFileIsShown_data()
+{
+    QTest::addColumn<bool>("recordingFirst");
+    QTest::addColumn<QString>("then");
+    QTest::newRow("photo, then a recording without a picture") << false << "no picture";
+    QTest::newRow("recording, then a photo gone since it was listed") << true << "gone";
+    QTest::newRow("photo removed") << false << "removed";
+    QTest::newRow("recording removed") << true << "removed";
+}
+
+// A file fills the panels; an open that fails, or removing the last file, empties every field at once:
+// the values, tool and comparison rows, parameters, details, note and player are those of the empty page.
+void TestMediaOpenedFiles::fieldsEmptyWhenNoFileIsShown()
+{
+    QFETCH(bool, recordingFirst);
+    QFETCH(QString, then);
+    FilesRig rig(m_dir.filePath(QStringLiteral("album")));
+    const QMap<QString, QString> emptyParams = shownValues(*rig.irSetting);
+    const QMap<QString, QString> emptyDetails = shownValues(*rig.measurementFileInfo);
+    QString first = photo(QStringLiteral("filled.jpg"), QStringLiteral("pump note"));
+    if (recordingFirst) {
+        first = m_dir.filePath(QStringLiteral("album/site/filled.ktr"));
+        QVERIFY(Fixtures::writeFile(first, KtrFixtures::videoFirstFamilyB(KtrFixtures::sensorMp4(m_dir.path()))));
+    }
+    const QString gone = photo(QStringLiteral("gone.jpg"));
+    const QString noPicture = m_dir.filePath(QStringLiteral("album/site/small.ktr"));
+    QVERIFY(Fixtures::writeFile(noPicture, KtrFixtures::unfittingPictureRecording(m_dir.path())));
+    rig.files->delAnalysiss({ first, gone, noPicture });
+    QCOMPARE(rig.analysisWidget->filePath(), first);
+    TempToolAllInfo point;
+    point.toolName = QStringLiteral("P1");
+    point.max = point.min = point.avg = 40.0f;
+    rig.toolResults->updateToolInfoWidget(point, -1);
+    rig.diffToolInfo->appendItem(QStringLiteral("P1△P2"), 1.0f, 1.0f, 1.0f);
+    QVERIFY(rig.marks->maxText() != QLatin1String("--"));
+    // The recording's parameters are those of the empty page; the photo's are its own.
+    QCOMPARE(shownValues(*rig.irSetting) != emptyParams, !recordingFirst);
+    QVERIFY(shownValues(*rig.measurementFileInfo) != emptyDetails);
+    QCOMPARE(rig.playerWidget->isHidden(), !recordingFirst);
+
+    QSignalSpy tips(rig.analysisWidget, &AnalysisWidget::showTip);
+    if (then == QLatin1String("removed")) {
+        // The open file, at the top, goes last.
+        for (int row = rig.list->count() - 1; row >= 0; --row) {
+            rig.list->selectRow(row);
+            rig.files->remAnalyObjItem();
+        }
+        QCOMPARE(rig.list->count(), 0);
+        QCOMPARE(tips.count(), 0);
+    } else {
+        if (then == QLatin1String("gone"))
+            QVERIFY(QFile::remove(gone));
+        const QString failing = then == QLatin1String("gone") ? gone : noPicture;
+        rig.files->openAnalysisFile(failing, 1.0f);
+        QCOMPARE(tips.count(), 1);
+        QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("此文件不能分析"));
+        // The list names the file the text is about.
+        QCOMPARE(rig.listed().value(rig.list->currentRow()), failing);
+    }
+    QVERIFY(rig.analysisWidget->filePath().isEmpty());
+    for (const QString &text : { rig.marks->centerText(), rig.marks->maxText(), rig.marks->minText() })
+        QCOMPARE(text, QStringLiteral("--"));
+    QCOMPARE(rig.tempToolInfo->listWidget()->count(), 1); // the whole-image row
+    QCOMPARE(rig.diffToolInfo->count(), 0);
+    QVERIFY(rig.toolResults->records().mTempToolInfos.isEmpty());
+    QCOMPARE(shownValues(*rig.irSetting), emptyParams);
+    QCOMPARE(shownValues(*rig.measurementFileInfo), emptyDetails);
+    QVERIFY(rig.remarkWidget->remarkText().isEmpty());
+    QVERIFY(!rig.playerWidget->isHidden()); // as on the empty page, with the length 0
+    QVERIFY(!rig.optWidget->isEnabled());
 }
 
 QTEST_MAIN(TestMediaOpenedFiles)

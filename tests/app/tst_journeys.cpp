@@ -5,6 +5,7 @@
 
 #include "journeywindow.h"
 
+#include "../analysis/ktrfixtures.h"
 #include "../analysis/photofixtures.h"
 #include "filemodelfixtures.h"
 
@@ -15,7 +16,9 @@
 #include "albumparts/lazyfileobjitem.h"
 #include "albumparts/lazyfileobjmodel.h"
 #include "analysis/analysiswidget.h"
+#include "analysis/measurementfileinfo.h"
 #include "analysis/mediaanalyiswidget.h"
+#include "analysis/mediaanalysisform.h"
 #include "app/mainwindow.h"
 #include "base/devicefamily.h"
 #include "base/favoritejson.h"
@@ -35,6 +38,7 @@
 #include "measurepanels/templistdelegate.h"
 #include "measurepanels/templistitem.h"
 #include "measurepanels/templistwidget.h"
+#include "media/ui/vplayerwidget.h"
 #include "mimgfixtures.h"
 #include "multiimg/imginfotablewidget.h"
 #include "multiimg/mimgstatisticform.h"
@@ -52,6 +56,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -146,6 +151,7 @@ private slots:
     void cleanup();
 
     void albumToAnalysis();
+    void analysisShowsOnlyTheNamedFile();
     void reportPdfAndWord();
     void multiImageStatistics();
     void qrCodePdf();
@@ -165,6 +171,17 @@ private:
     // The point of the drawing overlay over sensor pixel (x, y).
     QPoint overlayPoint(const QPointF &pixel) const;
     const TempListItem *resultRow(const QString &name) const;
+    // What the analysis page shows of a file: the image view's pixels and the side panel's texts.
+    struct Shown {
+        QImage view;
+        QStringList marks;
+        QMap<QString, QString> fields;
+        int toolRows = 0;
+        bool playerShown = false;
+    };
+    Shown shownOnAnalysisPage() const;
+    // The analysis page shows what it showed before any file was open.
+    void expectNoFileShown(const Shown &none) const;
 
     QTemporaryDir m_dir;
     QString m_album;
@@ -399,6 +416,108 @@ void TestJourneys::albumToAnalysis()
     // The album lists the copy; leaving the photo for it asks nothing, as it was not changed since it was
     // opened.
     openFromAlbum(copy);
+}
+
+TestJourneys::Shown TestJourneys::shownOnAnalysisPage() const
+{
+    const MediaAnalysisForm &form = mediaPage()->form();
+    Shown shown;
+    shown.view = mediaPage()->analysisWidget()->imageView()->grab().toImage();
+    const GTemperatureMarkInfo *marks = form.gTemperatureMarkInfo;
+    shown.marks = QStringList { marks->centerText(), marks->maxText(), marks->minText() };
+    for (const QWidget *panel : std::initializer_list<const QWidget *> { form.irSetting, form.measurementFileInfo }) {
+        for (const QDoubleSpinBox *box : panel->findChildren<QDoubleSpinBox *>())
+            shown.fields.insert(box->objectName(), box->text());
+        for (const QLabel *label : panel->findChildren<QLabel *>())
+            shown.fields.insert(label->objectName(), label->text());
+    }
+    shown.toolRows = form.tempToolInfo->listWidget()->count();
+    shown.playerShown = form.playerWidget->isVisible();
+    shown.fields.insert(QStringLiteral("length"), form.playerWidget->totalTimeLabel()->text());
+    return shown;
+}
+
+void TestJourneys::expectNoFileShown(const Shown &none) const
+{
+    const Shown shown = shownOnAnalysisPage();
+    // The view may have another width beside the panels; it holds only the empty view's colour.
+    QCOMPARE(Journey::colourCount(shown.view, shown.view.rect()), 1);
+    QCOMPARE(shown.view.pixel(0, 0), none.view.pixel(0, 0));
+    QCOMPARE(shown.marks, none.marks);
+    QCOMPARE(shown.fields, none.fields);
+    QCOMPARE(shown.toolRows, none.toolRows);
+    QCOMPARE(shown.playerShown, none.playerShown);
+}
+
+// After a photo, a recording that gives no picture leaves the page as it is with no file, with the
+// failure text; a photo opened then shows its own picture and values, not the first one's; removing
+// the last file returns the page to no file at once, and no late frame brings anything back.
+void TestJourneys::analysisShowsOnlyTheNamedFile()
+{
+    const QString first = QDir(m_album).filePath(QStringLiteral("IMG20240305101112.jpg"));
+    const QString second = QDir(m_album).filePath(QStringLiteral("IMG20240305101113.jpg"));
+    const QString small = QDir(m_album).filePath(QStringLiteral("VID20240305101114.ktr"));
+    QVERIFY(PhotoFixtures::writeFamilyBC(first, hotAreaDocument(), kPhotoType));
+    QVERIFY(PhotoFixtures::writeFamilyBC(
+        second, PhotoFixtures::hotAreaDocument(kPhotoType, QRect(300, 236, 40, 40), 8500), kPhotoType));
+    QVERIFY(Fixtures::writeFile(small, KtrFixtures::unfittingPictureRecording(m_dir.path())));
+
+    openWindow();
+    clickNav("mediaAnalysisBtn", MainWindow::MediaAnalysisPage);
+    const Shown none = shownOnAnalysisPage();
+    QCOMPARE(none.marks, (QStringList { QStringLiteral("--"), QStringLiteral("--"), QStringLiteral("--") }));
+    QCOMPARE(Journey::colourCount(none.view, none.view.rect()), 1);
+
+    openFromAlbum(first);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(shownOnAnalysisPage().view != none.view);
+    const Shown firstShown = shownOnAnalysisPage();
+    QVERIFY(firstShown.marks != none.marks);
+    QCOMPARE(firstShown.fields.value(QStringLiteral("fileNameVLabel")), QFileInfo(first).fileName());
+
+    QSignalSpy tips(mediaPage(), &MediaAnalyisWidget::showTip);
+    clickNav("browsingBtn", MainWindow::AlbumPage);
+    QPoint cell;
+    QTRY_VERIFY((cell = Journey::albumCell(*m_window, small)).x() >= 0);
+    Journey::doubleClick(Journey::child<LazyFileBrowseListWidget>(m_window.get(), "lazyWidget")->viewport(), cell);
+    QTRY_COMPARE(Journey::pages(*m_window)->currentIndex(), int(MainWindow::MediaAnalysisPage));
+    QTRY_COMPARE(tips.count(), 1);
+    QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("此文件不能分析"));
+    QTest::qWait(300);
+    Journey::screenshot(m_window.get(), QStringLiteral("journey-no-picture.png"));
+    expectNoFileShown(none);
+    if (QTest::currentTestFailed())
+        return;
+
+    openFromAlbum(second);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(shownOnAnalysisPage().view != none.view);
+    Journey::screenshot(m_window.get(), QStringLiteral("journey-after-no-picture.png"));
+    const Shown secondShown = shownOnAnalysisPage();
+    QVERIFY(secondShown.view != firstShown.view);
+    QVERIFY(!secondShown.marks.contains(QStringLiteral("--")));
+    // Its own warm centre and maximum, below the first photo's hot area.
+    QVERIFY(secondShown.marks.at(0) != firstShown.marks.at(0));
+    QVERIFY(secondShown.marks.at(1) != firstShown.marks.at(1));
+    QCOMPARE(secondShown.fields.value(QStringLiteral("fileNameVLabel")), QFileInfo(second).fileName());
+
+    // Removed one by one from the top of the list; the open photo goes last.
+    AnalysisListWidget *opened = Journey::child<AnalysisListWidget>(mediaPage(), "thumbnailListView");
+    QCOMPARE(opened->count(), 3);
+    for (int left = 3; left > 0; --left) {
+        opened->selectRow(0);
+        QTest::mouseClick(Journey::child<QWidget>(mediaPage(), "removeObjBtn"), Qt::LeftButton);
+        QCOMPARE(opened->count(), left - 1);
+    }
+    // At once, and still after a while: no late frame of the photo.
+    expectNoFileShown(none);
+    if (QTest::currentTestFailed())
+        return;
+    QTest::qWait(300);
+    Journey::screenshot(m_window.get(), QStringLiteral("journey-removed.png"));
+    expectNoFileShown(none);
 }
 
 // An analysed photo goes from the analysis page to the report editor on a template and is exported as

@@ -39,6 +39,7 @@ private slots:
     void editStoresCelsiusAndMetres();
     void unchangedEditEmits();
     void pushedValuesAreSilent();
+    void emptyPanelShowsDewPointOfDefaults();
     void dewPointFollowsAmbientAndHumidity();
     void dewPointBelowBoxMinimum();
     void dewPointWithoutHumidity();
@@ -123,6 +124,16 @@ void TestIrParamSetting::pushedValuesAreSilent()
     QCOMPARE(box(panel, "airTempValue")->value(), 71.6);
     QCOMPARE(box(panel, "targetDistanceValue")->value(), 6.56);
     QCOMPARE(spy.count(), 0);
+}
+
+void TestIrParamSetting::emptyPanelShowsDewPointOfDefaults()
+{
+    // 25 °C and 50 % before any file or camera gave values.
+    IRParamSetting panel;
+    QCOMPARE(panel.dewPointCelsius(), double(dewPoint(25.0f, 50.0f)));
+    QCOMPARE(box(panel, "dewPointValue")->text(), QStringLiteral("13.86\u2103"));
+    panel.setTemperatureUnit(TempUnitFahrenheit);
+    QCOMPARE(box(panel, "dewPointValue")->text(), QStringLiteral("56.94\u2109"));
 }
 
 void TestIrParamSetting::dewPointFollowsAmbientAndHumidity()

@@ -120,10 +120,8 @@ bool writeTemperature(AVFormatContext *output, AVStream *stream, const QByteArra
     return writePacket(output, packet.get());
 }
 
-} // namespace
-
-bool writeStartCodeRecording(const QString &path, QSize size, int frames, int fps, int duplicateAt,
-                             const QMap<int, Damage> &damaged)
+bool writeH264Recording(const QString &path, QSize size, int frames, int fps, int gopSize, int duplicateAt,
+                        const QMap<int, Damage> &damaged)
 {
     const AVCodec *codec = avcodec_find_encoder_by_name("libx264");
     AVFormatContext *raw = nullptr;
@@ -143,7 +141,7 @@ bool writeStartCodeRecording(const QString &path, QSize size, int frames, int fp
     encoder->time_base = AVRational { 1, fps };
     encoder->framerate = AVRational { fps, 1 };
     encoder->pix_fmt = AV_PIX_FMT_YUV420P;
-    encoder->gop_size = 10;
+    encoder->gop_size = gopSize;
     encoder->max_b_frames = 0;
     encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     av_opt_set(encoder->priv_data, "preset", "ultrafast", 0);
@@ -212,6 +210,19 @@ bool writeStartCodeRecording(const QString &path, QSize size, int frames, int fp
     if (avcodec_send_frame(encoder.get(), nullptr) < 0 || !drain())
         return false;
     return av_write_trailer(output.get()) >= 0;
+}
+
+} // namespace
+
+bool writeStartCodeRecording(const QString &path, QSize size, int frames, int fps, int duplicateAt,
+                             const QMap<int, Damage> &damaged)
+{
+    return writeH264Recording(path, size, frames, fps, 10, duplicateAt, damaged);
+}
+
+bool writeOneKeyFrameRecording(const QString &path, QSize size, int frames, int fps)
+{
+    return writeH264Recording(path, size, frames, fps, frames, 0, {});
 }
 
 bool runFfmpeg(const QStringList &arguments)

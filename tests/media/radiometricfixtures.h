@@ -49,6 +49,10 @@ enum class Damage {
 bool writeStartCodeRecording(const QString &path, QSize size, int frames, int fps, int duplicateAt = 0,
                              const QMap<int, Damage> &damaged = {});
 
+// The same recording with a single key frame, at its start, and one temperature packet per frame
+// from frame 1 on.
+bool writeOneKeyFrameRecording(const QString &path, QSize size, int frames, int fps);
+
 // Runs ffmpeg with the arguments; true on exit code 0.
 bool runFfmpeg(const QStringList &arguments);
 

@@ -97,6 +97,39 @@ QImage directFrame(const QString &path, int stream, int index)
     return QImage();
 }
 
+// The luma planes of every frame of the stream, decoded straight from the file (temperature
+// packets left out, by the player's size rule), and the number of key frames the stream holds.
+QVector<QByteArray> directLuma(const QString &path, int stream, int *keyFrames)
+{
+    FFmpeg::FormatPtr input = FFmpeg::openLocalMedia(path);
+    FFmpeg::CodecPtr codec = FFmpeg::openDecoder(input.get(), stream);
+    FFmpeg::PacketPtr packet(av_packet_alloc());
+    FFmpeg::FramePtr frame(av_frame_alloc());
+    const AVCodecParameters *parameters = input->streams[stream]->codecpar;
+    const int temperatureSize = 2 * parameters->width * parameters->height;
+    QVector<QByteArray> planes;
+    *keyFrames = 0;
+    const auto receive = [&]() {
+        while (avcodec_receive_frame(codec.get(), frame.get()) >= 0) {
+            QByteArray plane;
+            for (int row = 0; row < frame->height; ++row)
+                plane.append(reinterpret_cast<const char *>(frame->data[0] + row * frame->linesize[0]), frame->width);
+            planes.append(plane);
+        }
+    };
+    while (av_read_frame(input.get(), packet.get()) >= 0) {
+        if (packet->stream_index == stream && packet->size < temperatureSize) {
+            *keyFrames += (packet->flags & AV_PKT_FLAG_KEY) ? 1 : 0;
+            if (avcodec_send_packet(codec.get(), packet.get()) >= 0)
+                receive();
+        }
+        av_packet_unref(packet.get());
+    }
+    avcodec_send_packet(codec.get(), nullptr);
+    receive();
+    return planes;
+}
+
 } // namespace
 
 // The player's signals again on the test's thread: emissions from the player's threads arrive
@@ -110,6 +143,7 @@ public:
         connect(player, &KtrPlayer::showVImg, this, &PlayerSignals::showVImg);
         connect(player, &KtrPlayer::positionChanged, this, &PlayerSignals::positionChanged);
         connect(player, &KtrPlayer::playStateChanged, this, &PlayerSignals::playStateChanged);
+        connect(player, &KtrPlayer::seekFailed, this, &PlayerSignals::seekFailed);
     }
 
 signals:
@@ -117,6 +151,7 @@ signals:
     void showVImg(QImage img);
     void positionChanged(double position);
     void playStateChanged(int state);
+    void seekFailed(double position);
 };
 
 // Takes the player's luma planes on its own thread, slowly, and counts those that changed while
@@ -150,6 +185,10 @@ private slots:
     void slowConsumerLosesLaterBlocks();
     void visibleFrames();
     void seeksAndEnd();
+    void seekLandsOnAskedFrame_data();
+    void seekLandsOnAskedFrame();
+    void successiveSeeksEndWhereAsked();
+    void failedSeekIsReported();
     void lifetime();
     void refusals();
 
@@ -157,6 +196,7 @@ private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QTemporaryDir m_dir;
     RadiometricFixtures::Recording m_recording;
+    QString m_oneKeyFrame; // 64 x 48, 120 frames at 25 fps, one key frame
 };
 
 void TestKtrPlayer::initTestCase()
@@ -168,6 +208,8 @@ void TestKtrPlayer::initTestCase()
     m_recording.noisyVisible = true;
     m_recording.frames = 30;
     QVERIFY(RadiometricFixtures::writeSeiRecording(m_recording));
+    m_oneKeyFrame = path(QStringLiteral("onekey.mp4"));
+    QVERIFY(RadiometricFixtures::writeOneKeyFrameRecording(m_oneKeyFrame, QSize(64, 48), 120, kFps));
 }
 
 void TestKtrPlayer::infraredChoice()
@@ -387,6 +429,117 @@ void TestKtrPlayer::seeksAndEnd()
     positions.clear();
     QTRY_VERIFY(!positions.isEmpty());
     QTRY_COMPARE(positions.last().first().toDouble(), 0.0);
+    QCOMPARE(player.playState(), 2);
+}
+
+void TestKtrPlayer::seekLandsOnAskedFrame_data()
+{
+    QTest::addColumn<bool>("oneKeyFrame");
+    QTest::addColumn<QVector<double>>("targets");
+    QTest::addColumn<int>("expected"); // -1: the last frame
+    // One key frame at the start: every frame but the first lies after it.
+    QTest::newRow("one key frame, middle") << true << QVector<double> { 1.0 } << 25;
+    QTest::newRow("one key frame, back") << true << QVector<double> { 1.6, 0.5 } << 12;
+    QTest::newRow("one key frame, on a frame's start") << true << QVector<double> { 0.48 } << 12;
+    // More frames between the key frame and the target than the player keeps blocks.
+    QTest::newRow("one key frame, far from it") << true << QVector<double> { 4.0 } << 100;
+    QTest::newRow("one key frame, past the last frame") << true << QVector<double> { 4.8 } << -1;
+    // The recorder's own files: key frames every ten frames, with a visible stream.
+    QTest::newRow("recording, forward between key frames") << false << QVector<double> { 0.5 } << 12;
+    QTest::newRow("recording, back between key frames") << false << QVector<double> { 1.0, 0.3 } << 7;
+}
+
+// A paused seek shows the frame at the target, decoded forward from the key frame before it, with
+// that frame's own block and visible picture; the reported position is the one asked.
+void TestKtrPlayer::seekLandsOnAskedFrame()
+{
+    QFETCH(bool, oneKeyFrame);
+    QFETCH(QVector<double>, targets);
+    QFETCH(int, expected);
+    const QString file = oneKeyFrame ? m_oneKeyFrame : m_recording.path;
+    const QSize ir(64, 48);
+    int keyFrames = 0;
+    const QVector<QByteArray> luma = directLuma(file, 0, &keyFrames);
+    const int frame = expected < 0 ? luma.size() - 1 : expected;
+    QVERIFY(frame > 0 && frame < luma.size());
+    QVERIFY(oneKeyFrame ? keyFrames == 1 : keyFrames > 1);
+    KtrPlayer player;
+    BlockSink sink(&player);
+    PlayerSignals relay(&player);
+    QSignalSpy y8(&relay, &PlayerSignals::sendY8data);
+    QSignalSpy images(&relay, &PlayerSignals::showVImg);
+    QSignalSpy positions(&relay, &PlayerSignals::positionChanged);
+    player.setFirstTempBlock(RadiometricFixtures::block(0, ir.width(), ir.height()));
+    QVERIFY(player.openMedia(file));
+    player.startPlay();
+    QTRY_VERIFY(!y8.isEmpty());
+    for (const double target : targets) {
+        const int shownBefore = sink.blocks().size();
+        player.setPosition(target);
+        QTRY_COMPARE(sink.blocks().size(), shownBefore + 1);
+        QTRY_VERIFY(!positions.isEmpty() && positions.last().first().toDouble() == target);
+    }
+    QTest::qWait(200);
+    QCOMPARE(player.playState(), 2);
+    QCOMPARE(y8.last().first().toByteArray(), luma[frame]);
+    QCOMPARE(positions.last().first().toDouble(), targets.last());
+    const Emitted last = sink.blocks().last();
+    QCOMPARE(last.pixels, RadiometricFixtures::pixels(frame, ir.width(), ir.height()));
+    QCOMPARE(last.time, frame / double(kFps));
+    if (!oneKeyFrame)
+        QCOMPARE(images.last().first().value<QImage>(), directFrame(file, 1, frame));
+}
+
+// Seeks asked faster than the player serves them: the last one asked is where it ends.
+void TestKtrPlayer::successiveSeeksEndWhereAsked()
+{
+    int keyFrames = 0;
+    const QVector<QByteArray> luma = directLuma(m_oneKeyFrame, 0, &keyFrames);
+    KtrPlayer player;
+    PlayerSignals relay(&player);
+    QSignalSpy y8(&relay, &PlayerSignals::sendY8data);
+    QSignalSpy positions(&relay, &PlayerSignals::positionChanged);
+    QVERIFY(player.openMedia(m_oneKeyFrame));
+    player.startPlay();
+    QTRY_VERIFY(!y8.isEmpty());
+    for (const double target : { 0.4, 1.2, 1.6, 0.8 })
+        player.setPosition(target);
+    QTRY_VERIFY(!positions.isEmpty() && positions.last().first().toDouble() == 0.8);
+    QTest::qWait(300);
+    QCOMPARE(positions.last().first().toDouble(), 0.8);
+    QCOMPARE(y8.last().first().toByteArray(), luma[20]);
+    QCOMPARE(player.playState(), 2);
+}
+
+// A recording that lost its first key frame has none to seek back to before its second: the
+// player says so once and plays on from where it was.
+void TestKtrPlayer::failedSeekIsReported()
+{
+    const QString whole = path(QStringLiteral("gop10.mp4"));
+    const QString damaged = path(QStringLiteral("nofirstkey.mp4"));
+    QVERIFY(RadiometricFixtures::runFfmpeg(
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+          QStringLiteral("testsrc=size=64x48:rate=25:duration=2"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+          QStringLiteral("-g"), QStringLiteral("10"), QStringLiteral("-bf"), QStringLiteral("0"), whole }));
+    QVERIFY(RadiometricFixtures::runFfmpeg({ QStringLiteral("-i"), whole, QStringLiteral("-c"), QStringLiteral("copy"),
+                                             QStringLiteral("-bsf:v"), QStringLiteral("noise=drop=key*not(pts)"),
+                                             damaged }));
+    KtrPlayer player;
+    PlayerSignals relay(&player);
+    QSignalSpy y8(&relay, &PlayerSignals::sendY8data);
+    QSignalSpy positions(&relay, &PlayerSignals::positionChanged);
+    QSignalSpy failed(&relay, &PlayerSignals::seekFailed);
+    QVERIFY(player.openMedia(damaged));
+    player.startPlay();
+    QTRY_VERIFY(!y8.isEmpty());
+    player.setPosition(0.2);
+    QTRY_COMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().first().toDouble(), 0.2);
+    // The paused player steps on from the first frame it showed, at the second key frame.
+    QTRY_VERIFY(!positions.isEmpty());
+    QTest::qWait(200);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(positions.last().first().toDouble(), 0.4);
     QCOMPARE(player.playState(), 2);
 }
 
