@@ -1,6 +1,7 @@
 #pragma once
 
-// A private D-Bus daemon for the length of a test, listening on a socket in a temporary folder:
+// A private D-Bus daemon for the length of a test, listening on a socket in a temporary folder of
+// its own under /tmp (a socket name holds at most 107 bytes, less than a test's TMPDIR may take):
 // nothing of the machine's own buses is used. Any peer may own any name and send anything.
 // Header-only; every wait has a time limit.
 
@@ -24,7 +25,7 @@ public:
                      " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
                      "<busconfig>\n"
                      "  <listen>unix:path="
-                     + m_dir.filePath(QStringLiteral("bus")).toUtf8()
+                     + m_socketDir.filePath(QStringLiteral("bus")).toUtf8()
                      + "</listen>\n"
                        "  <auth>EXTERNAL</auth>\n"
                        "  <policy context=\"default\">\n"
@@ -55,6 +56,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_socketDir { QStringLiteral("/tmp/thermal-dbus-XXXXXX") };
     PeerProcess m_process;
     QString m_address;
 };
