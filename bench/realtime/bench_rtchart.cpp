@@ -1,6 +1,6 @@
 // The live trend chart after 100,000 recorded samples of the whole image and 20 tools (61 curves): one more
-// sample (points, rescaling, replot) beside a bare replot of the same plot, and the CSV export beside writing
-// the same formatted cells straight from the sample indices.
+// sample drawn alone (points, then the queued redraw with its rescaling) beside a bare replot of the same plot,
+// and the CSV export beside writing the same formatted cells straight from the sample indices.
 
 #include "base/chartcolors.h"
 #include "base/settingsviews.h"
@@ -104,6 +104,7 @@ void BM_UpdateTemp(benchmark::State &state)
     for (auto _ : state) {
         rig.now += kStepMs;
         rig.chart.updateTemp(&rig.toolMap, 50.0f, 10.0f, 30.0f);
+        QCoreApplication::processEvents();
     }
 }
 

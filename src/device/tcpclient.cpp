@@ -335,6 +335,7 @@ void TcpClient::delDisconnect(bool isHasErr)
     if (isFamilyA(m_devType) && isHasErr && openSocketThread(m_ip, m_port)) {
         qCDebug(lcDevice) << "control link reopened";
         sendSetupAndStart();
+        emit linkReopened();
         return;
     }
     emit disconnectedSignal();

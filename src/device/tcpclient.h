@@ -86,6 +86,8 @@ signals:
     // Temperatures in degrees Celsius; the board temperature is 0 for families B and C.
     void sendIrTempY16Data(const QByteArray &irTempY16Data, float boardTemp, float realFPATemp);
     void disconnectedSignal();
+    // A family A link that ended with an error was opened again at once and set up.
+    void linkReopened();
     void sendLensType(int devType, int type);
     void sendTempType(int devType, int type);
     void sendMenuTempGear(int devType, int type);

@@ -174,7 +174,20 @@ bool GraphicsView::setSensorAndSceneSize(const QSize &sensorSize, const QSizeF &
 void GraphicsView::setBgImg(const QImage &img)
 {
     m_background.setImage(img);
-    setBackgroundBrush(backgroundBrush());
+    setBackgroundBrush(backgroundBrush()); // draws the whole viewport again
+    m_pictureSinceTemperature = true;
+}
+
+void GraphicsView::pictureShown()
+{
+    m_pictureSinceTemperature = true;
+    viewport()->update();
+}
+
+void GraphicsView::setRepaintPerPicture(bool on)
+{
+    m_repaintPerPicture = on;
+    setViewportUpdateMode(on ? NoViewportUpdate : FullViewportUpdate);
 }
 
 void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
@@ -197,6 +210,9 @@ void GraphicsView::setRtTemperature(const TemperatureFrame &frame, bool isFreeze
 {
     if (frame.isNull())
         return;
+    if (m_repaintPerPicture && !m_pictureSinceTemperature)
+        viewport()->update();
+    m_pictureSinceTemperature = false;
     m_frame = frame;
     if (m_timeText && m_timeText->isVisible() && !isFreeze)
         m_timeText->setText(dateTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
@@ -377,8 +393,12 @@ void GraphicsView::syncOverlay()
 {
     m_overlay->setGeometry(QRect(0, 0, viewport()->width(), viewport()->height()));
     updateOverlayImageRect();
-    emit toChangeBgPos(QRect(0, 0, viewport()->width(), viewport()->height()),
-                       mapFromScene(m_imageRect).boundingRect());
+    emit toChangeBgPos(QRect(0, 0, viewport()->width(), viewport()->height()), shownImageRect());
+}
+
+QRect GraphicsView::shownImageRect() const
+{
+    return mapFromScene(m_imageRect).boundingRect();
 }
 
 void GraphicsView::updateOverlayImageRect()
@@ -1037,7 +1057,8 @@ QString GraphicsView::askSaveFileName()
 {
     if (m_saveFileName)
         return m_saveFileName(this);
-    return SaveFileDialog::getSaveFileName(this, tr("导出"), QStringLiteral("."), QStringLiteral("(*.CSV)"));
+    const QString start = m_folders ? m_folders->albumDir() : QString();
+    return SaveFileDialog::getSaveFileName(this, tr("导出"), start, QStringLiteral("(*.CSV)"));
 }
 
 void GraphicsView::exportTempToolCsv()
@@ -1096,5 +1117,7 @@ void GraphicsView::exportTempToolCsv()
     if (!tempcsvexport::saveWhole(path, write)) {
         qCWarning(lcGraphics) << "GraphicsView::exportTempToolCsv: cannot write" << path;
         emit sendTip(tr("导出失败"));
+        return;
     }
+    emit sendTip(tr("导出成功"));
 }

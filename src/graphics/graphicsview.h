@@ -6,6 +6,7 @@
 // that come back. Scene units throughout; the frame is sensor-sized, and sx, sy convert between
 // them. GUI thread only: the workers' results arrive in queued slots.
 
+#include "base/settingsviews.h"
 #include "base/temperatureframe.h"
 #include "base/temptooltypes.h"
 #include "base/toolpresetdb.h"
@@ -35,6 +36,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 class DrawWidget;
@@ -174,6 +176,11 @@ public:
     int orientationCode() const { return m_orientationCode; }
     // The sign matrix of the stored orientation (entries 1, -1 or 0, no translation).
     QTransform orientationTransform() const;
+    // Where the image lies in the viewport, as toChangeBgPos tells it.
+    QRect shownImageRect() const;
+    // Live pictures: the viewport is drawn once per picture, with what changed on the scene since the
+    // picture before; temperature frames that come with no picture between them draw it themselves.
+    void setRepaintPerPicture(bool on);
     // The same; *isIdentity tells whether the stored entries are exactly (1, 0, 0, 1).
     QTransform viewTransform(bool *isIdentity) const;
     // Fit scale; the flip signs of the current transform are kept.
@@ -188,9 +195,13 @@ public:
     // Asks for the file name of an export; an empty name cancels. The default opens the save dialog.
     using SaveFileNameProvider = std::function<QString(QWidget *parent)>;
     void setSaveFileNameProvider(SaveFileNameProvider provider) { m_saveFileName = std::move(provider); }
+    // The save dialog starts in the album folder of these settings.
+    void setFolderSettings(FolderSettings folders) { m_folders = folders; }
 
 public slots:
     void setBgImg(const QImage &img);
+    // A picture shown behind the canvas by another widget (the OpenGL view): the canvas is drawn with it.
+    void pictureShown();
     // Analysis page: the new frame, and the global marker values read from it. A null handle is
     // ignored. The view keeps the handle until the next one.
     void setTemperature(const TemperatureFrame &frame);
@@ -319,6 +330,7 @@ private:
     int m_orientationCode = 0;
     ViewTransformer m_transformer { *this, 8.0 };
     SaveFileNameProvider m_saveFileName;
+    std::optional<FolderSettings> m_folders;
     QColor m_toolColor { 255, 255, 255, 255 };
     bool m_pressedOnSelection = false;
     TemperatureFrame m_frame;
@@ -326,6 +338,8 @@ private:
     double m_rangeMin = std::numeric_limits<double>::lowest();
     double m_rangeMax = std::numeric_limits<double>::max();
     bool m_hoverReadoutOn = false;
+    bool m_repaintPerPicture = false;
+    bool m_pictureSinceTemperature = false;
     QVector<float> m_csvFrame;
     QVector<float> m_csvTurned;
 

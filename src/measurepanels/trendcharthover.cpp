@@ -79,12 +79,12 @@ void TrendChartHover::mouseMove(const QPointF &pos, bool extended, const QString
     showReadout(key, takeBelow ? Probe::Below : Probe::Above, showOrder);
 }
 
-void TrendChartHover::followLatestPoint(const QStringList &showOrder)
+void TrendChartHover::followLatestPoint(const QStringList &showOrder, int steps)
 {
     const QSharedPointer<QCPGraphDataContainer> data = series->globalAvgGraph()->data();
     if (m_tracerLine->isHidden() || data->isEmpty())
         return;
-    m_hoverIndex = (m_hoverIndex + 1) % data->size();
+    m_hoverIndex = (m_hoverIndex + steps) % data->size();
     const double key = data->at(m_hoverIndex)->key;
     if (key == m_hoverKey)
         return;

@@ -25,8 +25,9 @@ public:
 
     // Pointer moved to pos (plot coordinates) while the chart is extended or not.
     void mouseMove(const QPointF &pos, bool extended, const QStringList &showOrder);
-    // One point on (wrapping) when a frame's points are complete; nothing while the line is hidden.
-    void followLatestPoint(const QStringList &showOrder);
+    // One point on (wrapping) per frame whose points are complete, steps frames at once; nothing while the
+    // line is hidden.
+    void followLatestPoint(const QStringList &showOrder, int steps = 1);
 
     int hoverIndex() const { return m_hoverIndex; }
     double hoverKey() const { return m_hoverKey; }

@@ -172,7 +172,6 @@ void TrendChartSeries::putPoint(QCPGraph *graph, double key, double value)
 {
     graph->data()->remove(key);
     graph->addData(key, value);
-    graph->rescaleValueAxis(true, true);
 }
 
 void TrendChartSeries::putGlobalPoints(double key, float maxCelsius, float minCelsius, float avgCelsius)
@@ -226,12 +225,20 @@ void TrendChartSeries::showTimeWindow(double key)
 {
     plot->xAxis->rescale();
     plot->xAxis->setRange(key, m_timeWindow, Qt::AlignRight);
+    growValueAxis();
 }
 
 void TrendChartSeries::showLatestTimeWindow()
 {
     plot->xAxis->rescale();
     plot->xAxis->setRange(plot->xAxis->range().upper, m_timeWindow, Qt::AlignRight);
+    growValueAxis();
+}
+
+void TrendChartSeries::growValueAxis()
+{
+    for (int i = 0; i < plot->graphCount(); ++i)
+        plot->graph(i)->rescaleValueAxis(true, true);
 }
 
 namespace {

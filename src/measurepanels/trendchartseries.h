@@ -72,9 +72,11 @@ public:
     void putToolPoints(RectGraphManger *series, double key, float maxCelsius, float minCelsius, float avgCelsius);
     // Points at the key for every chosen tool that has a series and an entry in the tool map.
     void putShownToolPoints(const QMap<QString, TempToolInfo *> &toolInfos, double key);
-    // Time axis rescaled to all plottables, then set to the window that ends at the key.
+    // Time axis rescaled to all plottables, then set to the window that ends at the key; the value axis
+    // grown to the points inside that window.
     void showTimeWindow(double key);
-    // Time axis rescaled to all plottables, then set to the window that ends at its new upper bound.
+    // Time axis rescaled to all plottables, then set to the window that ends at its new upper bound; the value
+    // axis grown to the points inside that window.
     void showLatestTimeWindow();
 
     // The values at the point whose key x 1000 equals ms exactly; NaN three times when there is none.
@@ -108,8 +110,10 @@ private:
     void removeSeries(RectGraphManger *series);
     ChartStatValues globalValuesAtIndex(int index) const;
     ChartStatValues toolValuesAtIndex(const RectGraphManger *toolSeries, int index) const;
-    // Puts a point at the key (replacing one at exactly that key) and grows the value axis to it.
+    // Puts a point at the key, replacing one at exactly that key; the axes follow at the next time window.
     static void putPoint(QCPGraph *graph, double key, double value);
+    // The value axis grown (never narrowed) to every graph's points inside the time axis's range.
+    void growValueAxis();
 
     QCustomPlot *plot = nullptr;
     const char *m_trContext = nullptr;

@@ -81,6 +81,7 @@ void RtAnalysisThread::resetForDevice(const QSize &sensorSize, const QString &ir
     setSensorSize(sensorSize);
     restorShieldMatrix();
     m_irPropertiesDir = irPropertiesDir;
+    emit deviceResetTaken();
 }
 
 void RtAnalysisThread::setSensorSize(const QSize &sensorSize)

@@ -142,6 +142,8 @@ signals:
     void captureSnapshotReady(const RtCaptureSnapshot &snapshot);
     // The family A parameter pair (its two file names) did not load; the previous pair stays.
     void tempParamsNotLoaded(const QString &fileNames);
+    // resetForDevice ran: what the worker sends from here on belongs to the new device.
+    void deviceResetTaken();
 
 private:
     void prepareY8Frame();

@@ -10,16 +10,18 @@
 #include "measurepanels/analysiswidgetform.h"
 #include "measurepanels/imagecomposer.h"
 #include "measurepanels/imageviewparts.h"
+#include "measurepanels/tooloperations.h"
 #include "measurepanels/transparencywidget.h"
 #include "realtime/realtimelog.h"
 #include "realtime/rtanalysisthread.h"
-#include "realtime/rttoolactions.h"
 #include "realtime/showphotolabel.h"
 
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+
+#include <utility>
 
 RtAnalysisView::RtAnalysisView(QWidget *parent, ToolPresetDb *presets)
     : QWidget(parent)
@@ -73,15 +75,20 @@ void RtAnalysisView::attachGlWidget()
     m_irView->setBgImg(QImage());
     m_worker->setShownFormat(QImage::Format_RGB888);
     connect(this, &RtAnalysisView::sendDisplayImg, m_glWidget, &TexCoordGLWidget::setImg);
+    connect(this, &RtAnalysisView::sendDisplayImg, m_irView, &GraphicsView::pictureShown);
     connect(m_irView, &GraphicsView::toChangeBgPos, m_glWidget, &TexCoordGLWidget::toChangeBgPos);
     connect(m_irView, &GraphicsView::transformUpdate, m_glWidget, &TexCoordGLWidget::transformUpdate);
     m_glWidget->transformUpdate(m_irView->orientationTransform());
+    // The canvas placed its image before this widget listened: it starts where the image already is.
+    m_glWidget->setGeometry(m_irView->shownImageRect());
 }
 
 void RtAnalysisView::createParts(ToolPresetDb *presets)
 {
     const ImageViewParts parts = buildImageViewParts(this, *m_ui);
     m_irView = parts.irView;
+    // One repaint per camera frame: the temperature overlays are drawn with the picture.
+    m_irView->setRepaintPerPicture(true);
     m_visView = parts.visView;
     m_photoLabel = new ShowPhotoLabel(this);
     m_exitFullScreenBtn = parts.exitFullScreenBtn;
@@ -89,7 +96,13 @@ void RtAnalysisView::createParts(ToolPresetDb *presets)
     m_focusTimer = new QTimer(this);
     m_focusTimer->setInterval(2000);
     m_focusTimer->setSingleShot(true);
-    m_toolActions = new RtToolActions(m_irView, &m_imgInfo, presets, this);
+    ToolOperationState toolState;
+    toolState.operation = [this] { return m_imgInfo.toolOptId.load(); };
+    toolState.setOperation = [this](int optId) { m_imgInfo.toolOptId = optId; };
+    toolState.devType = [this] { return m_imgInfo.devType.load(); };
+    toolState.forgetTools = [this] { m_imgInfo.clearTempTools(); };
+    toolState.cancelAfterDelete = true;
+    m_toolActions = new ToolOperations(m_irView, presets, std::move(toolState), this);
 }
 
 void RtAnalysisView::connectParts()
@@ -97,8 +110,8 @@ void RtAnalysisView::connectParts()
     connect(m_transparencyWidget, &TransparencyWidget::fuseValueChanged, this, &RtAnalysisView::fuseValueChanged);
     connect(m_focusTimer, &QTimer::timeout, this, &RtAnalysisView::focusTimeout);
     connect(m_exitFullScreenBtn, &QPushButton::clicked, this, &RtAnalysisView::exitFullScreenSignal);
-    connect(m_toolActions, &RtToolActions::sendTip, this, &RtAnalysisView::sendTip);
-    connect(m_toolActions, &RtToolActions::clearTemperatureToolCheckState, this,
+    connect(m_toolActions, &ToolOperations::sendTip, this, &RtAnalysisView::sendTip);
+    connect(m_toolActions, &ToolOperations::clearTemperatureToolCheckState, this,
             &RtAnalysisView::clearTemperatureToolCheckState);
     // The canvas shows the picture until the OpenGL widget takes it over (attachGlWidget).
     m_displayOnCanvas = connect(this, &RtAnalysisView::sendDisplayImg, m_irView, &GraphicsView::setBgImg);
@@ -130,8 +143,18 @@ void RtAnalysisView::connectWorker()
     connect(m_irView, &GraphicsView::deleteTemperatureToolSuccess, worker, &RtAnalysisThread::deleteTemperatureTool);
     connect(m_irView, &GraphicsView::clearToolSignal, worker, &RtAnalysisThread::delClearToolSignal);
     connect(m_irView, &GraphicsView::sendPointsForZNMBCompute, worker, &RtAnalysisThread::delSendPointsForZNMBCompute);
-    connect(worker, &RtAnalysisThread::allTempsReady, m_irView, &GraphicsView::delAllTempsReady);
-    connect(worker, &RtAnalysisThread::updateTempData, m_irView, &GraphicsView::setRtTemperature);
+    // Results of an ended connection, or sent before the worker took the device reset, are dropped.
+    connect(worker, &RtAnalysisThread::allTempsReady, this,
+            [this](const QVector<SendTempToolResult> &results, float ems) {
+                if (acceptsResults())
+                    m_irView->delAllTempsReady(results, ems);
+            });
+    connect(worker, &RtAnalysisThread::updateTempData, this,
+            [this](const TemperatureFrame &frame, bool isFreeze, const QDateTime &time) {
+                if (acceptsResults())
+                    m_irView->setRtTemperature(frame, isFreeze, time);
+            });
+    connect(worker, &RtAnalysisThread::deviceResetTaken, this, [this] { --m_pendingWorkerResets; });
     connect(worker, &RtAnalysisThread::toCreateZNMBTool, m_irView, &GraphicsView::toCreateZNMBTool);
     connect(worker, &RtAnalysisThread::updateGlobalTemps, this, &RtAnalysisView::updateGlobalTemps);
     connect(worker, &RtAnalysisThread::toSaveRealFPA, this, &RtAnalysisView::delSaveRealFPA);
@@ -162,6 +185,8 @@ void RtAnalysisView::connectWorker()
 
 void RtAnalysisView::delSendIrY8Data(const QByteArray &irY8Data)
 {
+    if (m_connectionEnded)
+        return;
     ++m_tally.previewsArrived;
     if (!admitFrame(RtSensorGate::FrameKind::Preview, irY8Data.size()))
         return;
@@ -171,6 +196,8 @@ void RtAnalysisView::delSendIrY8Data(const QByteArray &irY8Data)
 
 void RtAnalysisView::delSendIrY16Data(const QByteArray &irY16Data, float boardTemp, float realFPATemp)
 {
+    if (m_connectionEnded)
+        return;
     ++m_tally.temperaturesArrived;
     if (!admitFrame(RtSensorGate::FrameKind::Temperature, irY16Data.size()))
         return;
@@ -245,6 +272,13 @@ void RtAnalysisView::endPicture()
     emit sendDisplayImg(QImage());
 }
 
+void RtAnalysisView::endPictures()
+{
+    endPicture();
+    m_vImg = QImage();
+    m_visView->setImage(QImage());
+}
+
 void RtAnalysisView::tellOnce(NoPictureCause cause, const QString &detail)
 {
     if (cause == NoPictureCause::None || m_toldCauses.contains(int(cause)))
@@ -276,6 +310,8 @@ void RtAnalysisView::tempParamsNotLoaded(const QString &fileNames)
 
 void RtAnalysisView::storeCaptureSnapshot(const RtCaptureSnapshot &snapshot)
 {
+    if (!acceptsResults())
+        return;
     m_captureSnapshot = snapshot;
     ++m_tally.temperaturesConverted;
 }
@@ -284,8 +320,8 @@ void RtAnalysisView::storeCaptureSnapshot(const RtCaptureSnapshot &snapshot)
 
 void RtAnalysisView::setImageDisplay(const QImage &irImg)
 {
-    if (m_gate.pictureEnded())
-        return; // a frame of the old size still on its way
+    if (m_gate.pictureEnded() || !acceptsResults())
+        return; // a frame of the old size or of an ended connection still on its way
     RtComposeInput input;
     input.imgModel = m_imgInfo.imgModel;
     input.infrared = irImg;
@@ -307,12 +343,13 @@ void RtAnalysisView::setImageDisplay(const QImage &irImg)
 
 void RtAnalysisView::delSendSaveY8ByteArray(const QByteArray &y8)
 {
-    m_saveY8Data = y8;
+    if (acceptsResults())
+        m_saveY8Data = y8;
 }
 
 void RtAnalysisView::getVImg(const QImage &vImg)
 {
-    if (m_isStopRevVimg && !m_isNotStopVimg)
+    if (m_connectionEnded || (m_isStopRevVimg && !m_isNotStopVimg))
         return;
     m_vImg = vImg;
     m_visView->setImage(vImg.copy());
@@ -364,19 +401,18 @@ void RtAnalysisView::setDevice(int devType, const QString &irPropertiesDir)
     m_gate.reset(m_sensorSize(devType), isFamilyA(devType));
     m_tally = RtPictureTally();
     m_toldCauses.clear();
-    m_captureSnapshot = RtCaptureSnapshot();
-    m_saveY8Data.clear();
     // Without a size yet (family A) the record, the worker and the canvas take it with the first frame.
     const QSize sensor = m_gate.sensor().isValid() ? m_gate.sensor() : QSize(0, 0);
     m_imgInfo.setDevType(devType, sensor);
-    m_y8Queue.clear();
-    m_y16Queue.clear();
+    m_connectionEnded = false;
+    endPictures();
     if (m_irView->isFocusAdjustMode() || m_visView->isFocusAdjustMode()) {
         m_irView->setFocusAdjustMode(false);
         m_visView->setFocusAdjustMode(false);
         setCursor(Qt::ArrowCursor);
     }
     m_imgInfo.reset(devType);
+    ++m_pendingWorkerResets;
     emit resetWorkerForDevice(sensor, irPropertiesDir);
     m_irView->resetScene();
     const float emissivity = float(m_imgInfo.emissivity.load());
@@ -387,9 +423,14 @@ void RtAnalysisView::setDevice(int devType, const QString &irPropertiesDir)
     m_irView->setImageTransform(QTransform());
     m_irView->setDrawEnabled(false);
     m_pipRect = m_irView->pipRect().toRect();
-    m_vImg = QImage();
     m_isStopRevVimg = false;
     m_transparencyWidget->hide();
+}
+
+void RtAnalysisView::endConnection()
+{
+    m_connectionEnded = true;
+    endPictures();
 }
 
 // Parameters -----------------------------------------------------------------------------------
@@ -501,6 +542,8 @@ void RtAnalysisView::temperatureAlarmValueChanged(int alermType, double value, d
 void RtAnalysisView::updateGlobalTemps(QPoint gMaxTempPos, QPoint gMinTempPos, double gMaxTemp, double gMinTemp,
                                        double gCenterTemp, double gAvgTemp)
 {
+    if (!acceptsResults())
+        return;
     m_irView->updateGlobalMarkers(gMaxTempPos.x(), gMaxTempPos.y(), gMinTempPos.x(), gMinTempPos.y(), m_imgInfo.centerX,
                                   m_imgInfo.centerY, gMaxTemp, gMinTemp, gCenterTemp);
     emit sendIsoMaxMinTemp(m_imgInfo.frameMaxTemp, m_imgInfo.frameMinTemp);
@@ -533,6 +576,8 @@ void RtAnalysisView::delSendLensType(int devType, int type)
 
 void RtAnalysisView::delSaveRealFPA(float boardTemp, float realFPATemp)
 {
+    if (!acceptsResults())
+        return;
     const int devType = m_imgInfo.devType;
     if (isFamilyA(devType)) {
         m_imgTempParameterJson.setFBoardTemp(double(boardTemp));
@@ -596,7 +641,7 @@ void RtAnalysisView::cancelToolOpt()
 
 void RtAnalysisView::cancelDiffOpt()
 {
-    m_toolActions->cancelDiffOpt();
+    m_toolActions->cancelDiffMode();
 }
 
 void RtAnalysisView::cancelToolOptEx(bool keepDiff)

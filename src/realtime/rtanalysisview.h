@@ -11,7 +11,8 @@
 // canvas are reset with it before that frame goes on; frames of the wrong size are dropped, counted
 // and written to the debug log with the reason. What the connection lacks for a picture (its size,
 // parameter files, calibration, a stream) is told once per connection through sendTip. The latest
-// capture snapshot of the worker is kept for photos and frame records.
+// capture snapshot of the worker is kept for photos and frame records. What the worker sends for an
+// ended connection, or before it took the reset of a new one, is dropped.
 
 #include "base/colorpaletteunit.h"
 #include "base/settingsviews.h"
@@ -50,7 +51,7 @@ class RtAnalysisThread;
 struct RtPhotoState;
 struct RtRecordState;
 struct SaveKtrFileData;
-class RtToolActions;
+class ToolOperations;
 class ShowPhotoLabel;
 class TexCoordGLWidget;
 class ToolPresetDb;
@@ -104,8 +105,12 @@ public:
     int tempUnit() const { return m_tempUnit; }
     bool isStopRevVimg() const { return m_isStopRevVimg; }
 
-    // Resets the view, the record and the worker for a connected camera.
+    // Resets the view, the record and the worker for a connected camera: the picture is empty, and
+    // the worker's results are drawn again only once it has taken the reset.
     void setDevice(int devType, const QString &irPropertiesDir);
+    // The connection ended: its picture goes, and its frames and results that come later are dropped
+    // until the next setDevice.
+    void endConnection();
 
     // Tool-bar operations (TemperatureToolOptId) and their cancellations.
     void temperatureToolOpt(int optId, bool isOpenExtend);
@@ -156,7 +161,7 @@ public:
     // now, the conversion runs on the global thread pool while a local event loop keeps the GUI
     // thread going. Its RtRecordConvertResult; 6 at once without a recording family.
     int convertRecordToKtr(const QString &basePath, const QMap<int, ColorPaletteUnit> &customPalettes,
-                           const SaveKtrFileData &data);
+                           const SaveKtrFileData &recordData);
     // Time source of the frame records and photos; QDateTime::currentDateTime by default.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
@@ -255,6 +260,10 @@ private:
     // The scene size of the connection's sensor (sceneSizeOfSensor).
     QSize imageDisplaySize() const;
     void endPicture();
+    // The infrared picture and the visible one.
+    void endPictures();
+    // False while the connection has ended or the worker has not yet taken a device reset.
+    bool acceptsResults() const { return !m_connectionEnded && m_pendingWorkerResets == 0; }
     void tellOnce(NoPictureCause cause, const QString &detail = QString());
     void tempParamsNotLoaded(const QString &fileNames);
     void storeCaptureSnapshot(const RtCaptureSnapshot &snapshot);
@@ -263,7 +272,8 @@ private:
                             const QString &remarks, const QDateTime &time) const;
     // The image mode's composition settings of recorded frames.
     RtComposeInput composeSettings() const;
-    RtRecordState recordState(const SaveKtrFileData &data, const QMap<int, ColorPaletteUnit> &customPalettes) const;
+    RtRecordState recordState(const SaveKtrFileData &recordData,
+                              const QMap<int, ColorPaletteUnit> &customPalettes) const;
     QImage composePhotoPicture(const QMap<int, ColorPaletteUnit> &customPalettes, const QDateTime &time,
                                QRect *shownRect);
     // Emits the range signals of the record's current gear.
@@ -282,7 +292,7 @@ private:
     QPushButton *m_exitFullScreenBtn = nullptr;
     TransparencyWidget *m_transparencyWidget = nullptr;
     QTimer *m_focusTimer = nullptr;
-    RtToolActions *m_toolActions = nullptr;
+    ToolOperations *m_toolActions = nullptr;
     RtAnalysisImgInfo m_imgInfo;
     QByteArray m_saveY8Data;
     bool m_isStopRevVimg = false;
@@ -298,6 +308,8 @@ private:
     FrameIntakeQueue<Y16QueueEntry> m_y16Queue;
     int m_droppedFrames = 0;
     RtSensorGate m_gate;
+    bool m_connectionEnded = false;
+    int m_pendingWorkerResets = 0; // device resets sent to the worker and not yet taken
     RtPictureTally m_tally;
     QSet<int> m_toldCauses; // NoPictureCause values told in this connection
     ImgTempParameterJson m_imgTempParameterJson;

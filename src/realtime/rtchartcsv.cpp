@@ -1,5 +1,6 @@
 #include "realtime/rtchartcsv.h"
 
+#include "base/units.h"
 #include "measurepanels/chartvalues.h"
 #include "measurepanels/rectgraphmanger.h"
 #include "measurepanels/trendchartseries.h"
@@ -24,7 +25,7 @@ void appendCell(QString &line, const QString &cell)
 
 void appendValue(QString &line, double value)
 {
-    appendCell(line, std::isnan(value) ? QStringLiteral("nan") : QString::number(value, 'f', 1));
+    appendCell(line, temperatureNumber(value));
 }
 
 void appendStatistics(QString &line, const TrendChartSeries &series, const ChartStatValues &values)

@@ -50,6 +50,11 @@ QString noDataText()
     return RtPageText::tr("请确认设备处于主界面亮屏状态");
 }
 
+QString cameraLostText(int devType)
+{
+    return RtPageText::tr("与%1的连接已断开").arg(deviceDisplayName(devType));
+}
+
 void waitWithEvents(QWidget *parent, int ms)
 {
     auto *box = new WaitingBox(parent, 0, 0);
@@ -94,8 +99,9 @@ void RtConnectFlow::connectClicked()
     const Detection detection = detectDevice();
     if (!alive)
         return;
-    if (detection.devType != -1)
-        connectDevice(detection);
+    // A connect that did not finish leaves nothing of its camera on the page.
+    if (detection.devType != -1 && !connectDevice(detection) && alive)
+        m_ui.view->endConnection();
     m_connecting = false;
 }
 
@@ -209,7 +215,7 @@ bool RtConnectFlow::prepareFamilyA(int devType, QString &paramDir)
     const int result = watcher.result();
     if (result != 0) {
         qCDebug(lcRealtime) << "parameter download failed with code" << result;
-        fail(RtPageText::tr("连接失败"));
+        fail(RtPageText::tr("无法获取测温参数文件"));
         return false;
     }
     m_ui.rtTempRangeSetting->updateLensType(devType, settings.lensType());
@@ -300,6 +306,7 @@ void RtConnectFlow::resetStep()
 {
     m_pictureWatch->stop();
     m_noDataCount = 0;
+    m_endRequested = false;
     emit fullScreenExitRequested();
     emit captureStopRequested(false);
     m_ui.connectDevName->setText(RtPageText::tr("连接设备"));
@@ -362,6 +369,7 @@ void RtConnectFlow::finishConnection(int devType)
     m_ui.rtColorBar->changeIsothermMode(0);
     m_ui.colorPaletteBtn->setCheckedId(kDefaultPalette);
     m_ui.rtColorBar->delColorPaletteIdChanged(kDefaultPalette);
+    m_ui.rtColorBar->clearEndTexts();
     emit liveControlsEnableRequested(true);
     emit floatingButtonsPlaceRequested();
     m_ui.connectDevName->setText(deviceDisplayName(devType));
@@ -407,6 +415,7 @@ void RtConnectFlow::connectOrDisconnect()
     const int answer = m_seams.confirm(RtPageText::tr("是否断开") + m_ui.connectDevName->text());
     if (!alive || answer <= 0 || m_ui.connectDevName->devType() != devType)
         return;
+    m_endRequested = true;
     if (isFamilyC(devType)) {
         m_irStream.disconnectFromServer();
         m_visibleStream.stopStream();
@@ -420,6 +429,7 @@ void RtConnectFlow::connectOrDisconnect()
 void RtConnectFlow::disconnectByLogout()
 {
     interrupt();
+    m_endRequested = true;
     m_control.disconnectDevice();
 }
 
@@ -433,7 +443,16 @@ void RtConnectFlow::linkDropped()
         m_irStream.disconnectFromServer();
         m_visibleStream.stopStream();
     }
+    if (!m_endRequested)
+        emit tipRequested(cameraLostText(devType));
     toUnconnected();
+}
+
+void RtConnectFlow::linkReopened()
+{
+    const int devType = m_ui.connectDevName->devType();
+    if (devType != -1 && m_ui.stackedWidget->currentIndex() == 0 && !m_endRequested)
+        emit tipRequested(cameraLostText(devType));
 }
 
 void RtConnectFlow::deviceRemoved(int devType)
@@ -485,6 +504,7 @@ void RtConnectFlow::interrupt()
 
 void RtConnectFlow::toUnconnected()
 {
+    m_ui.view->endConnection();
     resetStep();
     emit liveControlsEnableRequested(false);
     m_ui.stackedWidget->setCurrentIndex(1);

@@ -2,7 +2,8 @@
 
 // The live page's connect and disconnect flow: which camera is attached, its family's control link
 // and streams, the reset step, the per-family controls and the finish that shows the live view; and
-// every way back to unconnected (confirmation, link dropped, camera removed, logout, no data).
+// every way back to unconnected (confirmation, link dropped, camera removed, logout, no data); a
+// link that drops without the user asking is told, naming the camera.
 // A while after a connection is made, the view tells what its picture still lacks, once.
 //
 // GUI thread. The flow waits in nested event loops (stream set-up, waiting boxes, the family A
@@ -84,6 +85,8 @@ public:
     void connectOrDisconnect();
     void disconnectByLogout();
     void linkDropped();
+    // A silent camera's link was opened again: the user is told, as when it is lost.
+    void linkReopened();
     void deviceRemoved(int devType);
     void closeStreamsRequested();
     void noDataReported();
@@ -145,6 +148,9 @@ private:
     int m_tempUnit = 0;
     // "No data" reports of the infrared stream in this connection.
     int m_noDataCount = 0;
+    // The user asked this connection to end (disconnect or logout); a link that drops otherwise is
+    // told as a lost camera.
+    bool m_endRequested = false;
     // Counts disconnects, removals and logouts, so a connect in a nested wait sees them.
     quint64 m_epoch = 0;
 };

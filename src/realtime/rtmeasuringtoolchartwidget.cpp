@@ -49,7 +49,9 @@ RtMeasuringToolChartWidget::RtMeasuringToolChartWidget(FolderSettings folders, Q
     , m_saveFileAsk([](QWidget *owner, const QString &title, const QString &path, const QString &filter) {
         return SaveFileDialog::getSaveFileName(owner, title, path, filter);
     })
-{ }
+{
+    connect(plot(), &QCustomPlot::beforeReplot, this, &RtMeasuringToolChartWidget::showNewSamples);
+}
 
 void RtMeasuringToolChartWidget::updateGraph(const QMap<QString, QColor> &updateGraphToolMaps, bool isRepaint,
                                              const QStringList &toolOrderNames)
@@ -67,19 +69,23 @@ void RtMeasuringToolChartWidget::updateTemp(QMap<QString, TempToolInfo *> *mTemp
     chartSeries.putGlobalPoints(key, maxTemp, minTemp, avgTemp);
     if (mTempToolInfos)
         chartSeries.putShownToolPoints(*mTempToolInfos, key);
-    chartSeries.showLatestTimeWindow();
-    replot();
-    followHoverSample();
+    ++m_unshownSamples;
+    // Samples that come before the plot is drawn again are drawn together.
+    plot()->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void RtMeasuringToolChartWidget::showNewSamples()
+{
+    if (m_unshownSamples == 0)
+        return;
+    mutableSeries().showLatestTimeWindow();
+    mutableHover().followLatestPoint(showOrder(), m_unshownSamples);
+    m_unshownSamples = 0;
 }
 
 void RtMeasuringToolChartWidget::setTemperatureUnit(int unit)
 {
     setTempUnit(unit);
-}
-
-void RtMeasuringToolChartWidget::followHoverSample()
-{
-    mutableHover().followLatestPoint(showOrder());
 }
 
 void RtMeasuringToolChartWidget::on_excelBtn_clicked()
@@ -103,6 +109,9 @@ void RtMeasuringToolChartWidget::on_excelBtn_clicked()
     // Written whole to a temporary file beside the target, which replaces the target only when complete.
     GuardedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)
-        || !writeRtChartCsv(series(), exportNames(ExportFilter::WithSeries), heads, file) || !file.commit())
+        || !writeRtChartCsv(series(), exportNames(ExportFilter::WithSeries), heads, file) || !file.commit()) {
         emit showTip(trText(QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "文件占用，请重新导出")));
+        return;
+    }
+    emit showTip(trText(QT_TRANSLATE_NOOP("RtMeasuringToolChartWidget", "导出成功")));
 }

@@ -35,15 +35,19 @@ public slots:
     void updateGraph(const QMap<QString, QColor> &updateGraphToolMaps, bool isRepaint,
                      const QStringList &toolOrderNames);
     // One sample at the clock's time: the whole image's statistics and every shown tool of the map, in Celsius.
+    // The plot is drawn again once the event loop runs, with the time window, the value range and the hover
+    // readout brought up to every sample since the last drawing.
     void updateTemp(QMap<QString, TempToolInfo *> *mTempToolInfos, float maxTemp, float minTemp, float avgTemp);
     // The unit of later samples; recorded samples keep theirs.
     void setTemperatureUnit(int unit);
     void on_excelBtn_clicked() override;
 
 private:
-    void followHoverSample();
+    // Before each drawing: the axes and the hover readout follow the samples taken since the last one.
+    void showNewSamples();
 
     FolderSettings m_folders;
     Clock m_clock;
     SaveFileAsk m_saveFileAsk;
+    int m_unshownSamples = 0;
 };

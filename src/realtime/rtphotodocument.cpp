@@ -116,6 +116,12 @@ QJsonObject familyBCDocument(const RtPhotoState &s)
 
 } // namespace
 
+void applyLiveMeasurement(ImgTempParameterJson &params, const RtPhotoState &s)
+{
+    params.init(float(s.emissivity), float(s.humidity), float(s.distance), float(s.atmosphereTemp),
+                float(s.reflectTemp), float(s.ambientTemp));
+}
+
 void setRtAnalysisState(ImgAnalysisJson &json, const RtPhotoState &s)
 {
     ImageParameterJson imgParam;
@@ -160,7 +166,9 @@ QJsonObject familyADocument(const RtPhotoState &s)
     json.setLensType(s.workerLensType);
     json.setTempMeasureType(s.workerTempType);
     setRtAnalysisState(json, s);
-    json.setTempParam(s.imgTempParameterJson);
+    ImgTempParameterJson params = s.imgTempParameterJson;
+    applyLiveMeasurement(params, s);
+    json.setTempParam(params);
     json.setPhotoTime(s.time.toString(QStringLiteral("yyyyMMddhhmmss")));
     QJsonObject object;
     json.writeJson(object);

@@ -62,6 +62,9 @@ SaveParamSetting rtPhotoParamSetting(const RtPhotoState &state);
 // tools, comparisons, device name, remarks and transform.
 SaveImgData rtPhotoImageRecord(const RtPhotoState &state);
 
+// Family A: the live measurement parameters written over those of the record, as the live worker
+// gives them to the calculator (the page's atmosphere temperature as its ambient one).
+void applyLiveMeasurement(ImgTempParameterJson &params, const RtPhotoState &state);
 // Family A: the picture settings, isotherm and palettes, tools, comparisons and transform.
 void setRtAnalysisState(ImgAnalysisJson &json, const RtPhotoState &state);
 

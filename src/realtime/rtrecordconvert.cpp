@@ -83,8 +83,7 @@ void rewriteMqttFamilyRecord(ImgAnalysisJson &last, const ImgAnalysisJson &first
 {
     const RtPhotoState &v = state.view;
     ImgTempParameterJson params = last.tempParam();
-    params.init(float(v.emissivity), float(v.humidity), float(v.distance), float(v.atmosphereTemp),
-                float(v.reflectTemp), float(v.ambientTemp));
+    applyLiveMeasurement(params, v);
     last.setTempParam(params);
     setRtAnalysisState(last, v);
     last.setGraffitis(state.doodles);

@@ -3,13 +3,16 @@
 // fixed ports (HTTP interface 80, parameter files over FTP 21, MQTT broker 3601, control link 8888).
 // The user logs in by typing the address in the IP login, connects the live page, sees the camera's
 // image with its hot spot, draws a rectangle and reads its maximum, takes a photo and a five-second
-// recording, disconnects, finds both in the album with their thumbnails and opens the recording for
-// analysis. The camera states no sensor size: the program takes it from the frames. Screenshots go
-// into THERMAL_SCREENSHOT_DIR when it is set.
+// recording, disconnects and finds the side panel without values, connects again to the camera now
+// sending nothing and sees nothing of the frames before, is told when that camera is lost, finds the
+// photo and the recording in the album with their thumbnails and opens the recording for analysis.
+// The camera states no sensor size: the program takes it from the frames. Screenshots go into
+// THERMAL_SCREENSHOT_DIR when it is set.
 
 #include "journeywindow.h"
 
 #include "realtime/rtenginetemps.h"
+#include "realtime/rtsidepanelcheck.h"
 #include "realtime/rtworkerrig.h"
 #include "support/cameraftpserver.h"
 #include "support/mqttbroker.h"
@@ -19,6 +22,7 @@
 #include "app/mainwindow.h"
 #include "base/systemsettings.h"
 #include "browsing/browsingpage.h"
+#include "colorpalette/ui/funscale.h"
 #include "device/ui/choicedialogs.h"
 #include "device/ui/connectdevbtn.h"
 #include "device/ui/iplogindialog.h"
@@ -32,10 +36,12 @@
 #include "realtime/rtcapturepanel.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/svgbuttons.h"
+#include "widgets/tipwidget.h"
 #include "widgets/twochoicedialog.h"
 
 #include <QButtonGroup>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -109,7 +115,6 @@ struct FamilyACamera {
         }
         const SystemSettings &settings = SystemSettings::instance();
         const QString host = address.toString();
-        const QString spot = hotSpotText(sensor);
         return http.startAndReadPort(QStringLiteral(CAM_EMU_PATH),
                                      { QStringLiteral("--role"), QStringLiteral("http-camera"),
                                        QStringLiteral("--host"), host, QStringLiteral("--port"), QStringLiteral("80"),
@@ -119,15 +124,23 @@ struct FamilyACamera {
             && ftp.startAt(address, 21, dir.filePath(QStringLiteral("root")), settings.familyAParamFtpPassword(),
                            QStringLiteral("user=") + settings.familyAParamFtpUser())
             && broker.startAt(address, 3601, settings.mqttUserName(), settings.mqttPassword())
-            && control.startAndReadPort(QStringLiteral(CAM_EMU_PATH),
-                                        { QStringLiteral("--role"), QStringLiteral("family-a"),
-                                          QStringLiteral("--host"), host, QStringLiteral("--port"),
-                                          QStringLiteral("8888"), QStringLiteral("--type"), QString::number(kDevType),
-                                          QStringLiteral("--width"), QString::number(sensor.width()),
-                                          QStringLiteral("--height"), QString::number(sensor.height()),
-                                          QStringLiteral("--fps"), QStringLiteral("25"), QStringLiteral("--hot-spot"),
-                                          spot, QStringLiteral("--background"), QString::number(kBackgroundCounts) },
-                                        "port family-a")
+            && startControl(address, sensor);
+    }
+
+    // The control link alone, again after a stop; extra: more options of the link.
+    bool startControl(const QHostAddress &address, const QSize &sensor, const QStringList &extra = {})
+    {
+        return control.startAndReadPort(
+                   QStringLiteral(CAM_EMU_PATH),
+                   QStringList { QStringLiteral("--role"), QStringLiteral("family-a"), QStringLiteral("--host"),
+                                 address.toString(), QStringLiteral("--port"), QStringLiteral("8888"),
+                                 QStringLiteral("--type"), QString::number(kDevType), QStringLiteral("--width"),
+                                 QString::number(sensor.width()), QStringLiteral("--height"),
+                                 QString::number(sensor.height()), QStringLiteral("--fps"), QStringLiteral("25"),
+                                 QStringLiteral("--hot-spot"), hotSpotText(sensor), QStringLiteral("--background"),
+                                 QString::number(kBackgroundCounts) }
+                       + extra,
+                   "port family-a")
             == 8888;
     }
 
@@ -384,11 +397,40 @@ void TestJourneyFamilyA::liveToAnalysis()
     QCOMPARE(question, QStringLiteral("是否断开QvoKeA"));
     QTRY_COMPARE_WITH_TIMEOUT(form.stackedWidget->currentIndex(), 1, 15000);
     // Nothing went wrong that the user had to be told.
+    const QString lostTip = QStringLiteral("与QvoKeA的连接已断开");
     for (const QList<QVariant> &tip : qAsConst(tips))
         QVERIFY2(!tip.at(0).toString().contains(QStringLiteral("失败"))
                      && !tip.at(0).toString().contains(QStringLiteral("未收到"))
-                     && !tip.at(0).toString().contains(QStringLiteral("缺少")),
+                     && !tip.at(0).toString().contains(QStringLiteral("缺少")) && tip.at(0).toString() != lostTip,
                  qPrintable(tip.at(0).toString()));
+    RtRig::checkSidePanelEmpty(form);
+
+    // The camera again, now sending nothing: nothing of the frames before is shown, neither the
+    // picture nor its values nor the colour bar's ends.
+    camera.control.stop();
+    QVERIFY(camera.startControl(host, sensor, { QStringLiteral("--silent-after"), QStringLiteral("0") }));
+    QTest::mouseClick(form.connectBtn, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(form.stackedWidget->currentIndex(), 0, 30000);
+    QCOMPARE(form.connectDevName->text(), QStringLiteral("QvoKeA"));
+    Journey::screenshot(m_window.get(), QStringLiteral("journey-familya-%1-silent-camera.png").arg(tag));
+    // The view as drawn, without the toasts over it.
+    const QImage silentView = canvas->viewport()->grab().toImage();
+    QVERIFY2(Journey::colourCount(silentView, silentView.rect()) <= 2, "the view shows no picture");
+    for (const char *end : { "topLabel", "bottomLabel" })
+        QCOMPARE(Journey::child<QLabel>(form.rtColorBar, end)->text(), QString());
+    RtRig::checkSidePanelEmpty(form);
+
+    // Lost without the user asking: told once, naming the camera; the page is unconnected again.
+    camera.control.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(form.stackedWidget->currentIndex(), 1, 30000);
+    int lostTips = 0;
+    for (const QList<QVariant> &tip : qAsConst(tips))
+        lostTips += tip.at(0).toString() == lostTip ? 1 : 0;
+    QCOMPARE(lostTips, 1);
+    const auto *toast = m_window->findChild<TipWidget *>();
+    QTRY_VERIFY_WITH_TIMEOUT(toast->isVisible() && toast->message() == lostTip && toast->opacity() > 0.9, 10000);
+    RtRig::checkSidePanelEmpty(form);
+    Journey::screenshot(m_window.get(), QStringLiteral("journey-familya-%1-camera-lost.png").arg(tag));
 
     // The album: the photo among the photos, the recording among the videos, each with its
     // thumbnail; the recording opens for analysis at the camera's sensor size.

@@ -504,7 +504,7 @@ void TestControlLink::silentCamera_data()
 }
 
 // About 7 s without a byte: family A stops, closes and reopens the link with Setup and Start
-// 300 ms later and says nothing; family B says so and keeps the link.
+// 300 ms later and reports the reopening; family B says so and keeps the link.
 void TestControlLink::silentCamera()
 {
     QFETCH(QString, role);
@@ -512,6 +512,7 @@ void TestControlLink::silentCamera()
     EmulatedCamera camera;
     QVERIFY(camera.start({ QStringLiteral("--role"), role, QStringLiteral("--silent-after"), QStringLiteral("3"),
                            QStringLiteral("--y16-only"), QStringLiteral("--fps"), QStringLiteral("50") }));
+    QSignalSpy reopens(&camera.client, &TcpClient::linkReopened);
     QVERIFY(camera.connectClient(devType));
     QTRY_COMPARE_WITH_TIMEOUT(camera.frames.size(), 3, 3000);
     if (devType == 4) {
@@ -546,6 +547,7 @@ void TestControlLink::silentCamera()
     QVERIFY(camera.client.isSocketAlive());
     QCOMPARE(camera.noDataTips, 0);
     QCOMPARE(camera.disconnects, 0);
+    QCOMPARE(reopens.size(), 1);
     QCOMPARE(camera.fitTimes.size(), 1);
 }
 

@@ -354,7 +354,7 @@ void TestGraphicsView::outOfRangeTexts_data()
     QTest::newRow("below in Fahrenheit") << -5.0f << int(TempUnitFahrenheit) << QStringLiteral("<32.0℉");
     QTest::newRow("above in Kelvin") << 150.0f << int(TempUnitKelvin) << QStringLiteral(">373.1K");
     QTest::newRow("inside") << 50.0f << int(TempUnitCelsius) << QStringLiteral("50.0℃");
-    QTest::newRow("not a number") << kNaN << int(TempUnitCelsius) << QStringLiteral("--℃");
+    QTest::newRow("not a number") << kNaN << int(TempUnitCelsius) << QStringLiteral("--");
 }
 
 void TestGraphicsView::outOfRangeTexts()

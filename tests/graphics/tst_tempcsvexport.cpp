@@ -1,12 +1,18 @@
+#include "../support/ownsettings.h"
+#include "base/settingsviews.h"
 #include "base/temperatureframe.h"
 #include "base/temptooltypes.h"
 #include "base/writeguard.h"
 #include "graphics/graphicsview.h"
 #include "graphics/tempcsvexport.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <climits>
@@ -93,6 +99,7 @@ private slots:
     void shieldsBecomeNan();
     void saveWholeLeavesNoFileOnFailure();
     void viewExports();
+    void dialogStartsInAlbumFolder();
 };
 
 void TestTempCsvExport::rowInEveryUnit_data()
@@ -255,6 +262,11 @@ void TestTempCsvExport::viewExports()
         QCOMPARE(tips.size(), 1);
         QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("导出失败"));
         QCOMPARE(f.written(), QByteArray("68.00,68.90,70.25,\n"));
+        // A written file is said too.
+        f.view.exportTempToolCsv();
+        QCOMPARE(tips.size(), 2);
+        QCOMPARE(tips.at(1).at(0).toString(), QStringLiteral("导出成功"));
+        QCOMPARE(f.written(), QByteArray("20.00,20.50,21.25,\n"));
     }
     {
         // A rectangle's samples as a grid, turned with the view.
@@ -288,6 +300,28 @@ void TestTempCsvExport::viewExports()
         QCOMPARE(rows.at(7).split(',').at(29 - 7), QByteArray("nan"));
         QCOMPARE(rows.at(11).split(',').at(29 - 7), QByteArray("291.00"));
     }
+}
+
+void TestTempCsvExport::dialogStartsInAlbumFolder()
+{
+    // The real save dialog, not the working folder the program was started from.
+    OwnSettings own;
+    QTemporaryDir album;
+    own.settings.setAlbumDir(album.path());
+    GraphicsView view;
+    view.setFolderSettings(FolderSettings(own.settings));
+    view.setSensorAndSceneSize(QSize(4, 3), QSizeF(400, 300), 0.95f, INT_MAX);
+    view.setTemperature(TemperatureFrame(std::vector<float>(12, 20.0f), 4, 3));
+    QString shownFolder;
+    QTimer::singleShot(0, [&shownFolder] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal))
+            shownFolder = dialog->directory().absolutePath();
+        if (modal)
+            modal->close();
+    });
+    view.exportTempToolCsv();
+    QCOMPARE(shownFolder, QDir(album.path()).absolutePath());
 }
 
 QTEST_MAIN(TestTempCsvExport)

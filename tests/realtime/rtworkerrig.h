@@ -12,6 +12,7 @@
 #include "tempcalc/qvokeaparamrecord.h"
 
 #include "../analysis/analysisworkerrig.h"
+#include "../support/testpeers.h"
 #include "../tempcalc/configblockbuilder.h"
 
 #include <QCoreApplication>
@@ -82,6 +83,17 @@ inline bool writeFamilyAPair(const QString &folder, int tempType, int lens, floa
     return config.open(QIODevice::WriteOnly) && config.write(block.bytes()) == block.bytes().size()
         && param.open(QIODevice::WriteOnly)
         && param.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size());
+}
+
+// A folder URL on a loopback port where nothing listens, with a short connect time: the worker
+// keeps its local parameter files.
+inline FamilyAParamSource deadParamSource()
+{
+    FamilyAParamSource source;
+    source.folderUrl = QStringLiteral("ftp://127.0.0.1:%1/userdata/apply/").arg(TestPeers::freePort());
+    source.credentials = QStringLiteral("camera:secret");
+    source.limits.connectTimeoutSec = 1;
+    return source;
 }
 
 class WorkerRig final : public QObject {

@@ -5,7 +5,6 @@
 #include "rtworkerrig.h"
 
 #include "../filemodel/filemodelfixtures.h"
-#include "../support/testpeers.h"
 
 #include "base/devicefamily.h"
 #include "colorpalette/graytorgb.h"
@@ -61,16 +60,6 @@ QVariant calibrationVariant(int devType, const QJsonValue &tempScale = QJsonValu
     if (!tempScale.isUndefined())
         lensInfo.insert(QStringLiteral("tempScale"), tempScale);
     return QVariant(lensInfo);
-}
-
-// A folder URL on a loopback port where nothing listens, with a short connect time.
-FamilyAParamSource deadSource()
-{
-    FamilyAParamSource source;
-    source.folderUrl = QStringLiteral("ftp://127.0.0.1:%1/userdata/apply/").arg(TestPeers::freePort());
-    source.credentials = QStringLiteral("camera:secret");
-    source.limits.connectTimeoutSec = 1;
-    return source;
 }
 
 } // namespace
@@ -202,7 +191,7 @@ void TstRtAnalysisThread::familyATemperatures()
     WorkerRig rig(16, sensor, dir.path());
     rig.info.emissivity = 0.92;
     rig.run([&] {
-        rig.worker->setParamSource(&deadSource);
+        rig.worker->setParamSource(&deadParamSource);
         rig.worker->setLensAndTempGearManual(16, 0, 101, QString());
         rig.worker->delSendTemperature(tool(2, 1, QPolygonF(QRectF(20, 20, 40, 30))));
     });
@@ -240,7 +229,7 @@ void TstRtAnalysisThread::familyAPairThatDoesNotLoadIsNamed()
     connect(rig.worker, &RtAnalysisThread::tempParamsNotLoaded, this,
             [&missing](const QString &names) { missing.append(names); });
     rig.run([&] {
-        rig.worker->setParamSource(&deadSource);
+        rig.worker->setParamSource(&deadParamSource);
         rig.worker->setLensAndTempGearManual(16, 2, 102, QString());
     });
     QTRY_COMPARE_WITH_TIMEOUT(missing.size(), 1, 5000);

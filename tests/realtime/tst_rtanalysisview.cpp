@@ -6,12 +6,14 @@
 #include "base/devicefamily.h"
 #include "base/toolpresetdb.h"
 #include "graphics/graphicsview.h"
+#include "graphics/vimggraphicsview.h"
 #include "realtime/rtanalysisthread.h"
 
 #include "../analysis/analysisworkerrig.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -126,6 +128,65 @@ private slots:
         QCOMPARE(view.tempUnit(), 1);
         QVERIFY(!view.imgInfo()->customPaletteImg(10).isNull());
         clock->stopHolding();
+    }
+
+    // A camera connected after another, or the end of a connection, leaves nothing of the camera
+    // before: not its picture, nor the results of a frame the worker was still converting.
+    void nothingOfAnEndedConnectionIsShown_data()
+    {
+        QTest::addColumn<bool>("reconnect");
+        QTest::newRow("next camera") << true;
+        QTest::newRow("disconnected") << false;
+    }
+
+    void nothingOfAnEndedConnectionIsShown()
+    {
+        QFETCH(bool, reconnect);
+        WorkerCalls calls;
+        RtAnalysisView view(nullptr, presets());
+        calls.moveToThread(view.worker()->thread());
+        view.setDevice(13, QString());
+        auto clock = std::make_shared<HeldClock>();
+        const auto release = qScopeGuard([clock] { clock->stopHolding(); });
+        RtAnalysisThread *worker = view.worker();
+        calls.run([worker, clock] { worker->setClock([clock] { return (*clock)(); }); });
+        const QImage visible(64, 48, QImage::Format_RGB32);
+        view.getVImg(visible);
+        view.delSendIrY8Data(QByteArray(640 * 480, '\x60'));
+        QTRY_VERIFY_WITH_TIMEOUT(!view.irView()->grabBgImage().isNull(), 5000);
+        view.delSendIrY16Data(QByteArray(2 * 640 * 480, '\1'), 30.0f, 25.0f);
+        QTRY_VERIFY_WITH_TIMEOUT(worker->isY16Busy(), 5000);
+        QSignalSpy globals(&view, &RtAnalysisView::sendGlobalTemps);
+        QSignalSpy shown(&view, &RtAnalysisView::sendDisplayImg);
+
+        if (reconnect)
+            view.setDevice(13, QString());
+        else
+            view.endConnection();
+        QVERIFY(view.irView()->grabBgImage().isNull());
+        QVERIFY(view.visView()->sceneRect().isEmpty());
+        clock->stopHolding();
+        // The held frame's results, queued before the worker took the reset, arrive now.
+        calls.run([] {});
+        QCoreApplication::processEvents();
+        QVERIFY(view.captureSnapshot().y16.isEmpty());
+        QVERIFY(!view.irView()->temperatureFrame().data());
+        QCOMPARE(globals.count(), 0);
+        if (!reconnect) {
+            view.getVImg(visible);
+            view.delSendIrY8Data(QByteArray(640 * 480, '\x60'));
+            calls.run([] {});
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(view.irView()->grabBgImage().isNull());
+        QVERIFY(view.visView()->sceneRect().isEmpty());
+        for (const QList<QVariant> &image : qAsConst(shown))
+            QVERIFY(image.at(0).value<QImage>().isNull());
+
+        // The next camera's frames are drawn again.
+        view.setDevice(13, QString());
+        view.delSendIrY8Data(QByteArray(640 * 480, '\x60'));
+        QTRY_VERIFY_WITH_TIMEOUT(!view.irView()->grabBgImage().isNull(), 5000);
     }
 
     void wrongSizesDropped_data()

@@ -1,11 +1,13 @@
 // The live page's connect flow against the camera emulator on loopback: the control link, the
 // emulator's RTSP camera for the infrared stream and the GStreamer server for the visible stream,
 // with the page's seams answering the USB, route, ping and popup questions. Types 4 and 13 connect,
-// stream and disconnect every way; the failures leave no link open; the device controls reach the
-// camera's command log.
+// stream and disconnect every way, after which the side panel holds no value of the camera and only
+// a camera lost without the user asking is told; the failures leave no link open; the device
+// controls reach the camera's command log.
 
 #include "realtime/rtanalysiswidget.h"
 
+#include "../filemodel/filemodelfixtures.h"
 #include "base/colorpalettedb.h"
 #include "base/systemsettings.h"
 #include "base/units.h"
@@ -26,7 +28,9 @@
 #include "realtime/rtconnectflow.h"
 #include "realtime/rtdevicecontrols.h"
 #include "rtemulatorcamera.h"
+#include "rtenginetemps.h"
 #include "rtpresetstore.h"
+#include "rtsidepanelcheck.h"
 #include "rtworkerrig.h"
 #include "support/cameraftpserver.h"
 #include "support/mqttbroker.h"
@@ -140,6 +144,25 @@ public:
     QSignalSpy tips;
 };
 
+// Starts the camera with a calibration in its parameter answers, so that its frames have temperatures.
+bool startCalibrated(Camera &camera, int devType, QStringList extra = {})
+{
+    const QString path = camera.dir.filePath(QStringLiteral("calibration.json"));
+    return RtEngine::writeCalibration(path, Fixtures::calibrationRecord())
+        && camera.start(devType, extra << QStringLiteral("--calibration") << path);
+}
+
+QString cameraLostTip(int devType)
+{
+    return QStringLiteral("与%1的连接已断开").arg(deviceDisplayName(devType));
+}
+
+// Waits until the side panel shows the whole image's values.
+bool showsValues(const RtAnalysisForm &f)
+{
+    return QTest::qWaitFor([&f] { return f.rtGTempMarkInfo->maxText() != QLatin1String("--"); }, 15000);
+}
+
 } // namespace
 
 class TstRtConnectFlow final : public QObject {
@@ -168,7 +191,7 @@ private slots:
                       QStringLiteral("{\"colorName\":\"\",\"stops\":[{\"pos\":0,\"rgb\":\"#000000\"},"
                                      "{\"pos\":1,\"rgb\":\"#ffffff\"}]}"));
         Camera camera;
-        QVERIFY(camera.start(devType));
+        QVERIFY(startCalibrated(camera, devType));
         Answers answers;
         answers.usbSecond = devType;
         answers.endpoint = camera.endpoint(devType);
@@ -206,6 +229,7 @@ private slots:
         RtAnalysisView *view = f.rtAnalysisView;
         QTRY_VERIFY_WITH_TIMEOUT(!view->captureSnapshot().y16.isEmpty(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(!view->saveY8Data().isEmpty(), 15000);
+        QVERIFY(showsValues(f));
 
         page->delConnectOrDisconnect();
         QCOMPARE(answers.confirmations, QStringList { QStringLiteral("是否断开") + deviceDisplayName(devType) });
@@ -216,6 +240,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(countContaining(camera.irLog, QStringLiteral("TEARDOWN")) >= 1, 5000);
         QVERIFY(!page->irStreamClient()->isPlaying());
         QTRY_VERIFY(!page->visibleStreamClient()->isConnected());
+        RtRig::checkSidePanelEmpty(f);
+        QVERIFY(!page.tipTexts().contains(cameraLostTip(devType)));
     }
 
     void disconnectPaths_data()
@@ -233,10 +259,10 @@ private slots:
         QFETCH(QString, path);
         const int devType = 4;
         Camera camera;
-        QVERIFY(camera.start(devType,
-                             path == QLatin1String("close")
-                                 ? QStringList { QStringLiteral("--close-after"), QStringLiteral("150") }
-                                 : QStringList {}));
+        QVERIFY(startCalibrated(camera, devType,
+                                path == QLatin1String("close")
+                                    ? QStringList { QStringLiteral("--close-after"), QStringLiteral("150") }
+                                    : QStringList {}));
         Answers answers;
         answers.usbFirst = devType;
         answers.endpoint = camera.endpoint(devType);
@@ -244,6 +270,8 @@ private slots:
         Page page(answers);
         page->on_connectBtn_clicked();
         QVERIFY(page.connected());
+        if (path != QLatin1String("close"))
+            QVERIFY(showsValues(page.form()));
         if (path == QLatin1String("unplug")) {
             page->delDisconnectDevSignals(23);
             QTest::qWait(200);
@@ -271,6 +299,9 @@ private slots:
         QCOMPARE(page->connectedDevType(), -1);
         QVERIFY(!page->irStreamClient()->isPlaying());
         QVERIFY(!page->tcpClient()->isSocketAlive());
+        RtRig::checkSidePanelEmpty(page.form());
+        // Only a camera lost without the user asking is told, once.
+        QCOMPARE(page.tipTexts().count(cameraLostTip(devType)), path == QLatin1String("close") ? 1 : 0);
     }
 
     void streamCloseKeepsTheControlLink()
@@ -428,7 +459,7 @@ private slots:
         page->on_connectBtn_clicked();
         settings.setLoggedIn(false);
         QCOMPARE(queries.size(), 1);
-        QCOMPARE(page.tipTexts(), QStringList { QStringLiteral("连接失败") });
+        QCOMPARE(page.tipTexts(), QStringList { QStringLiteral("无法获取测温参数文件") });
         QVERIFY(!page.connected());
         QVERIFY(!page->tcpClient()->isSocketAlive());
     }

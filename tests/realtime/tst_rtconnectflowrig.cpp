@@ -214,9 +214,25 @@ private slots:
         rig.flow->linkDropped();
         QCOMPARE(interrupted.size(), 1);
         QCOMPARE(rig.requests, resets ? kUnconnectedSteps : QStringList());
-        QVERIFY(rig.tips.isEmpty());
+        // The user did not ask: the lost camera is told by its name.
+        QCOMPARE(rig.tips,
+                 resets ? QStringList { QStringLiteral("与%1的连接已断开").arg(deviceDisplayName(devType)) }
+                        : QStringList());
         if (resets)
             rig.expectUnconnected();
+    }
+
+    // A silent family A camera whose link was opened again is told by its name, unless the user
+    // was ending the connection.
+    void reopenedLinkIsTold()
+    {
+        Rig rig(m_presets.get());
+        rig.flow->linkReopened();
+        QVERIFY(rig.tips.isEmpty());
+        rig.showConnected(16);
+        rig.flow->linkReopened();
+        QCOMPARE(rig.tips, QStringList { QStringLiteral("与%1的连接已断开").arg(deviceDisplayName(16)) });
+        QVERIFY(rig.requests.isEmpty());
     }
 
     void thirdNoDataReportDisconnectsFamilyB()

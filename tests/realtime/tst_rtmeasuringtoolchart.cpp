@@ -2,6 +2,7 @@
 // positions computed from the plotted points, and the exact bytes of its CSV export through a dialog seam.
 #include "base/chartcolors.h"
 #include "measurepanels/axistag.h"
+#include "measurepanels/rectgraphmanger.h"
 #include "measurepanels/trendcharthover.h"
 #include "measurepanels/trendchartseries.h"
 #include "realtime/rtmeasuringtoolchartwidget.h"
@@ -51,10 +52,12 @@ struct Rig {
             colors.insert(tools.at(i), chartColorAt(chartColorList(), i + 3));
         chart.updateGraph(colors, false, tools);
     }
+    // One sample, drawn as a sample that comes alone between two passes of the event loop.
     void sample(qint64 at, ToolFrame *frame, float max = 30.0f, float min = 10.0f, float avg = 20.0f)
     {
         now = at;
         chart.updateTemp(frame ? &frame->map : nullptr, max, min, avg);
+        QCoreApplication::processEvents();
     }
     QString album() const { return own.dir.filePath(QStringLiteral("album")); }
     void clickToggle(const char *name) { chart.findChild<QAbstractButton *>(QLatin1String(name))->click(); }
@@ -86,6 +89,7 @@ private slots:
     void removingR1KeepsR10();
     void clears();
     void samplesFollowUnitWindowAndRange();
+    void samplesInOneGoDrawnOnce();
     void hoverPicksSample_data();
     void hoverPicksSample();
     void hoverHiddenWhileNotExtended();
@@ -192,6 +196,33 @@ void TestRtMeasuringToolChart::samplesFollowUnitWindowAndRange()
     QCOMPARE(rig.chart.plot()->yAxis->range().upper, rig.chart.plot()->yAxis2->range().upper);
     QCOMPARE(rig.chart.plot()->xAxis->range().upper, (kStart + 30000) / 1000.0);
     QCOMPARE(rig.chart.plot()->xAxis->range().size(), 20.0);
+}
+
+// Samples that come faster than the plot is drawn are all kept, and drawn together once, with the axes
+// brought up to the last of them.
+void TestRtMeasuringToolChart::samplesInOneGoDrawnOnce()
+{
+    Rig rig;
+    rig.choose({ QStringLiteral("R1") });
+    ToolFrame frame;
+    frame.set(QStringLiteral("R1"), 40, 20, 30);
+    QSignalSpy drawn(rig.chart.plot(), &QCustomPlot::afterReplot);
+    constexpr int kSamples = 50;
+    for (int i = 0; i < kSamples; ++i) {
+        rig.now = kStart + 40 * i;
+        rig.chart.updateTemp(&frame.map, 30.0f + float(i), 10.0f, 20.0f);
+    }
+    QCOMPARE(drawn.count(), 0);
+    QTRY_COMPARE(drawn.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(drawn.count(), 1);
+    const TrendChartSeries &series = rig.chart.series();
+    QCOMPARE(series.globalMaxGraph()->data()->size(), kSamples);
+    QCOMPARE(series.series(QStringLiteral("R1"))->avgGraph->data()->size(), kSamples);
+    for (int i = 0; i < kSamples; ++i)
+        QCOMPARE(series.globalMaxGraph()->data()->at(i)->value, 30.0 + i);
+    QCOMPARE(rig.chart.plot()->xAxis->range().upper, (kStart + 40 * (kSamples - 1)) / 1000.0);
+    QVERIFY(rig.chart.plot()->yAxis2->range().upper >= 30.0 + kSamples - 1);
 }
 
 std::unique_ptr<Rig> TestRtMeasuringToolChart::hoverRig(const QStringList &tools)
@@ -324,7 +355,7 @@ void TestRtMeasuringToolChart::csvBytes_data()
                                                               "2024/05/01 18:00:00:500,31.0,41.0,55.0,\n");
     QTest::newRow("a tool added late") << 3
                                        << QByteArray("时间,全图,,,R1,,,\n,最大值,最小值,平均值,最大值,最小值,平均值,\n"
-                                                     "2024/05/01 18:00:00:000,30.0,10.0,20.0,nan,nan,nan,\n"
+                                                     "2024/05/01 18:00:00:000,30.0,10.0,20.0,--,--,--,\n"
                                                      "2024/05/01 18:00:00:500,31.0,11.0,21.0,41.0,21.0,31.0,\n");
     QTest::newRow("nothing shown") << 4 << QByteArray("时间,\n,\n");
 }
@@ -407,11 +438,18 @@ void TestRtMeasuringToolChart::csvRefusals()
     QCOMPARE(tips.takeFirst().at(0).toString(), QStringLiteral("文件占用，请重新导出"));
     QVERIFY(!QFile::exists(answer));
 
+    // A written file is said too.
+    answer = dir.filePath(QStringLiteral("chart.csv"));
+    rig.chart.on_excelBtn_clicked();
+    QCOMPARE(tips.count(), 1);
+    QCOMPARE(tips.takeFirst().at(0).toString(), QStringLiteral("导出成功"));
+    QVERIFY(QFile::exists(answer));
+
     // No statistic checked: the tip without a dialog.
     for (const char *name : { "maxTRB", "minTRB", "avgTRB" })
         rig.clickToggle(name);
     rig.chart.on_excelBtn_clicked();
-    QCOMPARE(asked, 2);
+    QCOMPARE(asked, 3);
     QCOMPARE(tips.count(), 1);
     QCOMPARE(tips.takeFirst().at(0).toString(), QStringLiteral("无折线图!"));
 }

@@ -1,17 +1,20 @@
 // A live radiometric photo of a calibrated camera opened in the analysis view: the photo's tools,
-// shield, comparisons, parameters and the live frame's temperatures come back, and the analysis
-// saver draws the photo's colour bar as the live writer did.
+// shield, comparisons, parameters and the live frame's temperatures come back (family A with the
+// measurement parameters set on the live page), and the analysis saver draws the photo's colour bar
+// as the live writer did.
 
 #include "realtime/rtanalysisview.h"
 
 #include "rtcalibration.h"
 #include "rtpresetstore.h"
+#include "rtworkerrig.h"
 
 #include "analysis/analysiswidget.h"
 #include "base/devicefamily.h"
 #include "base/settingsviews.h"
 #include "colorpalette/colorbaroverlay.h"
 #include "graphics/graphicsview.h"
+#include "realtime/rtanalysisthread.h"
 #include "realtime/showphotolabel.h"
 
 #include <QSignalSpy>
@@ -35,6 +38,14 @@ QByteArray rawFrame(const QSize &sensor)
         bytes[2 * i + 1] = char(value >> 8);
     }
     return bytes;
+}
+
+// The opened photo's temperatures are the live frame's, at both corners and at the warm pixel.
+void checkLiveTemps(const TemperatureFrame &opened, const std::vector<float> &live, const QSize &sensor)
+{
+    QVERIFY(opened.data());
+    for (int i : { 0, 5 * sensor.width() + 7, sensor.width() * sensor.height() - 1 })
+        QVERIFY2(std::fabs(opened.data()[i] - live[std::size_t(i)]) < 0.05f, qPrintable(QString::number(i)));
 }
 
 QPolygonF points(std::initializer_list<QPointF> list)
@@ -109,11 +120,50 @@ private slots:
         }
         QCOMPARE(kinds, (QSet<int> { 0, 2 }));
 
-        const TemperatureFrame opened = analysis.temperatureFrame();
-        QVERIFY(opened.data());
-        for (int i : { 0, 5 * sensor.width() + 7, sensor.width() * sensor.height() - 1 })
-            QVERIFY2(std::fabs(opened.data()[i] - liveTemps[std::size_t(i)]) < 0.05f, qPrintable(QString::number(i)));
+        checkLiveTemps(analysis.temperatureFrame(), liveTemps, sensor);
         QCOMPARE(QPoint(info.maxX(), info.maxY()), QPoint(7, 5));
+    }
+
+    // Emissivity, reflected temperature, humidity and distance set on the live page go into a family
+    // A photo, which opens with them and with the temperatures the live page showed.
+    void familyAPhotoKeepsTheLiveParameters()
+    {
+        const int devType = 16;
+        const QSize sensor(160, 120);
+        QTemporaryDir params;
+        QVERIFY(RtRig::writeFamilyAPair(params.path(), 0, 0));
+        RtAnalysisView view(nullptr, m_presets.get());
+        view.setDevice(devType, params.path());
+        view.resize(1000, 800);
+        RtAnalysisThread *worker = view.worker();
+        QMetaObject::invokeMethod(
+            worker, [worker] { worker->setParamSource(&RtRig::deadParamSource); }, Qt::BlockingQueuedConnection);
+        view.emitSetLensAndTempGearManual(devType, 0, 1, params.path());
+        QTRY_VERIFY_WITH_TIMEOUT(!view.imgTempParameterJson().qvoKeAFristCalData().isEmpty(), 30000);
+        view.delIrSettingParamValueChanged(0, 0.5);
+        view.delIrSettingParamValueChanged(1, 40.0);
+        view.delIrSettingParamValueChanged(3, 70.0);
+        view.delIrSettingParamValueChanged(4, 3.0);
+        view.delSendIrY8Data(QByteArray(sensor.width() * sensor.height(), '\x50'));
+        view.delSendIrY16Data(rawFrame(sensor), 30.0f, 31.5f);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.captureSnapshot().y16.isEmpty() && !view.saveY8Data().isEmpty()
+                                     && view.irView()->temperatureFrame().data(),
+                                 60000);
+        const TemperatureFrame live = view.irView()->temperatureFrame();
+        const std::vector<float> liveTemps(live.data(), live.data() + sensor.width() * sensor.height());
+        const QString path = m_dir.filePath(QStringLiteral("IMG_A.jpg"));
+        QVERIFY(view.savePhoto(path, {}, {}, QString()));
+
+        AnalysisWidget analysis;
+        analysis.resize(900, 600);
+        QVERIFY(analysis.openImageFile(path, {}, {}, QString()));
+        const AnalysisImgInfo info = analysis.analysisImgInfo();
+        QCOMPARE(info.devType(), devType);
+        QCOMPARE(info.emissivity(), 0.5f);
+        QCOMPARE(info.reflexTemp(), 40.0f);
+        QCOMPARE(info.humidity(), 70.0f);
+        QCOMPARE(info.distance(), 3.0f);
+        checkLiveTemps(analysis.temperatureFrame(), liveTemps, sensor);
     }
 
     // The colour bar of a live photo and of the same photo saved again from the analysis view

@@ -374,6 +374,12 @@ void FunScale::resetSeekHandles()
     m_bar->setIsFilp(false);
 }
 
+void FunScale::clearEndTexts()
+{
+    m_topLabel->clear();
+    m_bottomLabel->clear();
+}
+
 void FunScale::delColorPaletteIdChanged(int colorPaletteId)
 {
     const int previous = m_paletteId;

@@ -123,6 +123,8 @@ public:
     void updateManualIsoMaxMinTemp(double min, double max);
     // Hides the extreme markers and unflips the bar without announcing it.
     void resetSeekHandles();
+    // Empties the texts at the bar's ends until the next values come.
+    void clearEndTexts();
     int isothermMode() const { return m_isothermMode; }
     int colorPaletteId() const { return m_paletteId; }
     double upperValue() const { return m_upperValue; }
