@@ -83,7 +83,9 @@ void QrCodeImageShow::on_exportBtn_clicked()
     const QString path = m_askSavePath();
     if (path.isEmpty())
         return;
-    if (!printQrCodePdf(*m_qrcodeWidget, path, QTextOption::WrapAtWordBoundaryOrAnywhere))
+    if (printQrCodePdf(*m_qrcodeWidget, path, QTextOption::WrapAtWordBoundaryOrAnywhere))
+        emit exported(path);
+    else
         emit exportFailed(path);
 }
 

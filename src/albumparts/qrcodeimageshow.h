@@ -26,6 +26,8 @@ public:
 signals:
     // The PDF could not be written.
     void exportFailed(const QString &path);
+    // The PDF was written whole.
+    void exported(const QString &path);
 
 public slots:
     void on_exportBtn_clicked();

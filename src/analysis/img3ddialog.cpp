@@ -232,17 +232,20 @@ void Img3DDialog::on_saveImgButton_clicked()
     if (path.isEmpty() || !m_surface)
         return;
     const QImage image = m_surface->renderToImage(1, m_surface->size());
-    if (!saveJpegImage(image, path))
-        showTip(tr("保存失败"));
+    showTip(saveJpegImage(image, path) ? tr("保存成功") : tr("保存失败"));
 }
 
 void Img3DDialog::showTip(const QString &message)
 {
-    if (!m_tip)
+    if (!m_tip) {
         m_tip = new TipWidget(this);
+        // A window of its own above the dialog: the surface's window would cover a child widget.
+        m_tip->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+        m_tip->setAttribute(Qt::WA_TranslucentBackground);
+    }
     const int w = m_tip->tipWidth(message);
     const int h = fontMetrics().height() + 20;
-    m_tip->setGeometry((width() - w) / 2, m_form->titleWidget->height() + 20, w, h);
+    m_tip->setGeometry(QRect(mapToGlobal(QPoint((width() - w) / 2, m_form->titleWidget->height() + 20)), QSize(w, h)));
     m_tip->setFixedHeight(h);
     m_tip->setLink(false, QString());
     m_tip->raise();

@@ -235,9 +235,10 @@ QStringList ftpListSubfolders(const QString &folderUrl, const QString &credentia
 }
 
 bool ftpDownloadFile(const QString &fileUrl, const QString &credentials, const QString &localPath,
-                     qint64 maxRecvBytesPerSec, int &resultCode, const FtpTransferLimits &limits)
+                     qint64 maxRecvBytesPerSec, int &resultCode, const FtpTransferLimits &limits,
+                     const std::atomic<bool> *cancel)
 {
-    resultCode = downloadSingle(fileUrl, credentials, localPath, nullptr, maxRecvBytesPerSec, limits);
+    resultCode = downloadSingle(fileUrl, credentials, localPath, cancel, maxRecvBytesPerSec, limits);
     return resultCode == CURLE_OK;
 }
 

@@ -50,9 +50,11 @@ QStringList ftpListSubfolders(const QString &folderUrl, const QString &credentia
 // Downloads the file URL to localPath through a part file beside it (base/partfile.h), renamed
 // over localPath on success; a zero-byte remote file gives an empty local file. On failure the
 // local file is left as it was and the part file is gone. maxRecvBytesPerSec 0 is unlimited.
-// resultCode is libcurl's code (0 on success, 1 when no transfer handle could be made).
+// resultCode is libcurl's code (0 on success, 1 when no transfer handle could be made). The
+// download is abandoned as soon as cancel, when given and written by another thread, reads true.
 bool ftpDownloadFile(const QString &fileUrl, const QString &credentials, const QString &localPath,
-                     qint64 maxRecvBytesPerSec, int &resultCode, const FtpTransferLimits &limits = FtpTransferLimits());
+                     qint64 maxRecvBytesPerSec, int &resultCode, const FtpTransferLimits &limits = FtpTransferLimits(),
+                     const std::atomic<bool> *cancel = nullptr);
 // The same download, abandoned (false) as soon as cancel, written by another thread, reads true.
 bool ftpDownloadToFile(const QString &fileUrl, const QString &credentials, const QString &localPath,
                        const std::atomic<bool> *cancel, qint64 maxRecvBytesPerSec,

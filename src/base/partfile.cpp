@@ -87,6 +87,10 @@ bool PartFile::open(OpenMode mode)
         setErrorString(QStringLiteral("the folder refuses new files"));
         return false;
     }
+    if (WriteGuard::refusesFile(m_target)) {
+        setErrorString(QStringLiteral("the file is read-only"));
+        return false;
+    }
     const QString folder = QFileInfo(m_target).absolutePath();
     removeLeftoversOnce(folder);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
@@ -126,6 +130,8 @@ bool PartFile::commit()
     const QString part = fileName();
     written = written && syncFileToDisk(part);
     const QFileInfo target(m_target);
+    // The user may have made the target read-only since the open.
+    written = written && !WriteGuard::refusesFile(m_target);
     if (written && target.exists())
         written = QFile::setPermissions(part, target.permissions());
     // rename() replaces an existing target in one step.

@@ -27,15 +27,17 @@ public:
     PartFile &operator=(const PartFile &) = delete;
 
     // Creates a new, empty part file beside the target and opens it (write access is implied).
-    // False when the folder cannot take one or the target is a folder. One part file per object.
+    // False when the folder cannot take one, the target is a folder or a file the user may not
+    // write (WriteGuard::refusesFile). One part file per object.
     bool open(OpenMode mode) override;
     // The same, closed again, for a writer that takes the path (fileName()).
     bool create();
 
     // Writes the part file through to the disk and renames it over the target. A target that
     // existed keeps its mode; a new one has the mode of a new file under the umask. Also for a
-    // part file written through its path. False when a write, the flush or the rename failed; the
-    // target is then as it was and the part file is gone. Afterwards fileName() is the target.
+    // part file written through its path. False when a write, the flush or the rename failed or the
+    // user may no longer write the target; the target is then as it was and the part file is gone.
+    // Afterwards fileName() is the target.
     bool commit();
     // Removes the part file now, as the destructor does without a commit.
     void discard();

@@ -1,6 +1,7 @@
 #include "base/systemsettings.h"
 
 #include "base/baselog.h"
+#include "base/storefiles.h"
 #include "platform/privatefolder.h"
 #include "platform/secretstore.h"
 
@@ -9,7 +10,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMutexLocker>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSurfaceFormat>
@@ -39,6 +42,15 @@ bool isOpenGlVersionSupported(int major, int minor)
     return major > 3 || (major == 3 && minor >= 3);
 }
 
+bool isSoftwareOpenGlRenderer(const QString &renderer)
+{
+    for (const char *name : { "llvmpipe", "softpipe", "Software Rasterizer" }) {
+        if (renderer.contains(QLatin1String(name), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 bool probeOpenGlSupport()
 {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) == nullptr)
@@ -46,8 +58,19 @@ bool probeOpenGlSupport()
     QOpenGLContext context;
     if (!context.create())
         return false;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!context.makeCurrent(&surface))
+        return false;
+    const auto *name = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
+    const QString renderer = QString::fromLatin1(name ? name : "");
+    context.doneCurrent();
     const QSurfaceFormat format = context.format();
-    return isOpenGlVersionSupported(format.majorVersion(), format.minorVersion());
+    qCInfo(lcBase).noquote().nospace() << "OpenGL renderer " << renderer << ", version " << format.majorVersion() << '.'
+                                       << format.minorVersion();
+    return isOpenGlVersionSupported(format.majorVersion(), format.minorVersion())
+        && !isSoftwareOpenGlRenderer(renderer);
 }
 
 SystemSettings &SystemSettings::instance()
@@ -76,8 +99,13 @@ void SystemSettings::loadSettings()
     if (m_settings)
         return;
     m_settings = std::make_unique<QSettings>(m_iniPath, QSettings::IniFormat);
+    if (m_settings->status() == QSettings::FormatError) {
+        m_settings.reset();
+        keepDamagedFileAside(m_iniPath);
+        m_settings = std::make_unique<QSettings>(m_iniPath, QSettings::IniFormat);
+    }
     readAllLocked();
-    m_settings->sync();
+    syncLocked();
     qCDebug(lcBase) << "init" << QFileInfo(m_iniPath).fileName();
 }
 
@@ -173,7 +201,24 @@ void SystemSettings::writeLocked(const char *key, const QVariant &value)
     if (!hasSettingsLocked())
         return;
     m_settings->setValue(groupKey(key), value);
+    syncLocked();
+}
+
+void SystemSettings::syncLocked()
+{
     m_settings->sync();
+    if (m_settings->status() != QSettings::AccessError || m_writeFailureSaid)
+        return;
+    m_writeFailureSaid = true;
+    qCWarning(lcBase) << "SystemSettings: cannot write" << m_iniPath;
+    if (m_writeFailed)
+        m_writeFailed();
+}
+
+void SystemSettings::setWriteFailureHandler(std::function<void()> handler)
+{
+    QMutexLocker locker(&m_mutex);
+    m_writeFailed = std::move(handler);
 }
 
 void SystemSettings::writePasswordLocked(const char *key, const QString &plain)
@@ -609,10 +654,16 @@ bool SystemSettings::isSupportGpu() const
     QMutexLocker locker(&m_mutex);
     if (!m_gpuProbed) {
         m_gpuProbed = true;
-        m_isSupportGpu = probeOpenGlSupport();
+        m_isSupportGpu = m_openGlProbe();
         qCDebug(lcBase) << "isSuportGpu" << m_isSupportGpu;
     }
     return m_isSupportGpu;
+}
+
+void SystemSettings::setOpenGlProbe(std::function<bool()> probe)
+{
+    QMutexLocker locker(&m_mutex);
+    m_openGlProbe = std::move(probe);
 }
 
 QString SystemSettings::favoriteConfigDir() const

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -38,8 +39,11 @@ inline constexpr char kDefaultFamilyAParamFtpPassword[] = "kelp905";
 
 // True for OpenGL 3.3 and later.
 bool isOpenGlVersionSupported(int major, int minor);
-// Creates an OpenGL context with default settings and tests its version. False without a
-// QGuiApplication or when the context cannot be created. GUI thread only.
+// True when a GL_RENDERER string names a software rasteriser (llvmpipe, softpipe, "Software Rasterizer").
+bool isSoftwareOpenGlRenderer(const QString &renderer);
+// Creates an OpenGL context with default settings and tests its version and renderer: a software
+// rasteriser counts as no GPU. False without a QGuiApplication or when the context cannot be created
+// or made current. Logs the renderer. GUI thread only.
 bool probeOpenGlSupport();
 
 class SystemSettings final {
@@ -55,9 +59,13 @@ public:
     SystemSettings &operator=(const SystemSettings &) = delete;
 
     // Opens the INI file, reads every key (writing a missing key with its default) and probes
-    // OpenGL. Calls after the first do nothing. Before it, every key reads as empty, 0 or
+    // OpenGL; a file Qt cannot parse is kept aside (keepDamagedFileAside) and started afresh.
+    // Calls after the first do nothing. Before it, every key reads as empty, 0 or
     // false, and setters change memory only.
     void loadSettings();
+    // Called, with the settings locked, the first time the INI file cannot be written; the handler
+    // must not use the settings. Any thread.
+    void setWriteFailureHandler(std::function<void()> handler);
 
     QString tempUnit() const; // unit symbol; tempUnitFromSymbol turns it into a TemperatureUnit
     void setTempUnit(const QString &value);
@@ -167,6 +175,8 @@ public:
     // The OpenGL probe, made once at the first call (GUI thread), not while the settings load: it
     // costs start-up time that only the OpenGL image views need.
     bool isSupportGpu() const;
+    // The probe isSupportGpu makes; probeOpenGlSupport by default. Set before the first isSupportGpu.
+    void setOpenGlProbe(std::function<bool()> probe);
 
     // Paths of the local stores; nothing is created.
     QString favoriteConfigDir() const;
@@ -190,6 +200,8 @@ private:
     // The helpers below expect the mutex to be held.
     bool hasSettingsLocked() const;
     void writeLocked(const char *key, const QVariant &value);
+    // Writes the INI file and says its first failure.
+    void syncLocked();
     void writePasswordLocked(const char *key, const QString &plain);
     QVariant readLocked(const char *key, const QVariant &defaultValue);
     QString readPasswordLocked(const char *key, const QString &defaultValue);
@@ -198,6 +210,8 @@ private:
     const SecretStore &m_secrets;
     mutable QMutex m_mutex;
     std::unique_ptr<QSettings> m_settings;
+    std::function<void()> m_writeFailed;
+    bool m_writeFailureSaid = false;
 
     bool m_isFirstStart = true;
     const QString m_iniPath;
@@ -256,6 +270,7 @@ private:
     int m_tempGear = 0;
     int m_loginDevType = 0;
     QVector<float> m_lensCompensation;
+    std::function<bool()> m_openGlProbe = &probeOpenGlSupport;
     mutable bool m_isSupportGpu = false;
     mutable bool m_gpuProbed = false;
 };

@@ -14,7 +14,6 @@
 #include "browsing/downworker.h"
 #include "device/ui/connectdevbtn.h"
 #include "filemodel/modeltag.h"
-#include "widgets/waitingbox.h"
 
 #include <QFutureWatcher>
 #include <QThread>
@@ -22,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
+#include <atomic>
 #include <memory>
 
 AlbumDeviceController::AlbumDeviceController(const AlbumDeviceParts &parts, AlbumDeviceSeams seams,
@@ -202,11 +202,14 @@ void AlbumDeviceController::delDownClicked()
     thread.quit();
     thread.wait();
     const bool failed = worker->isFailed();
+    const bool cancelled = worker->wasCancelled();
     const QString failedName = worker->failedFileName();
     worker.reset();
     grid->clearSelection();
     emit selectModeExitRequested();
-    if (!failed)
+    if (cancelled)
+        emit tipRequested(tr("下载已取消"));
+    else if (!failed)
         emit tipRequested(tr("下载成功，并保存到本地相册"));
     else
         emit tipRequested(failedName.isEmpty() ? tr("下载失败") : failedName + QLatin1Char(' ') + tr("下载失败"));
@@ -231,18 +234,30 @@ void AlbumDeviceController::toDownSingleFile(int row, const QString &fileName, c
     }
     const SingleDownload download { m_link->transType, devType,  m_link->ftpBaseUrl + downUrl,
                                     downUrl,           savePath, m_link->nameAndPwd };
-    auto *box = new EWaitingBox(m_ui.page, 0, 0);
+    // The progress dialog of the bulk download, for one file; its close button cancels the transfer.
+    std::atomic<bool> cancel { false };
+    DownDialog dialog(m_ui.page);
+    dialog.setTotal(1);
+    dialog.setFileName(fileName);
+    connect(&dialog, &DownDialog::cancelDown, this, [&cancel] { cancel = true; });
     QFutureWatcher<QPair<bool, int>> watcher;
-    connect(&watcher, &QFutureWatcherBase::finished, box, &EWaitingBox::cancelExec);
+    connect(&watcher, &QFutureWatcherBase::finished, &dialog, [&dialog, &watcher] {
+        if (watcher.result().first)
+            dialog.updateDownProgress();
+        else
+            dialog.reject();
+    });
     MTPDeviceManager *mtp = m_link->mtpManager();
-    watcher.setFuture(QtConcurrent::run([download, mtp] { return downloadSingleFileTask(download, mtp); }));
+    watcher.setFuture(
+        QtConcurrent::run([download, mtp, &cancel] { return downloadSingleFileTask(download, mtp, &cancel); }));
+    dialog.exec();
+    // Closed some other way while the transfer runs: that is a cancel too.
     if (!watcher.isFinished())
-        box->exec();
-    box->close();
+        cancel = true;
     watcher.waitForFinished();
     const QPair<bool, int> result = watcher.result();
     if (!result.first) {
-        emit tipRequested(tr("下载失败%1").arg(result.second));
+        emit tipRequested(cancel ? tr("下载已取消") : tr("下载失败%1").arg(result.second));
         return;
     }
     emit tipRequested(tr("下载成功，并保存到本地相册"));

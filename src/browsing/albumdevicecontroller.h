@@ -2,7 +2,8 @@
 
 // The album page's camera category: connecting and disconnecting the camera, listing its files into
 // the grid, folder navigation and the single and bulk downloads. GUI thread only; the single
-// download runs on the global pool behind a wait box, the bulk download on a thread made for it.
+// download runs on the global pool, the bulk download on a thread made for it, both behind the
+// progress dialog whose close button cancels them.
 //
 // What belongs to the page (which category is open, the grid's reset, the selection mode, the
 // detail panel and showing a listing) it asks for with its signals, which the page connects to its

@@ -13,6 +13,7 @@
 #include "filemodel/fileprobe.h"
 #include "widgets/waitingbox.h"
 
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QtConcurrent>
 
@@ -90,7 +91,12 @@ void AlbumFileActions::delAddFileToClicked()
     const QStringList moved = watcher.result();
     for (const QString &source : moved)
         favorites.remove(source);
-    emit tipRequested(tr("移动成功"));
+    QStringList kept;
+    for (const QString &source : plan.sources) {
+        if (!moved.contains(source))
+            kept << QFileInfo(source).fileName();
+    }
+    emit tipRequested(moveOutcomeText(moved.size(), kept));
     favoritesButton->setFileCount(favorites.count());
     emit categoryRequested(m_ui.currentCategory());
     for (FolderButton *b : m_ui.sideBar->folderButtons()) {
@@ -99,6 +105,16 @@ void AlbumFileActions::delAddFileToClicked()
             break;
         }
     }
+}
+
+QString AlbumFileActions::moveOutcomeText(int movedCount, const QStringList &keptNames)
+{
+    constexpr int kNamedAtMost = 3;
+    if (keptNames.isEmpty())
+        return tr("移动成功");
+    if (keptNames.size() <= kNamedAtMost)
+        return tr("已移动 %1 个文件，未能移动：%2").arg(movedCount).arg(keptNames.join(QStringLiteral(", ")));
+    return tr("已移动 %1 个文件，%2 个文件未能移动").arg(movedCount).arg(keptNames.size());
 }
 
 void AlbumFileActions::delAddFilesToAnalysis()

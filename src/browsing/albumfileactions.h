@@ -85,6 +85,8 @@ private:
     // The folder of the open category: the album root for 0 to 3, a folder for 6; else empty.
     QString currentFolderPath() const;
     void deleteAndReport(bool leaveSelectMode);
+    // "移动成功", or how many moved and which did not (by name when they are few).
+    static QString moveOutcomeText(int movedCount, const QStringList &keptNames);
 
     AlbumFileParts m_ui;
     AlbumFileSeams m_seams;

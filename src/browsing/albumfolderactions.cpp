@@ -13,6 +13,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <algorithm>
+
 AlbumFolderActions::AlbumFolderActions(const AlbumFolderParts &parts, AlbumFolderSeams seams, PathListStore &favorites,
                                        PathListStore &marks, SystemSettings &settings, QObject *parent)
     : QObject(parent)
@@ -223,6 +225,39 @@ void AlbumFolderActions::refreshAlbum()
         relist = photos + videos + pdfs > 0;
     }
     m_counters.clear();
+    if (relist)
+        emit categoryRequested(current);
+}
+
+void AlbumFolderActions::followFolders(const QStringList &folders)
+{
+    const QString root = m_settings.albumDir();
+    CategorySideBar *bar = m_ui.sideBar;
+    const QStringList onDisk = categoryFolderNames(root);
+    const QStringList shown = bar->folderNames();
+    // A new root, a missing root or a folder gone: the refresh rebuilds what it must.
+    const bool folderGone
+        = std::any_of(shown.cbegin(), shown.cend(), [&onDisk](const QString &name) { return !onDisk.contains(name); });
+    if (root != m_albumRoot || !QFileInfo(root).isDir() || folderGone) {
+        refreshAlbum();
+        return;
+    }
+    for (const QString &name : onDisk) {
+        if (!shown.contains(name))
+            bar->addCategoryFolder(root, name);
+    }
+    QStringList changed;
+    for (const QString &folder : folders)
+        changed << QDir::cleanPath(folder);
+    bar->recountFolders(root, changed);
+    updateAllMediaFileNum();
+    m_counters.clear();
+    const int current = m_ui.currentCategory();
+    bool relist = false;
+    if (current >= kCategoryAll && current <= kCategoryPdf)
+        relist = !changed.isEmpty();
+    else if (const FolderButton *open = current >= kCategoryFolder ? currentButton() : nullptr)
+        relist = changed.contains(root + QLatin1Char('/') + open->folderName());
     if (relist)
         emit categoryRequested(current);
 }

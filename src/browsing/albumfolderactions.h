@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -70,6 +71,10 @@ public:
     // The side bar's share of the refresh: a new album root rebuilds it, folders gone rebuild the
     // folder categories, and the pending counters are added to the counts; they are emptied.
     void refreshAlbum();
+    // Follows changes on the disk in these folders (the root or its first-level folders): folders
+    // made or removed in the root become or leave categories, the counts are taken afresh (the
+    // pending counters emptied) and the open category is listed again when it shows a changed folder.
+    void followFolders(const QStringList &folders);
 
 signals:
     void tipRequested(const QString &message);

@@ -17,6 +17,7 @@
 #include "browsing/albumfileactions.h"
 #include "browsing/albumfileops.h"
 #include "browsing/albumfolderactions.h"
+#include "browsing/albumfolderwatcher.h"
 #include "browsing/breadcrumbnavwidget.h"
 #include "browsing/browsinglog.h"
 #include "browsing/folderdropwidget.h"
@@ -26,6 +27,7 @@
 #include "filemodel/thumbnails.h"
 #include "media/ui/mp4playerdialog.h"
 #include "widgets/autowidthbtn.h"
+#include "widgets/desktopopen.h"
 #include "widgets/fontsizemanager.h"
 #include "widgets/inputtextdialog.h"
 #include "widgets/mainwindowlookup.h"
@@ -34,9 +36,9 @@
 #include "widgets/twochoicedialog.h"
 #include "widgets/waitingbox.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -49,9 +51,26 @@
 #include <QStackedWidget>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Behind a waiting box on the page or a question.
+bool isWaiting(const QWidget &page)
+{
+    if (QApplication::activeModalWidget())
+        return true;
+    const auto shown = [](const QWidget *box) { return box->isVisible(); };
+    const QList<WaitingBox *> boxes = page.findChildren<WaitingBox *>();
+    const QList<EWaitingBox *> loops = page.findChildren<EWaitingBox *>();
+    return std::any_of(boxes.cbegin(), boxes.cend(), shown) || std::any_of(loops.cbegin(), loops.cend(), shown);
+}
+
+} // namespace
 
 BrowsingPage::BrowsingPage(SystemSettings &settings, QWidget *parent)
     : BrowsingPage(settings, new MTPDeviceManager, parent)
@@ -103,6 +122,9 @@ BrowsingPage::BrowsingPage(SystemSettings &settings, MTPDeviceManager *mtpManage
     connect(m_sideBar, &CategorySideBar::toSwitchRtAnalysis, this, &BrowsingPage::toSwitchRtAnalysis);
 
     setupPanels();
+    m_folderWatcher = new AlbumFolderWatcher(this);
+    m_folderWatcher->watch(albumDir(), m_sideBar->folderNames());
+    connect(m_folderWatcher, &AlbumFolderWatcher::folderChanges, this, &BrowsingPage::followFolders);
 
     LazyFileBrowseListWidget *grid = m_ui.lazyWidget;
     grid->setScrollBarColor(QColor(51, 52, 56));
@@ -153,13 +175,13 @@ BrowsingPage::BrowsingPage(SystemSettings &settings, MTPDeviceManager *mtpManage
         folderName = dialog.targetMode() == AddFileDialog::ToFolder ? dialog.targetFolderName() : QString();
         return true;
     };
-    m_prompts.openOnDesktop = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    m_prompts.openOnDesktop = [this](const QString &path) { openOnDesktop(this, path); };
     m_prompts.playVideo = [this](const QString &path, const QImage &firstPicture) {
         Mp4PlayerDialog dialog(this);
         if (dialog.openAndPlay(path, firstPicture))
             dialog.exec();
     };
-    m_prompts.revealFolder = [](const QString &folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
+    m_prompts.revealFolder = [this](const QString &folder) { openOnDesktop(this, folder); };
 }
 
 BrowsingPage::~BrowsingPage() = default;
@@ -667,6 +689,7 @@ void BrowsingPage::layoutCategoryButtons()
 void BrowsingPage::addModifyDir(const QString &dir, int mediaType)
 {
     m_folderActions->addModifyDir(dir, mediaType);
+    m_folderWatcher->noteChange(dir);
 }
 
 const PendingFileCounters &BrowsingPage::pendingCounters() const
@@ -727,6 +750,37 @@ void BrowsingPage::refreshAlbum()
     else
         showFileDetails(m_detailPath);
     m_folderActions->refreshAlbum();
+    const QStringList changed = std::exchange(m_foldersChangedWhileHidden, {});
+    if (!changed.isEmpty())
+        followFolders(changed);
+    m_folderWatcher->watch(albumDir(), m_sideBar->folderNames());
+}
+
+void BrowsingPage::followFolders(const QStringList &folders)
+{
+    if (!isVisible()) {
+        m_foldersChangedWhileHidden += folders;
+        return;
+    }
+    // An operation of the page that waits in an event loop of its own finishes first: the changes come
+    // again with the next burst.
+    if (isWaiting(*this)) {
+        for (const QString &folder : folders)
+            m_folderWatcher->noteChange(folder);
+        return;
+    }
+    const QString shown = m_detailPath;
+    m_folderActions->followFolders(folders);
+    m_folderWatcher->watch(albumDir(), m_sideBar->folderNames());
+    if (shown.isEmpty())
+        return;
+    // The details show the file as it is now: its size after a save, nothing once it is gone.
+    if (QFileInfo::exists(shown)) {
+        showFileDetails(shown);
+        m_detailPath = shown;
+    } else {
+        clearDetailPanel();
+    }
 }
 
 void BrowsingPage::reloadUnits()

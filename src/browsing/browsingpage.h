@@ -14,6 +14,7 @@
 class AlbumDeviceController;
 class AlbumFileActions;
 class AlbumFolderActions;
+class AlbumFolderWatcher;
 class BreadcrumbNavWidget;
 class FolderButton;
 class MTPDeviceManager;
@@ -103,6 +104,9 @@ public slots:
     void addModifyDir(const QString &dir, int mediaType);
     void layoutCategoryButtons();
     void refreshAlbum();
+    // Changes on the disk in these album folders: the side bar, the open listing and the details
+    // follow them; a hidden page catches up at its next refreshAlbum.
+    void followFolders(const QStringList &folders);
     void updateAllMediaFileNum();
     void updateDirRename(const QString &newName, const QString &oldName);
     void addLocalCategoryDir();
@@ -172,6 +176,8 @@ private:
     AlbumDeviceController *m_device = nullptr;
     AlbumFileActions *m_fileActions = nullptr;
     AlbumFolderActions *m_folderActions = nullptr;
+    AlbumFolderWatcher *m_folderWatcher = nullptr;
+    QStringList m_foldersChangedWhileHidden;
     AlbumEnvironment m_env = AlbumEnvironment::system();
     Prompts m_prompts;
     QList<QMetaObject::Connection> m_gridConnections;

@@ -44,14 +44,14 @@ SvgToolButton *toolButton(QWidget *parent, const char *name)
 }
 } // namespace
 
-void BrowsingPageForm::setupUi(QWidget *page)
+void BrowsingPageForm::setupUi(QWidget *pageWidget)
 {
-    this->page = page;
-    page->resize(1278, 674);
-    auto *pageLayout = new QVBoxLayout(page);
+    page = pageWidget;
+    pageWidget->resize(1278, 674);
+    auto *pageLayout = new QVBoxLayout(pageWidget);
     pageLayout->setSpacing(0);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    mainWidget = named(new QWidget(page), "mainWidget");
+    mainWidget = named(new QWidget(pageWidget), "mainWidget");
     mainWidget->setStyleSheet(QLatin1String(kToolStyle));
     pageLayout->addWidget(mainWidget);
     splitter = named(new QSplitter(Qt::Horizontal, mainWidget), "splitter");

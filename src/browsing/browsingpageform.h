@@ -24,7 +24,7 @@ class SvgToolButton;
 struct BrowsingPageForm {
     Q_DECLARE_TR_FUNCTIONS(BrowsingPage)
 public:
-    void setupUi(QWidget *page);
+    void setupUi(QWidget *pageWidget);
     void retranslateUi();
 
     QWidget *page = nullptr;

@@ -136,6 +136,14 @@ QList<FolderButton *> CategorySideBar::folderButtons() const
     return result;
 }
 
+QStringList CategorySideBar::folderNames() const
+{
+    QStringList names;
+    for (const FolderButton *b : folderButtons())
+        names << b->folderName();
+    return names;
+}
+
 void CategorySideBar::layoutCategoryButtons()
 {
     const int margin = m_scrollArea->verticalScrollBar()->isVisible() ? 9 : 1;
@@ -188,6 +196,16 @@ void CategorySideBar::finishFolderCounts()
         return;
     m_countWatcher->waitForFinished();
     applyFolderCounts(m_countWatcher->result());
+}
+
+void CategorySideBar::recountFolders(const QString &albumRoot, const QStringList &folders)
+{
+    finishFolderCounts();
+    for (FolderButton *b : folderButtons()) {
+        const QString path = albumRoot + QLatin1Char('/') + b->folderName();
+        if (folders.contains(path))
+            setCounts(b, countAlbumFolder(path));
+    }
 }
 
 // The counts go to the buttons of their folders that are still in the group.

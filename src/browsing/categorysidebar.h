@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class BrowsingDivider;
@@ -46,6 +47,7 @@ public:
     BrowsingDivider *divider() const { return m_divider; }
     FolderButton *button(int id) const;
     QList<FolderButton *> folderButtons() const;
+    QStringList folderNames() const;
     int rowHeight() const { return m_rowHeight; }
 
     void layoutCategoryButtons();
@@ -54,6 +56,8 @@ public:
     void loadLocalCategoryDirs(const QString &albumRoot);
     // Fills in the counts of loadLocalCategoryDirs now, waiting for them when they are not ready.
     void finishFolderCounts();
+    // Counts the folder buttons whose folders are among these paths afresh from the disk.
+    void recountFolders(const QString &albumRoot, const QStringList &folders);
     void clearLocalCategoryDirs();
     // Takes the folder button out of the group; the buttons after it move up one id.
     void removeFolderButton(FolderButton *button);

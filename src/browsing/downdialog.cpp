@@ -55,6 +55,11 @@ DownDialog::DownDialog(QWidget *parent)
     m_stateLabel->setStyleSheet(QStringLiteral("color: rgba(255, 107, 0, 1);\n"));
     m_stateLabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_stateLabel, 1);
+    m_nameLabel = new QLabel(body);
+    m_nameLabel->setStyleSheet(QStringLiteral("color: white;"));
+    m_nameLabel->setAlignment(Qt::AlignCenter);
+    m_nameLabel->hide();
+    layout->addWidget(m_nameLabel);
 
     const int h = fontMetrics().height();
     const int s = font().pixelSize() > 0 ? font().pixelSize() : h - 4;
@@ -71,6 +76,17 @@ void DownDialog::setTotal(int total)
     m_downCount = 0;
     m_downTotal = total;
     showState();
+}
+
+void DownDialog::setFileName(const QString &name)
+{
+    m_nameLabel->setText(name);
+    m_nameLabel->setVisible(!name.isEmpty());
+}
+
+QString DownDialog::fileNameText() const
+{
+    return m_nameLabel->text();
 }
 
 QString DownDialog::stateText() const

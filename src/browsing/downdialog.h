@@ -15,6 +15,9 @@ public:
     explicit DownDialog(QWidget *parent = nullptr);
 
     void setTotal(int total);
+    // The file being fetched, shown under the count; empty hides the line.
+    void setFileName(const QString &name);
+    QString fileNameText() const;
     int downCount() const { return m_downCount; }
     int downTotal() const { return m_downTotal; }
     QString stateText() const;
@@ -30,6 +33,7 @@ private:
     void showState();
 
     QLabel *m_stateLabel = nullptr;
+    QLabel *m_nameLabel = nullptr;
     QPushButton *m_closeBtn = nullptr;
     int m_downCount = 0;
     int m_downTotal = 0;

@@ -17,10 +17,12 @@ void DownWorker::downFtpFiles(int transType, const QList<FtpDownInfo> &ftpFileIn
                               qlonglong maxDownBytes)
 {
     m_cancelFlag = false;
+    m_cancelled = false;
     const QString root = m_albumRoot.isEmpty() ? SystemSettings::instance().albumDir() : m_albumRoot;
     for (const FtpDownInfo &info : ftpFileInfos) {
         if (m_cancelFlag) {
             m_failedFlag = false;
+            m_cancelled = true;
             emit downFtpInterrupt();
             return;
         }
@@ -30,6 +32,7 @@ void DownWorker::downFtpFiles(int transType, const QList<FtpDownInfo> &ftpFileIn
         if (savePath.isEmpty() || !transfer(transType, info, savePath, nameAndPwd, maxDownBytes)) {
             m_failedName = info.url.mid(info.url.lastIndexOf(QLatin1Char('/')) + 1);
             m_failedFlag = true;
+            m_cancelled = m_cancelFlag;
             emit downFtpInterrupt();
             return;
         }
@@ -45,15 +48,16 @@ bool DownWorker::transfer(int transType, const FtpDownInfo &info, const QString 
     return m_mtpManager && m_mtpManager->downloadFileCancellable(info.url, savePath, &m_cancelFlag);
 }
 
-QPair<bool, int> downloadSingleFileTask(const SingleDownload &download, MTPDeviceManager *mtpManager)
+QPair<bool, int> downloadSingleFileTask(const SingleDownload &download, MTPDeviceManager *mtpManager,
+                                        const std::atomic<bool> *cancel)
 {
     if (download.transType == 1)
-        return { mtpManager && mtpManager->downloadFile(download.devicePath, download.savePath), 0 };
+        return { mtpManager && mtpManager->downloadFileCancellable(download.devicePath, download.savePath, cancel), 0 };
     if (download.transType != 0)
         return { false, 0 };
     int code = 0;
     const bool ok = ftpDownloadFile(download.url, download.nameAndPwd, download.savePath,
-                                    downloadSpeedLimit(download.devType), code);
+                                    downloadSpeedLimit(download.devType), code, FtpTransferLimits(), cancel);
     if (ok && !isFamilyC640(download.devType))
         ModelTag::stampDownloadedFile(download.savePath, download.devType);
     return { ok, code };

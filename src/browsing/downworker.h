@@ -19,8 +19,10 @@ struct SingleDownload {
     QString nameAndPwd;
 };
 // Fetches the file (FTP with the device type's speed cap, or MTP) and stamps the model tag of a
-// family B 640 camera after the download has renamed its part file. (ok, libcurl code; 0 for MTP).
-QPair<bool, int> downloadSingleFileTask(const SingleDownload &download, MTPDeviceManager *mtpManager);
+// family B 640 camera after the download has renamed its part file; abandoned as soon as cancel,
+// when given, reads true. (ok, libcurl code; 0 for MTP).
+QPair<bool, int> downloadSingleFileTask(const SingleDownload &download, MTPDeviceManager *mtpManager,
+                                        const std::atomic<bool> *cancel = nullptr);
 
 // Runs one bulk download of camera files. Lives on a thread made for that download: the records
 // arrive by value in the queued downFtpFiles call and results leave in queued signals.
@@ -32,6 +34,8 @@ public:
     explicit DownWorker(MTPDeviceManager *mtpManager, QObject *parent = nullptr);
 
     bool isFailed() const { return m_failedFlag; }
+    // True when the last run ended because of a cancel, between files or inside one.
+    bool wasCancelled() const { return m_cancelled; }
     QString failedFileName() const { return m_failedName; }
     void setCancelled(bool cancelled) { m_cancelFlag = cancelled; }
 
@@ -55,6 +59,7 @@ private:
     MTPDeviceManager *m_mtpManager = nullptr; // not owned
     std::atomic<bool> m_cancelFlag { false };
     bool m_failedFlag = false;
+    bool m_cancelled = false;
     QString m_failedName;
     QString m_albumRoot;
 };

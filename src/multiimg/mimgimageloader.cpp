@@ -246,5 +246,9 @@ MImgLoadResult MImgImageLoader::loadFilesTask(const QStringList &paths, const QS
         if (!result.thumbnails.contains(record.path))
             result.thumbnails.insert(record.path, fileThumbnail(record.path, thumbnailSize));
     }
+    for (const QString &path : paths) {
+        if (!loadedPaths.contains(path) && !result.thumbnails.contains(path) && !result.unreadable.contains(path))
+            result.unreadable.append(path);
+    }
     return result;
 }

@@ -17,11 +17,12 @@
 // {device type, path} of a file to read.
 using MImgWorkList = QVector<QPair<int, QString>>;
 
-// What one load hands back to the page: the records in work-list order and the thumbnails of the
-// new records by path.
+// What one load hands back to the page: the records in work-list order, the thumbnails of the
+// new records by path and the paths given that gave no record and were not loaded before.
 struct MImgLoadResult {
     QVector<MImgImageRecord> records;
     QHash<QString, QImage> thumbnails;
+    QStringList unreadable;
 };
 
 class MImgImageLoader final {

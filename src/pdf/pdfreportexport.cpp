@@ -1,7 +1,9 @@
 #include "pdf/pdfreportexport.h"
 
+#include "base/heldtempfolder.h"
 #include "base/partfile.h"
 #include "base/systemsettings.h"
+#include "platform/filelock.h"
 #include "pdf/imagepdfoptwidget.h"
 #include "pdf/word/docxpackage.h"
 #include "pdf/word/docxzip.h"
@@ -15,7 +17,6 @@
 #include <QFutureWatcher>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent>
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kMaxComponentLength = 100;
 constexpr float kTableTextSize = 9;
+const QString kWordWorkPrefix = QStringLiteral("wordexport");
 
 // The pictures of the documents in the order the blocks write them: a logo table's logo, an image
 // table's pictures.
@@ -96,6 +98,11 @@ void writePages(QXmlStreamWriter &writer, StoredPictures &pictures, const PdfWor
 
 namespace PdfReportExport {
 
+void removeDeadWordWorkFolders(const QString &tempFolder)
+{
+    removeDeadHeldFolders(tempFolder, kWordWorkPrefix);
+}
+
 QString fileNameComponent(const QString &title)
 {
     static const QString reserved = QStringLiteral("/\\:*?\"<>|");
@@ -160,20 +167,27 @@ PdfReportExporter::PdfReportExporter(QWidget *boxParent)
     , m_replace([](PartFile &part) { return part.commit(); })
 { }
 
+// "In use" only while another writer holds the target locked; any other failure is the export's own.
+QString PdfReportExporter::failureText(const QString &target, const QString &inUse)
+{
+    FileWriteLock probe;
+    return QFileInfo::exists(target) && probe.tryLock(target) == FileLockResult::Taken ? inUse : tr("导出失败");
+}
+
 bool PdfReportExporter::exportPdf(const QList<const ImagePdfOptWidget *> &documents, const QString &target)
 {
     const bool existedBefore = QFileInfo::exists(target);
     const QString busy = tr("Pdf文件被占用导出失败");
     PartFile part(target);
     if (!part.create()) {
-        emit showTip(busy);
+        emit showTip(failureText(target, busy));
         return false;
     }
 
     QPrinter printer(QPrinter::HighResolution);
     QPainter painter;
     if (!beginReportPdf(printer, painter, part.fileName())) {
-        emit showTip(busy);
+        emit showTip(failureText(target, busy));
         return false;
     }
     for (int i = 0; i < documents.size(); ++i) {
@@ -186,7 +200,7 @@ bool PdfReportExporter::exportPdf(const QList<const ImagePdfOptWidget *> &docume
         return false;
     }
     if (!m_replace(part)) {
-        emit showTip(busy);
+        emit showTip(failureText(target, busy));
         return false;
     }
     emit showTipAndView(tr("导出成功"), target, !existedBefore);
@@ -197,16 +211,17 @@ bool PdfReportExporter::exportWord(const QList<PdfWordDocument> &documents, cons
 {
     const QString failed = tr("导出失败");
     // A fresh private folder per export, removed with everything in it afterwards.
-    QTemporaryDir work(SystemSettings::instance().appTempDir() + QStringLiteral("/wordexport-XXXXXX"));
+    HeldTempFolder work(SystemSettings::instance().appTempDir(), kWordWorkPrefix);
     const QString folder = work.path() + QStringLiteral("/template");
     int code = ZipCode::Ok;
     if (!work.isValid() || !QFileInfo(m_templatePath).isFile() || !unzipToFolder(m_templatePath, folder, code)) {
         emit showTip(failed);
         return false;
     }
+    const QString busy = tr("Word文件被占用导出失败");
     PartFile part(target);
     if (!part.create()) {
-        emit showTip(tr("Word文件被占用导出失败"));
+        emit showTip(failureText(target, busy));
         return false;
     }
 
@@ -227,7 +242,7 @@ bool PdfReportExporter::exportWord(const QList<PdfWordDocument> &documents, cons
         return false;
     }
     if (!m_replace(part)) {
-        emit showTip(tr("Word文件被占用导出失败"));
+        emit showTip(failureText(target, busy));
         return false;
     }
     QTimer::singleShot(kWordTipDelayMs, this, [this, target] { emit showTipAndView(tr("导出成功"), target, false); });

@@ -24,6 +24,9 @@ using PdfWordDocument = QList<PdfWordContent>;
 
 namespace PdfReportExport {
 
+// Removes the work folders that Word exports of runs that died left in the temporary folder.
+void removeDeadWordWorkFolders(const QString &tempFolder);
+
 // A typed report title as one file-name component: separators, reserved and control characters "_",
 // leading dots and spaces dropped, at most 100 characters.
 QString fileNameComponent(const QString &title);
@@ -67,6 +70,8 @@ signals:
     void showTipAndView(const QString &message, const QString &filePath, bool isAdd);
 
 private:
+    static QString failureText(const QString &target, const QString &inUse);
+
     QWidget *m_boxParent = nullptr;
     QString m_templatePath;
     ReplaceFile m_replace;

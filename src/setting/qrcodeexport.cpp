@@ -37,6 +37,8 @@ void exportQrCodePdf(QWidget *parent, const FolderSettings &folders, const QrCod
     const QString path = SettingDialogs::instance().saveFileName(parent, caption, proposed, filter);
     if (path.isEmpty())
         return;
-    if (!printQrCodePdf(code, path, wrapMode))
+    if (printQrCodePdf(code, path, wrapMode))
+        showWindowToast(parent, QCoreApplication::translate("QrCodeSettingWidget", "导出成功"), path);
+    else
         showWindowToast(parent, QCoreApplication::translate("QrCodeSettingWidget", "导出失败"));
 }

@@ -8,10 +8,10 @@
 #include "setting/qrcodesettingwidget.h"
 #include "setting/taggingsettingwidget.h"
 #include "widgets/autowidthbtn.h"
+#include "widgets/desktopopen.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -259,7 +258,7 @@ void SettingWidget::switchSettingPage(int id)
 
 void SettingWidget::on_viewHelpBtn_clicked()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_manualPath));
+    openOnDesktop(this, m_manualPath);
 }
 
 void SettingWidget::dpiToChangedUI(float, int fontSize)

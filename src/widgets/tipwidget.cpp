@@ -1,13 +1,12 @@
 #include "widgets/tipwidget.h"
 
+#include "widgets/desktopopen.h"
 #include "widgets/linkopenpolicy.h"
 
-#include <QDesktopServices>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
 
 TipWidget::TipWidget(QWidget *parent)
     : QWidget(parent)
@@ -89,7 +88,7 @@ void TipWidget::openLink()
         return;
     }
     if (isSafeToOpen(m_linkPath))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_linkPath));
+        openOnDesktop(this, m_linkPath);
 }
 
 void TipWidget::paintEvent(QPaintEvent *)

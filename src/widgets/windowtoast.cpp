@@ -12,7 +12,7 @@ const char *const kToastName = "windowToast";
 
 } // namespace
 
-void showWindowToast(QWidget *over, const QString &message)
+void showWindowToast(QWidget *over, const QString &message, const QString &viewPath)
 {
     QWidget *window = over->window();
     auto *tip = window->findChild<TipWidget *>(QLatin1String(kToastName), Qt::FindDirectChildrenOnly);
@@ -24,7 +24,7 @@ void showWindowToast(QWidget *over, const QString &message)
     const int h = window->fontMetrics().height() + kVerticalPadding;
     tip->setGeometry((window->width() - w) / 2, kTopGap, w, h);
     tip->setFixedHeight(h);
-    tip->setLink(false, QString());
+    tip->setLink(!viewPath.isEmpty(), viewPath);
     tip->raise();
     tip->showMessage(message);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // A toast at the top centre of the window that holds a widget, for widgets whose outcome no page
-// reports for them. GUI thread only.
+// reports for them; with a path it carries the "查看" link to that file. GUI thread only.
 
 class QString;
 class QWidget;
 
-void showWindowToast(QWidget *over, const QString &message);
+void showWindowToast(QWidget *over, const QString &message, const QString &viewPath = QString());

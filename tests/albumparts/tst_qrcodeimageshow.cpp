@@ -57,8 +57,11 @@ void TestQrCodeImageShow::pdfPageHoldsCodeAboveTheMiddle()
     const QString pdf = dir.filePath(QStringLiteral("code.pdf"));
     panel.setSaveFileAsker([pdf] { return pdf; });
     QSignalSpy failed(&panel, &QrCodeImageShow::exportFailed);
+    QSignalSpy exported(&panel, &QrCodeImageShow::exported);
     panel.on_exportBtn_clicked();
     QVERIFY(failed.isEmpty());
+    QCOMPARE(exported.size(), 1);
+    QCOMPARE(exported.first().at(0).toString(), pdf);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("code.pdf") });
     const QList<QImage> pages = renderPages(pdf, dir.filePath(QStringLiteral("page")));
     QCOMPARE(pages.size(), 1);
@@ -79,8 +82,10 @@ void TestQrCodeImageShow::failedWriteIsReported()
     const QString missingFolder = dir.filePath(QStringLiteral("no/such/folder/code.pdf"));
     panel.setSaveFileAsker([missingFolder] { return missingFolder; });
     QSignalSpy failed(&panel, &QrCodeImageShow::exportFailed);
+    QSignalSpy exported(&panel, &QrCodeImageShow::exported);
     panel.on_exportBtn_clicked();
     QCOMPARE(failed.size(), 1);
+    QVERIFY(exported.isEmpty());
     QVERIFY(!QFile::exists(missingFolder));
 }
 

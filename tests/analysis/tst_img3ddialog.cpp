@@ -1,8 +1,11 @@
 // Runs under Xvfb with Mesa: the surface needs a real OpenGL context.
 
+#include "../app/journeydriver.h"
+
 #include "analysis/img3ddialog.h"
 #include "analysis/surfacegraph.h"
 #include "analysis/topographicseries.h"
+#include "widgets/tipwidget.h"
 
 #include <QtDataVisualization/Q3DCamera>
 #include <QtDataVisualization/Q3DScene>
@@ -75,6 +78,22 @@ void TestImg3DDialog::surfaceBuiltFilledAndReplaced()
 
     const QImage shot = surface->renderToImage(1, surface->size());
     QVERIFY(!shot.isNull());
+
+    // The picture saved through the save dialog is said.
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("surface"));
+    {
+        Journey::ModalAnswers answers;
+        answers.then(Journey::saveDialogAnswer(picture));
+        QMetaObject::invokeMethod(&dialog, "on_saveImgButton_clicked");
+        QVERIFY(answers.waitDone());
+    }
+    QVERIFY(QImage(picture + QStringLiteral(".jpg")).width() > 0);
+    const auto *tip = dialog.findChild<TipWidget *>();
+    QVERIFY(tip);
+    QCOMPARE(tip->message(), QStringLiteral("保存成功"));
+    // Above the surface's own window, which would cover a child widget.
+    QVERIFY(tip->isWindow());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -111,14 +111,21 @@ void TestMainWindowStores::cleanup()
 
 void TestMainWindowStores::start(bool waitForDelayedStart)
 {
-    // The delayed start removes leftover voice notes right after loading the QR-code records.
-    const QString note = QDir(SystemSettings::instance().appTempDir()).filePath(QStringLiteral("left.aac"));
-    if (waitForDelayedStart)
+    // The delayed start removes leftover voice notes and the work folders of Word exports that
+    // died, right after loading the QR-code records.
+    const QDir temp(SystemSettings::instance().appTempDir());
+    const QString note = temp.filePath(QStringLiteral("left.aac"));
+    const QString wordWork = temp.filePath(QStringLiteral("wordexport-dead01"));
+    if (waitForDelayedStart) {
         writeFile(note, QByteArray());
+        writeFile(wordWork + QStringLiteral("/template/word/document.xml"), "<w/>");
+    }
     m_window = std::make_unique<MainWindow>();
     m_window->show();
-    if (waitForDelayedStart)
+    if (waitForDelayedStart) {
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(note), 5000);
+        QVERIFY(!QFileInfo::exists(wordWork));
+    }
 }
 
 void TestMainWindowStores::damagedListsAreKeptAside()
@@ -168,6 +175,10 @@ void TestMainWindowStores::damagedDatabasesAreKeptAsideAndTold()
         paths << m_data + QLatin1Char('/') + QLatin1String(name);
         writeFile(paths.last(), QByteArray("not a database ").repeated(100));
     }
+    // The settings are read once per run, by the first window.
+    const QString ini = m_data + QStringLiteral("/systemSetting.ini");
+    const QByteArray damagedIni = "[setting]\ncompany=ACME\n[bro";
+    writeFile(ini, damagedIni);
     start(true);
     FtpAccount account;
     account.ftpName = QStringLiteral("admin");
@@ -176,7 +187,13 @@ void TestMainWindowStores::damagedDatabasesAreKeptAsideAndTold()
     tool.toolRect = QPolygonF(QVector<QPointF> { QPointF(1, 2), QPointF(3, 4) });
     ToolPresetDb::instance().replacePresets(13, 1, { tool });
     QrcodeAlbumDBHelper::instance().insert(QStringLiteral("1"), QStringLiteral("/f.jpg"));
-    checkToldOnce(*m_window, paths);
+    checkToldOnce(*m_window, paths + QStringList { ini });
+    QCOMPARE(SystemSettings::instance().company(), QStringLiteral("xx"));
+    const QStringList iniAside = QDir(m_data).entryList({ QStringLiteral("systemSetting.ini.damaged-*") }, QDir::Files);
+    QCOMPARE(iniAside.size(), 1);
+    QFile keptIni(QDir(m_data).filePath(iniAside.first()));
+    QVERIFY(keptIni.open(QIODevice::ReadOnly));
+    QCOMPARE(keptIni.readAll(), damagedIni);
 
     FtpAccount stored;
     FtpAccountDb::instance().account(13, stored);

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <functional>
+#include <unistd.h>
+
 // Writes the bytes to the path, making its folder first.
 inline void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -41,4 +44,30 @@ inline QList<QByteArray> keptAsideBytes(const QString &path)
     for (const QString &name : names)
         kept.append(readFile(info.absoluteDir().filePath(name)));
     return kept;
+}
+
+// Forks a child that runs work, which calls tell with whether it got where the test wants it; tell
+// never returns, so what work holds stays as it is until the child is killed. Returns the child's id
+// once it has told, or -1 when it could not start or told a failure.
+using TellParent = std::function<void(bool ok)>;
+inline pid_t forkWaitingChild(const std::function<void(const TellParent &tell)> &work)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        work([&ready](bool ok) {
+            const char done = ok ? '1' : '0';
+            (void)!::write(ready[1], &done, 1);
+            for (;;)
+                ::pause();
+        });
+        ::_exit(0);
+    }
+    char done = 0;
+    const bool told = child > 0 && ::read(ready[0], &done, 1) == 1;
+    ::close(ready[0]);
+    ::close(ready[1]);
+    return told && done == '1' ? child : -1;
 }

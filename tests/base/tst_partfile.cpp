@@ -1,5 +1,6 @@
 #include "base/partfile.h"
 
+#include "../support/readonlyfiles.h"
 #include "filetestutil.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -85,24 +85,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("IR_0001.jpg"));
-        int ready[2];
-        QCOMPARE(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
+        const pid_t child = forkWaitingChild([&target](const TellParent &tell) {
             PartFile part(target);
-            const bool opened
-                = part.open(QIODevice::WriteOnly) && part.write(QByteArray(1 << 20, 'x')) > 0 && part.flush();
-            const char done = opened ? '1' : '0';
-            (void)!::write(ready[1], &done, 1);
-            ::pause();
-            ::_exit(0);
-        }
+            tell(part.open(QIODevice::WriteOnly) && part.write(QByteArray(1 << 20, 'x')) > 0 && part.flush());
+        });
         QVERIFY(child > 0);
-        char done = 0;
-        QCOMPARE(::read(ready[0], &done, 1), ssize_t(1));
-        ::close(ready[0]);
-        ::close(ready[1]);
-        QCOMPARE(done, '1');
         const QStringList during = entries(dir.path());
         QCOMPARE(during.size(), 1);
         QVERIFY(isPartFileName(during.first()));
@@ -177,6 +164,30 @@ private slots:
         QCOMPARE(entries(dir.path()), QStringList({ QStringLiteral("folder"), QStringLiteral("photo.jpg") }));
         QCOMPARE(readFile(folderTarget + QStringLiteral("/inside")), QByteArray("inside"));
         QCOMPARE(readFile(target), QByteArray("old"));
+    }
+
+    // A target the user made read-only is refused at the open and at the commit, and stays as it
+    // was. The tests run as root, whom the file system refuses nothing: the seam judges by the
+    // owner's write bit, as for an ordinary user.
+    void readOnlyTargetIsRefused()
+    {
+        const ReadOnlyFiles seam;
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("photo.jpg"));
+        writeFile(target, "old");
+        QVERIFY(ReadOnlyFiles::makeReadOnly(target));
+        QVERIFY(!PartFile(target).open(QIODevice::WriteOnly));
+        QVERIFY(!PartFile(target).create());
+
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+        PartFile part(target);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write("new");
+        QVERIFY(ReadOnlyFiles::makeReadOnly(target));
+        QVERIFY(!part.commit());
+        QCOMPARE(entries(dir.path()), QStringList { QStringLiteral("photo.jpg") });
+        QCOMPARE(readFile(target), QByteArray("old"));
+        QCOMPARE(modeOf(target), mode_t(0444));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "base/damagedfilenotices.h"
 #include "base/systemsettings.h"
 #include "platform/secretstore.h"
 
@@ -8,8 +9,12 @@
 
 #include <atomic>
 #include <memory>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -238,6 +243,27 @@ private slots:
         QCOMPARE(isOpenGlVersionSupported(major, minor), supported);
     }
 
+    void openGlRenderer_data()
+    {
+        QTest::addColumn<QString>("renderer");
+        QTest::addColumn<bool>("software");
+        QTest::newRow("llvmpipe") << QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)") << true;
+        QTest::newRow("softpipe") << QStringLiteral("softpipe") << true;
+        QTest::newRow("swrast") << QStringLiteral("Software Rasterizer") << true;
+        QTest::newRow("other case") << QStringLiteral("Gallium 0.4 on LLVMPIPE") << true;
+        QTest::newRow("GPU with LLVM in its name")
+            << QStringLiteral("AMD Radeon RX 580 (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0)") << false;
+        QTest::newRow("Intel") << QStringLiteral("Mesa Intel(R) UHD Graphics 620 (KBL GT2)") << false;
+        QTest::newRow("NVIDIA") << QStringLiteral("NVIDIA GeForce GTX 1060/PCIe/SSE2") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void openGlRenderer()
+    {
+        QFETCH(QString, renderer);
+        QFETCH(bool, software);
+        QCOMPARE(isSoftwareOpenGlRenderer(renderer), software);
+    }
+
     void folders()
     {
         auto settings = makeSettings();
@@ -283,7 +309,62 @@ private slots:
         QCOMPARE(settings->appTempDir(), temp);
     }
 
+    // A file Qt cannot parse is kept aside with its bytes and told; the settings start afresh.
+    void damagedIniIsKeptAside()
+    {
+        const QByteArray damaged = "[setting]\ncompany=ACME\n[bro";
+        writeIni(damaged);
+        DamagedFileNotices::instance().takeAll();
+        auto settings = makeSettings();
+        settings->loadSettings();
+        QCOMPARE(settings->company(), QStringLiteral("xx"));
+        const QList<DamagedFileNotices::Notice> notices = DamagedFileNotices::instance().takeAll();
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().path, iniPath());
+        QFile aside(notices.first().asidePath);
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), damaged);
+        QVERIFY(QFileInfo(aside).fileName().startsWith(QStringLiteral("systemSetting.ini.damaged-")));
+        const QSettings file(iniPath(), QSettings::IniFormat);
+        QCOMPARE(file.status(), QSettings::NoError);
+        QCOMPARE(file.value(QStringLiteral("setting/company")).toString(), QStringLiteral("xx"));
+    }
+
+    // On a full disk (a tiny tmpfs in a private mount namespace of a child process) the first
+    // failing write is said, later ones are not.
+    void failedWriteIsSaidOnce()
+    {
+        const QString folder = m_dir->filePath(QStringLiteral("full"));
+        QVERIFY(QDir().mkpath(folder));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=16k") != 0)
+                ::_exit(kNoNamespace);
+            QFile filler(folder + QStringLiteral("/filler"));
+            if (!filler.open(QIODevice::WriteOnly))
+                ::_exit(kNoNamespace);
+            while (filler.write(QByteArray(4096, 'f')) > 0 && filler.flush()) { }
+            int said = 0;
+            SystemSettings settings(folder + QStringLiteral("/systemSetting.ini"), *m_secrets);
+            settings.setWriteFailureHandler([&said] { ++said; });
+            settings.loadSettings();
+            settings.setCompany(QStringLiteral("ACME"));
+            settings.setVFormat(1);
+            ::_exit(said);
+        }
+        QVERIFY(child > 0);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == kNoNamespace)
+            QSKIP("no private mount namespace on this machine");
+        QCOMPARE(WEXITSTATUS(status), 1);
+    }
+
 private:
+    static constexpr int kNoNamespace = 77;
+
     QString iniPath() const { return m_dir->filePath(QStringLiteral("systemSetting.ini")); }
 
     // Settings over the test folder, with the temporary location moved inside it as well.

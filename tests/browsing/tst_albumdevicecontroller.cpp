@@ -13,6 +13,7 @@
 #include "browsing/albumdevicelink.h"
 #include "browsing/breadcrumbnavwidget.h"
 #include "browsing/categorysidebar.h"
+#include "browsing/downdialog.h"
 #include "device/mtpdevicemanager.h"
 #include "device/ui/connectdevbtn.h"
 #include "filemodel/modeltag.h"
@@ -27,6 +28,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -120,6 +122,8 @@ private slots:
     void init();
     void connectListsAndDisconnects();
     void downloadsSaveIntoTheAlbum();
+    void cancelledDownloadSaysSo_data();
+    void cancelledDownloadSaysSo();
     void cameraNotServingListsNothing();
     void familyAAsksForTheIpLogin();
 
@@ -237,6 +241,52 @@ void TestAlbumDeviceController::downloadsSaveIntoTheAlbum()
     QCOMPARE(read(m_albumRoot + QLatin1String("/IMG_2.jpg")).right(20), ModelTag::bytes(kFamilyB));
     QCOMPARE(rig.grid->items().at(0)->filePath, m_albumRoot + QLatin1String("/IMG_2.jpg"));
     QCOMPARE(rig.sideBar.button(kCategoryPhotos)->fileCount(), photosBefore + 2);
+}
+
+void TestAlbumDeviceController::cancelledDownloadSaysSo_data()
+{
+    QTest::addColumn<bool>("single");
+    QTest::newRow("selection") << false;
+    QTest::newRow("one file from its icon") << true;
+}
+
+void TestAlbumDeviceController::cancelledDownloadSaysSo()
+{
+    QFETCH(bool, single);
+    write(m_cameraRoot + QLatin1String("/pic_thumbnail/IMG") + kStamp + QLatin1String(".jpg"), "thumb");
+    write(m_cameraRoot + QLatin1String("/pic/") + kStamp + QLatin1String(".jpg"), QByteArray(4000, 'p'));
+    TestPeers::CameraFtpServer server;
+    QVERIFY(server.start(m_cameraRoot, kPassword));
+    Rig rig(kFamilyB, server.port());
+    rig.device->delConnectOrDisconnet();
+    QCOMPARE(rig.grid->count(), 1);
+    // The "slow" user reads at 64 bytes/s: the transfer still runs when the close button is pressed.
+    rig.device->link()->nameAndPwd = QLatin1String("slow:") + kPassword;
+    QSignalSpy tips(rig.device.get(), &AlbumDeviceController::tipRequested);
+    QString shown;
+    QString name;
+    QTimer::singleShot(700, &rig.page, [&] {
+        auto *dialog = rig.page.findChild<DownDialog *>();
+        QVERIFY(dialog);
+        shown = dialog->stateText();
+        name = dialog->fileNameText();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("closeBtn")), Qt::LeftButton);
+    });
+    if (single) {
+        rig.device->toDownSingleFile(0, kStamp + QLatin1String(".jpg"),
+                                     QLatin1String("/pic/") + kStamp + QLatin1String(".jpg"));
+    } else {
+        rig.grid->setSelectMode(1);
+        rig.grid->selectAll();
+        rig.device->delDownClicked();
+    }
+    QCOMPARE(shown, QStringLiteral("正在下载 0/1"));
+    // The file from its icon is named; the selection's dialog counts its files only.
+    QCOMPARE(name, single ? kStamp + QLatin1String(".jpg") : QString());
+    QCOMPARE(tips.size(), 1);
+    QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("下载已取消"));
+    QCOMPARE(QDir(m_albumRoot).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(rig.grid->items().at(0)->needsDownload);
 }
 
 void TestAlbumDeviceController::cameraNotServingListsNothing()

@@ -131,6 +131,8 @@ private slots:
     void deleteStopsAtFirstFailure();
     void addToFavouritesOrMove();
     void moveRefusedWithoutSpaceMovesNothing();
+    void moveSaysWhatDidNotMove_data();
+    void moveSaysWhatDidNotMove();
     void analysisTakesRadiometricFilesOnly();
     void removingTheOpenFolderClosesIt();
     void folderThatStaysKeepsItsCategory();
@@ -297,6 +299,43 @@ void TestAlbumFileActions::moveRefusedWithoutSpaceMovesNothing()
     QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("空间不足，移动文件需要 1.0 MB"));
     QVERIFY(reopened.isEmpty());
     QVERIFY(QFile::exists(m_root + QLatin1String("/a.jpg")));
+}
+
+void TestAlbumFileActions::moveSaysWhatDidNotMove_data()
+{
+    // Five files moved into "site"; the copies of the listed ones fail.
+    QTest::addColumn<QStringList>("failing");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("one fails") << QStringList { QStringLiteral("b.jpg") } << "已移动 4 个文件，未能移动：b.jpg";
+    QTest::newRow("three fail") << QStringList { QStringLiteral("a.jpg"), QStringLiteral("c.jpg"),
+                                                 QStringLiteral("e.jpg") }
+                                << "已移动 2 个文件，未能移动：a.jpg, c.jpg, e.jpg";
+    QTest::newRow("four fail") << QStringList { QStringLiteral("a.jpg"), QStringLiteral("b.jpg"),
+                                                QStringLiteral("c.jpg"), QStringLiteral("d.jpg") }
+                               << "已移动 1 个文件，4 个文件未能移动";
+}
+
+void TestAlbumFileActions::moveSaysWhatDidNotMove()
+{
+    QFETCH(QStringList, failing);
+    QFETCH(QString, tip);
+    const QStringList names { QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg"),
+                              QStringLiteral("d.jpg"), QStringLiteral("e.jpg") };
+    for (const QString &name : names)
+        write(m_root + QLatin1String("/") + name);
+    QDir().mkpath(m_root + QLatin1String("/site"));
+    Rig rig(m_root);
+    rig.env.copyFile = [failing](const QString &source, const QString &target) {
+        return !failing.contains(QFileInfo(source).fileName()) && QFile::copy(source, target);
+    };
+    rig.show(kCategoryAll, names, true);
+    rig.addTarget = QStringLiteral("site");
+    QSignalSpy tips(rig.actions.get(), &AlbumFileActions::tipRequested);
+    rig.actions->delAddFileToClicked();
+    QCOMPARE(tips.size(), 1);
+    QCOMPARE(tips.at(0).at(0).toString(), tip);
+    QCOMPARE(QDir(m_root).entryList(QDir::Files, QDir::Name), failing);
+    QCOMPARE(rig.folder(QStringLiteral("site"))->fileCount(), qint64(names.size() - failing.size()));
 }
 
 void TestAlbumFileActions::analysisTakesRadiometricFilesOnly()

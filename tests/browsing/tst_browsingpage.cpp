@@ -71,6 +71,9 @@ private slots:
     void favouritesDisableTools();
     void associationMarkMoves();
     void refreshAfterPhotosSavedIntoFolder();
+    void countsFollowFilesMadeOutside();
+    void folderMadeOutsideJoinsTheSideBar();
+    void detailsShowTheSavedSize();
     void doubleClickTable_data();
     void doubleClickTable();
     void dpiChangeLeavesNoCategory();
@@ -326,6 +329,57 @@ void TestBrowsingPage::refreshAfterPhotosSavedIntoFolder()
     page->addModifyDir(m_root + QLatin1String("/site"), 0);
     page->refreshAlbum();
     QCOMPARE(page->form().lazyWidget->count(), 0);
+}
+
+void TestBrowsingPage::countsFollowFilesMadeOutside()
+{
+    for (int i = 0; i < 4; ++i)
+        write(m_root + QStringLiteral("/old%1.jpg").arg(i));
+    QDir().mkpath(m_root + QLatin1String("/site"));
+    auto page = makePage();
+    CategorySideBar *bar = page->sideBar();
+    QCOMPARE(bar->button(0)->fileCount(), qint64(4));
+    // Another program adds seven photos, three in the root and four in a folder; nothing is clicked.
+    for (int i = 0; i < 3; ++i)
+        write(m_root + QStringLiteral("/new%1.jpg").arg(i));
+    for (int i = 0; i < 4; ++i)
+        write(m_root + QStringLiteral("/site/new%1.jpg").arg(i));
+    QTRY_COMPARE(bar->button(0)->fileCount(), qint64(11));
+    QCOMPARE(bar->button(1)->fileCount(), qint64(11));
+    QCOMPARE(folderButton(*page, QStringLiteral("site"))->fileCount(), qint64(4));
+    QCOMPARE(page->form().lazyWidget->count(), 11); // the open category shows them
+    QVERIFY(page->sideBar()->button(0)->isChecked());
+}
+
+void TestBrowsingPage::folderMadeOutsideJoinsTheSideBar()
+{
+    auto page = makePage();
+    QVERIFY(page->sideBar()->folderButtons().isEmpty());
+    write(m_root + QLatin1String("/made outside/a.jpg"));
+    QTRY_VERIFY(folderButton(*page, QStringLiteral("made outside")));
+    QTRY_COMPARE(folderButton(*page, QStringLiteral("made outside"))->fileCount(), qint64(1));
+    // Its own changes are followed from then on.
+    write(m_root + QLatin1String("/made outside/b.jpg"));
+    QTRY_COMPARE(folderButton(*page, QStringLiteral("made outside"))->fileCount(), qint64(2));
+    QCOMPARE(page->sideBar()->button(0)->fileCount(), qint64(2));
+}
+
+void TestBrowsingPage::detailsShowTheSavedSize()
+{
+    const QString photo = m_root + QLatin1String("/IMG1.jpg");
+    write(photo, QByteArray(4096, 'j'));
+    auto page = makePage();
+    page->itemClicked(page->form().lazyWidget->items().value(0));
+    AlbumDetailPanel *panel = page->form().rightWidget;
+    QCOMPARE(panel->valueText(AlbumDetailPanel::FileSize), QStringLiteral("4kb"));
+    // The analysis page saves the photo in place and says where it wrote.
+    write(photo, QByteArray(8192, 'j'));
+    page->addModifyDir(m_root, 0);
+    QTRY_COMPARE(panel->valueText(AlbumDetailPanel::FileSize), QStringLiteral("8kb"));
+    QCOMPARE(page->detailPath(), photo);
+    // A save over a file adds none.
+    page->refreshAlbum();
+    QCOMPARE(page->sideBar()->button(0)->fileCount(), qint64(1));
 }
 
 void TestBrowsingPage::doubleClickTable_data()

@@ -64,8 +64,8 @@ QStringList cutTexts(const QWidget &dialog)
         QString text;
         if (const auto *label = qobject_cast<const QLabel *>(widget))
             text = label->text();
-        else if (const auto *button = qobject_cast<const AutoWidthBtn *>(widget))
-            text = button->btnText();
+        else if (const auto *autoButton = qobject_cast<const AutoWidthBtn *>(widget))
+            text = autoButton->btnText();
         else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
             text = button->text();
         if (text.isEmpty())
@@ -86,6 +86,7 @@ private slots:
 
     void devTypeSelectionIsTheButtonId();
     void devTypeOneOfferedType();
+    void connectListTellsWhereFamilyAIs();
     void choiceRejectPaths_data();
     void choiceRejectPaths();
     void devTypeSizeFollowsTheFont_data();
@@ -139,6 +140,25 @@ void TestLoginDialogs::devTypeOneOfferedType()
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.selectedDevType(), 5);
+}
+
+// The connect list has no family A model; a line under it says where those are reached. The list
+// of the IP login offers them and has no such line.
+void TestLoginDialogs::connectListTellsWhereFamilyAIs()
+{
+    DevTypeSelectDialog connect({ 4, 5, 13 }, nullptr);
+    connect.show();
+    const auto *note = connect.findChild<QLabel *>(QStringLiteral("noteLabel"));
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), tr8("QvoKeA 和 QvoKfA 请通过“登录”→“IP登陆”连接"));
+    QCOMPARE(connect.buttonGroup()->buttons().size(), 3);
+    const auto *rows = connect.findChild<QWidget *>(QStringLiteral("selectWidget"));
+    QVERIFY(note->mapTo(&connect, QPoint()).y() >= rows->mapTo(&connect, QPoint(0, rows->height())).y());
+
+    DevTypeSelectDialog login({ 16, 17 }, nullptr);
+    login.show();
+    QVERIFY(!login.findChild<QLabel *>(QStringLiteral("noteLabel"))->isVisible());
 }
 
 void TestLoginDialogs::choiceRejectPaths_data()

@@ -6,6 +6,7 @@
 #include "device/httpcameraclient.h"
 #include "device/ui/choicedialogs.h"
 #include "device/ui/iplogindialog.h"
+#include "device/ui/logindialog.h"
 #include "device/ui/loginmenu.h"
 #include "device/ui/networkwidget.h"
 #include "platform/pingprobe.h"
@@ -193,6 +194,7 @@ private slots:
 
     void firstLoginShowsTheDefaults();
     void ipLoginFillsTheProfileAndLogsIn();
+    void cloudLoginSaysItIsNotAvailable();
     void fontSizeResizesTheLoginButton();
 
 private:
@@ -540,6 +542,30 @@ void TestNetWorkWidget::ipLoginFillsTheProfileAndLogsIn()
     QCOMPARE(settings.loginMode(), 1);
     QCOMPARE(settings.loginIp(), QStringLiteral("127.0.0.1"));
     QCOMPARE(settings.loginDevType(), 17);
+}
+
+// The default choice, the cloud login, takes an account but has no service: it says so and logs
+// nobody in.
+void TestNetWorkWidget::cloudLoginSaysItIsNotAvailable()
+{
+    SystemSettings &settings = m_own->settings;
+    NetWorkWidget widget(LoginSettings(m_own->settings), nullptr, options(m_camera->port()));
+    widget.show();
+    QSignalSpy tips(&widget, &NetWorkWidget::showTip);
+    DialogScript script;
+    script.then<LoginTypeSelectDialog>([](LoginTypeSelectDialog &dialog) { dialog.okButton()->click(); });
+    script.then<LoginDialog>([](LoginDialog &dialog) {
+        dialog.setUserName(QStringLiteral("user@example.org"));
+        dialog.setPassword(QStringLiteral("secret"));
+        dialog.findChild<QPushButton *>(QStringLiteral("login"))->click();
+    });
+    script.start();
+    QTest::mouseClick(loginButton(widget), Qt::LeftButton);
+    QTRY_VERIFY(script.done());
+    QTRY_COMPARE(tips.count(), 1);
+    QCOMPARE(tips.at(0).at(0).toString(), tr8("此版本不提供云服务登录"));
+    QCOMPARE(loginButton(widget)->btnText(), tr8("登录"));
+    QVERIFY(!settings.isLoggedIn());
 }
 
 void TestNetWorkWidget::fontSizeResizesTheLoginButton()

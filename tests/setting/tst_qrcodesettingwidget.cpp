@@ -7,6 +7,7 @@
 #include "setting/qrcodesettingwidget.h"
 #include "setting/settingdialogs.h"
 #include "widgets/qrcodewidget.h"
+#include "widgets/tipwidget.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -147,6 +148,18 @@ void TestQrCodeSettingWidget::exportAsksWithProposedPath()
     QFile pdf(target);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
+    // Said with the link to the new file.
+    const auto *toast = page.findChild<TipWidget *>(QStringLiteral("windowToast"));
+    QVERIFY(toast);
+    QCOMPARE(toast->message(), QStringLiteral("导出成功"));
+    QVERIFY(!toast->linkButton()->isHidden());
+
+    SettingDialogs::instance().saveFileName = [this](QWidget *, const QString &, const QString &, const QString &) {
+        return m_home.filePath(QStringLiteral("no/such/folder/row.pdf"));
+    };
+    QTest::mouseClick(pdfButton, Qt::LeftButton);
+    QCOMPARE(toast->message(), QStringLiteral("导出失败"));
+    QVERIFY(toast->linkButton()->isHidden());
 }
 
 void TestQrCodeSettingWidget::exportImageSize()

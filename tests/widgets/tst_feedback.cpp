@@ -1,3 +1,4 @@
+#include "widgets/desktopopen.h"
 #include "widgets/linkopenpolicy.h"
 #include "widgets/loaddingwidget.h"
 #include "widgets/materialscrollbar.h"
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -50,6 +52,7 @@ private slots:
     void toastLifecycle();
     void toastAnalysisLink();
     void toastDesktopLinks();
+    void noProgramForTheFileIsSaid();
     void linkPolicy_data();
     void linkPolicy();
     void spokeShades();
@@ -135,6 +138,46 @@ void TestFeedback::toastDesktopLinks()
     const QList<QUrl> expected { QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("album"))),
                                  QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("report.pdf"))) };
     QCOMPARE(m_recorder.opened, expected);
+}
+
+// Without a url handler and with no opener on the PATH the desktop takes nothing: the window's toast
+// names the file, for a toast's own link as for any other caller.
+void TestFeedback::noProgramForTheFileIsSaid()
+{
+    const QString report = m_dir.filePath(QStringLiteral("report.pdf"));
+    const QString said = QStringLiteral("没有可以打开此文件的程序：") + QDir::toNativeSeparators(report);
+    QWidget window;
+    window.resize(600, 300);
+    auto windowToast = [&window] {
+        return window.findChild<TipWidget *>(QStringLiteral("windowToast"), Qt::FindDirectChildrenOnly);
+    };
+    QVERIFY(openOnDesktop(&window, report));
+    QVERIFY(!windowToast());
+
+    QTemporaryDir noPrograms;
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray browser = qgetenv("BROWSER");
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    qputenv("PATH", QFile::encodeName(noPrograms.path()));
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    const auto restore = qScopeGuard([this, path, browser] {
+        qputenv("PATH", path);
+        if (!browser.isEmpty())
+            qputenv("BROWSER", browser);
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open");
+    });
+    auto *toast = new TipWidget(&window);
+    toast->resize(300, 30);
+    toast->setLink(true, report);
+    window.show();
+    QTest::mouseClick(toast->linkButton(), Qt::LeftButton);
+    QVERIFY(windowToast());
+    QCOMPARE(windowToast()->message(), said);
+
+    const QString folder = m_dir.filePath(QStringLiteral("album"));
+    QVERIFY(!openOnDesktop(&window, folder));
+    QCOMPARE(windowToast()->message(), QStringLiteral("没有可以打开此文件的程序：") + QDir::toNativeSeparators(folder));
 }
 
 void TestFeedback::linkPolicy_data()

@@ -13,6 +13,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kRowBorders
@@ -81,6 +83,15 @@ ChoiceDialogBase::ChoiceDialogBase(QWidget *parent, QLabel *titleLabel, int titl
     m_rows->setObjectName(QStringLiteral("vLayout"));
     column->addWidget(selection, 1);
 
+    m_noteLabel = new QLabel(panel);
+    m_noteLabel->setObjectName(QStringLiteral("noteLabel"));
+    m_noteLabel->setWordWrap(true);
+    m_noteLabel->setAlignment(Qt::AlignCenter);
+    m_noteLabel->setContentsMargins(10, 6, 10, 0);
+    m_noteLabel->setStyleSheet(QStringLiteral("color: rgb(152, 152, 152);"));
+    m_noteLabel->hide();
+    column->addWidget(m_noteLabel);
+
     auto *dialogWidget = new QWidget(panel);
     dialogWidget->setObjectName(QStringLiteral("dialogWidget"));
     auto *buttons = new QHBoxLayout(dialogWidget);
@@ -127,6 +138,12 @@ void ChoiceDialogBase::setChoiceTexts(const QString &title)
     m_cancelBtn->setBtnText(tr("取消"));
 }
 
+void ChoiceDialogBase::setNote(const QString &text)
+{
+    m_noteLabel->setText(text);
+    m_noteLabel->setVisible(!text.isEmpty());
+}
+
 void ChoiceDialogBase::on_okBtn_clicked()
 {
     accept();
@@ -144,6 +161,7 @@ void ChoiceDialogBase::on_closeBtn_clicked()
 
 DevTypeSelectDialog::DevTypeSelectDialog(const QVector<int> &types, QWidget *parent, const QString &title)
     : ChoiceDialogBase(parent, new DpiLabel, 42, RowArea::Scrolling)
+    , m_familyAMissing(std::none_of(types.begin(), types.end(), isFamilyA))
 {
     retranslateUi();
     if (!title.isEmpty())
@@ -165,6 +183,8 @@ void DevTypeSelectDialog::retranslateUi()
 {
     setWindowTitle(QString());
     setChoiceTexts(tr("选择连接设备"));
+    if (m_familyAMissing)
+        setNote(tr("%1 和 %2 请通过“登录”→“IP登陆”连接").arg(deviceDisplayName(16), deviceDisplayName(17)));
 }
 
 void DevTypeSelectDialog::changeEvent(QEvent *event)

@@ -34,6 +34,8 @@ protected:
     void addChoice(int position, const QString &text, int id);
     void setChoiceTexts(const QString &title);
     QLabel *titleLabel() const { return m_titleLabel; }
+    // The line under the rows; hidden while empty.
+    void setNote(const QString &text);
 
 private slots:
     void on_okBtn_clicked();
@@ -47,10 +49,11 @@ private:
     AutoWidthBtn *m_okBtn = nullptr;
     AutoWidthBtn *m_cancelBtn = nullptr;
     QVBoxLayout *m_rows = nullptr;
+    QLabel *m_noteLabel = nullptr;
 };
 
 // One radio row per offered device type, labelled with the model's display name; the first is
-// preselected.
+// preselected. A list without the family A models says under it how those are reached.
 class DevTypeSelectDialog final : public ChoiceDialogBase {
     Q_OBJECT
 public:
@@ -66,6 +69,7 @@ private:
     void retranslateUi();
 
     int m_selectedDevType = -1;
+    bool m_familyAMissing = false;
 };
 
 // Cloud-service login (0, preselected) or IP login (1).

@@ -99,9 +99,10 @@ void NetWorkWidget::on_loginBtn_clicked()
 void NetWorkWidget::showLoginChoice()
 {
     if (m_loginMode == 0) {
-        // The cloud-service login has no service behind it; its entries go nowhere.
+        // The cloud-service login has no service behind it; an account given to it is not used.
         LoginDialog dialog(0, this);
-        dialog.exec();
+        if (dialog.exec() == QDialog::Accepted)
+            emit showTip(tr("此版本不提供云服务登录"));
         return;
     }
     DevTypeSelectDialog dialog({ kFamilyAType16, kFamilyAType17 }, this, QString());
