@@ -11,6 +11,7 @@
 #include "base/colorpalettedb.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
+#include "measurepanels/analysistypes.h"
 #include "measurepanels/imageadjustsetting.h"
 #include "measurepanels/mediaanalysisrules.h"
 #include "measurepanels/otheroptwidget.h"
@@ -23,12 +24,6 @@
 
 namespace {
 
-enum ToolOptId : int {
-    OptDelete = 7,
-    OptPreset1 = 8,
-    OptPreset2 = 9,
-    OptCompare = 6,
-};
 enum OtherOptType : int { OtherChart = 0, OtherHistogram = 1, Other3D = 2, OtherImageAdjust = 3 };
 constexpr int kDoodleEnd = 7;
 constexpr int kHistogramIndex = 3;
@@ -44,30 +39,30 @@ bool isDrawingTool(int optId)
 
 } // namespace
 
-MediaToolBar::MediaToolBar(const MediaToolBarParts &parts, const MediaPageView &view, const MediaAnalysisSeams &seams,
-                           MediaToolResults &results, QObject *parent)
+MediaToolBar::MediaToolBar(const MediaToolBarParts &parts, const MediaPageView &pageView,
+                           const MediaAnalysisSeams &pageSeams, MediaToolResults &toolResults, QObject *parent)
     : QObject(parent)
     , ui(parts)
-    , view(view)
-    , seams(seams)
-    , results(results)
+    , view(pageView)
+    , seams(pageSeams)
+    , results(toolResults)
 { }
 
 void MediaToolBar::delTemperatureToolOpt(int optId)
 {
-    if (optId == OptPreset1 || optId == OptPreset2) {
-        const int choice = seams.presetChoice(optId == OptPreset1 ? 1 : 2);
+    if (optId == ToolOptPreset1 || optId == ToolOptPreset2) {
+        const int choice = seams.presetChoice(optId == ToolOptPreset1 ? 1 : 2);
         if (choice == 0 || choice == 1)
             emit temperatureToolOpt(optId, choice == 1);
         else
             ui.toolOptWidget->clearTemperatureToolCheckState();
         return;
     }
-    if (optId == OptDelete) {
+    if (optId == ToolOptDelete) {
         ui.analysisWidget->cancelToolOpt();
         if (!results.records().selectedToolName.isEmpty() || results.records().mTempToolInfos.isEmpty()
             || seams.clearToolsChoice() == 1)
-            emit temperatureToolOpt(OptDelete, false);
+            emit temperatureToolOpt(ToolOptDelete, false);
         return;
     }
     if (isDrawingTool(optId) && results.records().mTempToolInfos.size() >= kMaxToolRecords) {
@@ -87,7 +82,7 @@ void MediaToolBar::mouseTrackClicked(bool checked)
 void MediaToolBar::deldoodleBtnClicked(bool isCheck)
 {
     if (ui.toolOptWidget->isCompareChecked())
-        delTemperatureToolOpt(OptCompare);
+        delTemperatureToolOpt(ToolOptCompare);
     ui.toolOptWidget->clearTemperatureToolCheckState();
     if (isCheck) {
         positionDoodlePanel();

@@ -62,8 +62,8 @@ public:
     static constexpr int kMaxToolRecords = 1000;
 
     // view: the page's values, read; seams and results: not owned.
-    MediaToolBar(const MediaToolBarParts &parts, const MediaPageView &view, const MediaAnalysisSeams &seams,
-                 MediaToolResults &results, QObject *parent = nullptr);
+    MediaToolBar(const MediaToolBarParts &parts, const MediaPageView &pageView, const MediaAnalysisSeams &pageSeams,
+                 MediaToolResults &toolResults, QObject *parent = nullptr);
 
     void delTemperatureToolOpt(int optId);
     void mouseTrackClicked(bool checked);

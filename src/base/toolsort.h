@@ -8,7 +8,8 @@
 
 struct TempToolAllInfo;
 
-// The sort request of the result panel's headers.
+// The sort request of the result panel's headers (its temperatureInfoSortTypeChanged): 0 creation
+// order; 1/2 name, 3/4 maximum, 5/6 minimum, 7/8 average, each ascending/descending.
 enum TemperatureInfoSortType : int {
     SortUnsorted = 0,
     SortNameAscending = 1,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/toolsort.h"
+
 #include <QVector>
 #include <QWidget>
 
@@ -7,20 +9,6 @@
 
 class TempListWidget;
 struct TempListItem;
-
-// Code of temperatureInfoSortTypeChanged: 0 creation order; 1/2 name, 3/4 maximum, 5/6 minimum,
-// 7/8 average, each ascending/descending.
-enum TemperatureInfoSortType : int {
-    SortUnsorted = 0,
-    SortNameAscending = 1,
-    SortNameDescending = 2,
-    SortMaxAscending = 3,
-    SortMaxDescending = 4,
-    SortMinAscending = 5,
-    SortMinDescending = 6,
-    SortAvgAscending = 7,
-    SortAvgDescending = 8,
-};
 
 // The tool results panel: a title, four sort switches and a result list whose row 0 is the whole image.
 // The pages push results by tool name and re-sort the rows themselves on a sort change. GUI thread only.

@@ -1,39 +1,35 @@
-#include "realtime/rttoolactions.h"
+#include "measurepanels/tooloperations.h"
 
 #include "graphics/graphicsview.h"
 #include "graphics/toolpresetops.h"
-#include "realtime/rtanalysisimginfo.h"
+#include "measurepanels/analysistypes.h"
 
-namespace {
+#include <utility>
 
-enum ToolOpt : int { OptShield = 4, OptCompare = 6, OptDelete = 7, OptPreset1 = 8, OptPreset2 = 9 };
-
-} // namespace
-
-RtToolActions::RtToolActions(GraphicsView *view, RtAnalysisImgInfo *info, ToolPresetDb *presets, QObject *parent)
+ToolOperations::ToolOperations(GraphicsView *view, ToolPresetDb *presets, ToolOperationState state, QObject *parent)
     : QObject(parent)
     , m_view(view)
-    , m_info(info)
     , m_presets(presets)
+    , m_state(std::move(state))
 { }
 
-void RtToolActions::cancelToolOpt()
+void ToolOperations::cancelToolOpt()
 {
-    m_info->toolOptId = -1;
+    m_state.setOperation(-1);
     m_view->setDrawEnabled(false);
     emit clearTemperatureToolCheckState();
 }
 
-void RtToolActions::cancelDiffOpt()
+void ToolOperations::cancelDiffMode()
 {
-    m_info->toolOptId = -1;
+    m_state.setOperation(-1);
     m_view->setDiffMode(false);
     emit clearTemperatureToolCheckState();
 }
 
-void RtToolActions::cancelToolOptEx(bool keepDiff)
+void ToolOperations::cancelToolOptEx(bool keepDiff)
 {
-    m_info->toolOptId = -1;
+    m_state.setOperation(-1);
     m_view->setDrawEnabled(false);
     if (keepDiff) {
         if (!m_view->isDiffMode())
@@ -44,73 +40,86 @@ void RtToolActions::cancelToolOptEx(bool keepDiff)
     emit clearTemperatureToolCheckState();
 }
 
-void RtToolActions::temperatureToolOpt(int optId, bool isOpenExtend)
+void ToolOperations::clearTempTools()
+{
+    cancelDiffMode();
+    m_view->clearAllToolsAndDoodles();
+}
+
+void ToolOperations::temperatureToolOpt(int optId, bool isOpenExtend)
 {
     switch (optId) {
-    case OptCompare:
+    case ToolOptCompare:
         compare();
         return;
-    case OptDelete:
+    case ToolOptDelete:
         deleteTools();
         return;
-    case OptPreset1:
-    case OptPreset2:
+    case ToolOptPreset1:
+    case ToolOptPreset2:
         preset(optId, isOpenExtend);
         return;
     default:
-        break;
+        draw(optId);
+        return;
     }
-    if (optId == OptShield && m_view->shieldCount() >= kMaxShields) {
+}
+
+void ToolOperations::draw(int optId)
+{
+    if (optId == ToolOptShield && m_view->shieldCount() >= kMaxShields) {
         emit sendTip(tr("屏蔽框数量已到上限"));
         cancelToolOpt();
         return;
     }
-    if (m_info->toolOptId == optId) {
+    if (m_state.operation() == optId) {
         cancelToolOpt();
         return;
     }
     m_view->setDrawEnabled(false);
     m_view->setDrawEnabled(true);
     m_view->setDrawType(optId);
-    m_info->toolOptId = optId;
+    m_state.setOperation(optId);
 }
 
-void RtToolActions::compare()
+void ToolOperations::compare()
 {
     m_view->setDrawEnabled(false);
-    if (m_info->toolOptId == OptCompare) {
-        m_info->toolOptId = -1;
+    if (m_state.operation() == ToolOptCompare) {
+        m_state.setOperation(-1);
         m_view->setDiffMode(false);
         emit clearTemperatureToolCheckState();
     } else if (m_view->tempToolCount() > 1) {
-        m_info->toolOptId = OptCompare;
+        m_state.setOperation(ToolOptCompare);
         m_view->setDiffMode(true);
     } else {
         emit sendTip(tr("至少添加两个测温分析，否则无法对比"));
-        cancelDiffOpt();
+        cancelDiffMode();
     }
 }
 
-void RtToolActions::deleteTools()
+void ToolOperations::deleteTools()
 {
     if (!m_view->selectedToolName().isEmpty()) {
         m_view->delCurSelectTempTool();
     } else {
         m_view->clearAllTempTools();
-        m_info->clearTempTools();
+        if (m_state.forgetTools)
+            m_state.forgetTools();
     }
-    cancelToolOpt();
+    if (m_state.cancelAfterDelete)
+        cancelToolOpt();
 }
 
-void RtToolActions::preset(int optId, bool save)
+void ToolOperations::preset(int optId, bool save)
 {
-    const int n = optId - 7;
     m_view->setDrawEnabled(false);
-    if (m_info->toolOptId == optId) {
+    if (m_state.operation() == optId) {
         cancelToolOpt();
         return;
     }
-    const PresetOutcome outcome = runToolPreset(*m_view, *m_presets, m_info->devType, n, save);
+    const int n = optId == ToolOptPreset1 ? 1 : 2;
+    const PresetOutcome outcome = runToolPreset(*m_view, *m_presets, m_state.devType(), n, save);
     if (outcome == PresetOutcome::Saved)
         emit sendTip(tr("保存成功"));
     else if (outcome == PresetOutcome::NothingToSave)
