@@ -1,15 +1,26 @@
 // The analysis view's photo paths at 640 x 512, each beside the work it cannot avoid in the same
 // run: the blends of image modes 2 and 4 (the library's alignment excluded) beside a memcpy of the
 // same bytes; opening a family B photo until its temperatures and picture are ready beside the
-// conversion, statistics and render alone on the same raw frame; opening it on the page, wait box
-// and its 100 ms hold included, beside reading and converting the same photo by hand; and saving
-// it beside encoding the same picture as JPEG at quality 100.
+// conversion, statistics and render alone on the same raw frame; opening it on the page, and from
+// the album by a double click on its cell as the main window wires the two pages, wait box and its
+// 100 ms hold included, beside reading and converting the same photo by hand; and saving it beside
+// encoding the same picture as JPEG at quality 100.
 
+#include "albumparts/lazyfilebrowselistwidget.h"
+#include "albumparts/lazyfileobjitem.h"
+#include "albumparts/lazyfileobjmodel.h"
 #include "analysis/analysisthread.h"
 #include "analysis/analysiswidget.h"
+#include "analysis/mediaanalyiswidget.h"
 #include "analysis/photoloader.h"
 #include "analysis/sharedanalysisimginfo.h"
 #include "base/devicefamily.h"
+#include "base/favoritejson.h"
+#include "base/markjson.h"
+#include "base/settingsviews.h"
+#include "base/systemsettings.h"
+#include "browsing/browsingpage.h"
+#include "browsing/browsingpageform.h"
 #include "colorpalette/graytorgb.h"
 #include "colorpalette/paletterenderparam.h"
 #include "colorpalette/palettestrips.h"
@@ -34,12 +45,16 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPoint>
+#include <QSet>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -48,6 +63,7 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 512;
 constexpr int kPixels = kWidth * kHeight;
 constexpr int kFamilyB = 4;
+constexpr int kAlbumOpens = 20;
 
 QImage gradient(int shift)
 {
@@ -208,6 +224,96 @@ void BM_OpenPhotoOnPage(benchmark::State &state)
         state.SkipWithError("a photo did not open");
 }
 
+// The album and the analysis page in one stack, the album's open request wired as the main window
+// wires it; the album holds kAlbumOpens copies of the photo, as a file already open is not reopened.
+class AlbumToAnalysis {
+public:
+    AlbumToAnalysis()
+    {
+        const QByteArray photo = familyBPhoto();
+        for (int i = 0; i < kAlbumOpens; ++i)
+            Fixtures::writeFile(m_album.filePath(QStringLiteral("IMG%1.jpg").arg(i)), photo);
+        SystemSettings &settings = SystemSettings::instance();
+        settings.setAlbumDir(m_album.path());
+        settings.setAlbumCategoryDir(m_album.path());
+        FavoriteJson::instance().load(m_stores.filePath(QStringLiteral("favorites")));
+        MarkJson::instance().load(m_stores.filePath(QStringLiteral("marks")));
+        m_browsing = new BrowsingPage(settings);
+        m_media = new MediaAnalyisWidget({ ImageSettings(settings), UnitSettings(settings), FolderSettings(settings) });
+        m_media->analysisWidget()->setChoiceProvider([](const QString &, QWidget *) { return 0; });
+        m_pages.addWidget(m_browsing);
+        m_pages.addWidget(m_media);
+        QObject::connect(m_browsing, &BrowsingPage::toAnalysis, m_media, [this](const QString &path) {
+            m_pages.setCurrentWidget(m_media);
+            m_media->delAnalysis(path);
+        });
+        m_pages.resize(1920, 1040);
+        m_pages.show();
+        if (!QTest::qWaitForWindowExposed(&m_pages))
+            std::fprintf(stderr, "the pages were not shown\n");
+        m_browsing->delayedStart();
+        m_browsing->openCategoryClickResponse(0);
+        if (!QTest::qWaitFor([this] { return m_browsing->form().lazyWidget->count() == kAlbumOpens; }, 10000))
+            std::fprintf(stderr, "the album was not listed\n");
+    }
+
+    // Shows the album with the cell of the photo not opened yet in view; false when there is none.
+    bool prepare()
+    {
+        m_pages.setCurrentWidget(m_browsing);
+        LazyFileBrowseListWidget *grid = m_browsing->form().lazyWidget;
+        const QList<LazyFileObjItem *> items = grid->items();
+        m_path.clear();
+        for (int row = 0; row < items.size() && m_path.isEmpty(); ++row) {
+            if (m_opened.contains(items.at(row)->filePath))
+                continue;
+            m_path = items.at(row)->filePath;
+            const QModelIndex index = grid->model()->index(row, 0);
+            grid->scrollTo(index);
+            QApplication::processEvents();
+            m_cell = grid->visualRect(index).center();
+        }
+        m_opened.insert(m_path);
+        return !m_path.isEmpty();
+    }
+
+    // The double click (its first click included), until the analysis page shows the photo with its
+    // temperatures.
+    bool open()
+    {
+        QWidget *cells = m_browsing->form().lazyWidget->viewport();
+        QTest::mouseClick(cells, Qt::LeftButton, {}, m_cell);
+        QTest::mouseDClick(cells, Qt::LeftButton, {}, m_cell);
+        AnalysisWidget *view = m_media->analysisWidget();
+        return QTest::qWaitFor(
+            [&] {
+                return view->filePath() == m_path && !view->displayImage().isNull()
+                    && view->analysisImgInfo().absMaxTemp() > view->analysisImgInfo().absMinTemp();
+            },
+            10000);
+    }
+
+private:
+    QTemporaryDir m_album;
+    QTemporaryDir m_stores;
+    QStackedWidget m_pages;
+    BrowsingPage *m_browsing = nullptr;
+    MediaAnalyisWidget *m_media = nullptr;
+    QSet<QString> m_opened;
+    QString m_path;
+    QPoint m_cell;
+};
+
+void BM_OpenPhotoFromAlbum(benchmark::State &state)
+{
+    static AlbumToAnalysis *pages = new AlbumToAnalysis;
+    bool ok = true;
+    benchsupport::timeFrames(
+        state, std::size_t(kPixels) * 4, &ok, [&] { ok = pages->prepare() && ok; }, [&] { ok = pages->open() && ok; });
+    if (!ok)
+        state.SkipWithError("a photo did not open from the album");
+}
+
 // Reading and converting the photo by hand: the file, the JSON document, the Base64 texts, the
 // lookup to temperatures, the statistics and the JPEG picture.
 void BM_ReadAndConvertPhoto(benchmark::State &state)
@@ -283,6 +389,7 @@ BENCHMARK(BM_MemcpyPicture)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFamilyBPhoto)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertStatsRender)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPhotoOnPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_OpenPhotoFromAlbum)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kAlbumOpens);
 BENCHMARK(BM_ReadAndConvertPhoto)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveFamilyBPhoto)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegQ100)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -307,5 +414,10 @@ int main(int argc, char **argv)
         std::printf("photo open on the page beyond the 100 ms hold %9.3f ms   read and convert %9.3f ms   ratio %.2f"
                     " (target: at most 2)\n",
                     open - 100.0, floor, (open - 100.0) / floor);
+    const double fromAlbum = reporter.ms("BM_OpenPhotoFromAlbum/iterations:20/manual_time");
+    if (fromAlbum > 0 && floor > 0)
+        std::printf("photo open by a double click in the album beyond the 100 ms hold %9.3f ms   read and convert "
+                    "%9.3f ms   ratio %.2f (target: at most 2)\n",
+                    fromAlbum - 100.0, floor, (fromAlbum - 100.0) / floor);
     return 0;
 }

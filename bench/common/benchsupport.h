@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace benchsupport {
 
 using Clock = std::chrono::steady_clock;
@@ -31,6 +33,15 @@ inline double memcpySeconds(std::size_t bytes, int rounds = 50)
         benchmark::ClobberMemory();
     }
     return std::chrono::duration<double>(Clock::now() - start).count() / rounds;
+}
+
+// Processor time of the whole process so far (every thread, user and system), in seconds.
+inline double processCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // Runs prepare (untimed) and convert (timed) once per iteration; `output` is kept alive against

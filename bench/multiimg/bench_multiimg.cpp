@@ -1,12 +1,14 @@
 // analyseFiles over full family B photos of 640 x 512 (type 4: raw frame, gray picture and visible
 // picture, about 2.8 MB each), in ms per photo for 50, 200 and 500 photos, beside a plain per-pixel
 // loop over the same raw frames in memory and beside reading the files whole with the JSON parse and
-// the Base64 decode; and the photo strip refilled after one photo joined 200, beside one
-// fileThumbnail.
+// the Base64 decode; the page's own load of 50 and 200 photos end to end, wait box and refresh
+// included; and the photo strip refilled after one photo joined 200, beside one fileThumbnail.
 
 #include "mimgfixtures.h"
 
 #include "base/devicefamily.h"
+#include "base/settingsviews.h"
+#include "base/systemsettings.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/photocontainer.h"
 #include "filemodel/records/saveimgjson.h"
@@ -14,14 +16,17 @@
 #include "measurepanels/list/analysislistwidget.h"
 #include "multiimg/mimgimageloader.h"
 #include "multiimg/mimgthumbnailstrip.h"
+#include "multiimg/multiimgstatisticwidget.h"
 
 #include "common/benchsupport.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -84,11 +89,19 @@ struct Fixture {
         const QByteArray frame = decoded.right(2 * kPixels);
         for (int i = 0; i < kPhotos; ++i)
             frames.append(frame);
+        // The page reads a path once: distinct names linked to the same files.
+        for (int i = 0; i < kPhotos; ++i) {
+            const QString link = links.filePath(QStringLiteral("l%1.jpg").arg(i));
+            QFile::link(paths.at(i % kFiles), link);
+            distinctPaths.append(link);
+        }
     }
 
     QTemporaryDir dir;
     MImgWorkList work;
     QStringList paths;
+    QTemporaryDir links;
+    QStringList distinctPaths;
     QVector<QByteArray> frames;
     qint64 photoBytes = 0;
 };
@@ -127,6 +140,30 @@ void BM_AnalyseFiles(benchmark::State &state)
         },
         photos);
     state.counters["photo_MB"] = double(f.photoBytes) / 1e6;
+}
+
+// The page's load of the first state.range(0) distinct photos into a fresh page, as the file choice starts it.
+void BM_LoadOnPage(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const int photos = int(state.range(0));
+    const QStringList paths = f.distinctPaths.mid(0, photos);
+    SystemSettings &settings = SystemSettings::instance();
+    double total = 0.0;
+    for (auto _ : state) {
+        MultiImgStatisticWidget page { UnitSettings(settings), FolderSettings(settings), ReportSettings(settings) };
+        page.resize(1400, 800);
+        page.show();
+        QApplication::processEvents();
+        const auto start = benchsupport::Clock::now();
+        page.loadFiles(paths);
+        const double seconds = std::chrono::duration<double>(benchsupport::Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+        if (page.imageRecords().size() != photos)
+            state.SkipWithError("the page did not load every photo");
+    }
+    state.counters["ms_per_photo"] = total * 1e3 / double(state.iterations()) / photos;
 }
 
 void BM_PerPixelLoop(benchmark::State &state)
@@ -217,6 +254,7 @@ BENCHMARK(BM_AnalyseFiles)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+BENCHMARK(BM_LoadOnPage)->Arg(50)->Arg(kPhotos)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PerPixelLoop)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ReadAndParse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RefreshThumbnailList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -225,13 +263,19 @@ BENCHMARK(BM_OneThumbnail)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 int main(int argc, char **argv)
 {
     benchsupport::useOffscreenPlatformByDefault();
-    QApplication app(argc, argv); // the strip is a list view
+    QApplication app(argc, argv); // the strip is a list view, the page a widget
+    QStandardPaths::setTestModeEnabled(true);
     benchsupport::SummaryReporter reporter;
     benchsupport::runBenchmarks(argc, argv, reporter);
     std::printf("\nfull photos (targets: <= 4 ms per photo, linear to 500 photos; strip <= 20 ms)\n");
     for (int photos : { 50, kPhotos, kMostPhotos }) {
         const std::string name = "BM_AnalyseFiles/" + std::to_string(photos) + "/iterations:2/manual_time";
         std::printf("%-40s %9.3f ms per photo\n", name.c_str(), reporter.counter(name, "ms_per_photo"));
+    }
+    for (int photos : { 50, kPhotos }) {
+        const std::string name = "BM_LoadOnPage/" + std::to_string(photos) + "/iterations:2/manual_time";
+        std::printf("%-40s %9.3f ms per photo (page end to end)\n", name.c_str(),
+                    reporter.counter(name, "ms_per_photo"));
     }
     const double at50 = reporter.counter("BM_AnalyseFiles/50/iterations:2/manual_time", "ms_per_photo");
     const double at500 = reporter.counter("BM_AnalyseFiles/500/iterations:2/manual_time", "ms_per_photo");

@@ -1,7 +1,8 @@
-// The editor's export of a 10-page report (five photos of 640 x 512, each in the picture template with
+// The editor's export of a 40-page report (20 photos of 640 x 512, each in the picture template with
 // the visible picture, the tool table, the histogram and the line chart added: two pages per photo),
 // printed in the application's font, to PDF beside rendering the same pages into 827 x 1170 images,
-// and to Word beside packing a folder of the same pictures as PNG files.
+// and to Word, its contents gathered from the pages as the editor's button does, beside packing a
+// folder of the same pictures as PNG files.
 
 #include "pdfeditfakes.h"
 
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr int kDocuments = 5;
+constexpr int kDocuments = 20;
 constexpr int kPictureTemplate = 2;
 // Visible picture, tool table, histogram, line chart.
 constexpr int kAddedComponents[] = { 3, 6, 10, 11 };
@@ -105,7 +106,13 @@ void BM_ExportWord(benchmark::State &state)
     const QString target = r.out.filePath(QStringLiteral("r.docx"));
     bool written = false;
     benchsupport::timeFrames(
-        state, 827 * 1170 * 3, &written, [] {}, [&] { written = r.editor.exporter()->exportWord(r.words, target); });
+        state, 827 * 1170 * 3, &written, [] {},
+        [&] {
+            QList<PdfWordDocument> words;
+            for (const ImagePdfOptWidget *document : qAsConst(r.documents))
+                words.append(document->wordContents());
+            written = r.editor.exporter()->exportWord(words, target);
+        });
     if (!written)
         state.SkipWithError("the Word file was not written");
 }
@@ -175,7 +182,7 @@ int main(int argc, char **argv)
     benchsupport::SummaryReporter reporter;
     benchsupport::runBenchmarks(argc, argv, reporter);
     std::printf("\nms per report (targets: PDF <= 1.5x rendering the pages and under 1 s; Word <= 3x packing and\n"
-                "<= 2x the PDF of the same pages; the Word export includes the wait box's 100 ms hold after the\n"
+                "<= 1.5x the PDF of the same pages; the Word export includes the wait box's 100 ms hold after the\n"
                 "file work)\n");
     benchsupport::printComparison(reporter, "BM_ExportPdf/manual_time", "BM_RenderPagesToImages/manual_time");
     benchsupport::printComparison(reporter, "BM_ExportWord/manual_time", "BM_ZipSamePictures/manual_time");
@@ -184,7 +191,7 @@ int main(int argc, char **argv)
     const double pdf = reporter.ms("BM_ExportPdf/manual_time");
     if (word > 0 && pdf > 0)
         std::printf(
-            "Word export beyond the 100 ms hold %9.3f ms   PDF export %9.3f ms   ratio %.2f (target: at most 2)\n",
+            "Word export beyond the 100 ms hold %9.3f ms   PDF export %9.3f ms   ratio %.2f (target: at most 1.5)\n",
             word - 100.0, pdf, (word - 100.0) / pdf);
     benchmark::Shutdown();
     g_report.reset();

@@ -22,7 +22,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace {
@@ -133,9 +135,11 @@ void sustained(benchmark::State &state)
             state.SkipWithError("no link to the emulator");
             return;
         }
+        const double cpuBefore = benchsupport::processCpuSeconds();
         QEventLoop loop;
         QTimer::singleShot(kRunSeconds * 1000, &loop, &QEventLoop::quit);
         loop.exec();
+        const double cpuSeconds = benchsupport::processCpuSeconds() - cpuBefore;
         previews.disconnectFromServer();
         link.disconnectDevice();
         state.SetIterationTime(kRunSeconds);
@@ -155,6 +159,7 @@ void sustained(benchmark::State &state)
         state.counters["y16_p50_ms"] = benchsupport::percentile(y16.delaysMs(), 0.5);
         state.counters["y16_p99_ms"] = y16P99;
         state.counters["y16_p99_x_interval"] = y16P99 / intervalMs;
+        state.counters["cpu_pct_of_core"] = 100.0 * cpuSeconds / kRunSeconds;
     }
     control.terminate();
     stream.terminate();
@@ -175,5 +180,12 @@ int main(int argc, char **argv)
         ->Unit(benchmark::kMillisecond);
     benchsupport::SummaryReporter reporter;
     benchsupport::runBenchmarks(argc, argv, reporter);
+    const std::string run = "sustained/B4/640x512/30fps/iterations:1/manual_time";
+    if (reporter.counter(run, "cpu_pct_of_core") >= 0)
+        std::printf("\nlive view, 30 fps family B: process CPU %.1f %% of one core, %.0f of %.0f previews shown, "
+                    "%.0f previews and %.0f raw frames dropped (target: at most 35 %%, none dropped)\n",
+                    reporter.counter(run, "cpu_pct_of_core"), reporter.counter(run, "y8_shown"),
+                    reporter.counter(run, "y8_arrived"), reporter.counter(run, "y8_discarded"),
+                    reporter.counter(run, "y16_discarded"));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "multiimg/multiimgstatisticwidget.h"
 
+#include "base/filenamelist.h"
 #include "base/units.h"
 #include "colorpalette/tooldrawing.h"
 #include "measurepanels/addanalysisobjbtn.h"
@@ -18,6 +19,7 @@
 #include "multiimg/mimgtablefill.h"
 #include "multiimg/mimgthumbnailstrip.h"
 #include "multiimg/mimgtrendchart.h"
+#include "widgets/desktopopen.h"
 #include "widgets/fontsizemanager.h"
 #include "widgets/labels.h"
 #include "widgets/materialscrollbar.h"
@@ -25,8 +27,9 @@
 #include "widgets/waitingbox.h"
 
 #include <QButtonGroup>
-#include <QDesktopServices>
 #include <QEvent>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -38,7 +41,6 @@
 #include <QSplitter>
 #include <QThreadPool>
 #include <QTimer>
-#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -219,11 +221,15 @@ void MultiImgStatisticWidget::loadFiles(const QStringList &paths)
     box->show();
     m_loadTask = QtConcurrent::run(QThreadPool::globalInstance(), &MImgImageLoader::loadFilesTask, paths, m_loadedPaths,
                                    m_form->thumbnailListView->thumbnailSize());
-    while (!m_loadTask.isFinished()) {
-        box->waitFor(200);
-        if (!self)
-            return;
-    }
+    // Events are handled while the task runs; the wait ends when it finishes.
+    QEventLoop loop;
+    QFutureWatcher<MImgLoadResult> watcher;
+    connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(m_loadTask);
+    if (!m_loadTask.isFinished())
+        loop.exec();
+    if (!self)
+        return;
     box->close();
     mergeLoad(m_loadTask.result());
     m_loadTask = QFuture<MImgLoadResult>();
@@ -243,6 +249,8 @@ void MultiImgStatisticWidget::mergeLoad(const MImgLoadResult &result)
     refreshThumbnailList();
     refreshImageTable();
     refreshChart();
+    if (!result.unreadable.isEmpty())
+        emit showTip(textWithFileNames(tr("此文件不能分析"), result.unreadable));
 }
 
 void MultiImgStatisticWidget::runPendingRefreshes()
@@ -372,11 +380,11 @@ QString MultiImgStatisticWidget::configFileFilter() const
 
 bool MultiImgStatisticWidget::saveConfigFile(const QString &path)
 {
-    MImgAnalysisData data;
-    data.setNote(m_form->messMedackV->toPlainText());
-    data.setFilePaths(m_loadedPaths.values());
-    data.setStatisticalType(m_displayChoice);
-    if (writeMImgAnalysisFile(path, data))
+    MImgAnalysisData config;
+    config.setNote(m_form->messMedackV->toPlainText());
+    config.setFilePaths(m_loadedPaths.values());
+    config.setStatisticalType(m_displayChoice);
+    if (writeMImgAnalysisFile(path, config))
         return true;
     emit showTip(tr("无法打开指定路径") + QStringLiteral("!"));
     return false;
@@ -424,8 +432,8 @@ void MultiImgStatisticWidget::readFileClicked()
     const QString path = m_dialogs->openFileName(this, tr("打开"), m_folders.albumDir(), configFileFilter());
     if (path.isEmpty())
         return;
-    MImgAnalysisData data;
-    const MImgAnalysisFileRead read = readMImgAnalysisFile(path, data);
+    MImgAnalysisData config;
+    const MImgAnalysisFileRead read = readMImgAnalysisFile(path, config);
     if (read == MImgAnalysisFileRead::Unopenable)
         return;
     if (read == MImgAnalysisFileRead::Invalid) {
@@ -437,14 +445,14 @@ void MultiImgStatisticWidget::readFileClicked()
     m_form->tailPTimeValue->clear();
     m_form->messMedackV->clear();
     // A choice that names no display button falls back to the maximum.
-    const int choice = data.statisticalType();
+    const int choice = config.statisticalType();
     m_displayChoice = m_displayGroup->button(choice) ? choice : MImgShowMaximum;
     m_displayGroup->button(m_displayChoice)->setChecked(true);
     m_loadedPaths.clear();
     m_imageRecords.clear();
-    loadFiles(data.filePaths());
+    loadFiles(config.filePaths());
     m_form->fileNameValue->setText(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
-    m_form->messMedackV->setPlainText(data.note());
+    m_form->messMedackV->setPlainText(config.note());
     m_configPath = path;
 }
 
@@ -460,7 +468,7 @@ void MultiImgStatisticWidget::execlCliked()
         emit showTip(tr("文件占用，请关闭后重新导出"));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    openOnDesktop(this, path);
 }
 
 void MultiImgStatisticWidget::displayChanged(int id)

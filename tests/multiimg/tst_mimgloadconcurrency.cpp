@@ -10,15 +10,18 @@
 
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
 
-// Unit, DPI and language changes that arrive while a load runs wait for the merge of its records.
+// Unit, DPI and language changes that arrive while a load runs wait for the merge of its records;
+// the load returns as soon as its reading ends.
 class TestMImgLoadConcurrency final : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void refreshesDuringALoadRunOnceAfterTheMerge();
+    void loadReturnsWhenTheReadingEnds();
 };
 
 void TestMImgLoadConcurrency::initTestCase()
@@ -82,6 +85,35 @@ void TestMImgLoadConcurrency::refreshesDuringALoadRunOnceAfterTheMerge()
     for (const AnalysisObjItem *item : form.thumbnailListView->items())
         QCOMPARE(item->thumbnail.width(), newThumbnail.width());
     QCOMPARE(form.countTableView ? page.chartSeries().first().name : QString(), QStringLiteral("最高温"));
+}
+
+void TestMImgLoadConcurrency::loadReturnsWhenTheReadingEnds()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("one.jpg"));
+    MImgFixtures::PhotoOptions options;
+    options.devType = 5;
+    QVERIFY(MImgFixtures::writeSavedPhoto(path, options));
+    OwnSettings own;
+    MultiImgStatisticWidget page(UnitSettings(own.settings), FolderSettings(own.settings),
+                                 ReportSettings(own.settings));
+    QThreadPool *pool = QThreadPool::globalInstance();
+    QVERIFY(pool->waitForDone(10000));
+    // Turns of the GUI thread's event loop after every reading thread is done, before the load returns.
+    int turnsAfterReading = 0;
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, &page, [&] {
+        if (pool->activeThreadCount() == 0)
+            ++turnsAfterReading;
+    });
+    turn.start();
+    page.loadFiles({ path });
+    turn.stop();
+
+    QCOMPARE(page.imageRecords().size(), 1);
+    QVERIFY2(turnsAfterReading <= 2, qPrintable(QString::number(turnsAfterReading)));
 }
 
 QTEST_MAIN(TestMImgLoadConcurrency)
