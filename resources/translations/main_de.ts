@@ -148,6 +148,10 @@
         <source>下载失败%1</source>
         <translation>Download fehlgeschlagen (Fehler %1)</translation>
     </message>
+    <message>
+        <source>下载已取消</source>
+        <translation>Download abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>AlbumDeviceLink</name>
@@ -214,6 +218,14 @@
         <source>权限不足，删除失败</source>
         <translation>Zugriff verweigert; Löschen fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>已移动 %1 个文件，未能移动：%2</source>
+        <translation>%1 Dateien verschoben; nicht verschoben: %2</translation>
+    </message>
+    <message>
+        <source>已移动 %1 个文件，%2 个文件未能移动</source>
+        <translation>%1 Dateien verschoben; %2 Dateien konnten nicht verschoben werden</translation>
+    </message>
 </context>
 <context>
     <name>AlbumFolderActions</name>
@@ -257,30 +269,15 @@
     </message>
 </context>
 <context>
-    <name>AnalysisToolActions</name>
-    <message>
-        <source>屏蔽框数量已到上限</source>
-        <translation>Die maximale Anzahl an Ausschlussbereichen ist erreicht</translation>
-    </message>
-    <message>
-        <source>至少添加两个测温分析，否则无法对比</source>
-        <translation>Zum Vergleichen mindestens zwei Messwerkzeuge hinzufügen</translation>
-    </message>
-    <message>
-        <source>保存成功</source>
-        <translation>Gespeichert</translation>
-    </message>
-    <message>
-        <source>无测温分析无法保存预设</source>
-        <translation>Keine Messwerkzeuge; die Vorgabe kann nicht gespeichert werden</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Speichern fehlgeschlagen</translation>
-    </message>
-</context>
-<context>
     <name>AnalysisWidget</name>
+    <message>
+        <source>无法跳转到录像的这个位置</source>
+        <translation>Diese Stelle der Aufnahme kann nicht angezeigt werden</translation>
+    </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Diese Datei kann nicht analysiert werden</translation>
+    </message>
     <message>
         <source>Vexo调节</source>
         <translation>Vexo-Einstellung</translation>
@@ -603,10 +600,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>没有可以打开此文件的程序：%1</source>
+        <translation>Kein Programm kann diese Datei öffnen: %1</translation>
+    </message>
+</context>
+<context>
     <name>DevTypeSelectDialog</name>
     <message>
         <source>选择连接设备</source>
         <translation>Gerät wählen</translation>
+    </message>
+    <message>
+        <source>%1 和 %2 请通过“登录”→“IP登陆”连接</source>
+        <translation>%1 und %2 über „Anmelden“ → „IP-Anmeldung“ verbinden</translation>
     </message>
 </context>
 <context>
@@ -968,6 +976,10 @@
         <source>导出失败</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportiert</translation>
+    </message>
 </context>
 <context>
     <name>HeaderWidget</name>
@@ -1085,6 +1097,10 @@
     <message>
         <source>保存失败</source>
         <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1540,14 @@
         <source>文件已损坏</source>
         <translation>Beschädigte Dateien</translation>
     </message>
+    <message>
+        <source>设置无法保存，更改只在本次运行中有效</source>
+        <translation>Die Einstellungen können nicht gespeichert werden; Änderungen gelten nur bis zum Beenden des Programms</translation>
+    </message>
+    <message>
+        <source>报告尚未导出，是否不导出直接关闭？</source>
+        <translation>Der Bericht wurde noch nicht exportiert. Ohne Export schließen?</translation>
+    </message>
 </context>
 <context>
     <name>MarkToolWidget</name>
@@ -1695,6 +1719,10 @@
         <source>导出失败</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportiert</translation>
+    </message>
 </context>
 <context>
     <name>MediaExports</name>
@@ -1737,6 +1765,10 @@
     <message>
         <source>导出</source>
         <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1951,6 +1983,10 @@
         <source>开始时间不能大于结束时间</source>
         <translation>Die Startzeit darf nicht nach der Endzeit liegen</translation>
     </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Diese Datei kann nicht analysiert werden</translation>
+    </message>
 </context>
 <context>
     <name>NavWidget</name>
@@ -1992,6 +2028,10 @@
     <message>
         <source>网络正忙</source>
         <translation>Das Netzwerk ist ausgelastet</translation>
+    </message>
+    <message>
+        <source>此版本不提供云服务登录</source>
+        <translation>Die Cloud-Anmeldung ist in dieser Version nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -2192,6 +2232,10 @@
     <message>
         <source>页面设置</source>
         <translation>Seite einrichten</translation>
+    </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Diese Datei kann nicht analysiert werden</translation>
     </message>
 </context>
 <context>
@@ -2540,6 +2584,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>导出失败</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportiert</translation>
+    </message>
 </context>
 <context>
     <name>QrcodeRecordWidget</name>
@@ -2691,6 +2739,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>是否断开</source>
         <translation>Verbindung trennen: </translation>
     </message>
+    <message>
+        <source>与%1的连接已断开</source>
+        <translation>Die Verbindung zu %1 wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>无法获取测温参数文件</source>
+        <translation>Die Temperaturparameterdateien konnten nicht abgerufen werden</translation>
+    </message>
 </context>
 <context>
     <name>RtCapturePanel</name>
@@ -2781,6 +2837,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>文件占用，请重新导出</source>
         <translation>Die Datei wird verwendet; bitte erneut exportieren</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportiert</translation>
+    </message>
 </context>
 <context>
     <name>RtPictureCheck</name>
@@ -2819,29 +2879,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>未收到相机的温度数据</source>
         <translation>Keine Temperaturdaten von der Kamera empfangen</translation>
-    </message>
-</context>
-<context>
-    <name>RtToolActions</name>
-    <message>
-        <source>屏蔽框数量已到上限</source>
-        <translation>Die maximale Anzahl an Ausschlussbereichen ist erreicht</translation>
-    </message>
-    <message>
-        <source>至少添加两个测温分析，否则无法对比</source>
-        <translation>Zum Vergleichen mindestens zwei Messwerkzeuge hinzufügen</translation>
-    </message>
-    <message>
-        <source>保存成功</source>
-        <translation>Gespeichert</translation>
-    </message>
-    <message>
-        <source>无测温分析无法保存预设</source>
-        <translation>Keine Messwerkzeuge; die Vorgabe kann nicht gespeichert werden</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -3210,6 +3247,29 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>全图</source>
         <translation>Gesamtbild</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOperations</name>
+    <message>
+        <source>屏蔽框数量已到上限</source>
+        <translation>Die maximale Anzahl an Ausschlussbereichen ist erreicht</translation>
+    </message>
+    <message>
+        <source>至少添加两个测温分析，否则无法对比</source>
+        <translation>Zum Vergleichen mindestens zwei Messwerkzeuge hinzufügen</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>无测温分析无法保存预设</source>
+        <translation>Keine Messwerkzeuge; die Vorgabe kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,10 @@
         <source>下载失败%1</source>
         <translation>Download failed (error %1)</translation>
     </message>
+    <message>
+        <source>下载已取消</source>
+        <translation>Download cancelled</translation>
+    </message>
 </context>
 <context>
     <name>AlbumDeviceLink</name>
@@ -214,6 +218,14 @@
         <source>权限不足，删除失败</source>
         <translation>Permission denied; delete failed</translation>
     </message>
+    <message>
+        <source>已移动 %1 个文件，未能移动：%2</source>
+        <translation>%1 files moved; not moved: %2</translation>
+    </message>
+    <message>
+        <source>已移动 %1 个文件，%2 个文件未能移动</source>
+        <translation>%1 files moved; %2 files could not be moved</translation>
+    </message>
 </context>
 <context>
     <name>AlbumFolderActions</name>
@@ -257,30 +269,15 @@
     </message>
 </context>
 <context>
-    <name>AnalysisToolActions</name>
-    <message>
-        <source>至少添加两个测温分析，否则无法对比</source>
-        <translation>Add at least two measurement tools to compare</translation>
-    </message>
-    <message>
-        <source>保存成功</source>
-        <translation>Saved</translation>
-    </message>
-    <message>
-        <source>无测温分析无法保存预设</source>
-        <translation>No measurement tools; the preset cannot be saved</translation>
-    </message>
-    <message>
-        <source>屏蔽框数量已到上限</source>
-        <translation>The maximum number of exclusion areas is reached</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Save failed</translation>
-    </message>
-</context>
-<context>
     <name>AnalysisWidget</name>
+    <message>
+        <source>无法跳转到录像的这个位置</source>
+        <translation>Could not go to this point of the recording</translation>
+    </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>This file cannot be analysed</translation>
+    </message>
     <message>
         <source>Vexo调节</source>
         <translation>Vexo adjustment</translation>
@@ -603,10 +600,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>没有可以打开此文件的程序：%1</source>
+        <translation>No program can open this file: %1</translation>
+    </message>
+</context>
+<context>
     <name>DevTypeSelectDialog</name>
     <message>
         <source>选择连接设备</source>
         <translation>Choose the device</translation>
+    </message>
+    <message>
+        <source>%1 和 %2 请通过“登录”→“IP登陆”连接</source>
+        <translation>Connect %1 and %2 through “Log in” → “IP login”</translation>
     </message>
 </context>
 <context>
@@ -968,6 +976,10 @@
         <source>导出失败</source>
         <translation>Export failed</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exported</translation>
+    </message>
 </context>
 <context>
     <name>HeaderWidget</name>
@@ -1085,6 +1097,10 @@
     <message>
         <source>保存失败</source>
         <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1540,14 @@
         <source>文件已损坏</source>
         <translation>Damaged files</translation>
     </message>
+    <message>
+        <source>设置无法保存，更改只在本次运行中有效</source>
+        <translation>The settings cannot be saved; changes last only until the program closes</translation>
+    </message>
+    <message>
+        <source>报告尚未导出，是否不导出直接关闭？</source>
+        <translation>The report has not been exported. Close without exporting?</translation>
+    </message>
 </context>
 <context>
     <name>MarkToolWidget</name>
@@ -1695,6 +1719,10 @@
         <source>导出失败</source>
         <translation>Export failed</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exported</translation>
+    </message>
 </context>
 <context>
     <name>MediaAnalysisForm</name>
@@ -1796,6 +1824,10 @@
     <message>
         <source>另存为</source>
         <translation>Save as</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved</translation>
     </message>
 </context>
 <context>
@@ -2010,6 +2042,10 @@
         <source>文件占用，请关闭后重新导出</source>
         <translation>The file is in use; close it and export again</translation>
     </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>This file cannot be analysed</translation>
+    </message>
 </context>
 <context>
     <name>NavWidget</name>
@@ -2051,6 +2087,10 @@
     <message>
         <source>网络正忙</source>
         <translation>The network is busy</translation>
+    </message>
+    <message>
+        <source>此版本不提供云服务登录</source>
+        <translation>Cloud login is not available in this version</translation>
     </message>
 </context>
 <context>
@@ -2270,6 +2310,10 @@
     <message>
         <source>页面设置</source>
         <translation>Page settings</translation>
+    </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>This file cannot be analysed</translation>
     </message>
 </context>
 <context>
@@ -2618,6 +2662,10 @@ Do you want to replace it?</translation>
         <source>导出失败</source>
         <translation>Export failed</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exported</translation>
+    </message>
 </context>
 <context>
     <name>QrcodeRecordWidget</name>
@@ -2840,6 +2888,14 @@ Do you want to replace it?</translation>
         <source>进入投屏模式</source>
         <translation>Start screen mirroring</translation>
     </message>
+    <message>
+        <source>与%1的连接已断开</source>
+        <translation>The connection to %1 was lost</translation>
+    </message>
+    <message>
+        <source>无法获取测温参数文件</source>
+        <translation>The temperature parameter files could not be fetched</translation>
+    </message>
 </context>
 <context>
     <name>RtCapturePanel</name>
@@ -2930,6 +2986,10 @@ Do you want to replace it?</translation>
         <source>文件占用，请重新导出</source>
         <translation>The file is in use; export again</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exported</translation>
+    </message>
 </context>
 <context>
     <name>RtPictureCheck</name>
@@ -2968,29 +3028,6 @@ Do you want to replace it?</translation>
     <message>
         <source>未收到相机的温度数据</source>
         <translation>No temperature data received from the camera</translation>
-    </message>
-</context>
-<context>
-    <name>RtToolActions</name>
-    <message>
-        <source>屏蔽框数量已到上限</source>
-        <translation>The maximum number of exclusion areas is reached</translation>
-    </message>
-    <message>
-        <source>至少添加两个测温分析，否则无法对比</source>
-        <translation>Add at least two measurement tools to compare</translation>
-    </message>
-    <message>
-        <source>保存成功</source>
-        <translation>Saved</translation>
-    </message>
-    <message>
-        <source>无测温分析无法保存预设</source>
-        <translation>No measurement tools; the preset cannot be saved</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Save failed</translation>
     </message>
 </context>
 <context>
@@ -3359,6 +3396,29 @@ Do you want to replace it?</translation>
     <message>
         <source>全图</source>
         <translation>Full image</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOperations</name>
+    <message>
+        <source>至少添加两个测温分析，否则无法对比</source>
+        <translation>Add at least two measurement tools to compare</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>无测温分析无法保存预设</source>
+        <translation>No measurement tools; the preset cannot be saved</translation>
+    </message>
+    <message>
+        <source>屏蔽框数量已到上限</source>
+        <translation>The maximum number of exclusion areas is reached</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>

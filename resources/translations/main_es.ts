@@ -148,6 +148,10 @@
         <source>下载失败%1</source>
         <translation>Error de descarga (código %1)</translation>
     </message>
+    <message>
+        <source>下载已取消</source>
+        <translation>Descarga cancelada</translation>
+    </message>
 </context>
 <context>
     <name>AlbumDeviceLink</name>
@@ -214,6 +218,14 @@
         <source>权限不足，删除失败</source>
         <translation>Acceso denegado; no se pudo eliminar</translation>
     </message>
+    <message>
+        <source>已移动 %1 个文件，未能移动：%2</source>
+        <translation>%1 archivos movidos; no movidos: %2</translation>
+    </message>
+    <message>
+        <source>已移动 %1 个文件，%2 个文件未能移动</source>
+        <translation>%1 archivos movidos; %2 archivos no se pudieron mover</translation>
+    </message>
 </context>
 <context>
     <name>AlbumFolderActions</name>
@@ -257,30 +269,15 @@
     </message>
 </context>
 <context>
-    <name>AnalysisToolActions</name>
-    <message>
-        <source>屏蔽框数量已到上限</source>
-        <translation>Se alcanzó el número máximo de áreas de exclusión</translation>
-    </message>
-    <message>
-        <source>至少添加两个测温分析，否则无法对比</source>
-        <translation>Añada al menos dos herramientas de medición para comparar</translation>
-    </message>
-    <message>
-        <source>保存成功</source>
-        <translation>Guardado</translation>
-    </message>
-    <message>
-        <source>无测温分析无法保存预设</source>
-        <translation>No hay herramientas de medición; no se puede guardar el preajuste</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Error al guardar</translation>
-    </message>
-</context>
-<context>
     <name>AnalysisWidget</name>
+    <message>
+        <source>无法跳转到录像的这个位置</source>
+        <translation>No se puede ir a este punto de la grabación</translation>
+    </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Este archivo no se puede analizar</translation>
+    </message>
     <message>
         <source>Vexo调节</source>
         <translation>Ajuste Vexo</translation>
@@ -603,10 +600,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>没有可以打开此文件的程序：%1</source>
+        <translation>Ningún programa puede abrir este archivo: %1</translation>
+    </message>
+</context>
+<context>
     <name>DevTypeSelectDialog</name>
     <message>
         <source>选择连接设备</source>
         <translation>Elegir el dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 和 %2 请通过“登录”→“IP登陆”连接</source>
+        <translation>Conecte %1 y %2 mediante «Iniciar sesión» → «Inicio de sesión IP»</translation>
     </message>
 </context>
 <context>
@@ -968,6 +976,10 @@
         <source>导出失败</source>
         <translation>Error al exportar</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportado</translation>
+    </message>
 </context>
 <context>
     <name>HeaderWidget</name>
@@ -1085,6 +1097,10 @@
     <message>
         <source>保存失败</source>
         <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Guardado</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1540,14 @@
         <source>文件已损坏</source>
         <translation>Archivos dañados</translation>
     </message>
+    <message>
+        <source>设置无法保存，更改只在本次运行中有效</source>
+        <translation>No se pueden guardar los ajustes; los cambios solo duran hasta cerrar el programa</translation>
+    </message>
+    <message>
+        <source>报告尚未导出，是否不导出直接关闭？</source>
+        <translation>El informe no se ha exportado. ¿Cerrar sin exportar?</translation>
+    </message>
 </context>
 <context>
     <name>MarkToolWidget</name>
@@ -1695,6 +1719,10 @@
         <source>导出失败</source>
         <translation>Error al exportar</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportado</translation>
+    </message>
 </context>
 <context>
     <name>MediaExports</name>
@@ -1737,6 +1765,10 @@
     <message>
         <source>导出</source>
         <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Guardado</translation>
     </message>
 </context>
 <context>
@@ -1951,6 +1983,10 @@
         <source>开始时间不能大于结束时间</source>
         <translation>La hora de inicio no puede ser posterior a la hora de fin</translation>
     </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Este archivo no se puede analizar</translation>
+    </message>
 </context>
 <context>
     <name>NavWidget</name>
@@ -1992,6 +2028,10 @@
     <message>
         <source>网络正忙</source>
         <translation>La red está ocupada</translation>
+    </message>
+    <message>
+        <source>此版本不提供云服务登录</source>
+        <translation>El inicio de sesión en la nube no está disponible en esta versión</translation>
     </message>
 </context>
 <context>
@@ -2192,6 +2232,10 @@
     <message>
         <source>页面设置</source>
         <translation>Configurar página</translation>
+    </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Este archivo no se puede analizar</translation>
     </message>
 </context>
 <context>
@@ -2540,6 +2584,10 @@ Do you want to replace it?</source>
         <source>导出失败</source>
         <translation>Error al exportar</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportado</translation>
+    </message>
 </context>
 <context>
     <name>QrcodeRecordWidget</name>
@@ -2691,6 +2739,14 @@ Do you want to replace it?</source>
         <source>是否断开</source>
         <translation>Desconectar de </translation>
     </message>
+    <message>
+        <source>与%1的连接已断开</source>
+        <translation>Se perdió la conexión con %1</translation>
+    </message>
+    <message>
+        <source>无法获取测温参数文件</source>
+        <translation>No se pudieron obtener los archivos de parámetros de temperatura</translation>
+    </message>
 </context>
 <context>
     <name>RtCapturePanel</name>
@@ -2781,6 +2837,10 @@ Do you want to replace it?</source>
         <source>文件占用，请重新导出</source>
         <translation>El archivo está en uso; vuelva a exportar</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportado</translation>
+    </message>
 </context>
 <context>
     <name>RtPictureCheck</name>
@@ -2819,29 +2879,6 @@ Do you want to replace it?</source>
     <message>
         <source>未收到相机的温度数据</source>
         <translation>No se han recibido datos de temperatura de la cámara</translation>
-    </message>
-</context>
-<context>
-    <name>RtToolActions</name>
-    <message>
-        <source>屏蔽框数量已到上限</source>
-        <translation>Se alcanzó el número máximo de áreas de exclusión</translation>
-    </message>
-    <message>
-        <source>至少添加两个测温分析，否则无法对比</source>
-        <translation>Añada al menos dos herramientas de medición para comparar</translation>
-    </message>
-    <message>
-        <source>保存成功</source>
-        <translation>Guardado</translation>
-    </message>
-    <message>
-        <source>无测温分析无法保存预设</source>
-        <translation>No hay herramientas de medición; no se puede guardar el preajuste</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Error al guardar</translation>
     </message>
 </context>
 <context>
@@ -3210,6 +3247,29 @@ Do you want to replace it?</source>
     <message>
         <source>全图</source>
         <translation>Imagen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOperations</name>
+    <message>
+        <source>屏蔽框数量已到上限</source>
+        <translation>Se alcanzó el número máximo de áreas de exclusión</translation>
+    </message>
+    <message>
+        <source>至少添加两个测温分析，否则无法对比</source>
+        <translation>Añada al menos dos herramientas de medición para comparar</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>无测温分析无法保存预设</source>
+        <translation>No hay herramientas de medición; no se puede guardar el preajuste</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
     </message>
 </context>
 <context>

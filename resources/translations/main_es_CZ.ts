@@ -148,6 +148,10 @@
         <source>下载失败%1</source>
         <translation>Stažení se nezdařilo (chyba %1)</translation>
     </message>
+    <message>
+        <source>下载已取消</source>
+        <translation>Stahování zrušeno</translation>
+    </message>
 </context>
 <context>
     <name>AlbumDeviceLink</name>
@@ -214,6 +218,14 @@
         <source>权限不足，删除失败</source>
         <translation>Přístup odepřen; mazání se nezdařilo</translation>
     </message>
+    <message>
+        <source>已移动 %1 个文件，未能移动：%2</source>
+        <translation>Přesunuto souborů: %1; nepřesunuto: %2</translation>
+    </message>
+    <message>
+        <source>已移动 %1 个文件，%2 个文件未能移动</source>
+        <translation>Přesunuto souborů: %1; nepodařilo se přesunout: %2</translation>
+    </message>
 </context>
 <context>
     <name>AlbumFolderActions</name>
@@ -257,30 +269,15 @@
     </message>
 </context>
 <context>
-    <name>AnalysisToolActions</name>
-    <message>
-        <source>屏蔽框数量已到上限</source>
-        <translation>Bylo dosaženo maximálního počtu oblastí vyloučení</translation>
-    </message>
-    <message>
-        <source>至少添加两个测温分析，否则无法对比</source>
-        <translation>Pro porovnání přidejte alespoň dva měřicí nástroje</translation>
-    </message>
-    <message>
-        <source>保存成功</source>
-        <translation>Uloženo</translation>
-    </message>
-    <message>
-        <source>无测温分析无法保存预设</source>
-        <translation>Žádné měřicí nástroje; předvolbu nelze uložit</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Uložení se nezdařilo</translation>
-    </message>
-</context>
-<context>
     <name>AnalysisWidget</name>
+    <message>
+        <source>无法跳转到录像的这个位置</source>
+        <translation>Na toto místo záznamu nelze přejít</translation>
+    </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Tento soubor nelze analyzovat</translation>
+    </message>
     <message>
         <source>Vexo调节</source>
         <translation>Úprava Vexo</translation>
@@ -603,10 +600,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>没有可以打开此文件的程序：%1</source>
+        <translation>Žádný program nemůže otevřít tento soubor: %1</translation>
+    </message>
+</context>
+<context>
     <name>DevTypeSelectDialog</name>
     <message>
         <source>选择连接设备</source>
         <translation>Vyberte zařízení</translation>
+    </message>
+    <message>
+        <source>%1 和 %2 请通过“登录”→“IP登陆”连接</source>
+        <translation>Připojte %1 a %2 přes „Přihlásit“ → „Přihlášení přes IP“</translation>
     </message>
 </context>
 <context>
@@ -968,6 +976,10 @@
         <source>导出失败</source>
         <translation>Export se nezdařil</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportováno</translation>
+    </message>
 </context>
 <context>
     <name>HeaderWidget</name>
@@ -1085,6 +1097,10 @@
     <message>
         <source>保存失败</source>
         <translation>Uložení se nezdařilo</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Uloženo</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1540,14 @@
         <source>文件已损坏</source>
         <translation>Poškozené soubory</translation>
     </message>
+    <message>
+        <source>设置无法保存，更改只在本次运行中有效</source>
+        <translation>Nastavení nelze uložit; změny platí jen do zavření programu</translation>
+    </message>
+    <message>
+        <source>报告尚未导出，是否不导出直接关闭？</source>
+        <translation>Zpráva nebyla exportována. Zavřít bez exportu?</translation>
+    </message>
 </context>
 <context>
     <name>MarkToolWidget</name>
@@ -1695,6 +1719,10 @@
         <source>导出失败</source>
         <translation>Export se nezdařil</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportováno</translation>
+    </message>
 </context>
 <context>
     <name>MediaExports</name>
@@ -1737,6 +1765,10 @@
     <message>
         <source>导出</source>
         <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Uloženo</translation>
     </message>
 </context>
 <context>
@@ -1951,6 +1983,10 @@
         <source>开始时间不能大于结束时间</source>
         <translation>Čas začátku nesmí být pozdější než čas konce</translation>
     </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Tento soubor nelze analyzovat</translation>
+    </message>
 </context>
 <context>
     <name>NavWidget</name>
@@ -1992,6 +2028,10 @@
     <message>
         <source>网络正忙</source>
         <translation>Síť je zaneprázdněna</translation>
+    </message>
+    <message>
+        <source>此版本不提供云服务登录</source>
+        <translation>Přihlášení ke cloudu není v této verzi k dispozici</translation>
     </message>
 </context>
 <context>
@@ -2192,6 +2232,10 @@
     <message>
         <source>页面设置</source>
         <translation>Nastavení stránky</translation>
+    </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Tento soubor nelze analyzovat</translation>
     </message>
 </context>
 <context>
@@ -2540,6 +2584,10 @@ Chcete jej nahradit?</translation>
         <source>导出失败</source>
         <translation>Export se nezdařil</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportováno</translation>
+    </message>
 </context>
 <context>
     <name>QrcodeRecordWidget</name>
@@ -2691,6 +2739,14 @@ Chcete jej nahradit?</translation>
         <source>是否断开</source>
         <translation>Odpojit zařízení </translation>
     </message>
+    <message>
+        <source>与%1的连接已断开</source>
+        <translation>Spojení s %1 bylo ztraceno</translation>
+    </message>
+    <message>
+        <source>无法获取测温参数文件</source>
+        <translation>Soubory teplotních parametrů nelze získat</translation>
+    </message>
 </context>
 <context>
     <name>RtCapturePanel</name>
@@ -2781,6 +2837,10 @@ Chcete jej nahradit?</translation>
         <source>文件占用，请重新导出</source>
         <translation>Soubor se používá; exportujte znovu</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportováno</translation>
+    </message>
 </context>
 <context>
     <name>RtPictureCheck</name>
@@ -2819,29 +2879,6 @@ Chcete jej nahradit?</translation>
     <message>
         <source>未收到相机的温度数据</source>
         <translation>Z kamery nepřišla teplotní data</translation>
-    </message>
-</context>
-<context>
-    <name>RtToolActions</name>
-    <message>
-        <source>屏蔽框数量已到上限</source>
-        <translation>Bylo dosaženo maximálního počtu oblastí vyloučení</translation>
-    </message>
-    <message>
-        <source>至少添加两个测温分析，否则无法对比</source>
-        <translation>Pro porovnání přidejte alespoň dva měřicí nástroje</translation>
-    </message>
-    <message>
-        <source>保存成功</source>
-        <translation>Uloženo</translation>
-    </message>
-    <message>
-        <source>无测温分析无法保存预设</source>
-        <translation>Žádné měřicí nástroje; předvolbu nelze uložit</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Uložení se nezdařilo</translation>
     </message>
 </context>
 <context>
@@ -3210,6 +3247,29 @@ Chcete jej nahradit?</translation>
     <message>
         <source>全图</source>
         <translation>Celý obraz</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOperations</name>
+    <message>
+        <source>屏蔽框数量已到上限</source>
+        <translation>Bylo dosaženo maximálního počtu oblastí vyloučení</translation>
+    </message>
+    <message>
+        <source>至少添加两个测温分析，否则无法对比</source>
+        <translation>Pro porovnání přidejte alespoň dva měřicí nástroje</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Uloženo</translation>
+    </message>
+    <message>
+        <source>无测温分析无法保存预设</source>
+        <translation>Žádné měřicí nástroje; předvolbu nelze uložit</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Uložení se nezdařilo</translation>
     </message>
 </context>
 <context>

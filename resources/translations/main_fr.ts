@@ -148,6 +148,10 @@
         <source>下载失败%1</source>
         <translation>Échec du téléchargement (erreur %1)</translation>
     </message>
+    <message>
+        <source>下载已取消</source>
+        <translation>Téléchargement annulé</translation>
+    </message>
 </context>
 <context>
     <name>AlbumDeviceLink</name>
@@ -214,6 +218,14 @@
         <source>权限不足，删除失败</source>
         <translation>Accès refusé ; échec de la suppression</translation>
     </message>
+    <message>
+        <source>已移动 %1 个文件，未能移动：%2</source>
+        <translation>%1 fichiers déplacés ; non déplacés : %2</translation>
+    </message>
+    <message>
+        <source>已移动 %1 个文件，%2 个文件未能移动</source>
+        <translation>%1 fichiers déplacés ; %2 fichiers n&apos;ont pas pu être déplacés</translation>
+    </message>
 </context>
 <context>
     <name>AlbumFolderActions</name>
@@ -257,30 +269,15 @@
     </message>
 </context>
 <context>
-    <name>AnalysisToolActions</name>
-    <message>
-        <source>屏蔽框数量已到上限</source>
-        <translation>Nombre maximal de zones d&apos;exclusion atteint</translation>
-    </message>
-    <message>
-        <source>至少添加两个测温分析，否则无法对比</source>
-        <translation>Ajoutez au moins deux outils de mesure pour comparer</translation>
-    </message>
-    <message>
-        <source>保存成功</source>
-        <translation>Enregistré</translation>
-    </message>
-    <message>
-        <source>无测温分析无法保存预设</source>
-        <translation>Aucun outil de mesure ; impossible d&apos;enregistrer le préréglage</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Échec de l&apos;enregistrement</translation>
-    </message>
-</context>
-<context>
     <name>AnalysisWidget</name>
+    <message>
+        <source>无法跳转到录像的这个位置</source>
+        <translation>Impossible d&apos;atteindre ce point de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Ce fichier ne peut pas être analysé</translation>
+    </message>
     <message>
         <source>Vexo调节</source>
         <translation>Réglage Vexo</translation>
@@ -603,10 +600,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>没有可以打开此文件的程序：%1</source>
+        <translation>Aucun programme ne peut ouvrir ce fichier : %1</translation>
+    </message>
+</context>
+<context>
     <name>DevTypeSelectDialog</name>
     <message>
         <source>选择连接设备</source>
         <translation>Choisir l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>%1 和 %2 请通过“登录”→“IP登陆”连接</source>
+        <translation>Connectez %1 et %2 via « Se connecter » → « Connexion IP »</translation>
     </message>
 </context>
 <context>
@@ -968,6 +976,10 @@
         <source>导出失败</source>
         <translation>Échec de l&apos;export</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exporté</translation>
+    </message>
 </context>
 <context>
     <name>HeaderWidget</name>
@@ -1085,6 +1097,10 @@
     <message>
         <source>保存失败</source>
         <translation>Échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Enregistré</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1540,14 @@
         <source>文件已损坏</source>
         <translation>Fichiers endommagés</translation>
     </message>
+    <message>
+        <source>设置无法保存，更改只在本次运行中有效</source>
+        <translation>Impossible d&apos;enregistrer les paramètres ; les modifications ne valent que jusqu&apos;à la fermeture du programme</translation>
+    </message>
+    <message>
+        <source>报告尚未导出，是否不导出直接关闭？</source>
+        <translation>Le rapport n&apos;a pas été exporté. Fermer sans exporter ?</translation>
+    </message>
 </context>
 <context>
     <name>MarkToolWidget</name>
@@ -1695,6 +1719,10 @@
         <source>导出失败</source>
         <translation>Échec de l&apos;export</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exporté</translation>
+    </message>
 </context>
 <context>
     <name>MediaExports</name>
@@ -1737,6 +1765,10 @@
     <message>
         <source>导出</source>
         <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Enregistré</translation>
     </message>
 </context>
 <context>
@@ -1951,6 +1983,10 @@
         <source>开始时间不能大于结束时间</source>
         <translation>L&apos;heure de début ne peut pas être postérieure à l&apos;heure de fin</translation>
     </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Ce fichier ne peut pas être analysé</translation>
+    </message>
 </context>
 <context>
     <name>NavWidget</name>
@@ -1992,6 +2028,10 @@
     <message>
         <source>网络正忙</source>
         <translation>Le réseau est occupé</translation>
+    </message>
+    <message>
+        <source>此版本不提供云服务登录</source>
+        <translation>La connexion au cloud n&apos;est pas disponible dans cette version</translation>
     </message>
 </context>
 <context>
@@ -2192,6 +2232,10 @@
     <message>
         <source>页面设置</source>
         <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Ce fichier ne peut pas être analysé</translation>
     </message>
 </context>
 <context>
@@ -2540,6 +2584,10 @@ Voulez-vous le remplacer ?</translation>
         <source>导出失败</source>
         <translation>Échec de l&apos;export</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exporté</translation>
+    </message>
 </context>
 <context>
     <name>QrcodeRecordWidget</name>
@@ -2691,6 +2739,14 @@ Voulez-vous le remplacer ?</translation>
         <source>是否断开</source>
         <translation>Se déconnecter de </translation>
     </message>
+    <message>
+        <source>与%1的连接已断开</source>
+        <translation>La connexion à %1 a été perdue</translation>
+    </message>
+    <message>
+        <source>无法获取测温参数文件</source>
+        <translation>Impossible de récupérer les fichiers de paramètres de température</translation>
+    </message>
 </context>
 <context>
     <name>RtCapturePanel</name>
@@ -2781,6 +2837,10 @@ Voulez-vous le remplacer ?</translation>
         <source>文件占用，请重新导出</source>
         <translation>Le fichier est utilisé ; exportez à nouveau</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exporté</translation>
+    </message>
 </context>
 <context>
     <name>RtPictureCheck</name>
@@ -2819,29 +2879,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>未收到相机的温度数据</source>
         <translation>Aucune donnée de température reçue de la caméra</translation>
-    </message>
-</context>
-<context>
-    <name>RtToolActions</name>
-    <message>
-        <source>屏蔽框数量已到上限</source>
-        <translation>Nombre maximal de zones d&apos;exclusion atteint</translation>
-    </message>
-    <message>
-        <source>至少添加两个测温分析，否则无法对比</source>
-        <translation>Ajoutez au moins deux outils de mesure pour comparer</translation>
-    </message>
-    <message>
-        <source>保存成功</source>
-        <translation>Enregistré</translation>
-    </message>
-    <message>
-        <source>无测温分析无法保存预设</source>
-        <translation>Aucun outil de mesure ; impossible d&apos;enregistrer le préréglage</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -3210,6 +3247,29 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>全图</source>
         <translation>Image</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOperations</name>
+    <message>
+        <source>屏蔽框数量已到上限</source>
+        <translation>Nombre maximal de zones d&apos;exclusion atteint</translation>
+    </message>
+    <message>
+        <source>至少添加两个测温分析，否则无法对比</source>
+        <translation>Ajoutez au moins deux outils de mesure pour comparer</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>无测温分析无法保存预设</source>
+        <translation>Aucun outil de mesure ; impossible d&apos;enregistrer le préréglage</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>

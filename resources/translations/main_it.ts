@@ -148,6 +148,10 @@
         <source>下载失败%1</source>
         <translation>Download non riuscito (errore %1)</translation>
     </message>
+    <message>
+        <source>下载已取消</source>
+        <translation>Download annullato</translation>
+    </message>
 </context>
 <context>
     <name>AlbumDeviceLink</name>
@@ -214,6 +218,14 @@
         <source>权限不足，删除失败</source>
         <translation>Accesso negato; eliminazione non riuscita</translation>
     </message>
+    <message>
+        <source>已移动 %1 个文件，未能移动：%2</source>
+        <translation>%1 file spostati; non spostati: %2</translation>
+    </message>
+    <message>
+        <source>已移动 %1 个文件，%2 个文件未能移动</source>
+        <translation>%1 file spostati; impossibile spostare %2 file</translation>
+    </message>
 </context>
 <context>
     <name>AlbumFolderActions</name>
@@ -257,30 +269,15 @@
     </message>
 </context>
 <context>
-    <name>AnalysisToolActions</name>
-    <message>
-        <source>屏蔽框数量已到上限</source>
-        <translation>Numero massimo di aree di esclusione raggiunto</translation>
-    </message>
-    <message>
-        <source>至少添加两个测温分析，否则无法对比</source>
-        <translation>Aggiungi almeno due strumenti di misura per confrontare</translation>
-    </message>
-    <message>
-        <source>保存成功</source>
-        <translation>Salvato</translation>
-    </message>
-    <message>
-        <source>无测温分析无法保存预设</source>
-        <translation>Nessuno strumento di misura; impossibile salvare il preset</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Salvataggio non riuscito</translation>
-    </message>
-</context>
-<context>
     <name>AnalysisWidget</name>
+    <message>
+        <source>无法跳转到录像的这个位置</source>
+        <translation>Impossibile raggiungere questo punto della registrazione</translation>
+    </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Questo file non può essere analizzato</translation>
+    </message>
     <message>
         <source>Vexo调节</source>
         <translation>Regolazione Vexo</translation>
@@ -603,10 +600,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>没有可以打开此文件的程序：%1</source>
+        <translation>Nessun programma può aprire questo file: %1</translation>
+    </message>
+</context>
+<context>
     <name>DevTypeSelectDialog</name>
     <message>
         <source>选择连接设备</source>
         <translation>Scegli il dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 和 %2 请通过“登录”→“IP登陆”连接</source>
+        <translation>Collegare %1 e %2 tramite «Accedi» → «Accesso IP»</translation>
     </message>
 </context>
 <context>
@@ -968,6 +976,10 @@
         <source>导出失败</source>
         <translation>Esportazione non riuscita</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Esportato</translation>
+    </message>
 </context>
 <context>
     <name>HeaderWidget</name>
@@ -1085,6 +1097,10 @@
     <message>
         <source>保存失败</source>
         <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvato</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1540,14 @@
         <source>文件已损坏</source>
         <translation>File danneggiati</translation>
     </message>
+    <message>
+        <source>设置无法保存，更改只在本次运行中有效</source>
+        <translation>Impossibile salvare le impostazioni; le modifiche valgono solo fino alla chiusura del programma</translation>
+    </message>
+    <message>
+        <source>报告尚未导出，是否不导出直接关闭？</source>
+        <translation>Il report non è stato esportato. Chiudere senza esportare?</translation>
+    </message>
 </context>
 <context>
     <name>MarkToolWidget</name>
@@ -1695,6 +1719,10 @@
         <source>导出失败</source>
         <translation>Esportazione non riuscita</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Esportato</translation>
+    </message>
 </context>
 <context>
     <name>MediaExports</name>
@@ -1737,6 +1765,10 @@
     <message>
         <source>导出</source>
         <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvato</translation>
     </message>
 </context>
 <context>
@@ -1951,6 +1983,10 @@
         <source>开始时间不能大于结束时间</source>
         <translation>L&apos;ora di inizio non può essere successiva all&apos;ora di fine</translation>
     </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Questo file non può essere analizzato</translation>
+    </message>
 </context>
 <context>
     <name>NavWidget</name>
@@ -1992,6 +2028,10 @@
     <message>
         <source>网络正忙</source>
         <translation>La rete è occupata</translation>
+    </message>
+    <message>
+        <source>此版本不提供云服务登录</source>
+        <translation>L&apos;accesso al cloud non è disponibile in questa versione</translation>
     </message>
 </context>
 <context>
@@ -2192,6 +2232,10 @@
     <message>
         <source>页面设置</source>
         <translation>Impostazioni pagina</translation>
+    </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Questo file non può essere analizzato</translation>
     </message>
 </context>
 <context>
@@ -2540,6 +2584,10 @@ Sostituirlo?</translation>
         <source>导出失败</source>
         <translation>Esportazione non riuscita</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Esportato</translation>
+    </message>
 </context>
 <context>
     <name>QrcodeRecordWidget</name>
@@ -2691,6 +2739,14 @@ Sostituirlo?</translation>
         <source>是否断开</source>
         <translation>Disconnettersi da </translation>
     </message>
+    <message>
+        <source>与%1的连接已断开</source>
+        <translation>La connessione a %1 è stata persa</translation>
+    </message>
+    <message>
+        <source>无法获取测温参数文件</source>
+        <translation>Impossibile scaricare i file dei parametri di temperatura</translation>
+    </message>
 </context>
 <context>
     <name>RtCapturePanel</name>
@@ -2781,6 +2837,10 @@ Sostituirlo?</translation>
         <source>文件占用，请重新导出</source>
         <translation>Il file è in uso; esporta di nuovo</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Esportato</translation>
+    </message>
 </context>
 <context>
     <name>RtPictureCheck</name>
@@ -2819,29 +2879,6 @@ Sostituirlo?</translation>
     <message>
         <source>未收到相机的温度数据</source>
         <translation>Nessun dato di temperatura ricevuto dalla termocamera</translation>
-    </message>
-</context>
-<context>
-    <name>RtToolActions</name>
-    <message>
-        <source>屏蔽框数量已到上限</source>
-        <translation>Numero massimo di aree di esclusione raggiunto</translation>
-    </message>
-    <message>
-        <source>至少添加两个测温分析，否则无法对比</source>
-        <translation>Aggiungi almeno due strumenti di misura per confrontare</translation>
-    </message>
-    <message>
-        <source>保存成功</source>
-        <translation>Salvato</translation>
-    </message>
-    <message>
-        <source>无测温分析无法保存预设</source>
-        <translation>Nessuno strumento di misura; impossibile salvare il preset</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Salvataggio non riuscito</translation>
     </message>
 </context>
 <context>
@@ -3210,6 +3247,29 @@ Sostituirlo?</translation>
     <message>
         <source>全图</source>
         <translation>Immagine</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOperations</name>
+    <message>
+        <source>屏蔽框数量已到上限</source>
+        <translation>Numero massimo di aree di esclusione raggiunto</translation>
+    </message>
+    <message>
+        <source>至少添加两个测温分析，否则无法对比</source>
+        <translation>Aggiungi almeno due strumenti di misura per confrontare</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvato</translation>
+    </message>
+    <message>
+        <source>无测温分析无法保存预设</source>
+        <translation>Nessuno strumento di misura; impossibile salvare il preset</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
     </message>
 </context>
 <context>

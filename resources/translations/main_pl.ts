@@ -148,6 +148,10 @@
         <source>下载失败%1</source>
         <translation>Pobieranie nie powiodło się (błąd %1)</translation>
     </message>
+    <message>
+        <source>下载已取消</source>
+        <translation>Pobieranie anulowane</translation>
+    </message>
 </context>
 <context>
     <name>AlbumDeviceLink</name>
@@ -214,6 +218,14 @@
         <source>权限不足，删除失败</source>
         <translation>Odmowa dostępu; usuwanie nie powiodło się</translation>
     </message>
+    <message>
+        <source>已移动 %1 个文件，未能移动：%2</source>
+        <translation>Przeniesiono plików: %1; nie przeniesiono: %2</translation>
+    </message>
+    <message>
+        <source>已移动 %1 个文件，%2 个文件未能移动</source>
+        <translation>Przeniesiono plików: %1; nie udało się przenieść: %2</translation>
+    </message>
 </context>
 <context>
     <name>AlbumFolderActions</name>
@@ -257,30 +269,15 @@
     </message>
 </context>
 <context>
-    <name>AnalysisToolActions</name>
-    <message>
-        <source>屏蔽框数量已到上限</source>
-        <translation>Osiągnięto maksymalną liczbę obszarów wykluczenia</translation>
-    </message>
-    <message>
-        <source>至少添加两个测温分析，否则无法对比</source>
-        <translation>Dodaj co najmniej dwa narzędzia pomiarowe, aby porównać</translation>
-    </message>
-    <message>
-        <source>保存成功</source>
-        <translation>Zapisano</translation>
-    </message>
-    <message>
-        <source>无测温分析无法保存预设</source>
-        <translation>Brak narzędzi pomiarowych; nie można zapisać ustawienia</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Zapis nie powiódł się</translation>
-    </message>
-</context>
-<context>
     <name>AnalysisWidget</name>
+    <message>
+        <source>无法跳转到录像的这个位置</source>
+        <translation>Nie można przejść do tego miejsca nagrania</translation>
+    </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Tego pliku nie można analizować</translation>
+    </message>
     <message>
         <source>Vexo调节</source>
         <translation>Regulacja Vexo</translation>
@@ -603,10 +600,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>没有可以打开此文件的程序：%1</source>
+        <translation>Żaden program nie może otworzyć tego pliku: %1</translation>
+    </message>
+</context>
+<context>
     <name>DevTypeSelectDialog</name>
     <message>
         <source>选择连接设备</source>
         <translation>Wybierz urządzenie</translation>
+    </message>
+    <message>
+        <source>%1 和 %2 请通过“登录”→“IP登陆”连接</source>
+        <translation>Połącz %1 i %2 przez „Zaloguj” → „Logowanie IP”</translation>
     </message>
 </context>
 <context>
@@ -968,6 +976,10 @@
         <source>导出失败</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Wyeksportowano</translation>
+    </message>
 </context>
 <context>
     <name>HeaderWidget</name>
@@ -1085,6 +1097,10 @@
     <message>
         <source>保存失败</source>
         <translation>Zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Zapisano</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1540,14 @@
         <source>文件已损坏</source>
         <translation>Uszkodzone pliki</translation>
     </message>
+    <message>
+        <source>设置无法保存，更改只在本次运行中有效</source>
+        <translation>Nie można zapisać ustawień; zmiany obowiązują tylko do zamknięcia programu</translation>
+    </message>
+    <message>
+        <source>报告尚未导出，是否不导出直接关闭？</source>
+        <translation>Raport nie został wyeksportowany. Zamknąć bez eksportu?</translation>
+    </message>
 </context>
 <context>
     <name>MarkToolWidget</name>
@@ -1695,6 +1719,10 @@
         <source>导出失败</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Wyeksportowano</translation>
+    </message>
 </context>
 <context>
     <name>MediaExports</name>
@@ -1737,6 +1765,10 @@
     <message>
         <source>导出</source>
         <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Zapisano</translation>
     </message>
 </context>
 <context>
@@ -1951,6 +1983,10 @@
         <source>开始时间不能大于结束时间</source>
         <translation>Czas początku nie może być późniejszy niż czas końca</translation>
     </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Tego pliku nie można analizować</translation>
+    </message>
 </context>
 <context>
     <name>NavWidget</name>
@@ -1992,6 +2028,10 @@
     <message>
         <source>网络正忙</source>
         <translation>Sieć jest zajęta</translation>
+    </message>
+    <message>
+        <source>此版本不提供云服务登录</source>
+        <translation>Logowanie do chmury nie jest dostępne w tej wersji</translation>
     </message>
 </context>
 <context>
@@ -2192,6 +2232,10 @@
     <message>
         <source>页面设置</source>
         <translation>Ustawienia strony</translation>
+    </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Tego pliku nie można analizować</translation>
     </message>
 </context>
 <context>
@@ -2540,6 +2584,10 @@ Czy chcesz go zastąpić?</translation>
         <source>导出失败</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Wyeksportowano</translation>
+    </message>
 </context>
 <context>
     <name>QrcodeRecordWidget</name>
@@ -2691,6 +2739,14 @@ Czy chcesz go zastąpić?</translation>
         <source>是否断开</source>
         <translation>Rozłączyć urządzenie </translation>
     </message>
+    <message>
+        <source>与%1的连接已断开</source>
+        <translation>Utracono połączenie z %1</translation>
+    </message>
+    <message>
+        <source>无法获取测温参数文件</source>
+        <translation>Nie udało się pobrać plików parametrów temperatury</translation>
+    </message>
 </context>
 <context>
     <name>RtCapturePanel</name>
@@ -2781,6 +2837,10 @@ Czy chcesz go zastąpić?</translation>
         <source>文件占用，请重新导出</source>
         <translation>Plik jest w użyciu; wyeksportuj ponownie</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Wyeksportowano</translation>
+    </message>
 </context>
 <context>
     <name>RtPictureCheck</name>
@@ -2819,29 +2879,6 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>未收到相机的温度数据</source>
         <translation>Nie otrzymano danych temperatury z kamery</translation>
-    </message>
-</context>
-<context>
-    <name>RtToolActions</name>
-    <message>
-        <source>屏蔽框数量已到上限</source>
-        <translation>Osiągnięto maksymalną liczbę obszarów wykluczenia</translation>
-    </message>
-    <message>
-        <source>至少添加两个测温分析，否则无法对比</source>
-        <translation>Dodaj co najmniej dwa narzędzia pomiarowe, aby porównać</translation>
-    </message>
-    <message>
-        <source>保存成功</source>
-        <translation>Zapisano</translation>
-    </message>
-    <message>
-        <source>无测温分析无法保存预设</source>
-        <translation>Brak narzędzi pomiarowych; nie można zapisać ustawienia</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Zapis nie powiódł się</translation>
     </message>
 </context>
 <context>
@@ -3210,6 +3247,29 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>全图</source>
         <translation>Cały obraz</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOperations</name>
+    <message>
+        <source>屏蔽框数量已到上限</source>
+        <translation>Osiągnięto maksymalną liczbę obszarów wykluczenia</translation>
+    </message>
+    <message>
+        <source>至少添加两个测温分析，否则无法对比</source>
+        <translation>Dodaj co najmniej dwa narzędzia pomiarowe, aby porównać</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Zapisano</translation>
+    </message>
+    <message>
+        <source>无测温分析无法保存预设</source>
+        <translation>Brak narzędzi pomiarowych; nie można zapisać ustawienia</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Zapis nie powiódł się</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,10 @@
         <source>下载失败%1</source>
         <translation>Nedladdningen misslyckades (fel %1)</translation>
     </message>
+    <message>
+        <source>下载已取消</source>
+        <translation>Nedladdningen avbröts</translation>
+    </message>
 </context>
 <context>
     <name>AlbumDeviceLink</name>
@@ -214,6 +218,14 @@
         <source>权限不足，删除失败</source>
         <translation>Åtkomst nekad; borttagningen misslyckades</translation>
     </message>
+    <message>
+        <source>已移动 %1 个文件，未能移动：%2</source>
+        <translation>%1 filer flyttade; inte flyttade: %2</translation>
+    </message>
+    <message>
+        <source>已移动 %1 个文件，%2 个文件未能移动</source>
+        <translation>%1 filer flyttade; %2 filer kunde inte flyttas</translation>
+    </message>
 </context>
 <context>
     <name>AlbumFolderActions</name>
@@ -257,30 +269,15 @@
     </message>
 </context>
 <context>
-    <name>AnalysisToolActions</name>
-    <message>
-        <source>屏蔽框数量已到上限</source>
-        <translation>Max antal exkluderingsområden har nåtts</translation>
-    </message>
-    <message>
-        <source>至少添加两个测温分析，否则无法对比</source>
-        <translation>Lägg till minst två mätverktyg för att jämföra</translation>
-    </message>
-    <message>
-        <source>保存成功</source>
-        <translation>Sparad</translation>
-    </message>
-    <message>
-        <source>无测温分析无法保存预设</source>
-        <translation>Inga mätverktyg; förinställningen kan inte sparas</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Det gick inte att spara</translation>
-    </message>
-</context>
-<context>
     <name>AnalysisWidget</name>
+    <message>
+        <source>无法跳转到录像的这个位置</source>
+        <translation>Det går inte att gå till den här punkten i inspelningen</translation>
+    </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Filen kan inte analyseras</translation>
+    </message>
     <message>
         <source>Vexo调节</source>
         <translation>Vexo-justering</translation>
@@ -603,10 +600,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>没有可以打开此文件的程序：%1</source>
+        <translation>Inget program kan öppna den här filen: %1</translation>
+    </message>
+</context>
+<context>
     <name>DevTypeSelectDialog</name>
     <message>
         <source>选择连接设备</source>
         <translation>Välj enhet</translation>
+    </message>
+    <message>
+        <source>%1 和 %2 请通过“登录”→“IP登陆”连接</source>
+        <translation>Anslut %1 och %2 via ”Logga in” → ”IP-inloggning”</translation>
     </message>
 </context>
 <context>
@@ -968,6 +976,10 @@
         <source>导出失败</source>
         <translation>Exporten misslyckades</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exporterad</translation>
+    </message>
 </context>
 <context>
     <name>HeaderWidget</name>
@@ -1085,6 +1097,10 @@
     <message>
         <source>保存失败</source>
         <translation>Det gick inte att spara</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Sparad</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1540,14 @@
         <source>文件已损坏</source>
         <translation>Skadade filer</translation>
     </message>
+    <message>
+        <source>设置无法保存，更改只在本次运行中有效</source>
+        <translation>Inställningarna kan inte sparas; ändringar gäller bara tills programmet stängs</translation>
+    </message>
+    <message>
+        <source>报告尚未导出，是否不导出直接关闭？</source>
+        <translation>Rapporten har inte exporterats. Stänga utan att exportera?</translation>
+    </message>
 </context>
 <context>
     <name>MarkToolWidget</name>
@@ -1695,6 +1719,10 @@
         <source>导出失败</source>
         <translation>Exporten misslyckades</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exporterad</translation>
+    </message>
 </context>
 <context>
     <name>MediaExports</name>
@@ -1737,6 +1765,10 @@
     <message>
         <source>导出</source>
         <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Sparad</translation>
     </message>
 </context>
 <context>
@@ -1951,6 +1983,10 @@
         <source>开始时间不能大于结束时间</source>
         <translation>Starttiden får inte vara senare än sluttiden</translation>
     </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Filen kan inte analyseras</translation>
+    </message>
 </context>
 <context>
     <name>NavWidget</name>
@@ -1992,6 +2028,10 @@
     <message>
         <source>网络正忙</source>
         <translation>Nätverket är upptaget</translation>
+    </message>
+    <message>
+        <source>此版本不提供云服务登录</source>
+        <translation>Molninloggning finns inte i den här versionen</translation>
     </message>
 </context>
 <context>
@@ -2192,6 +2232,10 @@
     <message>
         <source>页面设置</source>
         <translation>Sidinställningar</translation>
+    </message>
+    <message>
+        <source>此文件不能分析</source>
+        <translation>Filen kan inte analyseras</translation>
     </message>
 </context>
 <context>
@@ -2540,6 +2584,10 @@ Vill du ersätta den?</translation>
         <source>导出失败</source>
         <translation>Exporten misslyckades</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exporterad</translation>
+    </message>
 </context>
 <context>
     <name>QrcodeRecordWidget</name>
@@ -2691,6 +2739,14 @@ Vill du ersätta den?</translation>
         <source>是否断开</source>
         <translation>Koppla från </translation>
     </message>
+    <message>
+        <source>与%1的连接已断开</source>
+        <translation>Anslutningen till %1 bröts</translation>
+    </message>
+    <message>
+        <source>无法获取测温参数文件</source>
+        <translation>Temperaturparameterfilerna kunde inte hämtas</translation>
+    </message>
 </context>
 <context>
     <name>RtCapturePanel</name>
@@ -2781,6 +2837,10 @@ Vill du ersätta den?</translation>
         <source>文件占用，请重新导出</source>
         <translation>Filen används; exportera igen</translation>
     </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exporterad</translation>
+    </message>
 </context>
 <context>
     <name>RtPictureCheck</name>
@@ -2819,29 +2879,6 @@ Vill du ersätta den?</translation>
     <message>
         <source>未收到相机的温度数据</source>
         <translation>Inga temperaturdata mottagna från kameran</translation>
-    </message>
-</context>
-<context>
-    <name>RtToolActions</name>
-    <message>
-        <source>屏蔽框数量已到上限</source>
-        <translation>Max antal exkluderingsområden har nåtts</translation>
-    </message>
-    <message>
-        <source>至少添加两个测温分析，否则无法对比</source>
-        <translation>Lägg till minst två mätverktyg för att jämföra</translation>
-    </message>
-    <message>
-        <source>保存成功</source>
-        <translation>Sparad</translation>
-    </message>
-    <message>
-        <source>无测温分析无法保存预设</source>
-        <translation>Inga mätverktyg; förinställningen kan inte sparas</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Det gick inte att spara</translation>
     </message>
 </context>
 <context>
@@ -3210,6 +3247,29 @@ Vill du ersätta den?</translation>
     <message>
         <source>全图</source>
         <translation>Hela bilden</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOperations</name>
+    <message>
+        <source>屏蔽框数量已到上限</source>
+        <translation>Max antal exkluderingsområden har nåtts</translation>
+    </message>
+    <message>
+        <source>至少添加两个测温分析，否则无法对比</source>
+        <translation>Lägg till minst två mätverktyg för att jämföra</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Sparad</translation>
+    </message>
+    <message>
+        <source>无测温分析无法保存预设</source>
+        <translation>Inga mätverktyg; förinställningen kan inte sparas</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Det gick inte att spara</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,6 @@
 
 #include "analysis/analysislog.h"
 #include "analysis/analysisthread.h"
-#include "analysis/analysistoolactions.h"
 #include "analysis/analysisviewrestore.h"
 #include "analysis/ktrloader.h"
 #include "analysis/ktrsavetask.h"
@@ -22,6 +21,7 @@
 #include "measurepanels/analysiswidgetform.h"
 #include "measurepanels/imagecomposer.h"
 #include "measurepanels/imageviewparts.h"
+#include "measurepanels/tooloperations.h"
 #include "measurepanels/transparencywidget.h"
 #include "media/ktrplayer.h"
 #include "widgets/mainwindowlookup.h"
@@ -36,6 +36,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QResizeEvent>
+
+#include <utility>
 
 namespace {
 
@@ -83,7 +85,13 @@ AnalysisWidget::AnalysisWidget(QWidget *parent)
     m_player = new KtrPlayer(this);
     m_exitFullScreenBtn = parts.exitFullScreenBtn;
     m_transparencyWidget = parts.transparencyWidget;
-    m_toolActions = new AnalysisToolActions(m_graphicsView, &m_imgInfo, &ToolPresetDb::instance(), this);
+    ToolOperationState toolState;
+    toolState.operation
+        = [this] { return m_imgInfo.read([](const AnalysisImgInfo &info) { return info.toolOptId(); }); };
+    toolState.setOperation
+        = [this](int optId) { m_imgInfo.update([optId](AnalysisImgInfo &info) { info.setToolOptId(optId); }); };
+    toolState.devType = [this] { return m_imgInfo.read([](const AnalysisImgInfo &info) { return info.devType(); }); };
+    m_toolActions = new ToolOperations(m_graphicsView, &ToolPresetDb::instance(), std::move(toolState), this);
 
     connectParts();
     connectWorker();
@@ -121,9 +129,9 @@ void AnalysisWidget::connectParts()
     connect(this, &AnalysisWidget::sendStartPlay, m_player, &KtrPlayer::startPlay);
     connect(this, &AnalysisWidget::viodplay, m_player, &KtrPlayer::paly);
     connect(this, &AnalysisWidget::videopause, m_player, &KtrPlayer::pause);
-    connect(m_toolActions, &AnalysisToolActions::sendTip, this, &AnalysisWidget::sendTip);
+    connect(m_toolActions, &ToolOperations::sendTip, this, &AnalysisWidget::sendTip);
     connect(m_graphicsView, &GraphicsView::sendTip, this, &AnalysisWidget::sendTip);
-    connect(m_toolActions, &AnalysisToolActions::clearTemperatureToolCheckState, this,
+    connect(m_toolActions, &ToolOperations::clearTemperatureToolCheckState, this,
             &AnalysisWidget::clearTemperatureToolCheckState);
 }
 
@@ -192,8 +200,8 @@ bool AnalysisWidget::openImageFile(const QString &path, const QStringList &diffT
     const QString open = filePath();
     if (isRecordingPath(open))
         m_player->stop();
-    if (!open.isEmpty() && isPhotoPath(open) && hasUnsavedChanges(diffToolNames, customPalettes, remarkText)
-        && askToSave(tr("是否保存")) && !saveImageFile(open, diffToolNames, customPalettes, remarkText)) {
+    if (hasUnsavedPhoto(diffToolNames, customPalettes, remarkText) && askToSave(tr("是否保存"))
+        && !saveImageFile(open, diffToolNames, customPalettes, remarkText)) {
         // The analysis stays open, so that it is not lost with the failed save.
         emit showTip(tr("保存失败"));
         return false;
@@ -393,10 +401,9 @@ bool AnalysisWidget::saveImageFile(const QString &path, const QStringList &diffT
 void AnalysisWidget::confirmSaveChanges(const QString &remarkText, const QMap<int, ColorPaletteUnit> &customPalettes,
                                         const QStringList &diffToolNames)
 {
-    const QString open = filePath();
-    if (open.isEmpty() || !isPhotoPath(open) || !hasUnsavedChanges(diffToolNames, customPalettes, remarkText))
+    if (!hasUnsavedPhoto(diffToolNames, customPalettes, remarkText))
         return;
-    if (askToSave(tr("是否保存")) && !saveImageFile(open, diffToolNames, customPalettes, remarkText))
+    if (askToSave(tr("是否保存")) && !saveImageFile(filePath(), diffToolNames, customPalettes, remarkText))
         emit showTip(tr("保存失败"));
 }
 
@@ -426,6 +433,13 @@ bool AnalysisWidget::hasUnsavedChanges(const QStringList &diffToolNames,
                                        const QString &remarkText) const
 {
     return editState(diffToolNames, customPalettes, remarkText) != m_savedEditState;
+}
+
+bool AnalysisWidget::hasUnsavedPhoto(const QStringList &diffToolNames,
+                                     const QMap<int, ColorPaletteUnit> &customPalettes, const QString &remarkText) const
+{
+    const QString open = filePath();
+    return !open.isEmpty() && isPhotoPath(open) && hasUnsavedChanges(diffToolNames, customPalettes, remarkText);
 }
 
 // Accessors -------------------------------------------------------------------------------------

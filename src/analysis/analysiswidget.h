@@ -28,7 +28,7 @@
 #include <optional>
 
 class AnalysisThread;
-class AnalysisToolActions;
+class ToolOperations;
 class ColorPaletteUnit;
 class EWaitingBox;
 class GraphicsView;
@@ -69,6 +69,9 @@ public:
                         const QString &remarkText);
     bool hasUnsavedChanges(const QStringList &diffToolNames, const QMap<int, ColorPaletteUnit> &customPalettes,
                            const QString &remarkText) const;
+    // A photo is open and hasUnsavedChanges: what the save question asks about.
+    bool hasUnsavedPhoto(const QStringList &diffToolNames, const QMap<int, ColorPaletteUnit> &customPalettes,
+                         const QString &remarkText) const;
     // Opens a radiometric recording and starts playing it; scale goes to the family B record reader.
     bool openKtrFile(const QString &path, const float *scale);
     // Saves the open recording under path with the current analysis, behind a wait box.
@@ -233,7 +236,7 @@ private:
     QPushButton *m_exitFullScreenBtn = nullptr;
     TransparencyWidget *m_transparencyWidget = nullptr;
     KtrPlayer *m_player = nullptr;
-    AnalysisToolActions *m_toolActions = nullptr;
+    ToolOperations *m_toolActions = nullptr;
     SharedAnalysisImgInfo m_imgInfo;
     QByteArray m_y8Bytes;
     QImage m_irImage;

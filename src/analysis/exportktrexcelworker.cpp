@@ -62,10 +62,10 @@ qint64 msecsAfter(const QDateTime &start, double seconds)
 class CsvExport {
 public:
     CsvExport(const KtrExportSnapshot &snapshot, const std::atomic<bool> &cancel,
-              const ExportKtrExcelWorker::LineWriter &writeLine)
+              const ExportKtrExcelWorker::LineWriter &lineWriter)
         : s(snapshot)
         , cancelRequested(cancel)
-        , writeLine(writeLine)
+        , writeLine(lineWriter)
     { }
 
     bool run(const QString &path, QStringList names);

@@ -175,22 +175,22 @@ void HistogramDisplayWidget::showHoverLabel(QMouseEvent *event)
 {
     if (!m_bars || !m_hoverLabel)
         return;
-    const QSharedPointer<QCPBarsDataContainer> data = m_bars->data();
-    if (data->isEmpty())
+    const QSharedPointer<QCPBarsDataContainer> bars = m_bars->data();
+    if (bars->isEmpty())
         return;
     double key = 0;
     double value = 0;
     m_bars->pixelsToCoords(event->localPos(), key, value);
-    if (value < 0 || key < data->constBegin()->key || key > (data->constEnd() - 1)->key) {
+    if (value < 0 || key < bars->constBegin()->key || key > (bars->constEnd() - 1)->key) {
         m_hoverLabel->hide();
         return;
     }
     // The first bar at or after the key and the one before it; the nearer wins, a tie goes to the later.
-    auto bar = std::lower_bound(data->constBegin(), data->constEnd(), key,
+    auto bar = std::lower_bound(bars->constBegin(), bars->constEnd(), key,
                                 [](const QCPBarsData &item, double k) { return item.key < k; });
-    if (bar != data->constBegin()) {
+    if (bar != bars->constBegin()) {
         const auto before = bar - 1;
-        if (bar == data->constEnd() || key - before->key < bar->key - key)
+        if (bar == bars->constEnd() || key - before->key < bar->key - key)
             bar = before;
     }
     const QPointF top = m_bars->coordsToPixels(bar->key, bar->value);

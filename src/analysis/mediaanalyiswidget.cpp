@@ -15,6 +15,7 @@
 #include "base/units.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
+#include "graphics/graphicsview.h"
 #include "measurepanels/addanalysisobjbtn.h"
 #include "measurepanels/diffmeasuringinfo.h"
 #include "measurepanels/gtemperaturemarkinfo.h"
@@ -159,6 +160,7 @@ MediaPageLayoutParts MediaPageLayoutParts::fromForm(const MediaAnalysisForm &for
     parts.splitter_main = form.splitter_main;
     parts.headWidget = form.headWidget;
     parts.optWidget = form.optWidget;
+    parts.resultExpandBtn = form.resultExpandBtn;
     parts.rightExpandBtn = form.rightExpandBtn;
     parts.bodyWidget = form.bodyWidget;
     parts.line_2 = form.line_2;
@@ -205,6 +207,7 @@ MediaAnalyisWidget::MediaAnalyisWidget(const MediaPageSettings &settings, MediaA
     setObjectName(QStringLiteral("mediaAnalysisPage"));
     ui->setupUi(this, settings.folders);
     ui->analysisWidget->setImageSettings(settings.image);
+    ui->analysisWidget->imageView()->setFolderSettings(settings.folders);
     m_results = std::make_unique<MediaToolResults>(MediaToolResultsParts::fromForm(*ui), state, state, state);
     m_files = std::make_unique<MediaOpenedFiles>(MediaOpenedFilesParts::fromForm(*ui), settings.folders, settings.image,
                                                  state, state, seams, *m_results);
@@ -240,6 +243,8 @@ void MediaAnalyisWidget::construct()
     m_layout->applySizes();
     ui->addObjBtn->setIconName(QStringLiteral(":/base/ic_add_obj"), 8);
     ui->removeObjBtn->setIconName(QStringLiteral(":/base/ic_rem_obj"), 8);
+    ui->resultExpandBtn->setIconName(QStringLiteral(":/base/ic_leftexpand"), 8);
+    ui->resultExpandBtn->hide();
     ui->rightExpandBtn->setIconName(QStringLiteral(":/base/ic_rightexpand"), 8);
     ui->rightExpandBtn->hide();
     ui->optWidget->installEventFilter(this);
@@ -262,7 +267,10 @@ void MediaAnalyisWidget::construct()
     }
     ui->colorBar->setDpiScale(state.scaleFactor);
     ui->colorBar->setFixedWidth(ui->colorBar->scaleWidth());
-    connect(ui->rightExpandBtn, &QPushButton::clicked, this, [this] { m_layout->showRightPanel(true, height()); });
+    connect(ui->resultExpandBtn, &QPushButton::clicked, this,
+            [this](bool open) { m_layout->showResultPanel(open, height()); });
+    connect(ui->rightExpandBtn, &QPushButton::clicked, this,
+            [this](bool open) { m_layout->showRightPanel(open, height()); });
     connect(ui->splitter_main, &QSplitter::splitterMoved, this,
             [this](int, int index) { m_layout->layoutBody(index, height()); });
     ui->chartWidget->dpiToChangedUI(state.scaleFactor);
@@ -407,6 +415,8 @@ void MediaAnalyisWidget::connectChart()
     connect(f.fullscreenBtn, &QPushButton::clicked, this, &MediaAnalyisWidget::delFullScreen);
     connect(f.photoBtn, &QPushButton::clicked, this, &MediaAnalyisWidget::delPhoto);
     connect(f.qrCodeWidget, &QrCodeImageShow::exportFailed, this, [this] { emit showTip(tr("导出失败")); });
+    connect(f.qrCodeWidget, &QrCodeImageShow::exported, this,
+            [this](const QString &path) { emit showTipAndView(tr("导出成功"), path, false); });
     connect(f.remarkWidget, &RemarkSetting::showTip, this, &MediaAnalyisWidget::showTip);
     connect(f.chartWidget, &MeasuringToolChartWidget::toExportChartExcel, this,
             &MediaAnalyisWidget::handleExportChartExcel);

@@ -52,6 +52,7 @@ public:
 
 signals:
     void showTip(const QString &message);
+    void showTipAndView(const QString &message, const QString &filePath, bool isAdd);
     void toUpdateImgThumbnail(const QString &filepath, const QImage &img);
     void toAddModifyDir(const QString &dir, int type);
     void openPdf(const QString &filePath, int pdfTemplateType);

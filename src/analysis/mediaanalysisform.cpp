@@ -60,16 +60,28 @@ SvgPushButton *videoBarButton(QWidget *parent, const QString &name, const QStrin
     return formIconButton(parent, name, icon, checkable, kVideoBarButton);
 }
 
+// A head-bar toggle that opens a folded column and closes it again; checked while open.
+SvgPushButton *columnToggle(QWidget *parent, const QString &name)
+{
+    auto *button = new SvgPushButton(parent);
+    button->setObjectName(name);
+    button->setCheckable(true);
+    button->setFixedSize(30, 30);
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton{border:none;} QPushButton:hover,QPushButton:checked{border:1px solid rgb(255,107,0);}"));
+    return button;
+}
+
 } // namespace
 
-void MediaAnalysisForm::setupUi(QWidget *page, const FolderSettings &folders)
+void MediaAnalysisForm::setupUi(QWidget *pageWidget, const FolderSettings &folders)
 {
     ensureAnalysisPanelResources();
     ensureBrowsingResources();
-    this->page = page;
-    page->resize(1183, 764);
-    leftSideWidget = buildFileColumn(page);
-    splitter_main = new QSplitter(Qt::Horizontal, page);
+    page = pageWidget;
+    pageWidget->resize(1183, 764);
+    leftSideWidget = buildFileColumn(pageWidget);
+    splitter_main = new QSplitter(Qt::Horizontal, pageWidget);
     splitter_main->setObjectName(QStringLiteral("splitter_main"));
     splitter_main->setHandleWidth(0);
     splitter_main->setChildrenCollapsible(true);
@@ -79,18 +91,18 @@ void MediaAnalysisForm::setupUi(QWidget *page, const FolderSettings &folders)
     splitter_main->addWidget(rightSideWidget);
     buildHeadBar();
     buildLeftBar();
-    imageAdjustSetting = new ImageAdjustSetting(page);
+    imageAdjustSetting = new ImageAdjustSetting(pageWidget);
     imageAdjustSetting->hide();
-    doodleOptWidget = new DoodleOptWidget(page);
+    doodleOptWidget = new DoodleOptWidget(pageWidget);
     doodleOptWidget->hide();
-    toolChartSelectWidget = new ToolChartSelectWidget(page);
+    toolChartSelectWidget = new ToolChartSelectWidget(pageWidget);
     toolChartSelectWidget->hide();
-    retranslateUi(page);
+    retranslateUi(pageWidget);
 }
 
-QWidget *MediaAnalysisForm::buildFileColumn(QWidget *page)
+QWidget *MediaAnalysisForm::buildFileColumn(QWidget *pageWidget)
 {
-    auto *column = new QWidget(page);
+    auto *column = new QWidget(pageWidget);
     column->setObjectName(QStringLiteral("leftSideWidget"));
     column->setFixedWidth(166);
     auto *layout = new QVBoxLayout(column);
@@ -170,11 +182,9 @@ QWidget *MediaAnalysisForm::buildMainColumn(QWidget *parent)
     optWidget->setAttribute(Qt::WA_StyledBackground);
     optWidget->setStyleSheet(
         QStringLiteral("#optWidget{color:white;font-size:14px;border-left:1px solid %1;}").arg(kBorderColor));
-    rightExpandBtn = new SvgPushButton(headWidget);
-    rightExpandBtn->setObjectName(QStringLiteral("rightExpandBtn"));
-    rightExpandBtn->setFixedSize(30, 30);
-    rightExpandBtn->setStyleSheet(QStringLiteral(
-        "QPushButton{border:none;} QPushButton:hover,QPushButton:checked{border:1px solid rgb(255,107,0);}"));
+    resultExpandBtn = columnToggle(headWidget, QStringLiteral("resultExpandBtn"));
+    rightExpandBtn = columnToggle(headWidget, QStringLiteral("rightExpandBtn"));
+    head->addWidget(resultExpandBtn);
     head->addWidget(optWidget, 8);
     head->addWidget(rightExpandBtn);
     layout->addWidget(headWidget);
@@ -370,11 +380,12 @@ void MediaAnalysisForm::buildLeftBar()
     doodleBtn = headBarButton(leftOptBar, QStringLiteral("doodleBtn"), QStringLiteral(":/analysis/ic_doodle"), true);
 }
 
-void MediaAnalysisForm::retranslateUi(QWidget *page)
+void MediaAnalysisForm::retranslateUi(QWidget *pageWidget)
 {
-    page->setWindowTitle(tr("Form"));
+    pageWidget->setWindowTitle(tr("Form"));
     addObjBtn->setToolTip(tr("添加分析对象"));
     removeObjBtn->setToolTip(tr("移除分析对象"));
+    resultExpandBtn->setToolTip(tr("展开侧栏"));
     rightExpandBtn->setToolTip(tr("展开侧栏"));
     photoBtn->setToolTip(tr("拍照"));
     fitScreenBtn->setToolTip(tr("1:1"));

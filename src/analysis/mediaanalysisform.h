@@ -67,6 +67,8 @@ public:
     QWidget *mainWidget = nullptr;
     QWidget *headWidget = nullptr;
     QWidget *optWidget = nullptr;
+    // Open and close the result and right columns where the page folds them.
+    SvgPushButton *resultExpandBtn = nullptr;
     SvgPushButton *rightExpandBtn = nullptr;
     QWidget *bodyWidget = nullptr;
     QFrame *line_2 = nullptr;
@@ -128,11 +130,11 @@ public:
     DoodleOptWidget *doodleOptWidget = nullptr;
     ToolChartSelectWidget *toolChartSelectWidget = nullptr;
 
-    void setupUi(QWidget *page, const FolderSettings &folders);
-    void retranslateUi(QWidget *page);
+    void setupUi(QWidget *pageWidget, const FolderSettings &folders);
+    void retranslateUi(QWidget *pageWidget);
 
 private:
-    QWidget *buildFileColumn(QWidget *page);
+    QWidget *buildFileColumn(QWidget *pageWidget);
     QWidget *buildMainColumn(QWidget *parent);
     QWidget *buildImageColumn(QWidget *parent);
     QWidget *buildRightColumn(QWidget *parent, const FolderSettings &folders);

@@ -55,13 +55,13 @@ KtrExportSnapshot exportSnapshot(const MeasuringToolChartWidget &chart, const An
 
 } // namespace
 
-MediaExports::MediaExports(const MediaExportsParts &parts, FolderSettings folders, const MediaToolRecords &records,
-                           const MediaAnalysisSeams &seams, QObject *parent)
+MediaExports::MediaExports(const MediaExportsParts &parts, FolderSettings folders, const MediaToolRecords &toolRecords,
+                           const MediaAnalysisSeams &pageSeams, QObject *parent)
     : QObject(parent)
     , ui(parts)
     , m_folders(folders)
-    , records(records)
-    , seams(seams)
+    , records(toolRecords)
+    , seams(pageSeams)
     , m_clock([] { return QDateTime::currentDateTime(); })
 { }
 
@@ -71,6 +71,19 @@ QStringList MediaExports::diffNames() const
     for (const TempListItem *row : ui.diffToolInfo->items())
         names.append(row->name);
     return names;
+}
+
+bool MediaExports::hasUnsavedPhoto() const
+{
+    return ui.analysisWidget->hasUnsavedPhoto(diffNames(), ui.colorPaletteBtn->customColorPalettes(),
+                                              ui.remarkWidget->remarkText());
+}
+
+bool MediaExports::saveOpenPhoto()
+{
+    AnalysisWidget *engine = ui.analysisWidget;
+    return engine->saveImageFile(engine->filePath(), diffNames(), ui.colorPaletteBtn->customColorPalettes(),
+                                 ui.remarkWidget->remarkText());
 }
 
 void MediaExports::delSave()
@@ -84,13 +97,15 @@ void MediaExports::delSave()
     if (path.endsWith(QLatin1String("jpg"))) {
         const QString answer
             = seams.saveFileName(ui.page, tr("保存"), saveAsStartName(path), QStringLiteral("(*.jpg)"));
-        if (!answer.isEmpty() && !engine->saveImageFile(answer, diffNames(), palettes, remark))
-            emit tipRequested(tr("保存失败"));
+        if (!answer.isEmpty())
+            emit tipRequested(engine->saveImageFile(answer, diffNames(), palettes, remark) ? tr("保存成功")
+                                                                                           : tr("保存失败"));
         return;
     }
     if (!path.endsWith(QLatin1String("ktr")))
         return;
-    const QString answer = seams.saveFileName(ui.page, tr("另存为"), saveAsStartName(path), QStringLiteral("(*.ktr)"));
+    const QString proposed = freeSaveAsName(path, [](const QString &name) { return QFileInfo::exists(name); });
+    const QString answer = seams.saveFileName(ui.page, tr("另存为"), proposed, QStringLiteral("(*.ktr)"));
     if (answer.isEmpty())
         return;
     if (answer == path) {

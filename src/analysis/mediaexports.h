@@ -51,12 +51,16 @@ public:
     using Clock = std::function<QDateTime()>;
 
     // folders: where screenshots and CSV files go; records: the tool results, read; seams: not owned.
-    MediaExports(const MediaExportsParts &parts, FolderSettings folders, const MediaToolRecords &records,
-                 const MediaAnalysisSeams &seams, QObject *parent = nullptr);
+    MediaExports(const MediaExportsParts &parts, FolderSettings folders, const MediaToolRecords &toolRecords,
+                 const MediaAnalysisSeams &pageSeams, QObject *parent = nullptr);
 
     // The local time of the screenshot and CSV names; tests set a fixed one.
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
+    // The open photo holds a change the save question asks about.
+    bool hasUnsavedPhoto() const;
+    // Saves the open photo over itself; false when that failed.
+    bool saveOpenPhoto();
     void delSave();
     void delPhoto();
     void delPdfExport();

@@ -14,10 +14,13 @@
 #include "measurepanels/temperaturetooloptwidget.h"
 #include "measurepanels/transformoptwidget.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,13 +37,19 @@ int bottomOf(const QWidget *widget)
     return widget->y() + widget->height();
 }
 
+void setColumnWidth(QSplitter *splitter, int index, int width)
+{
+    const int rest = std::max(0, splitter->width() - width);
+    splitter->setSizes(index == 0 ? QList<int> { width, rest } : QList<int> { rest, width });
+}
+
 } // namespace
 
-MediaPageLayout::MediaPageLayout(const MediaPageLayoutParts &parts, const MediaPageView &view,
-                                 PopupPosition imageAdjustPosition)
+MediaPageLayout::MediaPageLayout(const MediaPageLayoutParts &parts, const MediaPageView &pageView,
+                                 PopupPosition adjustPosition)
     : ui(parts)
-    , view(view)
-    , imageAdjustPosition(std::move(imageAdjustPosition))
+    , view(pageView)
+    , imageAdjustPosition(std::move(adjustPosition))
 { }
 
 void MediaPageLayout::relayout(QSize pageSize)
@@ -55,7 +64,10 @@ void MediaPageLayout::relayout(QSize pageSize)
     const int mainWidth = placeRightColumn(w, splitterWidth);
     const int bodySplitterWidth = std::max(0, mainWidth - 2);
     placeBody(mainWidth, h, bodySplitterWidth);
-    const int resultWidth = resultColumnCollapsed(view.scaleFactor, w) ? 0 : int(view.scaleFactor * 300);
+    const bool resultFolded = resultColumnCollapsed(view.scaleFactor, w);
+    ui.resultExpandBtn->setChecked(false);
+    ui.resultExpandBtn->setVisible(resultFolded);
+    const int resultWidth = resultFolded ? 0 : int(view.scaleFactor * 300);
     ui.splitter->setSizes({ resultWidth, std::max(0, bodySplitterWidth - resultWidth) });
 }
 
@@ -64,6 +76,7 @@ int MediaPageLayout::placeRightColumn(int pageWidth, int splitterWidth)
     const int needed = rightContentWidth();
     const bool collapse = rightColumnCollapsed(view.scaleFactor, needed, pageWidth);
     const int rightWidth = collapse ? 0 : rightColumnWidth(view.scaleFactor, needed);
+    ui.rightExpandBtn->setChecked(false);
     ui.rightExpandBtn->setVisible(collapse);
     const int mainWidth = std::max(0, splitterWidth - rightWidth);
     ui.splitter_main->setSizes({ mainWidth, rightWidth });
@@ -106,10 +119,23 @@ void MediaPageLayout::layoutBody(int index, int pageHeight)
 
 void MediaPageLayout::showRightPanel(bool open, int pageHeight)
 {
-    ui.rightExpandBtn->setVisible(!open);
-    const int rightWidth = open ? rightColumnWidth(view.scaleFactor, rightContentWidth()) : 0;
-    ui.splitter_main->setSizes({ std::max(0, ui.splitter_main->width() - rightWidth), rightWidth });
+    if (open && !ui.resultExpandBtn->isHidden() && ui.splitter->sizes().value(0) > 0) {
+        ui.resultExpandBtn->setChecked(false);
+        setColumnWidth(ui.splitter, 0, 0);
+    }
+    ui.rightExpandBtn->setChecked(open);
+    ui.rightExpandBtn->show();
+    setColumnWidth(ui.splitter_main, 1, open ? rightColumnWidth(view.scaleFactor, rightContentWidth()) : 0);
     layoutBody(0, pageHeight);
+}
+
+void MediaPageLayout::showResultPanel(bool open, int pageHeight)
+{
+    if (open && ui.splitter_main->sizes().value(1) > 0)
+        showRightPanel(false, pageHeight);
+    ui.resultExpandBtn->setChecked(open);
+    ui.resultExpandBtn->show();
+    setColumnWidth(ui.splitter, 0, open ? int(view.scaleFactor * 300) : 0);
 }
 
 void MediaPageLayout::applyListScale()
@@ -135,6 +161,8 @@ void MediaPageLayout::applySizes()
 
 void MediaPageLayout::placeHeadBar()
 {
+    oneRowPlaces.clear();
+    paletteRow = 0;
     const HeadBarMetrics m = headBarMetrics(view.scaleFactor);
     const int a = m.button;
     ui.saveBtn->setGeometry(m.spacing, 3, a, a);
@@ -201,7 +229,8 @@ void MediaPageLayout::placeLeftBar()
 
 void MediaPageLayout::repositionSideBarButton()
 {
-    ui.colorPaletteBtn->move(ui.optWidget->width() - ui.colorPaletteBtn->width() - kPaletteMargin, kPaletteMargin);
+    ui.colorPaletteBtn->move(ui.optWidget->width() - ui.colorPaletteBtn->width() - kPaletteMargin,
+                             kPaletteMargin + paletteRow * headBarMetrics(view.scaleFactor).barHeight);
 }
 
 bool MediaPageLayout::isCompact() const
@@ -211,16 +240,70 @@ bool MediaPageLayout::isCompact() const
 
 void MediaPageLayout::optWidgetResized()
 {
+    unwrapHeadBar();
     repositionSideBarButton();
-    if (ui.imageAdjustSetting->isVisible()) {
-        const QPoint at = imageAdjustPosition();
-        ui.imageAdjustSetting->moveDialog(at.x(), at.y());
-    }
     if (ui.colorPaletteBtn->x() < rightOf(ui.transformOptWidget) + kCompactGap && !isCompact())
         makeCompact();
     else if (ui.transformOptWidget->isHidden()
              && ui.colorPaletteBtn->x() >= rightOf(ui.transformOptWidget) + kCompactGap)
         makeWide();
+    wrapHeadBar();
+    if (ui.imageAdjustSetting->isVisible()) {
+        const QPoint at = imageAdjustPosition();
+        ui.imageAdjustSetting->moveDialog(at.x(), at.y());
+    }
+}
+
+void MediaPageLayout::wrapHeadBar()
+{
+    QVector<QWidget *> items;
+    for (QWidget *item : std::initializer_list<QWidget *> {
+             ui.saveBtn, ui.pdfBtn, ui.mouseTrackBtn, ui.toolOptWidget, ui.isothermModelWidget, ui.otherOptWidget,
+             ui.transformOptWidget, ui.isoMenuBtn, ui.moreTransformMenuBtn })
+        items.append(item);
+    items += ui.separators;
+    items.erase(std::remove_if(items.begin(), items.end(), [](const QWidget *item) { return item->isHidden(); }),
+                items.end());
+    std::sort(items.begin(), items.end(), [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+
+    // A group runs to its separator and moves to the next row as a whole when the row has no room.
+    const HeadBarMetrics m = headBarMetrics(view.scaleFactor);
+    const int rowEnd = ui.optWidget->width() - kPaletteMargin;
+    int row = 0;
+    int shift = 0;
+    int rowRight = 0;
+    for (int first = 0; first < items.size();) {
+        int last = first;
+        while (last + 1 < items.size() && !ui.separators.contains(items.at(last)))
+            ++last;
+        const int left = items.at(first)->x() - shift;
+        if (left > m.spacing && left + rightOf(items.at(last)) - items.at(first)->x() > rowEnd) {
+            ++row;
+            shift = items.at(first)->x() - m.spacing;
+        }
+        for (int i = first; i <= last; ++i) {
+            QWidget *item = items.at(i);
+            if (row == 0)
+                continue;
+            oneRowPlaces.insert(item, item->pos());
+            item->move(item->x() - shift, item->y() + row * m.barHeight);
+        }
+        rowRight = rightOf(items.at(last));
+        first = last + 1;
+    }
+    paletteRow = rowRight + kCompactGap > ui.colorPaletteBtn->x() ? row + 1 : row;
+    repositionSideBarButton();
+    const int headHeight = (paletteRow + 1) * m.barHeight;
+    ui.headWidget->setFixedHeight(headHeight);
+    ui.rightTitle->setFixedHeight(headHeight);
+}
+
+void MediaPageLayout::unwrapHeadBar()
+{
+    for (auto place = oneRowPlaces.cbegin(); place != oneRowPlaces.cend(); ++place)
+        place.key()->move(place.value());
+    oneRowPlaces.clear();
+    paletteRow = 0;
 }
 
 void MediaPageLayout::makeCompact()

@@ -5,6 +5,7 @@
 // compact arrangement for narrow windows, the left bar and the sizes that follow the DPI factor.
 // GUI thread only.
 
+#include <QHash>
 #include <QPoint>
 #include <QSize>
 #include <QVector>
@@ -22,6 +23,7 @@ class IsothermModelWidget;
 class MarkToolWidget;
 class MoreTransformMenuBtn;
 class OtherOptWidget;
+class QAbstractButton;
 class QScrollArea;
 class QSplitter;
 class QWidget;
@@ -44,7 +46,8 @@ struct MediaPageLayoutParts {
     QSplitter *splitter_main = nullptr;
     QWidget *headWidget = nullptr;
     QWidget *optWidget = nullptr;
-    QWidget *rightExpandBtn = nullptr;
+    QAbstractButton *resultExpandBtn = nullptr;
+    QAbstractButton *rightExpandBtn = nullptr;
     QWidget *bodyWidget = nullptr;
     QWidget *line_2 = nullptr;
     QSplitter *splitter = nullptr;
@@ -88,11 +91,14 @@ public:
     using PopupPosition = std::function<QPoint()>;
 
     // view: the page's scale and spacing, read.
-    MediaPageLayout(const MediaPageLayoutParts &parts, const MediaPageView &view, PopupPosition imageAdjustPosition);
+    MediaPageLayout(const MediaPageLayoutParts &parts, const MediaPageView &pageView, PopupPosition adjustPosition);
 
     void relayout(QSize pageSize);
     void layoutBody(int index, int pageHeight);
+    // A column opened by its toggle keeps the toggle, checked, to close it again; a column folded by
+    // the page width closes the other folded one, so the image keeps its room.
     void showRightPanel(bool open, int pageHeight);
+    void showResultPanel(bool open, int pageHeight);
     // The right column's panels changed their size: an open column too narrow for them widens, or
     // closes when the page has no room for that.
     void rightContentChanged(QSize pageSize);
@@ -106,7 +112,8 @@ public:
     void replaceHeadBar();
     void placeLeftBar();
     void repositionSideBarButton();
-    // optWidget was resized: palette button, image-adjust popup and the compact or wide arrangement.
+    // optWidget was resized: palette button, image-adjust popup, the compact or wide arrangement and,
+    // where even the compact bar does not fit beside the palette button, more rows.
     void optWidgetResized();
     // The bar is compact exactly while the transform menu button is shown.
     bool isCompact() const;
@@ -119,8 +126,14 @@ private:
     int rightContentWidth() const;
     void makeCompact();
     void makeWide();
+    // The bar's groups flow onto as many rows as its width needs; the head grows to hold them.
+    void wrapHeadBar();
+    // Back to one row, the places the arrangement gave.
+    void unwrapHeadBar();
 
     MediaPageLayoutParts ui;
     const MediaPageView &view;
     PopupPosition imageAdjustPosition;
+    QHash<QWidget *, QPoint> oneRowPlaces; // of the widgets the wrap moved
+    int paletteRow = 0;
 };

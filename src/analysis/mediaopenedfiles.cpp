@@ -66,16 +66,16 @@ void setIsothermControlsForPalette(QWidget &isothermBar, QWidget &isothermMenu, 
 }
 
 MediaOpenedFiles::MediaOpenedFiles(const MediaOpenedFilesParts &parts, FolderSettings folders, ImageSettings image,
-                                   MediaFileRecords &records, const MediaPageView &view,
-                                   const MediaAnalysisSeams &seams, MediaToolResults &results, QObject *parent)
+                                   MediaFileRecords &records, const MediaPageView &pageView,
+                                   const MediaAnalysisSeams &pageSeams, MediaToolResults &toolResults, QObject *parent)
     : QObject(parent)
     , ui(parts)
     , m_folders(folders)
     , m_image(image)
     , state(records)
-    , view(view)
-    , seams(seams)
-    , results(results)
+    , view(pageView)
+    , seams(pageSeams)
+    , results(toolResults)
 {
     connect(ui.analysisWidget, &AnalysisWidget::fileClosed, this, &MediaOpenedFiles::clearFileFields);
 }

@@ -95,8 +95,8 @@ public:
     // folders: the album a file's location is told against; image: the date-and-time mark. records:
     // written here only; view: the page's values, read; seams and results: not owned.
     MediaOpenedFiles(const MediaOpenedFilesParts &parts, FolderSettings folders, ImageSettings image,
-                     MediaFileRecords &records, const MediaPageView &view, const MediaAnalysisSeams &seams,
-                     MediaToolResults &results, QObject *parent = nullptr);
+                     MediaFileRecords &records, const MediaPageView &pageView, const MediaAnalysisSeams &pageSeams,
+                     MediaToolResults &toolResults, QObject *parent = nullptr);
 
     const MediaFileRecords &records() const { return state; }
 

@@ -25,12 +25,12 @@ const QString kHistogramName = QStringLiteral("histogramDisplayWidget");
 } // namespace
 
 MediaToolResults::MediaToolResults(const MediaToolResultsParts &parts, MediaToolRecords &records,
-                                   const MediaPageView &view, const MediaFileRecords &files, QObject *parent)
+                                   const MediaPageView &pageView, const MediaFileRecords &fileRecords, QObject *parent)
     : QObject(parent)
     , ui(parts)
     , state(records)
-    , view(view)
-    , files(files)
+    , view(pageView)
+    , files(fileRecords)
 { }
 
 MediaToolResults::~MediaToolResults()

@@ -60,8 +60,8 @@ public:
     static constexpr int kMaxDiffGroups = 16;
 
     // records: written here only; view and files: the page's and the opened files' values, read.
-    MediaToolResults(const MediaToolResultsParts &parts, MediaToolRecords &records, const MediaPageView &view,
-                     const MediaFileRecords &files, QObject *parent = nullptr);
+    MediaToolResults(const MediaToolResultsParts &parts, MediaToolRecords &records, const MediaPageView &pageView,
+                     const MediaFileRecords &fileRecords, QObject *parent = nullptr);
     ~MediaToolResults() override;
 
     const MediaToolRecords &records() const { return state; }

@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
 
+#include "analysis/analysiswidget.h"
 #include "analysis/mediaanalyiswidget.h"
+#include "analysis/mediaexports.h"
 #include "app/applog.h"
 #include "app/devicenotices.h"
 #include "app/dpiscaling.h"
@@ -20,6 +22,7 @@
 #include "filemodel/records/savetempadjustparam.h"
 #include "multiimg/multiimgstatisticwidget.h"
 #include "pdf/pdfeditwidget.h"
+#include "pdf/pdfreportexport.h"
 #include "platform/networklinkmonitor.h"
 #include "platform/suspendmonitor.h"
 #include "platform/usbhotplugsource.h"
@@ -29,6 +32,7 @@
 #include "widgets/fontsizemanager.h"
 #include "widgets/labels.h"
 #include "widgets/tipwidget.h"
+#include "widgets/waitingbox.h"
 #include "widgets/widgetresources.h"
 
 #include <QAbstractSocket>
@@ -83,6 +87,20 @@ const QString titleLineStyle = QStringLiteral(
     "background-color:\n qlineargradient(spread:pad,\n x1:0, y1:0, x2:1, y2:0,\nstop:0 rgba(255, 107, 0, 0.6), "
     "\nstop:0.5 rgba(255, 107, 0, 0.2), \nstop:1 rgba(255, 107, 0, 0.6)\n);\n\n");
 
+constexpr int closeRetryMs = 200;
+
+// The program's look on a message box: its colours and its buttons.
+void styleMessageBox(QMessageBox &box)
+{
+    box.setStyleSheet(QStringLiteral("QMessageBox{background-color: rgb(37, 40, 43);} QLabel{color: white;}"));
+    const QList<QAbstractButton *> buttons = box.buttons();
+    for (QAbstractButton *button : buttons) {
+        button->setStyleSheet(dialogButtonStyle());
+        button->setIcon(QIcon());
+        button->setMinimumSize(100, 30);
+    }
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -93,6 +111,11 @@ MainWindow::MainWindow(QWidget *parent)
     setObjectName(QStringLiteral("MainWindow"));
     connect(&DamagedFileNotices::instance(), &DamagedFileNotices::fileKeptAside, this, &MainWindow::tellDamagedFiles,
             Qt::QueuedConnection);
+    // Setters run on any thread; the toast is shown on this one.
+    SystemSettings::instance().setWriteFailureHandler([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { showTip(tr("设置无法保存，更改只在本次运行中有效")); }, Qt::QueuedConnection);
+    });
     SystemSettings::instance().loadSettings();
     changeLanguage();
 
@@ -112,6 +135,11 @@ MainWindow::MainWindow(QWidget *parent)
     watchScreens();
     connectPages();
     QTimer::singleShot(delayedStartMs, this, &MainWindow::delayedStart);
+    // Close requests that come while a save or an export runs make one close once it is done.
+    m_closeRetry = new QTimer(this);
+    m_closeRetry->setSingleShot(true);
+    m_closeRetry->setInterval(closeRetryMs);
+    connect(m_closeRetry, &QTimer::timeout, this, &QWidget::close);
     // SDL would otherwise take SIGINT and SIGTERM for its own event queue, which nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_Init(SDL_INIT_AUDIO);
@@ -119,6 +147,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    SystemSettings::instance().setWriteFailureHandler(nullptr);
     SDL_Quit();
 }
 
@@ -270,6 +299,7 @@ void MainWindow::connectPages()
     connect(m_browsingPage, &BrowsingPage::showTip, this, &MainWindow::showTip);
     connect(m_rtAnalysisPage, &RtAnalysisWidget::showTip, this, &MainWindow::showTip);
     connect(m_mediaAnalysisPage, &MediaAnalyisWidget::showTip, this, &MainWindow::showTip);
+    connect(m_mediaAnalysisPage, &MediaAnalyisWidget::showTipAndView, this, &MainWindow::showTipAndView);
     connect(m_mimgcountPage, &MultiImgStatisticWidget::showTip, this, &MainWindow::showTip);
     connect(m_netWidget, &NetWorkWidget::showTip, this, &MainWindow::showTip);
     connect(m_pdfEditPage, &PdfEditWidget::showTip, this, &MainWindow::showTip);
@@ -495,6 +525,7 @@ void MainWindow::delayedStart()
     SystemSettings &settings = SystemSettings::instance();
     QrCodeRecordsJson::instance().load(settings.qrRecordFile());
     removeLeftoverVoiceNotes(settings.appTempDir());
+    PdfReportExport::removeDeadWordWorkFolders(settings.appTempDir());
 }
 
 void MainWindow::tellDamagedFiles()
@@ -517,12 +548,7 @@ void MainWindow::tellDamagedFiles()
                                         QMessageBox::Ok, this);
     m_damagedFilesBox->setObjectName(QStringLiteral("damagedFilesBox"));
     m_damagedFilesBox->setAttribute(Qt::WA_DeleteOnClose);
-    m_damagedFilesBox->setStyleSheet(
-        QStringLiteral("QMessageBox{background-color: rgb(37, 40, 43);} QLabel{color: white;}"));
-    QAbstractButton *ok = m_damagedFilesBox->button(QMessageBox::Ok);
-    ok->setStyleSheet(dialogButtonStyle());
-    ok->setIcon(QIcon());
-    ok->setMinimumSize(100, 30);
+    styleMessageBox(*m_damagedFilesBox);
     m_damagedFilesBox->open();
 }
 
@@ -534,8 +560,38 @@ bool MainWindow::event(QEvent *event)
         m_normalBtn->clearFocus();
     } else if (event->type() == QEvent::ScreenChangeInternal) {
         checkDpiChange();
+    } else if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        qCDebug(lcApp) << "first paint" << width() << height();
     }
     return QFramelessMainWindow::event(event);
+}
+
+int MainWindow::askBeforeClose(const QString &question, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::Question, QString(), question, buttons, this);
+    box.setObjectName(QStringLiteral("closeQuestion"));
+    box.setEscapeButton(QMessageBox::Cancel);
+    styleMessageBox(box);
+    return box.exec();
+}
+
+bool MainWindow::confirmClose()
+{
+    MediaExports &photo = m_mediaAnalysisPage->exports();
+    if (photo.hasUnsavedPhoto()) {
+        const int answer = askBeforeClose(AnalysisWidget::tr("是否保存"),
+                                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel)
+            return false;
+        if (answer == QMessageBox::Save && !photo.saveOpenPhoto()) {
+            showTip(AnalysisWidget::tr("保存失败"));
+            return false;
+        }
+    }
+    return !m_pdfEditPage->hasUnexportedChanges()
+        || askBeforeClose(tr("报告尚未导出，是否不导出直接关闭？"), QMessageBox::Ok | QMessageBox::Cancel)
+        == QMessageBox::Ok;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -544,7 +600,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
     FavoriteJson::instance().save(settings.favoriteConfigDir());
     MarkJson::instance().save(settings.markConfigDir());
     QrCodeRecordsJson::instance().save(settings.qrRecordFile());
-    event->accept();
+    if (EWaitingBox::anyRunning()) {
+        // A save or an export runs: the window closes once it is done.
+        event->ignore();
+        m_closeRetry->start();
+        return;
+    }
+    event->setAccepted(confirmClose());
 }
 
 void MainWindow::changeEvent(QEvent *event)

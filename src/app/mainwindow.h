@@ -2,6 +2,7 @@
 
 #include "app/framelessmainwindow.h"
 
+#include <QMessageBox>
 #include <QPointer>
 
 class BrowsingPage;
@@ -11,9 +12,9 @@ class MultiImgStatisticWidget;
 class NavWidget;
 class NetWorkWidget;
 class PdfEditWidget;
-class QMessageBox;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 class QTranslator;
 class RtAnalysisWidget;
 class SettingWidget;
@@ -81,6 +82,9 @@ private:
     // Tells the user once of the damaged files kept aside so far.
     void tellDamagedFiles();
     void retranslate();
+    // Asks about the work the close would lose; false keeps the window open.
+    bool confirmClose();
+    int askBeforeClose(const QString &question, QMessageBox::StandardButtons buttons);
 
     QWidget *m_titleWidget = nullptr;
     SvgLabel *m_logoLabel = nullptr;
@@ -88,6 +92,7 @@ private:
     NetWorkWidget *m_netWidget = nullptr;
     QPushButton *m_minBtn = nullptr;
     QPushButton *m_normalBtn = nullptr;
+    bool m_painted = false; // the first paint is logged
     QPushButton *m_closeBtn = nullptr;
     QStackedWidget *m_stackedWidget = nullptr;
     BrowsingPage *m_browsingPage = nullptr;
@@ -101,5 +106,6 @@ private:
     QTranslator *m_translator = nullptr;
     QTranslator *m_qtTranslator = nullptr; // Qt's own texts: dialogs, standard buttons
     QPointer<QMessageBox> m_damagedFilesBox;
+    QTimer *m_closeRetry = nullptr;
     float m_dpiScale = 1.0f;
 };

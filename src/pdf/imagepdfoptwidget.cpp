@@ -359,7 +359,9 @@ void ImagePdfOptWidget::setUnits(int temperatureUnit, int distanceUnit)
     if (m_source.tempUnit() == temperatureUnit && m_source.distanceUnit() == distanceUnit)
         return;
     m_source.setUnits(temperatureUnit, distanceUnit);
-    refreshPages();
+    // The values change, not the layout: every item stays on its page.
+    for (int i = 0; i < m_stack->count(); ++i)
+        page(i)->refreshValues();
 }
 
 void ImagePdfOptWidget::setLoadObserver(std::function<void()> observer)

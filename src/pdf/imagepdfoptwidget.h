@@ -33,7 +33,7 @@ public:
 
     // False, with nothing changed, when the file's type cannot be read.
     bool setSourceFile(const QString &path);
-    // Stored in the data source; the pages made so far are refilled in them.
+    // Stored in the data source; the pages made so far show their values in them, the layout kept.
     void setUnits(int temperatureUnit, int distanceUnit);
     // Fills the data source from the source file; any thread, see above.
     void loadImageData();

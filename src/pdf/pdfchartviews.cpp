@@ -116,12 +116,12 @@ PdfLineChart::PdfLineChart(QWidget *parent)
     m_graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 3));
 }
 
-void PdfLineChart::setData(const PdfLineChartData &data, const QString &toolName)
+void PdfLineChart::setData(const PdfLineChartData &chartData, const QString &toolName)
 {
     nameLabel()->setText(toolName);
-    m_graph->setData(data.keys, data.values);
-    plot()->yAxis->setLabel(data.unitText);
-    plot()->yAxis->setRange(data.yLower, data.yUpper);
-    plot()->xAxis->setRange(0, data.keys.size() + 1);
+    m_graph->setData(chartData.keys, chartData.values);
+    plot()->yAxis->setLabel(chartData.unitText);
+    plot()->yAxis->setRange(chartData.yLower, chartData.yUpper);
+    plot()->xAxis->setRange(0, chartData.keys.size() + 1);
     refreshPlot();
 }

@@ -70,7 +70,7 @@ class PdfLineChart final : public PdfChartView {
 public:
     explicit PdfLineChart(QWidget *parent = nullptr);
 
-    void setData(const PdfLineChartData &data, const QString &toolName);
+    void setData(const PdfLineChartData &chartData, const QString &toolName);
     QCPGraph *graph() const { return m_graph; }
 
 private:

@@ -1,5 +1,6 @@
 #include "pdf/pdfeditwidget.h"
 
+#include "base/filenamelist.h"
 #include "base/units.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/thumbnails.h"
@@ -11,6 +12,7 @@
 #include "pdf/pdfeditdialogs.h"
 #include "pdf/pdfeditform.h"
 #include "pdf/pdfeditorresources.h"
+#include "pdf/pdfgraphicsviewwidget.h"
 #include "pdf/pdflog.h"
 #include "pdf/pdfreportexport.h"
 #include "widgets/fontsizemanager.h"
@@ -18,6 +20,7 @@
 #include "widgets/waitingbox.h"
 
 #include <QButtonGroup>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
 #include <QEvent>
@@ -25,6 +28,8 @@
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPicture>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -124,6 +129,7 @@ PdfEditWidget::PdfEditWidget(UnitSettings units, FolderSettings folders, QWidget
     connect(m_form->saveBtn, &QPushButton::clicked, this, &PdfEditWidget::exportPdf);
     connect(m_form->exportBtn, &QPushButton::clicked, this, &PdfEditWidget::exportFun);
     updateUnitSettings();
+    m_exportedDigest = reportDigest();
 }
 
 PdfEditWidget::~PdfEditWidget()
@@ -380,11 +386,14 @@ void PdfEditWidget::addPdfAnalysisObjItem()
     if (paths.isEmpty())
         return;
     m_loadStartTime = QTime::currentTime();
+    QStringList unreadable;
     for (const QString &path : paths) {
-        if (isRadiometricFile(path))
-            addAnalysisFile(path);
+        if (!isRadiometricFile(path) || !addAnalysisFile(path))
+            unreadable.append(path);
     }
     fixListHeight();
+    if (!unreadable.isEmpty())
+        emit showTip(textWithFileNames(tr("此文件不能分析"), unreadable));
     emit toOpenAllItems();
 }
 
@@ -627,7 +636,8 @@ void PdfEditWidget::exportPdf()
     QList<const ImagePdfOptWidget *> documents;
     for (const ImagePdfOptWidget *document : qAsConst(m_documents))
         documents.append(document);
-    m_exporter->exportPdf(documents, target);
+    if (m_exporter->exportPdf(documents, target))
+        m_exportedDigest = reportDigest();
 }
 
 void PdfEditWidget::exportWord()
@@ -641,7 +651,31 @@ void PdfEditWidget::exportWord()
     for (const ImagePdfOptWidget *document : qAsConst(m_documents))
         documents.append(document->wordContents());
     m_waiting = true;
-    m_exporter->exportWord(documents, target);
+    const bool exported = m_exporter->exportWord(documents, target);
     m_waiting = false;
+    if (exported)
+        m_exportedDigest = reportDigest();
     runDeferred();
+}
+
+QByteArray PdfEditWidget::reportDigest() const
+{
+    // Every change to a page or an item, in place or through the panels, shows in the print.
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (auto it = m_documents.cbegin(); it != m_documents.cend(); ++it) {
+        digest.addData(it.key().toUtf8());
+        for (int i = 0; i < it.value()->pageCount(); ++i) {
+            QPicture print;
+            QPainter painter(&print);
+            it.value()->page(i)->renderPage(&painter);
+            painter.end();
+            digest.addData(print.data(), int(print.size()));
+        }
+    }
+    return digest.result();
+}
+
+bool PdfEditWidget::hasUnexportedChanges() const
+{
+    return reportDigest() != m_exportedDigest;
 }

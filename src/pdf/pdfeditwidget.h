@@ -52,6 +52,8 @@ public:
     PdfAttrPanels *panels() const { return m_panels; }
     PdfReportExporter *exporter() const { return m_exporter; }
     bool isWaiting() const { return m_waiting; }
+    // The open reports differ from what the last successful export wrote; no report counts as exported.
+    bool hasUnexportedChanges() const;
 
 signals:
     void addComponentOpt(int opt);
@@ -111,6 +113,8 @@ private:
     void runDeferred();
     // The default target, or the save dialog's answer when that file exists; empty to stop.
     QString exportTarget(const QString &suffix, const QString &filter);
+    // What an export of the open reports would print, as a digest.
+    QByteArray reportDigest() const;
 
     UnitSettings m_units;
     FolderSettings m_folders;
@@ -137,4 +141,5 @@ private:
     bool m_waiting = false;
     QList<std::function<void()>> m_deferred;
     QList<QMetaObject::Connection> m_documentConnections;
+    QByteArray m_exportedDigest;
 };

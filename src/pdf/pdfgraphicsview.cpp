@@ -369,6 +369,9 @@ void PdfGraphicsView::delWidgetGeometryChange(const QString &itemName, const QRe
     if (i < 0)
         return;
     const PageItemEntry &entry = m_entries.at(i);
+    // A refill that keeps the item's size and place (new values only, as after a unit switch) moves nothing.
+    if (oldGeometryRect == newGeometryRect && entry.item->geometry() == newGeometryRect)
+        return;
     entry.item->setGeometry(newGeometryRect);
     entry.dropZone->setRect(newGeometryRect);
     const auto rowStartOf = [this](int index, qreal y) {
@@ -637,6 +640,13 @@ void PdfGraphicsView::refreshComponents()
             continue;
         m_catalogue.refill(*entry.item);
     }
+    updateThumbnail();
+}
+
+void PdfGraphicsView::refreshValues()
+{
+    for (const PageItemEntry &entry : qAsConst(m_entries))
+        m_catalogue.refillValues(*entry.item);
     updateThumbnail();
 }
 

@@ -61,6 +61,8 @@ public:
     // Null for an item type outside the catalogue; the item is in the scene, without drop zone or entry.
     PdfProxyWidget *createComponent(PdfComponentInfo record);
     void refreshComponents();
+    // The items show the source's values again where they are, every one keeping its place.
+    void refreshValues();
     // Takes every continuation part of a split table off the page and lays the rest out again; true when
     // there was one.
     bool removeContinuationParts();

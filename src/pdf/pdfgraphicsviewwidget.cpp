@@ -62,6 +62,11 @@ void PdfGraphicsviewWidget::refreshComponents()
     m_view->refreshComponents();
 }
 
+void PdfGraphicsviewWidget::refreshValues()
+{
+    m_view->refreshValues();
+}
+
 bool PdfGraphicsviewWidget::removeContinuationParts()
 {
     return m_view->removeContinuationParts();

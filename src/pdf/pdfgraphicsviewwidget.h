@@ -24,6 +24,7 @@ public:
     void insertComponentsAtTop(const PdfMoveComponetsInfo &records);
     PdfMoveComponetsInfo takeComponentsForGap(int startX, int startY, int lastHeight);
     void refreshComponents();
+    void refreshValues();
     void clearSelection();
     void requestPullUp();
     void setFirstPage(bool first);

@@ -407,6 +407,14 @@ PdfProxyWidget *PdfItemCatalogue::fromRecord(const PdfComponentInfo &r) const
     return result;
 }
 
+void PdfItemCatalogue::refillValues(PdfProxyWidget &item) const
+{
+    if (auto *rows = dynamic_cast<PdfNamedRowsTableItem *>(&item))
+        PdfTableDefaults::showChosenRows(*rows, source());
+    else
+        refill(item);
+}
+
 void PdfItemCatalogue::refill(PdfProxyWidget &item) const
 {
     PdfDataSource &s = source();

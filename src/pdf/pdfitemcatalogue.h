@@ -44,6 +44,9 @@ public:
 
     // Pictures, charts and the parameter, information, tool and comparison tables take the source's data.
     void refill(PdfProxyWidget &item) const;
+    // The same with the tool and comparison tables keeping their rows, parts of split tables included:
+    // new values only, as after a unit switch.
+    void refillValues(PdfProxyWidget &item) const;
 
 private:
     PdfProxyWidget *buildContent(int code, const QRectF &geometry) const;

@@ -22,8 +22,12 @@ public:
 
 protected:
     PdfTitleItem(const QRectF &bounds, int margin, int minimumWidth, int minimumHeight, QGraphicsItem *parent);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Centred while the title fits, else from its start, so that only its end is cut.
+    void fitAlignment();
+
     int m_fontSize = 30;
     QLineEdit *m_edit = nullptr;
 };

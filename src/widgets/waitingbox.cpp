@@ -9,6 +9,8 @@
 
 namespace {
 
+int runningBoxes = 0; // GUI thread only
+
 // The box covers the parent only to take its pointer input and paints nothing, so showing and hiding
 // it must not repaint what it covers: its updates stay off and it is never put on screen (Qt would
 // otherwise repaint the parent under it, all of it in a window composed through OpenGL). The
@@ -109,7 +111,15 @@ EWaitingBox::~EWaitingBox()
 int EWaitingBox::exec()
 {
     show();
-    return m_loop->exec();
+    ++runningBoxes;
+    const int result = m_loop->exec();
+    --runningBoxes;
+    return result;
+}
+
+bool EWaitingBox::anyRunning()
+{
+    return runningBoxes > 0;
 }
 
 void EWaitingBox::cancelExec()

@@ -42,6 +42,8 @@ public:
     ~EWaitingBox() override;
 
     int exec();
+    // True while a box runs its loop, that is while the work it waits for goes on.
+    static bool anyRunning();
     // Invalid when the box ended through cancelExec.
     QVariant result() const { return m_result; }
 

@@ -7,7 +7,6 @@
 #include "photofixtures.h"
 
 #include "analysis/analysisthread.h"
-#include "analysis/analysistoolactions.h"
 #include "analysis/analysiswidget.h"
 #include "graphics/graphicsview.h"
 #include "graphics/vimggraphicsview.h"

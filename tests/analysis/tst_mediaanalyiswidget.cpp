@@ -3,10 +3,13 @@
 // and the layout. The user's answers come through the page's seams.
 
 #include "../filemodel/filemodelfixtures.h"
+#include "../support/cuttexts.h"
 #include "../support/ownsettings.h"
+#include "../support/readonlyfiles.h"
 #include "ktrfixtures.h"
 #include "photofixtures.h"
 
+#include "albumparts/qrcodeimageshow.h"
 #include "analysis/analysiswidget.h"
 #include "analysis/histogramdisplaywidget.h"
 #include "analysis/measurementfileinfo.h"
@@ -19,10 +22,12 @@
 #include "base/writeguard.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
+#include "filemodel/photocontainer.h"
 #include "filemodel/thumbnails.h"
 #include "graphics/graphicsview.h"
 #include "measurepanels/diffmeasuringinfo.h"
 #include "measurepanels/gtemperaturemarkinfo.h"
+#include "measurepanels/irparamsetting.h"
 #include "measurepanels/isothermmodelwidget.h"
 #include "measurepanels/list/analysislistwidget.h"
 #include "measurepanels/list/analysisobjitem.h"
@@ -38,9 +43,11 @@
 #include "media/ui/vplayerwidget.h"
 #include "widgets/exportdialogs.h"
 #include "widgets/svgbuttons.h"
+#include "widgets/switches.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QScopeGuard>
 #include <QSplitter>
@@ -50,6 +57,7 @@
 #include <QtTest>
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -66,6 +74,35 @@ TempToolAllInfo result(const QString &name, float max, float min, float avg)
     info.min = min;
     info.avg = avg;
     return info;
+}
+
+TempToolSaveInfo savedTool(int type, int index, const QRectF &rect)
+{
+    TempToolSaveInfo tool;
+    tool.toolType = type;
+    tool.toolIndex = index;
+    tool.polygon = QPolygonF(QVector<QPointF> { rect.topLeft(), rect.bottomRight() });
+    return tool;
+}
+
+// The texts the list paints in the row of the named tool, left to right, without the name.
+QStringList paintedRow(TempListWidget *list, const QString &name)
+{
+    const QList<CutTexts::DrawnText> texts = CutTexts::drawnTexts(list->viewport());
+    const auto named = std::find_if(texts.begin(), texts.end(),
+                                    [&](const CutTexts::DrawnText &drawn) { return drawn.text == name; });
+    if (named == texts.end())
+        return {};
+    QList<CutTexts::DrawnText> row;
+    for (const CutTexts::DrawnText &drawn : texts) {
+        if (drawn.text != name && std::abs(drawn.box.center().y() - named->box.center().y()) < 2)
+            row.append(drawn);
+    }
+    std::sort(row.begin(), row.end(), [](const auto &a, const auto &b) { return a.box.x() < b.box.x(); });
+    QStringList cells;
+    for (const CutTexts::DrawnText &drawn : qAsConst(row))
+        cells.append(drawn.text);
+    return cells;
 }
 
 QStringList rowNames(const QList<TempListItem *> &rows)
@@ -150,6 +187,7 @@ private slots:
     void sortOrdersWithNaN();
     void comparisonGroups();
     void playbackAddsNoWholeImagePoint();
+    void seekBarGoesToTheFrameAsked();
     void isothermFollowsAreaTool();
 
     void toolLimit();
@@ -161,8 +199,10 @@ private slots:
     void customPaletteStored();
 
     void saveAsNamesAndChecks();
+    void qrCodeExportSaidWithView();
     void saveQuestionOnlyAfterChange();
     void refusedFolderFailsEverySave();
+    void readOnlyTargetIsNotReplaced();
     void screenshotNames();
     void templateAskedOnce();
     void csvExport_data();
@@ -175,12 +215,19 @@ private slots:
     void compactHeadBar();
     void unitChange();
     void dpiChangeKeepsFiles();
+    void excludedToolDashed_data();
+    void excludedToolDashed();
+    void familyAResolutionFromFile();
+    void familyABarEndsWithoutValues();
+    void emptyPageDewPoint();
 
 private:
     std::unique_ptr<MediaAnalyisWidget> makePage();
+    std::unique_ptr<MediaAnalyisWidget> familyAPage();
     QString photo(const QString &path, const QString &remark = QString(), const QStringList &diffs = {});
     QString recording(const QString &name);
     void feedTools(MediaAnalyisWidget &page);
+    void checkInPlaceSaveFails(MediaAnalyisWidget &page, QSignalSpy &tips, const QString &jpg);
 
     QTemporaryDir m_dir;
     QString m_album;
@@ -226,14 +273,8 @@ QString TestMediaAnalyisWidget::photo(const QString &path, const QString &remark
 
 QString TestMediaAnalyisWidget::recording(const QString &name)
 {
-    using namespace KtrFixtures;
-    const QVector<QByteArray> records
-        = compactRecords({ familyBRecord(1000), familyBRecord(2000), familyBRecord(3000) });
-    const QByteArray bytes = Fixtures::videoFirstRecording(
-        m_mp4, Fixtures::jpeg(Fixtures::testPicture(200, 150)), rawFrames(3), records,
-        familyBDocument(1700000000000LL, QStringLiteral("QR"), QStringLiteral("SN1")), kFamilyB);
     const QString path = m_dir.filePath(name);
-    return Fixtures::writeFile(path, bytes) ? path : QString();
+    return Fixtures::writeFile(path, KtrFixtures::videoFirstFamilyB(m_mp4)) ? path : QString();
 }
 
 void TestMediaAnalyisWidget::feedTools(MediaAnalyisWidget &page)
@@ -488,6 +529,60 @@ void TestMediaAnalyisWidget::playbackAddsNoWholeImagePoint()
     QVERIFY(!chart->recordedTimes().contains(-1));
 }
 
+// A recording with a single key frame, at its start: a click in the middle of the seek bar and a
+// drag on it show the frames asked, and the handle and the time stay where the user put them.
+void TestMediaAnalyisWidget::seekBarGoesToTheFrameAsked()
+{
+    using namespace KtrFixtures;
+    constexpr int kFrames = 12; // 6 s at 2 frames per second
+    const QByteArray mp4 = oneKeyFrameSensorMp4(m_dir.path(), kFrames);
+    QVERIFY(!mp4.isEmpty());
+    QVector<QJsonObject> records;
+    for (int i = 0; i < kFrames; ++i)
+        records.append(familyBRecord(1000 * (i + 1)));
+    const QString path = m_dir.filePath(QStringLiteral("onekey.ktr"));
+    QVERIFY(Fixtures::writeFile(
+        path,
+        Fixtures::videoFirstRecording(
+            mp4, Fixtures::jpeg(Fixtures::testPicture(200, 150)), rawFrames(kFrames), compactRecords(records),
+            familyBDocument(1700000000000LL, QStringLiteral("QR"), QStringLiteral("SN1")), kFamilyB)));
+    auto page = makePage();
+    page->show();
+    QSignalSpy frames(page->analysisWidget(), &AnalysisWidget::toUpdateUi);
+    page->delAnalysis(path);
+    VPlayerWidget *bar = page->form().playerWidget;
+    Slider *slider = bar->seekSlider();
+    QTRY_COMPARE(slider->maximum(), 60);
+    const auto at = [slider](int value) {
+        return QPoint((value * slider->width() + slider->maximum() - 1) / slider->maximum(), slider->height() / 2);
+    };
+    const auto mouse = [slider](QEvent::Type type, QPoint point, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, point, slider->mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(slider, &event);
+    };
+    mouse(QEvent::MouseButtonPress, at(30), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, at(30), Qt::NoButton);
+    QTRY_VERIFY(!frames.isEmpty() && frames.last().first().toInt() == 6);
+    QTest::qWait(300);
+    QCOMPARE(frames.last().first().toInt(), 6);
+    QCOMPARE(slider->value(), 30);
+    QCOMPARE(bar->currentTimeLabel()->text(), QStringLiteral("00:00:03"));
+    // A press seeks at once; the release of the drag seeks again.
+    mouse(QEvent::MouseButtonPress, at(15), Qt::LeftButton);
+    mouse(QEvent::MouseMove, at(30), Qt::LeftButton);
+    mouse(QEvent::MouseMove, at(45), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, at(45), Qt::NoButton);
+    // The slider maps a dragged handle by its style: the value it was let go at is the one asked.
+    const int asked = slider->value();
+    QVERIFY(asked >= 40 && asked < 50);
+    const int frame = asked / 5; // tenths of a second to frames of 0.5 s
+    QTRY_VERIFY(frames.last().first().toInt() == frame);
+    QTest::qWait(300);
+    QCOMPARE(frames.last().first().toInt(), frame);
+    QCOMPARE(slider->value(), asked);
+    QCOMPARE(bar->currentTimeLabel()->text(), QStringLiteral("00:00:04"));
+}
+
 void TestMediaAnalyisWidget::isothermFollowsAreaTool()
 {
     auto page = makePage();
@@ -634,18 +729,30 @@ void TestMediaAnalyisWidget::customPaletteStored()
 void TestMediaAnalyisWidget::saveAsNamesAndChecks()
 {
     auto page = makePage();
+    QSignalSpy tips(page.get(), &MediaAnalyisWidget::showTip);
     const QString jpg = photo(QStringLiteral("album/named.jpg"));
     page->delAnalysis(jpg);
+    QTRY_VERIFY(!page->analysisWidget()->displayImage().isNull());
+    m_user.saveAnswer = jpg;
     page->delSave();
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("保存成功"));
+    // A recording's proposal names a free file beside it, never the open one.
     const QString ktr = recording(QStringLiteral("named.ktr"));
+    QVERIFY(Fixtures::writeFile(m_dir.filePath(QStringLiteral("named_1.ktr")), QByteArray("taken")));
     page->delAnalysis(ktr);
-    QSignalSpy tips(page.get(), &MediaAnalyisWidget::showTip);
     m_user.saveAnswer = ktr;
     page->delSave();
     QCOMPARE(m_user.captions, (QStringList { QStringLiteral("保存"), QStringLiteral("另存为") }));
-    QCOMPARE(m_user.startNames, (QStringList { saveAsStartName(jpg), saveAsStartName(ktr) }));
+    QCOMPARE(m_user.startNames, (QStringList { saveAsStartName(jpg), m_dir.filePath(QStringLiteral("named_2")) }));
     QCOMPARE(m_user.filters, (QStringList { QStringLiteral("(*.jpg)"), QStringLiteral("(*.ktr)") }));
     QCOMPARE(tips.last().at(0).toString(), QStringLiteral("当前文件正在分析无法保存"));
+    // Taking the proposal as it is saves.
+    m_user.saveAnswer = m_user.startNames.last() + QStringLiteral(".ktr");
+    tips.clear();
+    page->delSave();
+    QTRY_COMPARE(tips.count(), 1);
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("保存成功"));
+    QVERIFY(QFileInfo::exists(m_user.saveAnswer));
 
     const QString copy = m_dir.filePath(QStringLiteral("copy.ktr"));
     m_user.saveAnswer = copy;
@@ -653,6 +760,27 @@ void TestMediaAnalyisWidget::saveAsNamesAndChecks()
     page->delSave();
     QCOMPARE(tips.last().at(0).toString(), QStringLiteral("空间不足"));
     QVERIFY(!QFileInfo::exists(copy));
+}
+
+// The picture's QR code written as a PDF is said with the link to it; a failure without.
+void TestMediaAnalyisWidget::qrCodeExportSaidWithView()
+{
+    auto page = makePage();
+    QrCodeImageShow *panel = page->form().qrCodeWidget;
+    panel->setQrText(QStringLiteral("album/site A"));
+    QString target = m_dir.filePath(QStringLiteral("code.pdf"));
+    panel->setSaveFileAsker([&target] { return target; });
+    QSignalSpy viewed(page.get(), &MediaAnalyisWidget::showTipAndView);
+    QSignalSpy tips(page.get(), &MediaAnalyisWidget::showTip);
+    panel->on_exportBtn_clicked();
+    QCOMPARE(viewed.count(), 1);
+    QCOMPARE(viewed.first().at(0).toString(), QStringLiteral("导出成功"));
+    QCOMPARE(viewed.first().at(1).toString(), target);
+    target = m_dir.filePath(QStringLiteral("missing/code.pdf"));
+    panel->on_exportBtn_clicked();
+    QCOMPARE(viewed.count(), 1);
+    QCOMPARE(tips.count(), 1);
+    QCOMPARE(tips.first().at(0).toString(), QStringLiteral("导出失败"));
 }
 
 // Leaving a photo asks "是否保存" only when it was changed since it was opened or saved; a save that
@@ -674,6 +802,7 @@ void TestMediaAnalyisWidget::saveQuestionOnlyAfterChange()
     page->thumbnailListViewAnalysisClicked(list->itemAt(0));
     QCOMPARE(page->analysisWidget()->filePath(), first);
     QCOMPARE(asked, 0);
+    QTRY_VERIFY(!page->analysisWidget()->displayImage().isNull());
 
     // A tool drawn on the first photo: asked and saved in place; afterwards it counts as unchanged.
     QVERIFY(
@@ -699,6 +828,17 @@ void TestMediaAnalyisWidget::saveQuestionOnlyAfterChange()
     QCOMPARE(Fixtures::readFile(first), before);
 }
 
+// The photo opened and saved in place: the save says it failed and the file stays as it was.
+void TestMediaAnalyisWidget::checkInPlaceSaveFails(MediaAnalyisWidget &page, QSignalSpy &tips, const QString &jpg)
+{
+    const QByteArray original = Fixtures::readFile(jpg);
+    page.delAnalysis(jpg);
+    m_user.saveAnswer = jpg;
+    page.delSave();
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("保存失败"));
+    QCOMPARE(Fixtures::readFile(jpg), original);
+}
+
 // Every save and export of the page into a folder that takes no file says it failed and leaves the
 // files there as they were.
 void TestMediaAnalyisWidget::refusedFolderFailsEverySave()
@@ -710,16 +850,11 @@ void TestMediaAnalyisWidget::refusedFolderFailsEverySave()
     const QString ktr = recording(QStringLiteral("refusedsource.ktr"));
     const QString csv = refused + QStringLiteral("/stats.csv");
     QVERIFY(!jpg.isEmpty() && !ktr.isEmpty() && Fixtures::writeFile(csv, QByteArray("old")));
-    const QByteArray original = Fixtures::readFile(jpg);
     WriteGuard::setFolderRefusal([refused](const QString &folder) { return folder == refused; });
     const auto cleanup = qScopeGuard([] { WriteGuard::setFolderRefusal(nullptr); });
     QSignalSpy tips(page.get(), &MediaAnalyisWidget::showTip);
 
-    page->delAnalysis(jpg);
-    m_user.saveAnswer = jpg; // in place
-    page->delSave();
-    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("保存失败"));
-    QCOMPARE(Fixtures::readFile(jpg), original);
+    checkInPlaceSaveFails(*page, tips, jpg);
     m_user.saveAnswer = refused + QStringLiteral("/copy.jpg");
     tips.clear();
     page->delSave();
@@ -740,6 +875,32 @@ void TestMediaAnalyisWidget::refusedFolderFailsEverySave()
              (QStringList { QStringLiteral("kept.jpg"), QStringLiteral("stats.csv") }));
 }
 
+// A photo or recording the user made read-only is not replaced by a save; the save says it failed.
+// Root may write anything, so the seam judges by the owner's write bit, as for an ordinary user.
+void TestMediaAnalyisWidget::readOnlyTargetIsNotReplaced()
+{
+    auto page = makePage();
+    const QString jpg = photo(QStringLiteral("readonly/kept.jpg"));
+    const QString ktr = recording(QStringLiteral("readonlysource.ktr"));
+    const QString ktrTarget = m_dir.filePath(QStringLiteral("readonly/kept.ktr"));
+    QVERIFY(!jpg.isEmpty() && !ktr.isEmpty() && Fixtures::writeFile(ktrTarget, QByteArray("old")));
+    QVERIFY(ReadOnlyFiles::makeReadOnly(jpg) && ReadOnlyFiles::makeReadOnly(ktrTarget));
+    const ReadOnlyFiles seam;
+    QSignalSpy tips(page.get(), &MediaAnalyisWidget::showTip);
+
+    checkInPlaceSaveFails(*page, tips, jpg);
+
+    page->delAnalysis(ktr);
+    m_user.saveAnswer = ktrTarget;
+    tips.clear();
+    page->delSave();
+    QTRY_COMPARE(tips.count(), 1);
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("保存失败"));
+    QCOMPARE(Fixtures::readFile(ktrTarget), QByteArray("old"));
+    QCOMPARE(QDir(QFileInfo(jpg).path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList { QStringLiteral("kept.jpg"), QStringLiteral("kept.ktr") }));
+}
+
 void TestMediaAnalyisWidget::screenshotNames()
 {
     auto page = makePage();
@@ -753,6 +914,7 @@ void TestMediaAnalyisWidget::screenshotNames()
     QCOMPARE(tips.count(), 0);
 
     page->delAnalysis(recording(QStringLiteral("shot.ktr")));
+    QTRY_VERIFY(!page->analysisWidget()->displayImage().isNull());
     const QString first = m_album + QStringLiteral("/IMG20240305101112345.jpg");
     const QString second = m_album + QStringLiteral("/IMG20240305101112346.jpg");
     page->delPhoto();
@@ -863,7 +1025,10 @@ void TestMediaAnalyisWidget::columnsCollapse()
 void TestMediaAnalyisWidget::sizesAtScale15()
 {
     auto page = makePage();
+    page->resize(2400, 800);
+    page->show();
     page->dpiToChangedUI(1.5f, 21);
+    QCoreApplication::processEvents();
     MediaAnalysisForm &f = page->form();
     QCOMPARE(f.saveBtn->size(), QSize(40, 40));
     QCOMPARE(f.headWidget->height(), 46);
@@ -880,7 +1045,7 @@ void TestMediaAnalyisWidget::compactHeadBar()
     QCoreApplication::processEvents();
     MediaAnalysisForm &f = page->form();
     QVERIFY(f.moreTransformMenuBtn->isHidden());
-    page->resize(900, 800);
+    page->resize(1280, 800);
     QCoreApplication::processEvents();
     QVERIFY(!f.moreTransformMenuBtn->isHidden());
     QVERIFY(f.transformOptWidget->isHidden());
@@ -925,4 +1090,79 @@ void TestMediaAnalyisWidget::dpiChangeKeepsFiles()
 }
 
 QTEST_MAIN(TestMediaAnalyisWidget)
+void TestMediaAnalyisWidget::excludedToolDashed_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("celsius") << QStringLiteral("\u2103");
+    QTest::newRow("fahrenheit") << QStringLiteral("\u2109");
+}
+
+// A tool whose pixels are all excluded shows dashes without a unit, in each unit, beside a measured one.
+void TestMediaAnalyisWidget::excludedToolDashed()
+{
+    QFETCH(QString, unit);
+    SaveImgJson json = PhotoFixtures::familyBCDocument(4, 3, 0, true);
+    PhotoFixtures::setTools(json,
+                            { savedTool(ToolRect, 1, QRectF(100, 100, 20, 20)),
+                              savedTool(ToolRect, 2, QRectF(200, 200, 20, 20)),
+                              savedTool(ToolShield, 1, QRectF(90, 90, 40, 40)) },
+                            4);
+    const QString file
+        = m_dir.filePath(QStringLiteral("album/excluded-%1.jpg").arg(QLatin1String(QTest::currentDataTag())));
+    QVERIFY(PhotoFixtures::writeFamilyBC(file, json, 4));
+    m_own.settings.setTempUnit(unit);
+    const auto restore = qScopeGuard([this] { m_own.settings.setTempUnit(QStringLiteral("\u2103")); });
+    auto page = makePage();
+    page->applyUnitSettings();
+    page->show();
+    page->delAnalysis(file);
+    TempListWidget *list = page->form().tempToolInfo->listWidget();
+    QTRY_COMPARE(paintedRow(list, QStringLiteral("R2")).size(), 3);
+    for (const QString &cell : paintedRow(list, QStringLiteral("R2")))
+        QVERIFY2(cell.endsWith(unit) && cell.at(0).isDigit(), qPrintable(cell));
+    QCOMPARE(paintedRow(list, QStringLiteral("R1")),
+             (QStringList { QStringLiteral("--"), QStringLiteral("--"), QStringLiteral("--") }));
+}
+
+// A family A photo taken without the camera's parameter files, opened on the page.
+std::unique_ptr<MediaAnalyisWidget> TestMediaAnalyisWidget::familyAPage()
+{
+    const QString file = m_dir.filePath(QStringLiteral("album/familyA.jpg"));
+    if (!writeRadiometricPhoto(file, Fixtures::testPicture(64, 48), PhotoFixtures::familyADocument(256, 192), 16))
+        return nullptr;
+    auto page = makePage();
+    page->show();
+    page->delAnalysis(file);
+    return page->analysisWidget()->filePath() == file ? std::move(page) : nullptr;
+}
+
+// Family A has no row in the model table: the resolution is the one the photo holds.
+void TestMediaAnalyisWidget::familyAResolutionFromFile()
+{
+    const auto page = familyAPage();
+    QVERIFY(page);
+    QTRY_COMPARE(page->form().measurementFileInfo->irResolution(), QStringLiteral("256x192"));
+}
+
+// Without the camera's parameter files the frame has no temperatures: no value at the colour bar's ends.
+void TestMediaAnalyisWidget::familyABarEndsWithoutValues()
+{
+    const auto page = familyAPage();
+    QVERIFY(page);
+    const QLabel *top = page->form().colorBar->findChild<QLabel *>(QStringLiteral("topLabel"));
+    const QLabel *bottom = page->form().colorBar->findChild<QLabel *>(QStringLiteral("bottomLabel"));
+    QVERIFY(top && bottom);
+    QTRY_VERIFY(!top->text().isEmpty());
+    QCOMPARE(top->text(), QStringLiteral("--"));
+    QCOMPARE(bottom->text(), QStringLiteral("--"));
+}
+
+void TestMediaAnalyisWidget::emptyPageDewPoint()
+{
+    auto page = makePage();
+    const auto *dew = page->form().irSetting->findChild<QDoubleSpinBox *>(QStringLiteral("dewPointValue"));
+    QVERIFY(dew);
+    QCOMPARE(dew->text(), QStringLiteral("13.86\u2103"));
+}
+
 #include "tst_mediaanalyiswidget.moc"

@@ -90,7 +90,7 @@ void TestMediaLayout::expandOpensToThePanelsWidth()
     QTRY_VERIFY(!f.rightExpandBtn->isHidden());
     f.rightExpandBtn->click();
     QCoreApplication::processEvents();
-    QVERIFY(f.rightExpandBtn->isHidden());
+    QVERIFY(f.rightExpandBtn->isChecked());
     QVERIFY(f.splitter_main->sizes().value(1) > 0);
     QTRY_VERIFY(panelsFit(f));
 }

@@ -45,6 +45,7 @@ struct LayoutRig {
     QWidget *rightSideWidget = new QWidget(splitter_main);
     QWidget *headWidget = new QWidget(mainWidget);
     QWidget *optWidget = new QWidget(headWidget);
+    QPushButton *resultExpandBtn = new QPushButton(headWidget);
     QPushButton *rightExpandBtn = new QPushButton(headWidget);
     QWidget *bodyWidget = new QWidget(mainWidget);
     QFrame *line_2 = new QFrame(bodyWidget);
@@ -90,6 +91,8 @@ struct LayoutRig {
         rightScrollArea->setWidgetResizable(true);
         leftSideWidget->setMaximumWidth(160);
         // As the form makes them.
+        resultExpandBtn->setCheckable(true);
+        rightExpandBtn->setCheckable(true);
         splitter_main->setHandleWidth(0);
         splitter->setHandleWidth(0);
         isoMenuBtn->hide();
@@ -108,6 +111,7 @@ struct LayoutRig {
         parts.splitter_main = splitter_main;
         parts.headWidget = headWidget;
         parts.optWidget = optWidget;
+        parts.resultExpandBtn = resultExpandBtn;
         parts.rightExpandBtn = rightExpandBtn;
         parts.bodyWidget = bodyWidget;
         parts.line_2 = line_2;
@@ -183,6 +187,8 @@ private slots:
     void sizesFollowTheScale_data();
     void sizesFollowTheScale();
     void narrowHeadBarIsCompactAcrossScales();
+    void headBarTooNarrowForOneRowWraps_data();
+    void headBarTooNarrowForOneRowWraps();
 };
 
 void TestMediaPageLayout::columnsFollowThePageWidth_data()
@@ -213,6 +219,7 @@ void TestMediaPageLayout::columnsFollowThePageWidth()
     QCOMPARE(rig.splitter_main->geometry(), QRect(160, 0, std::max(0, width - 160), 800));
     QCOMPARE(rig.splitter_main->sizes().value(1), rightWidth);
     QCOMPARE(rig.rightExpandBtn->isHidden(), rightWidth > 0);
+    QCOMPARE(rig.resultExpandBtn->isHidden(), resultWidth > 0);
     QCOMPARE(rig.splitter->sizes().value(0), resultWidth);
     // The body sits under the head bar, as wide as the main column.
     const int headHeight = rig.headWidget->height();
@@ -232,8 +239,21 @@ void TestMediaPageLayout::rightColumnOpensAndClosesByHand()
 
     rig.layout->showRightPanel(true, 800);
     QCOMPARE(rig.splitter_main->sizes().value(1), 300);
-    QVERIFY(rig.rightExpandBtn->isHidden());
+    // The toggle stays to close the column again.
+    QVERIFY(!rig.rightExpandBtn->isHidden());
+    QVERIFY(rig.rightExpandBtn->isChecked());
     QCOMPARE(rig.bodyWidget->width(), rig.splitter_main->sizes().value(0));
+
+    // The folded result column opens in its place: the two do not squeeze the image together.
+    rig.layout->showResultPanel(true, 800);
+    QCOMPARE(rig.splitter->sizes().value(0), 300);
+    QVERIFY(rig.resultExpandBtn->isChecked());
+    QCOMPARE(rig.splitter_main->sizes().value(1), 0);
+    QVERIFY(!rig.rightExpandBtn->isChecked());
+    rig.layout->showRightPanel(true, 800);
+    QCOMPARE(rig.splitter->sizes().value(0), 0);
+    QVERIFY(!rig.resultExpandBtn->isHidden());
+    QVERIFY(!rig.resultExpandBtn->isChecked());
 
     rig.layout->showRightPanel(false, 800);
     QCOMPARE(rig.splitter_main->sizes().value(1), 0);
@@ -284,10 +304,10 @@ void TestMediaPageLayout::narrowHeadBarIsCompactAcrossScales()
     QVERIFY(!rig.compact());
     const int wideOtherX = rig.otherOptWidget->x();
 
-    rig.resizeHeadBar(500);
+    rig.resizeHeadBar(1050);
     QVERIFY(rig.compact());
     QCOMPARE(rig.otherOptWidget->x(), rightOf(rig.separators.at(2)));
-    QCOMPARE(rightOf(rig.colorPaletteBtn), 495);
+    QCOMPARE(rightOf(rig.colorPaletteBtn), 1045);
 
     // A new scale places the bar again and keeps it compact while the width is short.
     rig.applyScale(1.5);
@@ -304,6 +324,53 @@ void TestMediaPageLayout::narrowHeadBarIsCompactAcrossScales()
     QCOMPARE(rig.otherOptWidget->x(), rightOf(rig.separators.at(3)));
     QVERIFY(rig.otherOptWidget->x() > wideOtherX);
     QCOMPARE(rig.imageAdjustSetting->frame()->pos(), kImageAdjustAt);
+}
+
+void TestMediaPageLayout::headBarTooNarrowForOneRowWraps_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("width");
+    QTest::newRow("1, 900 px") << 1.0 << 900;
+    QTest::newRow("1, 500 px") << 1.0 << 500;
+    QTest::newRow("1.5, 1100 px") << 1.5 << 1100;
+}
+
+// No control of the head bar lies over another or past the bar; the head grows by whole rows, and a
+// wider bar goes back to one row.
+void TestMediaPageLayout::headBarTooNarrowForOneRowWraps()
+{
+    QFETCH(double, scale);
+    QFETCH(int, width);
+    LayoutRig rig;
+    rig.optWidget->resize(2400, 40);
+    rig.applyScale(scale);
+    const int rowHeight = rig.headWidget->height();
+    rig.resizeHeadBar(width);
+    rig.optWidget->resize(width, rig.headWidget->height());
+
+    QList<QWidget *> shown { rig.colorPaletteBtn };
+    for (QWidget *item : rig.optWidget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!item->isHidden() && item != rig.colorPaletteBtn)
+            shown.append(item);
+    }
+    for (int i = 0; i < shown.size(); ++i) {
+        QVERIFY2(rig.optWidget->rect().contains(shown.at(i)->geometry()), shown.at(i)->metaObject()->className());
+        for (int j = i + 1; j < shown.size(); ++j) {
+            QVERIFY2(!shown.at(i)->geometry().intersects(shown.at(j)->geometry()),
+                     qPrintable(QStringLiteral("%1 over %2")
+                                    .arg(QLatin1String(shown.at(i)->metaObject()->className()),
+                                         QLatin1String(shown.at(j)->metaObject()->className()))));
+        }
+    }
+    QVERIFY(rig.headWidget->height() > rowHeight);
+    QCOMPARE(rig.headWidget->height() % rowHeight, 0);
+    QCOMPARE(rig.rightTitle->height(), rig.headWidget->height());
+
+    rig.resizeHeadBar(2400);
+    QCOMPARE(rig.headWidget->height(), rowHeight);
+    QCOMPARE(rig.saveBtn->y(), 3);
+    QCOMPARE(rig.colorPaletteBtn->y(), 5);
+    QVERIFY(!rig.compact());
 }
 
 QTEST_MAIN(TestMediaPageLayout)

@@ -26,6 +26,7 @@
 #include "widgets/exportdialogs.h"
 #include "widgets/svgbuttons.h"
 #include "widgets/switches.h"
+#include "widgets/waitingbox.h"
 
 #include <QFile>
 #include <QLabel>
@@ -194,6 +195,7 @@ private slots:
     void cleanup();
 
     void seekChartAndCsv();
+    void closeWaitsForSave();
 
 private:
     QTemporaryDir m_dir;
@@ -320,6 +322,50 @@ void TestJourneyRecording::seekChartAndCsv()
         QCOMPARE(cells.takeLast(), QString());
         QCOMPARE(cells, csvCells(expected.at(d)));
     }
+}
+
+// The window manager's close request while the recording is saved under a new name: the window stays
+// until the save is done and closes then; the saved recording opens whole.
+void TestJourneyRecording::closeWaitsForSave()
+{
+    const QString album = m_dir.filePath(QStringLiteral("closing"));
+    QVERIFY(QDir().mkpath(album));
+    Journey::useAlbum(album, m_dir.path());
+    const QString recording = writeRecording(album, QStringLiteral("KTR20240501110000"));
+    QVERIFY2(!recording.isEmpty(), "the recording could not be written");
+    m_window = Journey::openMainWindow();
+    QVERIFY(m_window);
+    Journey::openFromAlbum(*m_window, recording);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(Journey::resultRow(*m_window, QStringLiteral("R1")));
+
+    bool requested = false;
+    bool closedAtOnce = false;
+    QTimer closer;
+    closer.setInterval(10);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (requested || !EWaitingBox::anyRunning())
+            return;
+        requested = true;
+        closedAtOnce = m_window->windowHandle()->close();
+    });
+    closer.start();
+    const QString saved = QDir(album).filePath(QStringLiteral("KTR20240501110000_saved.ktr"));
+    Journey::ModalAnswers answers;
+    answers.then(Journey::saveDialogAnswer(QFileInfo(saved).completeBaseName()));
+    QTest::mouseClick(Journey::child<QWidget>(Journey::mediaPage(*m_window), "saveBtn"), Qt::LeftButton);
+    QVERIFY(answers.waitDone());
+    QTRY_VERIFY_WITH_TIMEOUT(requested, 20000);
+    QVERIFY(!closedAtOnce);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), 20000);
+
+    m_window = Journey::openMainWindow();
+    QVERIFY(m_window);
+    Journey::openFromAlbum(*m_window, saved);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(Journey::resultRow(*m_window, QStringLiteral("R1")));
 }
 
 QTEST_MAIN(TestJourneyRecording)

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -261,13 +262,23 @@ void TestJourneyStorage::listCancelAndDownload()
     QTRY_COMPARE(grid()->count(), wanted.size());
     for (const QString &name : wanted)
         QTRY_VERIFY(Journey::albumCell(*m_window, QDir(album).filePath(name)).x() >= 0);
-    QTRY_VERIFY_WITH_TIMEOUT(thumbnailsShown(), 20000);
-    // Made from the files in the album, no longer from the camera's thumbnails.
-    for (const LazyFileObjItem *item : grid()->items())
-        QCOMPARE(item->thumbnail, fileThumbnail(item->filePath, grid()->thumbnailSize()));
+    // Made from the files in the album, no longer from the camera's thumbnails. The album follows the
+    // downloads' writes into its folder, so it may list the category once more before it settles.
+    const auto madeFromTheFiles = [this, &wanted, &thumbnailsShown] {
+        const QList<LazyFileObjItem *> items = grid()->items();
+        return thumbnailsShown() && items.size() == wanted.size()
+            && std::all_of(items.cbegin(), items.cend(), [this](const LazyFileObjItem *item) {
+                   return item->thumbnail == fileThumbnail(item->filePath, grid()->thumbnailSize());
+               });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(madeFromTheFiles(), 20000);
     QCOMPARE(page->sideBar()->button(0)->fileCount(), qint64(wanted.size()));
-    shot = Journey::screenshot(m_window.get(), QStringLiteral("journey-camera-album.png"));
-    QVERIFY2(Journey::colourCount(shot, Journey::placeOf(grid(), m_window.get())) > 16, "the album shows thumbnails");
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        madeFromTheFiles()
+            && Journey::colourCount(Journey::screenshot(m_window.get(), QStringLiteral("journey-camera-album.png")),
+                                    Journey::placeOf(grid(), m_window.get()))
+                > 16,
+        "the album shows thumbnails", 5000);
 }
 
 QTEST_MAIN(TestJourneyStorage)

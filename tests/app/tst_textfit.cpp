@@ -35,8 +35,10 @@
 #include "widgets/pdftemplateselectdialog.h"
 #include "widgets/twochoicedialog.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLayout>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -59,6 +61,8 @@ private slots:
     void dialogsFit();
     void joinedTextsReadApart_data();
     void joinedTextsReadApart();
+    void buttonsReachable_data();
+    void buttonsReachable();
 };
 
 namespace {
@@ -169,6 +173,51 @@ QStringList printedCuts(const PdfEditWidget &editor)
                     found.append(QStringLiteral("printed %1: \"%2\"").arg(item->itemName(), drawn.text));
             }
         }
+    }
+    return found;
+}
+
+// Whether the button is out of sight behind its ancestors: in a folded pane (nothing of it left) or
+// scrolled out of its scroll area's view (reached by scrolling).
+bool outOfSight(const QWidget *button, const QPoint &centre)
+{
+    const QWidget *window = button->window();
+    QRect left(button->mapTo(window, QPoint()), button->size());
+    for (const QWidget *up = button->parentWidget(); up && up != window; up = up->parentWidget()) {
+        const QRect upRect(up->mapTo(window, QPoint()), up->size());
+        left &= upRect;
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(up->parentWidget());
+        if (area && area->viewport() == up && !upRect.contains(centre))
+            return true;
+    }
+    return left.isEmpty();
+}
+
+QString describe(const QWidget *widget)
+{
+    if (!widget)
+        return QStringLiteral("nothing");
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    const QString text = button && !button->text().isEmpty() ? button->text() : widget->toolTip();
+    return QStringLiteral("%1 %2 \"%3\"")
+        .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(), text);
+}
+
+// Every shown button of the window whose centre lies outside the window or under another widget.
+QStringList unreachableButtons(QWidget *window)
+{
+    QStringList found;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->window() != window || button->size().isEmpty())
+            continue;
+        const QPoint centre = button->mapTo(window, button->rect().center());
+        if (outOfSight(button, centre))
+            continue;
+        QWidget *hit = window->childAt(centre);
+        if (!window->rect().contains(centre))
+            found.append(describe(button) + QLatin1String(" outside the window"));
+        else if (hit != button && !button->isAncestorOf(hit))
+            found.append(describe(button) + QLatin1String(" covered by ") + describe(hit));
     }
     return found;
 }
@@ -359,6 +408,79 @@ void TestTextFit::joinedTextsReadApart()
     QVERIFY2(!text.isEmpty(), source.constData());
     const QChar edge = joinedAfter ? text.back() : text.front();
     QVERIFY2(edge.isSpace(), qPrintable(QLatin1Char('"') + text + QLatin1Char('"')));
+}
+
+void TestTextFit::buttonsReachable_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<float>("scale");
+    QTest::newRow("1280x720") << QSize(1280, 720) << 1.0f;
+    QTest::newRow("1366x768") << QSize(1366, 768) << 1.0f;
+    QTest::newRow("1600x900") << QSize(1600, 900) << 1.0f;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.0f;
+    QTest::newRow("1920x1080 at 150 %") << QSize(1920, 1080) << 1.5f;
+}
+
+// Every button of every page is shown whole and takes its click, and on the analysis page each side
+// column the page folds opens on demand and closes again, with nothing covered either way.
+void TestTextFit::buttonsReachable()
+{
+    QFETCH(QSize, size);
+    QFETCH(float, scale);
+    Language language(QStringLiteral("main_en.qm"));
+    QVERIFY(language.loaded());
+    const QDir album(SystemSettings::instance().albumDir());
+    MainWindow window;
+    window.setGeometry(QRect(QPoint(0, 0), size));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.applyLogicalDpi(96.0 * scale);
+    auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    auto *nav = window.findChild<NavWidget *>(QStringLiteral("menuWidget"));
+    QVERIFY(pages && nav);
+    window.delToAnalysis(album.filePath(album.entryList({ QStringLiteral("*.jpg") }, QDir::Files, QDir::Name).first()));
+    QTRY_VERIFY_WITH_TIMEOUT(!Journey::mediaPage(window)->analysisWidget()->displayImage().isNull(), 20000);
+
+    QStringList found;
+    const auto check = [&](const QString &where) {
+        settle(300);
+        for (const QString &problem : unreachableButtons(&window))
+            found.append(where + QLatin1String(": ") + problem);
+    };
+    for (int page = 0; page < pages->count(); ++page) {
+        nav->selectPage(page);
+        window.switchPage(page);
+        check(pages->widget(page)->objectName());
+    }
+    nav->selectPage(MainWindow::MediaAnalysisPage);
+    window.switchPage(MainWindow::MediaAnalysisPage);
+    settle(300);
+    QWidget *media = Journey::mediaPage(window);
+    auto *results = media->findChild<QSplitter *>(QStringLiteral("splitter"));
+    auto *columns = media->findChild<QSplitter *>(QStringLiteral("splitter_main"));
+    const QList<QPair<const char *, std::function<int()>>> toggles {
+        { "resultExpandBtn", [&] { return results->sizes().value(0); } },
+        { "rightExpandBtn", [&] { return columns->sizes().value(1); } },
+    };
+    for (const auto &toggle : toggles) {
+        auto *button = media->findChild<QAbstractButton *>(QLatin1String(toggle.first));
+        QVERIFY(button);
+        if (toggle.second() > 0) {
+            QVERIFY2(button->isHidden(), toggle.first); // the page has room for the column
+            continue;
+        }
+        QVERIFY2(button->isVisible(), toggle.first);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY2(toggle.second() > 0, toggle.first);
+        check(QLatin1String(toggle.first) + QLatin1String(" opened"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY2(toggle.second() == 0, toggle.first);
+    }
+    // Not fitted yet: the trend chart squeezes the image row below the height of the analysis page's
+    // left bar, and the live page's shutter and palette buttons cover its folded header.
+    QEXPECT_FAIL("1280x720", "the analysis page's doodle button lies under its video bar", Continue);
+    QEXPECT_FAIL("1366x768", "the live page's isotherm and transform menus lie under its right buttons", Continue);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestTextFit)

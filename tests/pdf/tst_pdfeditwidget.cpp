@@ -15,6 +15,7 @@
 #include "pdf/pdfgraphicsviewwidget.h"
 #include "pdf/pdfheaderwidget.h"
 #include "pdf/tableattrwidget.h"
+#include "reportitems/pdfproxywidget.h"
 #include "widgets/svgbuttons.h"
 
 #include <QButtonGroup>
@@ -63,6 +64,21 @@ QString documentText(const ImagePdfOptWidget &document)
         }
     }
     return texts.join(QLatin1Char(' '));
+}
+
+// Each page's items as "type@x,y", in page order, one text per page.
+QStringList pageLayout(const ImagePdfOptWidget &document)
+{
+    QStringList pages;
+    for (int i = 0; i < document.pageCount(); ++i) {
+        QStringList items;
+        for (PdfProxyWidget *item : document.page(i)->view()->items()) {
+            const QPointF at = item->geometry().topLeft();
+            items.append(QStringLiteral("%1@%2,%3").arg(item->itemType()).arg(at.x()).arg(at.y()));
+        }
+        pages.append(items.join(QLatin1Char(' ')));
+    }
+    return pages;
 }
 
 } // namespace
@@ -131,11 +147,15 @@ private slots:
     void picker()
     {
         QSignalSpy remembered(m_page.get(), &PdfEditWidget::setPdfSelectTemplateType);
+        QSignalSpy tips(m_page.get(), &PdfEditWidget::showTip);
         m_dialogs.photos = QStringList { m_first, m_photos.textFile(QStringLiteral("x.txt")), m_second, m_third };
         m_dialogs.templateAnswer = -1;
         m_page->form().addObjBtn->click();
         const AnalysisListWidget *list = m_page->form().thumbnailListView;
         QCOMPARE(list->count(), 3);
+        // The file that cannot be read is named.
+        QCOMPARE(tips.count(), 1);
+        QCOMPARE(tips.first().at(0).toString(), QStringLiteral("此文件不能分析: x.txt"));
         QCOMPARE(m_page->documents().size(), 3);
         QCOMPARE(m_dialogs.templateQuestions, 1);
         QCOMPARE(m_page->templateType(), 0);
@@ -368,6 +388,37 @@ private slots:
         }
         settings.setTempUnit(tempBefore);
         settings.setDistanceUnit(distanceBefore);
+    }
+
+    void unitSwitchKeepsEveryItemInPlace()
+    {
+        // A title block the user added on a page of its own, after a page with room left below its tool table.
+        SystemSettings &settings = m_own.settings;
+        const QString tempBefore = settings.tempUnit();
+        settings.setTempUnit(QStringLiteral("℃"));
+        m_page->updateUnitSettings();
+        m_page->delOpenPdf(m_first, 2);
+        ImagePdfOptWidget *document = m_page->currentDocument();
+        document->addComponentOpt(6);
+        document->addBlankPage();
+        const int last = document->pageCount() - 1;
+        QCOMPARE(document->currentPage(), document->page(last));
+        document->addComponentOpt(1);
+        PdfPageFixtures::flush();
+        const QStringList before = pageLayout(*document);
+        QCOMPARE(before.size(), last + 1);
+        // The title alone on the last page.
+        QCOMPARE(before.at(last).section(QLatin1Char('@'), 0, 0), QString::number(MainTitle));
+        QVERIFY(!before.at(last).contains(QLatin1Char(' ')));
+        QVERIFY(documentText(*document).contains(QStringLiteral("℃")));
+
+        settings.setTempUnit(QStringLiteral("℉"));
+        m_page->updateUnitSettings();
+        PdfPageFixtures::flush();
+        QCOMPARE(pageLayout(*document), before);
+        const QString text = documentText(*document);
+        QVERIFY2(text.contains(QStringLiteral("℉")) && !text.contains(QStringLiteral("℃")), qPrintable(text));
+        settings.setTempUnit(tempBefore);
     }
 
 private:

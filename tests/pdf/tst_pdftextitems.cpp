@@ -71,6 +71,7 @@ private slots:
     void headerPrintKeepsLogo();
     void footerLabelsAndPrint();
     void titlePrintIsCentred();
+    void longTitleIsCutOnlyAtItsEnd();
     void textBlockSizes();
     void textBlockGrowsAndShrinks();
     void textBlockFitsChineseLines();
@@ -228,6 +229,46 @@ void TestPdfTextItems::titlePrintIsCentred()
     const QRect smaller = inkRect(printed([item](QPainter *p) { item->printItem(p); }));
     QVERIFY(smaller.width() < ink.width());
     QVERIFY(qAbs(smaller.center().x() - 350) <= 2);
+}
+
+// A title wider than its item wraps in print, or is cut at its end when even that does not fit; the
+// editor shows its start.
+void TestPdfTextItems::longTitleIsCutOnlyAtItsEnd()
+{
+    QGraphicsScene scene(kBounds);
+    auto *item = new PdfMainTitleWidget(kBounds, 100, 10, 40, 40);
+    scene.addItem(item);
+    item->setFontSize(30);
+    item->setGeometry(QRectF(100, 20, 500, 120));
+    settle(item);
+    const QString title = QStringLiteral("Thermografie der Fassade aus Nord mit einem Blick, der passt");
+    item->setTitle(title);
+    QCoreApplication::processEvents();
+    QFont font;
+    font.setPixelSize(30);
+    QVERIFY(QFontMetricsF(font).horizontalAdvance(title) > 500);
+
+    const QImage wrapped = printed([item](QPainter *p) { item->printItem(p); });
+    const QRect ink = inkRect(wrapped);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(QRect(100, 20, 500, 120).contains(ink), qPrintable(QStringLiteral("%1 %2").arg(ink.x()).arg(ink.width())));
+    QVERIFY(ink.height() > 40); // more than one line
+
+    item->setGeometry(QRectF(100, 20, 500, 50));
+    settle(item);
+    const QRect cut = inkRect(printed([item](QPainter *p) { item->printItem(p); }));
+    QVERIFY(QRect(100, 20, 500, 50).contains(cut));
+    // One whole line with its end left out, not a longer line clipped at both sides.
+    QVERIFY(cut.height() < 40);
+    QVERIFY2(cut.left() > 100 && cut.right() < 599,
+             qPrintable(QStringLiteral("%1 %2").arg(cut.left()).arg(cut.right())));
+
+    QLineEdit *edit = item->lineEdit();
+    const QPoint start(edit->contentsRect().left() + 3, edit->height() / 2);
+    QCOMPARE(edit->cursorPositionAt(start), 0);
+
+    item->setTitle(QStringLiteral("Bericht"));
+    QCOMPARE(edit->alignment(), Qt::AlignCenter);
 }
 
 void TestPdfTextItems::textBlockSizes()

@@ -1,10 +1,12 @@
 #pragma once
 
 // Folder zip and unzip: the Word template is unpacked into a folder (read with libzip, which takes
-// empty and zip64 archives), and the written folder is packed again into the document (our own
-// writer, zipwriter.h, which sets every field of an entry). Paths and entry names are 8-bit text
-// in the local encoding (QFile::encodeName), without the UTF-8 flag. No function keeps state or
-// changes the process's current directory, so they may run on any thread.
+// empty and zip64 archives), and the written folder is packed again into the document by our own
+// writer, zipwriter.h, which sets every field of an entry. libzip cannot write these entries: it
+// sets the UTF-8 flag on every non-ASCII name, deflates with memory level 9, writes no file for an
+// archive without entries and picks zip64 from the sizes alone. Paths and entry names are 8-bit
+// text in the local encoding (QFile::encodeName), without the UTF-8 flag. No function keeps state
+// or changes the process's current directory, so they may run on any thread.
 
 #include <QString>
 
