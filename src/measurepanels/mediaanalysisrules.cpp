@@ -12,6 +12,17 @@ namespace {
 const QChar kDiffSeparator(0x25B3); // "△"
 constexpr qint64 kCopyReserveBytes = 20971520; // 20 MiB
 
+// The first of candidate(0), candidate(1), … that names no file.
+QString firstFreePath(const std::function<QString(qint64)> &candidate,
+                      const std::function<bool(const QString &)> &exists)
+{
+    for (qint64 step = 0;; ++step) {
+        const QString path = candidate(step);
+        if (!exists(path))
+            return path;
+    }
+}
+
 } // namespace
 
 QString retranslatedLocation(const QString &location, const QString &albumWord)
@@ -95,6 +106,16 @@ QString saveAsStartName(const QString &path)
     return dot < 0 ? path : path.left(dot);
 }
 
+QString freeSaveAsName(const QString &path, const std::function<bool(const QString &)> &exists)
+{
+    const QString start = saveAsStartName(path);
+    const QString ending = path.mid(start.size());
+    const QString free = firstFreePath(
+        [&start, &ending](qint64 step) { return start + QLatin1Char('_') + QString::number(step + 1) + ending; },
+        exists);
+    return free.left(free.size() - ending.size());
+}
+
 bool hasRoomForCopy(qint64 bytesAvailable, qint64 fileSize)
 {
     return bytesAvailable >= fileSize + kCopyReserveBytes;
@@ -103,14 +124,12 @@ bool hasRoomForCopy(qint64 bytesAvailable, qint64 fileSize)
 QString screenshotPath(const QString &albumDir, const QDateTime &now,
                        const std::function<bool(const QString &)> &exists)
 {
-    QDateTime time = now;
-    for (;;) {
-        const QString path = albumDir + QStringLiteral("/IMG") + time.toString(QStringLiteral("yyyyMMddhhmmsszzz"))
-            + QStringLiteral(".jpg");
-        if (!exists(path))
-            return path;
-        time = time.addMSecs(1);
-    }
+    return firstFreePath(
+        [&albumDir, &now](qint64 step) {
+            return albumDir + QStringLiteral("/IMG") + now.addMSecs(step).toString(QStringLiteral("yyyyMMddhhmmsszzz"))
+                + QStringLiteral(".jpg");
+        },
+        exists);
 }
 
 HeadBarMetrics headBarMetrics(double scaleFactor)

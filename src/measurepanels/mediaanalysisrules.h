@@ -47,6 +47,9 @@ QLinearGradient customPaletteGradient(const ColorPaletteUnit &palette);
 
 // The save dialog's start name: the path without its last "." and what follows.
 QString saveAsStartName(const QString &path);
+// The save dialog's start name for a copy of the open file: its start name followed by "_1", "_2", …,
+// the first that names no file with the path's ending.
+QString freeSaveAsName(const QString &path, const std::function<bool(const QString &)> &exists);
 // Free space needed to save a copy of a file of that size: its size plus 20 MiB.
 bool hasRoomForCopy(qint64 bytesAvailable, qint64 fileSize);
 // albumDir + "/IMG" + "yyyyMMddhhmmsszzz" + ".jpg" of now; while that name exists, the next millisecond's.

@@ -9,6 +9,7 @@
 #include "device/rtspclient2.h"
 #include "device/tcpclient.h"
 #include "device/ui/connectdevbtn.h"
+#include "graphics/graphicsview.h"
 #include "measurepanels/diffmeasuringinfo.h"
 #include "measurepanels/gtemperaturemarkinfo.h"
 #include "measurepanels/imageadjustsetting.h"
@@ -209,6 +210,7 @@ RtAnalysisWidget::RtAnalysisWidget(const RtPageSettings &settings, QWidget *pare
     m_ui->setupUi(this, presets, settings.folders);
     RtAnalysisForm &f = *m_ui;
     f.rtAnalysisView->setImageSettings(settings.image);
+    f.rtAnalysisView->irView()->setFolderSettings(settings.folders);
     m_tempUnit = tempUnitFromSymbol(settings.units.tempUnit());
     m_distanceUnit = distanceUnitFromName(settings.units.distanceUnit());
 
@@ -327,6 +329,7 @@ void RtAnalysisWidget::connectLinks()
     RtAnalysisView *view = m_ui->rtAnalysisView;
     TcpClient *tcp = m_tcpClient;
     connect(tcp, &TcpClient::disconnectedSignal, this, &RtAnalysisWidget::delDisconnectedSignal);
+    connect(tcp, &TcpClient::linkReopened, m_connectFlow, &RtConnectFlow::linkReopened);
     connect(tcp, &TcpClient::sendIrY8Data, view, &RtAnalysisView::delSendIrY8Data);
     connect(tcp, &TcpClient::sendIrTempY16Data, view, &RtAnalysisView::delSendIrY16Data);
     connect(tcp, &TcpClient::toCloseRtspStream, this, &RtAnalysisWidget::delToCloseRtspStream);

@@ -182,7 +182,16 @@ void TestMultiImgStatisticWidget::loadsInTimeOrderOnce()
     QCOMPARE(form.endTimeBtn->text(), at(2000).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
     QCOMPARE(column(*form.imgTableWidget, 2).first(), at(1000).toString(QStringLiteral("yyyy/MM/dd")));
 
-    m_page->loadFiles({ late, photo(QStringLiteral("d_new.jpg"), 500) });
+    // The files that cannot be read are named, those loaded before are not.
+    QSignalSpy tips(m_page.get(), &MultiImgStatisticWidget::showTip);
+    const QString damaged = m_dir.filePath(QStringLiteral("damaged.jpg"));
+    QFile junk(damaged);
+    QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("not a photo") > 0);
+    junk.close();
+    m_page->loadFiles(
+        { late, photo(QStringLiteral("d_new.jpg"), 500), damaged, m_dir.filePath(QStringLiteral("gone.jpg")) });
+    QCOMPARE(tips.count(), 1);
+    QCOMPARE(tips.first().at(0).toString(), QStringLiteral("此文件不能分析: damaged.jpg, gone.jpg"));
     QCOMPARE(m_page->imageRecords().size(), 4);
     QCOMPARE(m_page->loadedPaths().size(), 4);
     QCOMPARE(column(*form.imgTableWidget, 1).first(), QStringLiteral("d_new.jpg"));
