@@ -3,10 +3,10 @@
 #include "base/heldtempfolder.h"
 #include "base/partfile.h"
 #include "base/systemsettings.h"
-#include "platform/filelock.h"
 #include "pdf/imagepdfoptwidget.h"
 #include "pdf/word/docxpackage.h"
 #include "pdf/word/docxzip.h"
+#include "platform/filelock.h"
 #include "reportitems/pdfreportprinter.h"
 #include "widgets/waitingbox.h"
 
