@@ -60,16 +60,16 @@ QWidget *styledBox(QWidget *parent, const QString &name, const QString &style)
 
 } // namespace
 
-void RtAnalysisForm::setupUi(QWidget *page, ToolPresetDb *presets, const FolderSettings &folders)
+void RtAnalysisForm::setupUi(QWidget *pageWidget, ToolPresetDb *presets, const FolderSettings &folders)
 {
     ensureRtPageResources();
-    this->page = page;
-    page->resize(1162, 674);
-    auto *pageLayout = new QVBoxLayout(page);
+    page = pageWidget;
+    pageWidget->resize(1162, 674);
+    auto *pageLayout = new QVBoxLayout(pageWidget);
     pageLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     pageLayout->setSpacing(0);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    mainWidget = new QWidget(page);
+    mainWidget = new QWidget(pageWidget);
     mainWidget->setObjectName(QStringLiteral("mainWidget"));
     pageLayout->addWidget(mainWidget);
 
@@ -87,14 +87,14 @@ void RtAnalysisForm::setupUi(QWidget *page, ToolPresetDb *presets, const FolderS
 
     buildHeader();
     buildLeftBar();
-    imageAdjustSetting = new ImageAdjustSetting(page);
+    imageAdjustSetting = new ImageAdjustSetting(pageWidget);
     imageAdjustSetting->hide();
-    toolChartSelectWidget = new RtToolChartSelectWidget(page);
+    toolChartSelectWidget = new RtToolChartSelectWidget(pageWidget);
     toolChartSelectWidget->hide();
-    timingPhotoWidget = new TimingPhotoWidget(page);
+    timingPhotoWidget = new TimingPhotoWidget(pageWidget);
     timingPhotoWidget->hide();
     stackedWidget->setCurrentIndex(1);
-    retranslateUi(page);
+    retranslateUi(pageWidget);
 }
 
 QWidget *RtAnalysisForm::buildLeftPane(QWidget *parent, const FolderSettings &folders)
@@ -366,9 +366,9 @@ void RtAnalysisForm::buildLeftBar()
     imgModelWidget = new ImgModelWidget(leftOptBar);
 }
 
-void RtAnalysisForm::retranslateUi(QWidget *page)
+void RtAnalysisForm::retranslateUi(QWidget *pageWidget)
 {
-    page->setWindowTitle(tr("Form"));
+    pageWidget->setWindowTitle(tr("Form"));
     connectBtn->setBtnText(tr("连接设备"));
     frozenBtn->setToolTip(tr("冻结"));
     photoBtn->setToolTip(tr("拍照"));

@@ -134,8 +134,8 @@ public:
     TimingPhotoWidget *timingPhotoWidget = nullptr;
 
     // presets: the live view's tool presets, ToolPresetDb::instance() when null.
-    void setupUi(QWidget *page, ToolPresetDb *presets, const FolderSettings &folders);
-    void retranslateUi(QWidget *page);
+    void setupUi(QWidget *pageWidget, ToolPresetDb *presets, const FolderSettings &folders);
+    void retranslateUi(QWidget *pageWidget);
 
 private:
     QWidget *buildLeftPane(QWidget *parent, const FolderSettings &folders);

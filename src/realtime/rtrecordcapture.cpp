@@ -10,11 +10,11 @@
 #include <QFutureWatcher>
 #include <QtConcurrent>
 
-RtRecordState RtAnalysisView::recordState(const SaveKtrFileData &data,
+RtRecordState RtAnalysisView::recordState(const SaveKtrFileData &recordData,
                                           const QMap<int, ColorPaletteUnit> &customPalettes) const
 {
     RtRecordState state;
-    state.view = photoState(data.diffNames, customPalettes, data.remarks, m_clock());
+    state.view = photoState(recordData.diffNames, customPalettes, recordData.remarks, m_clock());
     m_irView->collectDoodles(state.doodles);
     state.tempUnit = m_tempUnit;
     state.realRangeMin = m_imgInfo.realRangeMin;
@@ -25,18 +25,18 @@ RtRecordState RtAnalysisView::recordState(const SaveKtrFileData &data,
 }
 
 int RtAnalysisView::convertRecordToKtr(const QString &basePath, const QMap<int, ColorPaletteUnit> &customPalettes,
-                                       const SaveKtrFileData &data)
+                                       const SaveKtrFileData &recordData)
 {
     const int devType = m_imgInfo.devType;
     if (!isFamilyB(devType) && !isFamilyA(devType) && !isFamilyC(devType))
         return RecordNoFamily;
     // Everything the job reads is copied here, on the GUI thread.
-    const RtRecordState state = recordState(data, customPalettes);
+    const RtRecordState state = recordState(recordData, customPalettes);
     QFutureWatcher<int> watcher;
     QEventLoop loop;
     connect(&watcher, &QFutureWatcher<int>::finished, &loop, &QEventLoop::quit);
     watcher.setFuture(
-        QtConcurrent::run([basePath, data, state] { return convertLiveRecording(basePath, data, state); }));
+        QtConcurrent::run([basePath, recordData, state] { return convertLiveRecording(basePath, recordData, state); }));
     if (!watcher.isFinished())
         loop.exec();
     return watcher.result();

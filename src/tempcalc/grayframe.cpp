@@ -319,8 +319,9 @@ void convertCounts(const CalibChain &chain, const FrameCorrection &correction, c
     for (; i + 4 <= count; i += 4) {
         // The vector types may alias the floats.
         const auto two = [&](std::size_t at) {
-            const __m128 low = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(pairOf(counts[at]))));
-            return _mm_loadh_pi(low, reinterpret_cast<const __m64 *>(pairOf(counts[at + 1])));
+            const __m128 first
+                = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(pairOf(counts[at]))));
+            return _mm_loadh_pi(first, reinterpret_cast<const __m64 *>(pairOf(counts[at + 1])));
         };
         const __m128 a = two(i);
         const __m128 b = two(i + 2);

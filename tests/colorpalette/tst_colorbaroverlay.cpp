@@ -179,11 +179,11 @@ private slots:
             param.flipPalette = flip;
             const QImage image = paint(param);
             const ColorBarLayout layout = colorBarLayout(param, QFont(), ColorBarPlacement::InsideImage);
-            const int x = layout.barLeft + layout.barWidth / 2;
+            const int barCentre = layout.barLeft + layout.barWidth / 2;
             const QRgb hot = qRgb(255, 255, 200);
             const QRgb cold = qRgb(0, 0, 32);
-            QCOMPARE(rgbText(image.pixel(x, 24)), rgbText(flip ? cold : hot));
-            QCOMPARE(rgbText(image.pixel(x, 24 + 463)), rgbText(flip ? hot : cold));
+            QCOMPARE(rgbText(image.pixel(barCentre, 24)), rgbText(flip ? cold : hot));
+            QCOMPARE(rgbText(image.pixel(barCentre, 24 + 463)), rgbText(flip ? hot : cold));
             QCOMPARE(image.pixel(layout.barLeft - 1, 200), qRgb(0, 0, 0));
             QCOMPARE(image.pixel(layout.barLeft + layout.barWidth, 200), qRgb(0, 0, 0));
             // End texts in white inside the label rows of the column.

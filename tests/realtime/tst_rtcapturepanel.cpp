@@ -125,11 +125,11 @@ struct Rig {
     ~Rig() { panel.reset(); }
 
     // Connects a device and waits until the view holds a preview and a temperature frame.
-    bool connectWithFrames(int devType)
+    bool connectWithFrames(int connectedType)
     {
-        view->setDevice(devType, QString());
-        this->devType = devType;
-        const QSize sensor = sensorOf(devType);
+        view->setDevice(connectedType, QString());
+        devType = connectedType;
+        const QSize sensor = sensorOf(connectedType);
         const int pixels = sensor.width() * sensor.height();
         view->getVImg(QImage(1024, 768, QImage::Format_RGB32));
         view->delSendIrY8Data(QByteArray(pixels, '\x50'));

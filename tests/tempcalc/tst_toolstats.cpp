@@ -250,7 +250,7 @@ FrameStats referenceToolStats(const Frame &frame, const uchar *shield, const QVe
             }
         }
     }
-    const auto nanIf = [](double v, double start) { return v == start ? qQNaN() : v; };
+    const auto nanIf = [](double v, double initial) { return v == initial ? qQNaN() : v; };
     stats.max = nanIf(max, -1000);
     stats.min = nanIf(min, 10000);
     stats.absMax = nanIf(absMax, -1000);
