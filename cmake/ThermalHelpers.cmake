@@ -1,6 +1,6 @@
 # Shared compile options: warnings, Qt hygiene and the optional sanitizers.
 add_library(thermal_options INTERFACE)
-target_compile_options(thermal_options INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_options(thermal_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
 if(THERMAL_WERROR)
     target_compile_options(thermal_options INTERFACE -Werror)
 endif()
@@ -21,6 +21,12 @@ endif()
 if(THERMAL_TSAN)
     target_compile_options(thermal_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
     target_link_options(thermal_options INTERFACE -fsanitize=thread)
+endif()
+# The test builds check the standard library's container bounds and preconditions too. Qt's strict
+# iterators stay off: the QCustomPlot library is built without them, and a copy of its container
+# templates made with them (they return QVector iterators) would replace the library's own at run time.
+if(THERMAL_SANITIZE OR THERMAL_TSAN)
+    target_compile_definitions(thermal_options INTERFACE _GLIBCXX_ASSERTIONS)
 endif()
 # libFuzzer's coverage in everything the fuzz targets link; the targets themselves add its driver.
 # clang's pedantic warnings name every qCDebug(category) (a variadic macro given no variadic argument).

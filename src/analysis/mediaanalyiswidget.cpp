@@ -167,7 +167,9 @@ MediaPageLayoutParts MediaPageLayoutParts::fromForm(const MediaAnalysisForm &for
     parts.splitter = form.splitter;
     parts.rightTitle = form.rightTitle;
     parts.rightScrollArea = form.rightScrollArea;
+    parts.showWidget = form.showWidget;
     parts.bottomOptBar = form.bottomOptBar;
+    parts.chartWidget = form.chartWidget;
     parts.superOnBtn = form.superOnBtn;
     parts.photoBtn = form.photoBtn;
     parts.fitScreenBtn = form.fitScreenBtn;

@@ -50,6 +50,7 @@ MediaPageLayout::MediaPageLayout(const MediaPageLayoutParts &parts, const MediaP
     : ui(parts)
     , view(pageView)
     , imageAdjustPosition(std::move(adjustPosition))
+    , chartMinimum(parts.chartWidget->minimumHeight())
 { }
 
 void MediaPageLayout::relayout(QSize pageSize)
@@ -106,6 +107,9 @@ void MediaPageLayout::placeBody(int mainWidth, int pageHeight, int splitterWidth
     ui.bodyWidget->setGeometry(0, headHeight, mainWidth, bodyHeight);
     ui.line_2->setGeometry(0, 0, 2, bodyHeight);
     ui.splitter->setGeometry(2, 0, splitterWidth, bodyHeight);
+    // The trend chart yields what the image row needs; at least 1, as 0 would bring its size hint back.
+    const int chartRoom = bodyHeight - ui.bottomOptBar->height() - ui.showWidget->minimumSizeHint().height();
+    ui.chartWidget->setMinimumHeight(std::clamp(chartRoom, 1, std::max(1, chartMinimum)));
 }
 
 void MediaPageLayout::layoutBody(int index, int pageHeight)
@@ -161,7 +165,7 @@ void MediaPageLayout::applySizes()
 
 void MediaPageLayout::placeHeadBar()
 {
-    oneRowPlaces.clear();
+    headBarWrap.forget();
     paletteRow = 0;
     const HeadBarMetrics m = headBarMetrics(view.scaleFactor);
     const int a = m.button;
@@ -224,6 +228,8 @@ void MediaPageLayout::placeLeftBar()
         QRect(QPoint(5, bottomOf(ui.leftBarSeparator1) + 1), ui.imgModelWidget->sizeForButtons()));
     ui.leftBarSeparator2->setGeometry(5, bottomOf(ui.imgModelWidget), a, 1);
     ui.doodleBtn->setGeometry(5, bottomOf(ui.leftBarSeparator2) + m.spacing, a, a);
+    // The image row keeps the whole bar; the trend chart below yields.
+    ui.leftOptBar->setMinimumHeight(bottomOf(ui.doodleBtn) + m.spacing);
     ui.doodleOptWidget->setButtonSize(a);
 }
 
@@ -256,53 +262,31 @@ void MediaPageLayout::optWidgetResized()
 
 void MediaPageLayout::wrapHeadBar()
 {
-    QVector<QWidget *> items;
-    for (QWidget *item : std::initializer_list<QWidget *> {
-             ui.saveBtn, ui.pdfBtn, ui.mouseTrackBtn, ui.toolOptWidget, ui.isothermModelWidget, ui.otherOptWidget,
-             ui.transformOptWidget, ui.isoMenuBtn, ui.moreTransformMenuBtn })
-        items.append(item);
-    items += ui.separators;
-    items.erase(std::remove_if(items.begin(), items.end(), [](const QWidget *item) { return item->isHidden(); }),
-                items.end());
-    std::sort(items.begin(), items.end(), [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
-
-    // A group runs to its separator and moves to the next row as a whole when the row has no room.
     const HeadBarMetrics m = headBarMetrics(view.scaleFactor);
-    const int rowEnd = ui.optWidget->width() - kPaletteMargin;
-    int row = 0;
-    int shift = 0;
-    int rowRight = 0;
-    for (int first = 0; first < items.size();) {
-        int last = first;
-        while (last + 1 < items.size() && !ui.separators.contains(items.at(last)))
-            ++last;
-        const int left = items.at(first)->x() - shift;
-        if (left > m.spacing && left + rightOf(items.at(last)) - items.at(first)->x() > rowEnd) {
-            ++row;
-            shift = items.at(first)->x() - m.spacing;
-        }
-        for (int i = first; i <= last; ++i) {
-            QWidget *item = items.at(i);
-            if (row == 0)
-                continue;
-            oneRowPlaces.insert(item, item->pos());
-            item->move(item->x() - shift, item->y() + row * m.barHeight);
-        }
-        rowRight = rightOf(items.at(last));
-        first = last + 1;
-    }
-    paletteRow = rowRight + kCompactGap > ui.colorPaletteBtn->x() ? row + 1 : row;
+    const QVector<QWidget *> items { ui.saveBtn,
+                                     ui.pdfBtn,
+                                     ui.mouseTrackBtn,
+                                     ui.toolOptWidget,
+                                     ui.isothermModelWidget,
+                                     ui.otherOptWidget,
+                                     ui.transformOptWidget,
+                                     ui.isoMenuBtn,
+                                     ui.moreTransformMenuBtn };
+    const HeadBarWrap::End end = headBarWrap.wrap(items + ui.separators, ui.separators,
+                                                  ui.optWidget->width() - kPaletteMargin, m.spacing, m.barHeight);
+    paletteRow = end.rowFor(ui.colorPaletteBtn->x(), kCompactGap);
     repositionSideBarButton();
     const int headHeight = (paletteRow + 1) * m.barHeight;
+    if (headHeight == ui.headWidget->height())
+        return;
     ui.headWidget->setFixedHeight(headHeight);
     ui.rightTitle->setFixedHeight(headHeight);
+    layoutBody(0, ui.splitter_main->height());
 }
 
 void MediaPageLayout::unwrapHeadBar()
 {
-    for (auto place = oneRowPlaces.cbegin(); place != oneRowPlaces.cend(); ++place)
-        place.key()->move(place.value());
-    oneRowPlaces.clear();
+    headBarWrap.unwrap();
     paletteRow = 0;
 }
 

@@ -5,7 +5,8 @@
 // compact arrangement for narrow windows, the left bar and the sizes that follow the DPI factor.
 // GUI thread only.
 
-#include <QHash>
+#include "measurepanels/headbarrows.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QVector>
@@ -53,8 +54,10 @@ struct MediaPageLayoutParts {
     QSplitter *splitter = nullptr;
     QWidget *rightTitle = nullptr;
     QScrollArea *rightScrollArea = nullptr;
-    // Bottom bar.
+    // The image row, the bottom bar and the trend chart below them.
+    QWidget *showWidget = nullptr;
     QWidget *bottomOptBar = nullptr;
+    QWidget *chartWidget = nullptr;
     QWidget *superOnBtn = nullptr;
     QWidget *photoBtn = nullptr;
     QWidget *fitScreenBtn = nullptr;
@@ -134,6 +137,7 @@ private:
     MediaPageLayoutParts ui;
     const MediaPageView &view;
     PopupPosition imageAdjustPosition;
-    QHash<QWidget *, QPoint> oneRowPlaces; // of the widgets the wrap moved
+    HeadBarWrap headBarWrap;
     int paletteRow = 0;
+    int chartMinimum = 0; // the trend chart's own minimum height
 };

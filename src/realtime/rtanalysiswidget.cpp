@@ -614,7 +614,8 @@ void RtAnalysisWidget::delExtendChartFullScreen(bool on)
 
 void RtAnalysisWidget::updateFloatingWidgetsPos()
 {
-    m_layout->updateFloatingWidgetsPos();
+    // Shutter and focus buttons that come or go with a camera change what fits in the header's rows.
+    m_layout->optWidgetResized();
 }
 
 void RtAnalysisWidget::dpiToChangedUI(float targetDpi, int fontSize)

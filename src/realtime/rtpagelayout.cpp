@@ -70,9 +70,8 @@ void RtPageLayout::applyMetrics(const RtPageMetrics &metrics)
 {
     m_metrics = metrics;
     const int d = m_metrics.controlSize;
-    const int barHeight = m_metrics.fontHeight + 16;
     for (QWidget *bar : { m_ui.headerWidget, m_ui.leftTitle, m_ui.rightTitle, m_ui.bottomOptBar })
-        bar->setFixedHeight(barHeight);
+        bar->setFixedHeight(barHeight());
     for (QWidget *button :
          std::initializer_list<QWidget *> { m_ui.leftExpandBtn, m_ui.rightExpandBtn, m_ui.frozenBtn, m_ui.photoBtn,
                                             m_ui.videoBtn, m_ui.fitScreenBtn, m_ui.fullscreenBtn, m_ui.projectModeBtn })
@@ -89,8 +88,15 @@ void RtPageLayout::applyMetrics(const RtPageMetrics &metrics)
     placeLeftBar();
 }
 
+int RtPageLayout::barHeight() const
+{
+    return m_metrics.fontHeight + 16;
+}
+
 void RtPageLayout::placeHeader()
 {
+    m_headerWrap.forget();
+    m_floatingRow = 0;
     const int d = m_metrics.controlSize;
     const int e = m_metrics.separatorHeight;
     const int separatorY = (m_metrics.fontHeight - e + 16) / 2;
@@ -123,9 +129,8 @@ void RtPageLayout::placeHeader()
     m_ui.isoMenuBtn->hide();
     m_ui.moreTransformMenuBtn->hide();
 
-    const QSize popup = m_ui.colorPaletteBtn->popupSize();
-    m_ui.colorPaletteBtn->setGeometry(m_ui.optWidget->width() - popup.width() - kPaletteMargin,
-                                      (d - popup.height() + 6) / 2, popup.width(), popup.height());
+    m_ui.colorPaletteBtn->resize(m_ui.colorPaletteBtn->popupSize());
+    updateFloatingWidgetsPos();
     const int floatingStep = m_metrics.fontHeight + 19;
     m_ui.vexoAutoAdjustBtn->setGeometry(m_ui.colorPaletteBtn->x() - floatingStep, 3, d, d);
     m_ui.focusAdjustBtn->setGeometry(m_ui.vexoAutoAdjustBtn->x() - floatingStep, 3, d, d);
@@ -145,16 +150,29 @@ void RtPageLayout::placeLeftBar()
 
 void RtPageLayout::updateFloatingWidgetsPos()
 {
+    const int rowTop = m_floatingRow * barHeight();
+    const int d = m_metrics.controlSize;
     m_ui.colorPaletteBtn->move(m_ui.optWidget->width() - m_ui.colorPaletteBtn->width() - kPaletteMargin,
-                               m_ui.colorPaletteBtn->y());
+                               (d - m_ui.colorPaletteBtn->height() + 6) / 2 + rowTop);
     QWidget *neighbour = m_ui.colorPaletteBtn;
     for (QWidget *button :
          { static_cast<QWidget *>(m_ui.vexoAutoAdjustBtn), static_cast<QWidget *>(m_ui.focusAdjustBtn) }) {
         if (button->isHidden())
             continue;
-        button->move(neighbour->x() - button->width() - kFloatingGap, button->y());
+        button->move(neighbour->x() - button->width() - kFloatingGap, 3 + rowTop);
         neighbour = button;
     }
+}
+
+int RtPageLayout::floatingLeft() const
+{
+    int leftmost = m_ui.colorPaletteBtn->x();
+    for (QWidget *button :
+         { static_cast<QWidget *>(m_ui.vexoAutoAdjustBtn), static_cast<QWidget *>(m_ui.focusAdjustBtn) }) {
+        if (!button->isHidden())
+            leftmost = std::min(leftmost, button->x());
+    }
+    return leftmost;
 }
 
 bool RtPageLayout::isFolded() const
@@ -164,18 +182,15 @@ bool RtPageLayout::isFolded() const
 
 void RtPageLayout::optWidgetResized()
 {
+    m_headerWrap.unwrap();
+    m_floatingRow = 0;
     updateFloatingWidgetsPos();
-    int leftmost = m_ui.colorPaletteBtn->x();
-    for (QWidget *button :
-         { static_cast<QWidget *>(m_ui.vexoAutoAdjustBtn), static_cast<QWidget *>(m_ui.focusAdjustBtn) }) {
-        if (!button->isHidden())
-            leftmost = std::min(leftmost, button->x());
-    }
-    const bool narrow = leftmost < rightOf(m_ui.transformOptWidget) + kFoldGap;
+    const bool narrow = floatingLeft() < rightOf(m_ui.transformOptWidget) + kFoldGap;
     if (narrow && !isFolded())
         fold();
     else if (!narrow && isFolded())
         unfold();
+    wrapHeader();
     if (m_ui.imageAdjustSetting->isVisible()) {
         const QWidget *bar = m_ui.otherOptWidget;
         const int collapsedOffset = m_ui.leftWidget->width() == 0 ? 38 : 0;
@@ -207,6 +222,21 @@ void RtPageLayout::unfold()
     m_ui.separators[3]->move(rightOf(m_ui.otherOptWidget), m_ui.separators[3]->y());
     m_ui.transformOptWidget->move(rightOf(m_ui.separators[3]), m_ui.transformOptWidget->y());
     m_ui.transformOptWidget->show();
+}
+
+void RtPageLayout::wrapHeader()
+{
+    const QVector<QWidget *> items { m_ui.mouseTrackBtn,       m_ui.toolOptWidget,      m_ui.isothermModelWidget,
+                                     m_ui.otherOptWidget,      m_ui.transformOptWidget, m_ui.isoMenuBtn,
+                                     m_ui.moreTransformMenuBtn };
+    const HeadBarWrap::End end
+        = m_headerWrap.wrap(items + m_ui.separators, m_ui.separators, m_ui.optWidget->width() - kPaletteMargin,
+                            m_metrics.spacing, barHeight());
+    m_floatingRow = end.rowFor(floatingLeft(), kFoldGap);
+    updateFloatingWidgetsPos();
+    const int headerHeight = (m_floatingRow + 1) * barHeight();
+    for (QWidget *bar : { m_ui.headerWidget, m_ui.leftTitle, m_ui.rightTitle })
+        bar->setFixedHeight(headerHeight);
 }
 
 void RtPageLayout::pageResized(int pageWidth)

@@ -5,6 +5,8 @@
 // splitter, full screen of the live view and of the chart, and the sizes that follow the DPI factor.
 // GUI thread only.
 
+#include "measurepanels/headbarrows.h"
+
 #include <QPointer>
 #include <QVector>
 
@@ -98,7 +100,8 @@ public:
     void placeLeftBar();
     // Palette button at the right, then the blend auto-align and focus buttons when shown.
     void updateFloatingWidgetsPos();
-    // optWidget was resized: floating buttons, folding, the image-adjust popup.
+    // optWidget was resized: floating buttons, folding, the image-adjust popup and, where even the
+    // folded header does not fit beside the floating buttons, more rows.
     void optWidgetResized();
     bool isFolded() const;
     // The page was resized: side panes and splitter.
@@ -115,13 +118,20 @@ public:
     void setChartFullScreen(bool on);
 
 private:
+    int barHeight() const;
+    // Left edge of the palette button and the shown floating buttons beside it.
+    int floatingLeft() const;
     void fold();
     void unfold();
+    // The header's groups flow onto as many rows as its width needs; the header grows to hold them.
+    void wrapHeader();
     void openPane(int index);
     void placeSplitter(int left, int right);
 
     RtPageLayoutParts m_ui;
     RtPageMetrics m_metrics;
+    HeadBarWrap m_headerWrap;
+    int m_floatingRow = 0; // the header row of the palette and floating buttons
     // The top-level window hidden while the view is full screen, and the view's saved flag bits.
     QPointer<QWidget> m_fullScreenTopWindow;
     int m_savedWindowFlags = 0;

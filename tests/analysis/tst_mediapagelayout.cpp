@@ -1,7 +1,8 @@
 // The analysis page's layout on a rig of real column and bar widgets, without the page: the columns
 // for the page width with the right column opened and closed by hand, the sizes of a scale factor and
-// the compact head bar of a narrow page kept across a new scale. The right column's width for long
-// file names is tst_medialayout's, on the page.
+// the compact head bar of a narrow page kept across a new scale, its wrap with the body following it
+// and the trend chart giving the image row its room. The right column's width for long file names is
+// tst_medialayout's, on the page.
 
 #include "analysis/doodleoptwidget.h"
 #include "analysis/mediaanalysisstate.h"
@@ -22,6 +23,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -54,7 +56,9 @@ struct LayoutRig {
     QWidget *showWidget = new QWidget(splitter);
     QWidget *rightTitle = new QWidget(rightSideWidget);
     QScrollArea *rightScrollArea = new QScrollArea(rightSideWidget);
+    QWidget *imageRow = new QWidget(showWidget);
     QWidget *bottomOptBar = new QWidget(showWidget);
+    QWidget *chartWidget = new QWidget(showWidget);
     QPushButton *superOnBtn = new QPushButton(bottomOptBar);
     QPushButton *photoBtn = new QPushButton(bottomOptBar);
     QPushButton *fitScreenBtn = new QPushButton(bottomOptBar);
@@ -98,6 +102,17 @@ struct LayoutRig {
         isoMenuBtn->hide();
         moreTransformMenuBtn->hide();
         imageAdjustSetting->hide();
+        // The image column: the image row with the left bar, the bottom bar and the trend chart.
+        auto *column = new QVBoxLayout(showWidget);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto *row = new QHBoxLayout(imageRow);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(leftOptBar);
+        column->addWidget(imageRow, 1);
+        column->addWidget(bottomOptBar);
+        chartWidget->setMinimumHeight(210);
+        column->addWidget(chartWidget, 1);
         doodleOptWidget->hide();
 
         MediaPageLayoutParts parts;
@@ -118,7 +133,9 @@ struct LayoutRig {
         parts.splitter = splitter;
         parts.rightTitle = rightTitle;
         parts.rightScrollArea = rightScrollArea;
+        parts.showWidget = imageRow;
         parts.bottomOptBar = bottomOptBar;
+        parts.chartWidget = chartWidget;
         parts.superOnBtn = superOnBtn;
         parts.photoBtn = photoBtn;
         parts.fitScreenBtn = fitScreenBtn;
@@ -189,6 +206,8 @@ private slots:
     void narrowHeadBarIsCompactAcrossScales();
     void headBarTooNarrowForOneRowWraps_data();
     void headBarTooNarrowForOneRowWraps();
+    void trendChartLeavesTheLeftBarWhole_data();
+    void trendChartLeavesTheLeftBarWhole();
 };
 
 void TestMediaPageLayout::columnsFollowThePageWidth_data()
@@ -344,9 +363,13 @@ void TestMediaPageLayout::headBarTooNarrowForOneRowWraps()
     LayoutRig rig;
     rig.optWidget->resize(2400, 40);
     rig.applyScale(scale);
+    const QSize page(2600, 900);
+    rig.layout->relayout(page);
     const int rowHeight = rig.headWidget->height();
     rig.resizeHeadBar(width);
     rig.optWidget->resize(width, rig.headWidget->height());
+    // The body below follows the head.
+    QCOMPARE(rig.splitter->height(), page.height() - rig.headWidget->height());
 
     QList<QWidget *> shown { rig.colorPaletteBtn };
     for (QWidget *item : rig.optWidget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -368,9 +391,37 @@ void TestMediaPageLayout::headBarTooNarrowForOneRowWraps()
 
     rig.resizeHeadBar(2400);
     QCOMPARE(rig.headWidget->height(), rowHeight);
+    QCOMPARE(rig.splitter->height(), page.height() - rowHeight);
     QCOMPARE(rig.saveBtn->y(), 3);
     QCOMPARE(rig.colorPaletteBtn->y(), 5);
     QVERIFY(!rig.compact());
+}
+
+void TestMediaPageLayout::trendChartLeavesTheLeftBarWhole_data()
+{
+    QTest::addColumn<int>("pageHeight");
+    QTest::addColumn<int>("chartAtLeast");
+    QTest::newRow("laptop screen") << 640 << 1;
+    QTest::newRow("room for the chart") << 1000 << 210;
+}
+
+// The trend chart gives way to the image row down to the left bar's last button, and keeps its own
+// minimum where the page has room.
+void TestMediaPageLayout::trendChartLeavesTheLeftBarWhole()
+{
+    QFETCH(int, pageHeight);
+    QFETCH(int, chartAtLeast);
+    LayoutRig rig;
+    rig.optWidget->resize(2400, 40);
+    rig.applyScale(1.0);
+    rig.page.resize(1280, pageHeight);
+    rig.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.page));
+    rig.layout->relayout(rig.page.size());
+    rig.showWidget->layout()->activate();
+    QVERIFY2(rig.imageRow->height() >= rig.doodleBtn->y() + rig.doodleBtn->height(),
+             qPrintable(QString::number(rig.imageRow->height())));
+    QVERIFY2(rig.chartWidget->height() >= chartAtLeast, qPrintable(QString::number(rig.chartWidget->height())));
 }
 
 QTEST_MAIN(TestMediaPageLayout)

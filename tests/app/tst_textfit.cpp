@@ -476,10 +476,6 @@ void TestTextFit::buttonsReachable()
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY2(toggle.second() == 0, toggle.first);
     }
-    // Not fitted yet: the trend chart squeezes the image row below the height of the analysis page's
-    // left bar, and the live page's shutter and palette buttons cover its folded header.
-    QEXPECT_FAIL("1280x720", "the analysis page's doodle button lies under its video bar", Continue);
-    QEXPECT_FAIL("1366x768", "the live page's isotherm and transform menus lie under its right buttons", Continue);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 

@@ -1,7 +1,7 @@
 // The live page's layout on a rig of real header and bar widgets, without the page: the sizes of a
 // font height or DPI factor and the header placed by them, the folding of a narrow header kept across
-// a DPI change, and the floating buttons lined up from the right. Full screen and the side panes are
-// tst_rtanalysiswidget's, on the page.
+// a DPI change, its wrap onto further rows, and the floating buttons lined up from the right. Full
+// screen and the side panes are tst_rtanalysiswidget's, on the page.
 
 #include "realtime/rtpagelayout.h"
 
@@ -196,7 +196,7 @@ private slots:
         rig.layout->applyMetrics(RtPageMetrics::ofFontHeight(20));
         rig.resizeHeader(1600);
         QVERIFY(!rig.layout->isFolded());
-        rig.resizeHeader(500);
+        rig.resizeHeader(1000);
         QVERIFY(rig.folded());
         const int spacing = rig.layout->metrics().spacing;
         QCOMPARE(rig.otherOptWidget->x(), rightOf(rig.separators[1]));
@@ -212,6 +212,39 @@ private slots:
         QVERIFY(!rig.isothermModelWidget->isHidden());
         QVERIFY(!rig.transformOptWidget->isHidden());
         QCOMPARE(rig.transformOptWidget->x(), rightOf(rig.separators[3]));
+    }
+
+    // Where even the folded header does not fit beside the floating buttons, its groups take further
+    // rows, nothing covered or outside; a wide header is one row again.
+    void tooNarrowHeaderWrapsOntoRows()
+    {
+        Rig rig;
+        rig.layout->applyMetrics(RtPageMetrics::ofFontHeight(20));
+        rig.resizeHeader(1600);
+        rig.resizeHeader(500);
+        QVERIFY(rig.folded());
+        const int barHeight = 20 + 16;
+        QVERIFY2(rig.headerWidget->height() > barHeight, qPrintable(QString::number(rig.headerWidget->height())));
+        QCOMPARE(rig.headerWidget->height() % barHeight, 0);
+        QCOMPARE(rig.leftTitle->height(), rig.headerWidget->height());
+        QCOMPARE(rig.rightTitle->height(), rig.headerWidget->height());
+        rig.optWidget->resize(500, rig.headerWidget->height());
+        QVector<QWidget *> shown;
+        for (QWidget *child : rig.optWidget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden())
+                continue;
+            QVERIFY2(rig.optWidget->rect().contains(child->geometry()), child->metaObject()->className());
+            for (const QWidget *other : shown)
+                QVERIFY2(!other->geometry().intersects(child->geometry()), child->metaObject()->className());
+            shown.append(child);
+        }
+
+        rig.resizeHeader(1600);
+        QVERIFY(!rig.layout->isFolded());
+        QCOMPARE(rig.headerWidget->height(), barHeight);
+        QCOMPARE(rig.otherOptWidget->pos(), QPoint(rightOf(rig.separators[2]), 3));
+        QCOMPARE(rig.colorPaletteBtn->x(), 1600 - rig.colorPaletteBtn->width() - 5);
+        QCOMPARE(rig.colorPaletteBtn->y(), (30 - rig.colorPaletteBtn->height() + 6) / 2);
     }
 
     void floatingButtonsLineUpFromTheRightSkippingHiddenOnes()
