@@ -23,6 +23,18 @@ windowhit::FrameGeometry frame(QRect window, QSize minimum = QSize(0, 0), QSize 
     return f;
 }
 
+// A 300 x 200 dialog at (100, 100) whose top 30 pixels are its title bar.
+class TitledDialog final : public NativeWindowTemplate<QDialog> {
+public:
+    TitledDialog()
+    {
+        auto *titleBar = new QWidget(this);
+        titleBar->setGeometry(0, 0, 300, 30);
+        setTitleBar(titleBar, FramelessWindowAgent::LabelsAsCaption::Yes);
+        setGeometry(100, 100, 300, 200);
+    }
+};
+
 } // namespace
 
 class TestWindowHitTest final : public QObject {
@@ -188,11 +200,7 @@ void TestWindowHitTest::captionAreaRules()
 void TestWindowHitTest::manualMoveFallback()
 {
     // The offscreen platform refuses system moves, so the manual fallback has to move the window.
-    NativeWindowTemplate<QDialog> dialog;
-    auto *titleBar = new QWidget(&dialog);
-    titleBar->setGeometry(0, 0, 300, 30);
-    dialog.setTitleBar(titleBar, FramelessWindowAgent::LabelsAsCaption::Yes);
-    dialog.setGeometry(100, 100, 300, 200);
+    TitledDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QWindow *window = dialog.windowHandle();
@@ -217,11 +225,7 @@ void TestWindowHitTest::manualMoveFallback()
 // moves nothing and the second click of a double-click reaches the window.
 void TestWindowHitTest::doubleClickOnTheTitleBarMaximises()
 {
-    NativeWindowTemplate<QDialog> dialog;
-    auto *titleBar = new QWidget(&dialog);
-    titleBar->setGeometry(0, 0, 300, 30);
-    dialog.setTitleBar(titleBar, FramelessWindowAgent::LabelsAsCaption::Yes);
-    dialog.setGeometry(100, 100, 300, 200);
+    TitledDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QWindow *window = dialog.windowHandle();
