@@ -2,6 +2,7 @@
 
 #include "base/devicefamily.h"
 #include "base/temptooltypes.h"
+#include "base/units.h"
 #include "colorpalette/tooldrawing.h"
 #include "filemodel/familysblock.h"
 #include "filemodel/fileprobe.h"
@@ -54,7 +55,7 @@ void addTools(MImgImageRecord &record, int lastNumberedKind, const Tools &tools,
 {
     ToolNamer namer(lastNumberedKind);
     for (const auto &tool : tools) {
-        if (tool.maxTemp() == -1000.0 || tool.minTemp() == 10000.0 || std::isnan(tool.avgTemp()))
+        if (isNoTemperature(tool.maxTemp()) || isNoTemperature(tool.minTemp()) || isNoTemperature(tool.avgTemp()))
             continue;
         record.tools.insert(namer.name(kindOf(tool), tool.toolIndex()),
                             { tool.maxTemp(), tool.minTemp(), tool.avgTemp() });
