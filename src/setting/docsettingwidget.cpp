@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,6 +40,34 @@ template<typename W> W *named(W *widget, const char *name)
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
+
+// A field as wide as the text the program fills in (a translated default title), up to the width of
+// the folder rows; a longer text the user types scrolls.
+class FittingLineEdit final : public QLineEdit {
+public:
+    explicit FittingLineEdit(QWidget *parent)
+        : QLineEdit(parent)
+    {
+        connect(this, &QLineEdit::textChanged, this, &QWidget::updateGeometry);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSize hint = QLineEdit::sizeHint();
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QMargins margins = textMargins() + contentsMargins();
+        const QSize content(fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right() + kTextSlack,
+                            hint.height());
+        const int width = style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, this).width();
+        return { qBound(hint.width(), width, kMaxWidth), hint.height() };
+    }
+
+private:
+    // The edit's own margins around its text and the cursor.
+    static constexpr int kTextSlack = 8;
+    static constexpr int kMaxWidth = 500;
+};
 
 } // namespace
 
@@ -77,7 +107,7 @@ DocSettingWidget::Form::TextRow DocSettingWidget::Form::makeTextRow(QWidget *blo
     text.label = named(new QLabel(block), labelName);
     row->addWidget(text.label);
     row->addStretch(1);
-    text.edit = named(new QLineEdit(block), editName);
+    text.edit = named(new FittingLineEdit(block), editName);
     text.edit->setMinimumSize(180, 30);
     text.edit->setAlignment(Qt::AlignCenter);
     text.edit->setStyleSheet(kEditStyle);

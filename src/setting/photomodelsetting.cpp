@@ -124,6 +124,13 @@ QSpinBox *makeSpinBox(QWidget *row, const char *name, int minimum, int maximum, 
     return spinBox;
 }
 
+// The open list as wide as its widest item: the styled list reserves a menu's check column.
+void fitPopupToItems(QComboBox *combo)
+{
+    QAbstractItemView *view = combo->view();
+    view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth());
+}
+
 SvgPushButton *makeButton(QWidget *row, const char *name)
 {
     auto *button = addControl(row, new SvgPushButton(row), name);
@@ -169,6 +176,7 @@ void PhotoModelSetting::Form::setupUi(QWidget *page)
     videoFormatCB = addControl(videoFormatWidget, new QComboBox(videoFormatWidget), "videoFormatCB");
     videoFormatCB->addItems({ QStringLiteral("Ktr"), QStringLiteral("Mp4") });
     videoFormatCB->setStyleSheet(kComboStyle);
+    fitPopupToItems(videoFormatCB);
     layout->addStretch(1);
 
     retranslateUi(page);
@@ -319,6 +327,7 @@ void PhotoModelSetting::setNewFont(const QFont &font)
         spinBox->setFont(font);
     m_form->videoFormatCB->setFont(font);
     m_form->videoFormatCB->view()->setFont(font);
+    fitPopupToItems(m_form->videoFormatCB);
     updateRowHeights();
 }
 

@@ -1,8 +1,10 @@
+#include "../support/cuttexts.h"
 #include "../support/ownsettings.h"
 #include "settingtestsupport.h"
 
 #include "setting/photomodelsetting.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +22,7 @@ private slots:
     void modeButtonsWriteAndShowRows();
     void countdownSwitchKeepsLength();
     void rowHeightsFollowFont();
+    void openFormatListShowsWholeItems();
 
 private:
     std::unique_ptr<OwnSettings> m_own;
@@ -152,6 +155,27 @@ void TestPhotoModelSetting::rowHeightsFollowFont()
     QCOMPARE(child<QWidget>(page, "widget")->maximumHeight(), 40);
     QCOMPARE(child<QPushButton>(page, "countdownBtn")->size(), QSize(30, 30));
     QCOMPARE(child<QPushButton>(page, "timedPhotoBtn")->maximumHeight(), 30);
+}
+
+void TestPhotoModelSetting::openFormatListShowsWholeItems()
+{
+    PhotoModelSetting page(CaptureSettings(m_own->settings));
+    page.loadSettings();
+    page.resize(900, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    for (int points : { 9, 20 }) {
+        QFont font = page.font();
+        font.setPointSize(points);
+        page.setNewFont(font);
+        auto *combo = child<QComboBox>(page, "videoFormatCB");
+        combo->showPopup();
+        QWidget *list = combo->view()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        const QStringList cut = CutTexts::cutTexts(list);
+        combo->hidePopup();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
 }
 
 QTEST_MAIN(TestPhotoModelSetting)

@@ -148,14 +148,15 @@ inline QString describe(const QWidget *widget)
     return path.join(QLatin1Char('/'));
 }
 
-// Where the user types, the text is the user's own and scrolls: not walked.
+// Where the user types, the text is the user's own and scrolls: not walked. A line edit's text the
+// program filled in (a default, a stored value) is read as any label.
 inline bool isTypedText(const QWidget *widget)
 {
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
         if (qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w))
             return true;
         if (auto *edit = qobject_cast<const QLineEdit *>(w))
-            return !edit->text().isEmpty();
+            return !edit->text().isEmpty() && edit->isModified();
         if (w->isWindow())
             break;
     }
