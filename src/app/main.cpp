@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -22,13 +21,7 @@ int main(int argc, char *argv[])
     int exitCode = 0;
     {
         MainWindow window;
-        const QRect available = window.screen()->availableGeometry();
-        const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
-        window.setGeometry(centredWindowGeometry(available, minimum));
-        if (startsMaximised(available, minimum))
-            window.showMaximized();
-        else
-            window.show();
+        showFirstWindow(window);
         exitCode = QApplication::exec();
     }
     return exitCode;

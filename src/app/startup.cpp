@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <csignal>
@@ -51,4 +53,16 @@ QRect centredWindowGeometry(const QRect &available, const QSize &minimum)
 bool startsMaximised(const QRect &available, const QSize &minimum)
 {
     return minimum.width() > available.width() || minimum.height() > available.height();
+}
+
+void showFirstWindow(QWidget &window)
+{
+    const QRect available = window.screen()->availableGeometry();
+    const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
+    window.setGeometry(centredWindowGeometry(available, minimum));
+    if (startsMaximised(available, minimum))
+        window.showMaximized();
+    else
+        window.show();
+    window.activateWindow();
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QFont;
+class QWidget;
 
 // The six font files, in registration order.
 QStringList applicationFontFiles();
@@ -21,3 +22,6 @@ void ignoreBrokenPipeSignal();
 QRect centredWindowGeometry(const QRect &available, const QSize &minimum = QSize());
 // A window whose minimum does not fit the available area starts maximised.
 bool startsMaximised(const QRect &available, const QSize &minimum);
+// Shows the program's first window on its screen by the two rules above and makes it the active window,
+// as a window manager would (without one, no window of the program would ever be active: no tooltips).
+void showFirstWindow(QWidget &window);
