@@ -14,6 +14,9 @@
 #include "measurepanels/transparencywidget.h"
 #include "realtime/realtimelog.h"
 #include "realtime/rtanalysisthread.h"
+#include "realtime/rtphotocapture.h"
+#include "realtime/rtrecordcapture.h"
+#include "realtime/rtviewmodes.h"
 #include "realtime/showphotolabel.h"
 
 #include <QJsonArray>
@@ -27,8 +30,8 @@ RtAnalysisView::RtAnalysisView(QWidget *parent, ToolPresetDb *presets)
     : QWidget(parent)
     , m_ui(new AnalysisWidgetForm)
     , m_sensorSize(&irSize)
-    , m_align(liveAlignFunctions())
 {
+    m_state.align = liveAlignFunctions();
     registerTempToolMetaTypes();
     qRegisterMetaType<SaveTempAdjustParam>("SaveTempAdjustParam");
     qRegisterMetaType<ImgTempParameterJson>("ImgTempParameterJson");
@@ -68,9 +71,10 @@ void RtAnalysisView::showEvent(QShowEvent *event)
 
 void RtAnalysisView::attachGlWidget()
 {
-    m_glWidget = addGlWidget(*m_ui, m_imageSettings && m_imageSettings->isSupportGpu());
+    m_glWidget = addGlWidget(*m_ui, m_state.imageSettings && m_state.imageSettings->isSupportGpu());
     if (!m_glWidget)
         return;
+    m_photo->setGlWidget(m_glWidget);
     disconnect(m_displayOnCanvas);
     m_irView->setBgImg(QImage());
     m_worker->setShownFormat(QImage::Format_RGB888);
@@ -93,9 +97,6 @@ void RtAnalysisView::createParts(ToolPresetDb *presets)
     m_photoLabel = new ShowPhotoLabel(this);
     m_exitFullScreenBtn = parts.exitFullScreenBtn;
     m_transparencyWidget = parts.transparencyWidget;
-    m_focusTimer = new QTimer(this);
-    m_focusTimer->setInterval(2000);
-    m_focusTimer->setSingleShot(true);
     ToolOperationState toolState;
     toolState.operation = [this] { return m_imgInfo.toolOptId.load(); };
     toolState.setOperation = [this](int optId) { m_imgInfo.toolOptId = optId; };
@@ -103,12 +104,49 @@ void RtAnalysisView::createParts(ToolPresetDb *presets)
     toolState.forgetTools = [this] { m_imgInfo.clearTempTools(); };
     toolState.cancelAfterDelete = true;
     m_toolActions = new ToolOperations(m_irView, presets, std::move(toolState), this);
+    const auto displaySize = [this] { return imageDisplaySize(); };
+
+    RtViewModesParts modes;
+    modes.view = this;
+    modes.irPane = m_ui->irImgWidget;
+    modes.visPane = m_ui->vImgWidget;
+    modes.irView = m_irView;
+    modes.visView = m_visView;
+    modes.transparencyWidget = m_transparencyWidget;
+    modes.exitFullScreenBtn = m_exitFullScreenBtn;
+    modes.toolActions = m_toolActions;
+    modes.worker = m_worker;
+    modes.imgInfo = &m_imgInfo;
+    modes.state = &m_state;
+    modes.displaySize = displaySize;
+    m_modes = new RtViewModes(std::move(modes), this);
+
+    RtPhotoCaptureParts photo;
+    photo.view = this;
+    photo.irView = m_irView;
+    photo.photoLabel = m_photoLabel;
+    photo.worker = m_worker;
+    photo.imgInfo = &m_imgInfo;
+    photo.state = &m_state;
+    photo.displaySize = displaySize;
+    m_photo = std::make_unique<RtPhotoCapture>(std::move(photo));
+
+    RtRecordCaptureParts record;
+    record.irPane = m_ui->irImgWidget;
+    record.visPane = m_ui->vImgWidget;
+    record.irView = m_irView;
+    record.visView = m_visView;
+    record.worker = m_worker;
+    record.imgInfo = &m_imgInfo;
+    record.state = &m_state;
+    record.photo = m_photo.get();
+    m_record = std::make_unique<RtRecordCapture>(std::move(record));
 }
 
 void RtAnalysisView::connectParts()
 {
     connect(m_transparencyWidget, &TransparencyWidget::fuseValueChanged, this, &RtAnalysisView::fuseValueChanged);
-    connect(m_focusTimer, &QTimer::timeout, this, &RtAnalysisView::focusTimeout);
+    connect(m_modes, &RtViewModes::focusPoint, this, &RtAnalysisView::sendFocusAdjustPoint);
     connect(m_exitFullScreenBtn, &QPushButton::clicked, this, &RtAnalysisView::exitFullScreenSignal);
     connect(m_toolActions, &ToolOperations::sendTip, this, &RtAnalysisView::sendTip);
     connect(m_toolActions, &ToolOperations::clearTemperatureToolCheckState, this,
@@ -253,7 +291,7 @@ void RtAnalysisView::adoptSensor(const QSize &sensor)
     const float emissivity = float(m_imgInfo.emissivity.load());
     m_irView->setSensorAndSceneSize(sensor, QSizeF(sceneSizeOfSensor(m_imgInfo.devType, sensor)), emissivity,
                                     maxToolCount(m_imgInfo.devType));
-    m_pipRect = m_irView->pipRect().toRect();
+    m_state.pipRect = m_irView->pipRect().toRect();
     delFitScreen();
 }
 
@@ -267,15 +305,15 @@ void RtAnalysisView::endPicture()
     // Nothing of the old size is shown any longer, stretched or not.
     m_y8Queue.clear();
     m_y16Queue.clear();
-    m_captureSnapshot = RtCaptureSnapshot();
-    m_saveY8Data.clear();
+    m_state.captureSnapshot = RtCaptureSnapshot();
+    m_state.saveY8.clear();
     emit sendDisplayImg(QImage());
 }
 
 void RtAnalysisView::endPictures()
 {
     endPicture();
-    m_vImg = QImage();
+    m_state.visible = QImage();
     m_visView->setImage(QImage());
 }
 
@@ -296,7 +334,7 @@ QString RtAnalysisView::photoBlocker() const
 {
     if (m_gate.pictureEnded())
         return noPictureText(NoPictureCause::SizeChanged);
-    if (!m_captureSnapshot.y16.isEmpty() && !m_saveY8Data.isEmpty())
+    if (!m_state.captureSnapshot.y16.isEmpty() && !m_state.saveY8.isEmpty())
         return QString();
     const NoPictureCause cause = waitedCause(m_imgInfo.devType, m_tally, true);
     return noPictureText(cause == NoPictureCause::None ? NoPictureCause::NoTemperature : cause);
@@ -312,7 +350,7 @@ void RtAnalysisView::storeCaptureSnapshot(const RtCaptureSnapshot &snapshot)
 {
     if (!acceptsResults())
         return;
-    m_captureSnapshot = snapshot;
+    m_state.captureSnapshot = snapshot;
     ++m_tally.temperaturesConverted;
 }
 
@@ -325,44 +363,44 @@ void RtAnalysisView::setImageDisplay(const QImage &irImg)
     RtComposeInput input;
     input.imgModel = m_imgInfo.imgModel;
     input.infrared = irImg;
-    input.visible = m_vImg;
+    input.visible = m_state.visible;
     input.sensorSize = m_gate.sensor();
     input.autoAlign = m_imgInfo.isVexoAutoAdjust;
     input.alignLeft = m_imgInfo.alignLeft;
     input.alignTop = m_imgInfo.alignTop;
     input.fuseValue = m_imgInfo.fuseValue;
     input.pipValue = m_imgInfo.pipValue;
-    input.pipRect = m_pipRect;
+    input.pipRect = m_state.pipRect;
     if (!irImg.isNull())
         ++m_tally.previewsShown;
     if (input.imgModel == 5)
         m_ui->vImgWidget->show();
-    if (const std::optional<QImage> shown = composeLiveDisplay(input, m_align))
+    if (const std::optional<QImage> shown = composeLiveDisplay(input, m_state.align))
         emit sendDisplayImg(*shown);
 }
 
 void RtAnalysisView::delSendSaveY8ByteArray(const QByteArray &y8)
 {
     if (acceptsResults())
-        m_saveY8Data = y8;
+        m_state.saveY8 = y8;
 }
 
 void RtAnalysisView::getVImg(const QImage &vImg)
 {
-    if (m_connectionEnded || (m_isStopRevVimg && !m_isNotStopVimg))
+    if (m_connectionEnded || !m_modes->takesVisible())
         return;
-    m_vImg = vImg;
+    m_state.visible = vImg;
     m_visView->setImage(vImg.copy());
 }
 
 void RtAnalysisView::delToStopRevVimg()
 {
-    m_isStopRevVimg = true;
+    m_modes->stopVisible();
 }
 
 void RtAnalysisView::savePhotoTime(const QDateTime &time)
 {
-    m_photoTime = time;
+    m_state.photoTime = time;
 }
 
 void RtAnalysisView::setIsEnableFpsCount(bool enable)
@@ -406,11 +444,7 @@ void RtAnalysisView::setDevice(int devType, const QString &irPropertiesDir)
     m_imgInfo.setDevType(devType, sensor);
     m_connectionEnded = false;
     endPictures();
-    if (m_irView->isFocusAdjustMode() || m_visView->isFocusAdjustMode()) {
-        m_irView->setFocusAdjustMode(false);
-        m_visView->setFocusAdjustMode(false);
-        setCursor(Qt::ArrowCursor);
-    }
+    m_modes->leaveFocusMode();
     m_imgInfo.reset(devType);
     ++m_pendingWorkerResets;
     emit resetWorkerForDevice(sensor, irPropertiesDir);
@@ -418,13 +452,12 @@ void RtAnalysisView::setDevice(int devType, const QString &irPropertiesDir)
     const float emissivity = float(m_imgInfo.emissivity.load());
     if (!sensor.isEmpty() && !(irSize(devType) == sensor && m_irView->setIRSizeAndEms(devType, &emissivity)))
         m_irView->setSensorAndSceneSize(sensor, QSizeF(sensor), emissivity, maxToolCount(devType));
-    m_irView->setTempUnitType(TempUnitType(m_tempUnit));
-    m_irView->setTimeTextVisible(m_imageSettings && m_imageSettings->dateTimeMark());
+    m_irView->setTempUnitType(TempUnitType(m_state.tempUnit));
+    m_irView->setTimeTextVisible(m_state.imageSettings && m_state.imageSettings->dateTimeMark());
     m_irView->setImageTransform(QTransform());
     m_irView->setDrawEnabled(false);
-    m_pipRect = m_irView->pipRect().toRect();
-    m_isStopRevVimg = false;
-    m_transparencyWidget->hide();
+    m_state.pipRect = m_irView->pipRect().toRect();
+    m_modes->resetForDevice();
 }
 
 void RtAnalysisView::endConnection()
@@ -569,8 +602,8 @@ void RtAnalysisView::delSendSmartMeter(const QVariant &jsonVariant)
 
 void RtAnalysisView::delSendLensType(int devType, int type)
 {
-    m_visCropRect = deviceCropRect(m_imgInfo.devType, type);
-    RtAlignAlgorithmObj::instance().saveAlignConfig(m_visCropRect);
+    m_state.visCropRect = deviceCropRect(m_imgInfo.devType, type);
+    RtAlignAlgorithmObj::instance().saveAlignConfig(m_state.visCropRect);
     emit sendLensType(devType, type);
 }
 
@@ -580,10 +613,10 @@ void RtAnalysisView::delSaveRealFPA(float boardTemp, float realFPATemp)
         return;
     const int devType = m_imgInfo.devType;
     if (isFamilyA(devType)) {
-        m_imgTempParameterJson.setFBoardTemp(double(boardTemp));
-        m_imgTempParameterJson.setFRealFPA(double(realFPATemp));
+        m_state.imgTempParameterJson.setFBoardTemp(double(boardTemp));
+        m_state.imgTempParameterJson.setFRealFPA(double(realFPATemp));
     } else if (isFamilyB(devType) || isFamilyC(devType)) {
-        m_tempAdjustParam.setRealFpaTemp(realFPATemp);
+        m_state.tempAdjustParam.setRealFpaTemp(realFPATemp);
     }
 }
 
@@ -596,7 +629,7 @@ void RtAnalysisView::emitRealTempRange()
 void RtAnalysisView::delSaveQvoKeATempParam(const ImgTempParameterJson &imgTempParameterJson, int lensType,
                                             int tempType)
 {
-    m_imgTempParameterJson = imgTempParameterJson;
+    m_state.imgTempParameterJson = imgTempParameterJson;
     m_tally.paramsLoaded = true;
     m_imgInfo.lensType = lensType;
     m_imgInfo.setTempGear(tempType);
@@ -607,7 +640,7 @@ void RtAnalysisView::delSaveQvoKeATempParam(const ImgTempParameterJson &imgTempP
 void RtAnalysisView::delSaveQvoKgXTempParam(const SaveTempAdjustParam &tempAdjustParam, int lensType, int tempType)
 {
     qCDebug(lcRealtime) << "delSaveQvoKgXTempParam" << lensType << tempType;
-    m_tempAdjustParam = tempAdjustParam;
+    m_state.tempAdjustParam = tempAdjustParam;
     m_tally.calibrationTaken = true;
     m_imgInfo.lensType = lensType;
     m_imgInfo.setTempGear(tempType);
@@ -651,7 +684,7 @@ void RtAnalysisView::cancelToolOptEx(bool keepDiff)
 
 void RtAnalysisView::setTempUnitType(int unit)
 {
-    m_tempUnit = unit;
+    m_state.tempUnit = unit;
     m_irView->setTempUnitType(TempUnitType(unit));
 }
 
@@ -677,21 +710,138 @@ void RtAnalysisView::fuseValueChanged(int value)
 
 void RtAnalysisView::pipGeoUpdate(const QRectF &pipGeo)
 {
-    m_pipRect = pipBlendRectOf(pipGeo);
+    m_state.pipRect = pipBlendRectOf(pipGeo);
 }
 
 void RtAnalysisView::delSendMousePos(QPoint point)
 {
-    if (m_imgInfo.devType == -1 || !m_irView->isFocusAdjustMode())
-        return;
-    m_focusPoint = point;
-    if (m_focusTimer->interval() == 0 || !m_focusTimer->isActive())
-        m_focusTimer->start();
+    m_modes->delSendMousePos(point);
 }
 
-void RtAnalysisView::focusTimeout()
+QWidget *RtAnalysisView::irPane() const
 {
-    if (m_focusTimer->interval() == 0)
-        m_focusTimer->setInterval(1000);
-    emit sendFocusAdjustPoint(m_focusPoint);
+    return m_ui->irImgWidget;
+}
+
+QWidget *RtAnalysisView::visPane() const
+{
+    return m_ui->vImgWidget;
+}
+
+// Image modes ----------------------------------------------------------------------------------
+
+void RtAnalysisView::imgModelChange(int imgModel)
+{
+    m_modes->imgModelChange(imgModel);
+}
+
+void RtAnalysisView::applyImgModel(int mode)
+{
+    m_modes->applyImgModel(mode);
+}
+
+void RtAnalysisView::transformTypeChanged(int type)
+{
+    m_modes->transformTypeChanged(type);
+}
+
+void RtAnalysisView::delDoodleOptChange(int optId)
+{
+    m_modes->delDoodleOptChange(optId);
+}
+
+void RtAnalysisView::setVexoAutoAdjustFlag(bool isStart)
+{
+    m_modes->setVexoAutoAdjustFlag(isStart);
+}
+
+void RtAnalysisView::handleSendVexoParam(int left, int top)
+{
+    m_modes->handleSendVexoParam(left, top);
+}
+
+void RtAnalysisView::delEnableFreezeFlag(bool isChecked, bool isNotStopVimg)
+{
+    if (isChecked)
+        m_state.photoTime = QDateTime();
+    m_modes->delEnableFreezeFlag(isChecked, isNotStopVimg);
+}
+
+bool RtAnalysisView::isStopRevVimg() const
+{
+    return m_modes->isVisibleStopped();
+}
+
+void RtAnalysisView::delFocusAdjust(bool isCheck)
+{
+    m_modes->delFocusAdjust(isCheck);
+}
+
+QTimer *RtAnalysisView::focusTimer() const
+{
+    return m_modes->focusTimer();
+}
+
+void RtAnalysisView::delFitScreen()
+{
+    m_modes->delFitScreen();
+}
+
+void RtAnalysisView::setFullScreenMode(bool on)
+{
+    m_modes->setFullScreenMode(on);
+}
+
+void RtAnalysisView::showExitFullScreenBtn(bool show)
+{
+    m_modes->showExitFullScreenBtn(show);
+}
+
+// Photos and recordings ------------------------------------------------------------------------
+
+bool RtAnalysisView::savePhoto(const QString &path, const QStringList &diffNames,
+                               const QMap<int, ColorPaletteUnit> &customPalettes, const QString &remarks)
+{
+    return m_photo->savePhoto(path, diffNames, customPalettes, remarks);
+}
+
+void RtAnalysisView::shownImageSize(int *width, int *height)
+{
+    m_record->shownImageSize(width, height);
+}
+
+void RtAnalysisView::restoreZoom()
+{
+    m_record->restoreZoom();
+}
+
+bool RtAnalysisView::visToNv12(int width, int height, uchar *y, uchar *chromaFirst, uchar *chromaSecond)
+{
+    return m_record->visToNv12(width, height, y, chromaFirst, chromaSecond);
+}
+
+bool RtAnalysisView::visToI420(int width, int height, uchar *y, uchar *u, uchar *v)
+{
+    return m_record->visToI420(width, height, y, u, v);
+}
+
+QImage RtAnalysisView::composeDisplayFrame(const QImage &irImage, const QImage &visImage) const
+{
+    return m_record->composeDisplayFrame(irImage, visImage);
+}
+
+void RtAnalysisView::buildFrameRecord(uchar *y8Plane, QByteArray &tempRecord, QByteArray &jsonRecord)
+{
+    m_record->buildFrameRecord(y8Plane, tempRecord, jsonRecord);
+}
+
+void RtAnalysisView::grabDisplayFrame(int width, int height, uchar *y, uchar *u, uchar *v)
+{
+    m_record->grabDisplayFrame(width, height, y, u, v);
+}
+
+int RtAnalysisView::convertRecordToKtr(const QString &basePath, const QMap<int, ColorPaletteUnit> &customPalettes,
+                                       const SaveKtrFileData &recordData)
+{
+    return m_record->convertRecordToKtr(basePath, customPalettes, recordData);
 }

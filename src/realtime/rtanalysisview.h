@@ -5,6 +5,8 @@
 // from the device links, keeps at most two waiting of each kind and hands one on only while the
 // worker is idle, composes the worker's coloured image with the latest visible image by image mode
 // and shows it on the infrared canvas; the side panels change the image through its slots.
+// Its image modes (RtViewModes), its photos (RtPhotoCapture) and its share of recordings
+// (RtRecordCapture) are objects of their own that it owns, wires and forwards to.
 //
 // Frames pass the connection's sensor gate (RtSensorGate): a camera without a registry row (family
 // A) has its sensor size from its first complete frame, and the view, the record, the worker and the
@@ -26,6 +28,7 @@
 #include "realtime/rtdisplaycomposer.h"
 #include "realtime/rtpicturecheck.h"
 #include "realtime/rtsensorgate.h"
+#include "realtime/rtviewstate.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -33,14 +36,12 @@
 #include <QPoint>
 #include <QRect>
 #include <QSet>
-#include <QTransform>
 #include <QVariant>
 #include <QWidget>
 
 #include <atomic>
 #include <functional>
-#include <optional>
-#include <vector>
+#include <memory>
 
 struct AnalysisWidgetForm;
 class GraphicsView;
@@ -48,8 +49,9 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class RtAnalysisThread;
-struct RtPhotoState;
-struct RtRecordState;
+class RtPhotoCapture;
+class RtRecordCapture;
+class RtViewModes;
 struct SaveKtrFileData;
 class ToolOperations;
 class ShowPhotoLabel;
@@ -78,10 +80,10 @@ public:
     ShowPhotoLabel *photoLabel() const { return m_photoLabel; }
     QLabel *fpsLabel() const { return m_fpsLabel; }
     void setSensorSizeLookup(SensorSizeLookup lookup) { m_sensorSize = std::move(lookup); }
-    void setAlignFunctions(RtAlignFunctions functions) { m_align = std::move(functions); }
+    void setAlignFunctions(RtAlignFunctions functions) { m_state.align = std::move(functions); }
     // The marks read when a device is set up (date and time) and at each photo (colour bar), and the
     // OpenGL probe read at the first show; no mark is drawn and no OpenGL used until the page hands them.
-    void setImageSettings(ImageSettings settings) { m_imageSettings = settings; }
+    void setImageSettings(ImageSettings settings) { m_state.imageSettings = settings; }
 
     const FrameIntakeQueue<QByteArray> &y8Queue() const { return m_y8Queue; }
     const FrameIntakeQueue<Y16QueueEntry> &y16Queue() const { return m_y16Queue; }
@@ -94,16 +96,16 @@ public:
     void checkPicture();
     // Why no photo can be taken now; empty when nothing is missing.
     QString photoBlocker() const;
-    QByteArray saveY8Data() const { return m_saveY8Data; }
+    QByteArray saveY8Data() const { return m_state.saveY8; }
     // Of the latest converted temperature frame.
-    const RtCaptureSnapshot &captureSnapshot() const { return m_captureSnapshot; }
-    const ImgTempParameterJson &imgTempParameterJson() const { return m_imgTempParameterJson; }
-    const SaveTempAdjustParam &tempAdjustParam() const { return m_tempAdjustParam; }
-    QDateTime photoTime() const { return m_photoTime; }
-    QRect visCropRect() const { return m_visCropRect; }
-    QRect pipRect() const { return m_pipRect; }
-    int tempUnit() const { return m_tempUnit; }
-    bool isStopRevVimg() const { return m_isStopRevVimg; }
+    const RtCaptureSnapshot &captureSnapshot() const { return m_state.captureSnapshot; }
+    const ImgTempParameterJson &imgTempParameterJson() const { return m_state.imgTempParameterJson; }
+    const SaveTempAdjustParam &tempAdjustParam() const { return m_state.tempAdjustParam; }
+    QDateTime photoTime() const { return m_state.photoTime; }
+    QRect visCropRect() const { return m_state.visCropRect; }
+    QRect pipRect() const { return m_state.pipRect; }
+    int tempUnit() const { return m_state.tempUnit; }
+    bool isStopRevVimg() const;
 
     // Resets the view, the record and the worker for a connected camera: the picture is empty, and
     // the worker's results are drawn again only once it has taken the reset.
@@ -133,7 +135,7 @@ public:
     void showExitFullScreenBtn(bool show);
     void transformTypeChanged(int type);
     void delDoodleOptChange(int optId);
-    QTimer *focusTimer() const { return m_focusTimer; }
+    QTimer *focusTimer() const;
     QPushButton *exitFullScreenBtn() const { return m_exitFullScreenBtn; }
     TransparencyWidget *transparencyWidget() const { return m_transparencyWidget; }
     QWidget *irPane() const;
@@ -163,7 +165,7 @@ public:
     int convertRecordToKtr(const QString &basePath, const QMap<int, ColorPaletteUnit> &customPalettes,
                            const SaveKtrFileData &recordData);
     // Time source of the frame records and photos; QDateTime::currentDateTime by default.
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    void setClock(std::function<QDateTime()> clock) { m_state.clock = std::move(clock); }
 
 public slots:
     // Intake from the device links.
@@ -267,15 +269,6 @@ private:
     void tellOnce(NoPictureCause cause, const QString &detail = QString());
     void tempParamsNotLoaded(const QString &fileNames);
     void storeCaptureSnapshot(const RtCaptureSnapshot &snapshot);
-    void focusTimeout();
-    RtPhotoState photoState(const QStringList &diffNames, const QMap<int, ColorPaletteUnit> &customPalettes,
-                            const QString &remarks, const QDateTime &time) const;
-    // The image mode's composition settings of recorded frames.
-    RtComposeInput composeSettings() const;
-    RtRecordState recordState(const SaveKtrFileData &recordData,
-                              const QMap<int, ColorPaletteUnit> &customPalettes) const;
-    QImage composePhotoPicture(const QMap<int, ColorPaletteUnit> &customPalettes, const QDateTime &time,
-                               QRect *shownRect);
     // Emits the range signals of the record's current gear.
     void emitRealTempRange();
 
@@ -291,19 +284,14 @@ private:
     ShowPhotoLabel *m_photoLabel = nullptr;
     QPushButton *m_exitFullScreenBtn = nullptr;
     TransparencyWidget *m_transparencyWidget = nullptr;
-    QTimer *m_focusTimer = nullptr;
     ToolOperations *m_toolActions = nullptr;
     RtAnalysisImgInfo m_imgInfo;
-    QByteArray m_saveY8Data;
-    bool m_isStopRevVimg = false;
-    bool m_isNotStopVimg = false;
+    RtViewState m_state;
+    RtViewModes *m_modes = nullptr;
+    std::unique_ptr<RtPhotoCapture> m_photo;
+    std::unique_ptr<RtRecordCapture> m_record;
     QTimer *m_fpsTimer = nullptr;
     QLabel *m_fpsLabel = nullptr;
-    QImage m_vImg;
-    QRect m_pipRect;
-    QPoint m_focusPoint;
-    int m_tempUnit = 0;
-    std::optional<ImageSettings> m_imageSettings;
     FrameIntakeQueue<QByteArray> m_y8Queue;
     FrameIntakeQueue<Y16QueueEntry> m_y16Queue;
     int m_droppedFrames = 0;
@@ -312,15 +300,5 @@ private:
     int m_pendingWorkerResets = 0; // device resets sent to the worker and not yet taken
     RtPictureTally m_tally;
     QSet<int> m_toldCauses; // NoPictureCause values told in this connection
-    ImgTempParameterJson m_imgTempParameterJson;
-    SaveTempAdjustParam m_tempAdjustParam;
-    QDateTime m_photoTime;
-    QRect m_visCropRect;
-    RtCaptureSnapshot m_captureSnapshot;
     SensorSizeLookup m_sensorSize;
-    RtAlignFunctions m_align;
-    QTransform m_visTransform;
-    QTransform m_irTransform;
-    std::vector<uchar> m_nv12Scratch;
-    std::function<QDateTime()> m_clock { &QDateTime::currentDateTime };
 };

@@ -178,7 +178,7 @@ RtToolListParts RtToolListParts::fromForm(const RtAnalysisForm &form, std::funct
     return parts;
 }
 
-RtCaptureParts RtCaptureParts::fromForm(const RtAnalysisForm &form, RtToolListPanel *toolList,
+RtCaptureParts RtCaptureParts::fromForm(const RtAnalysisForm &form, std::function<QStringList()> diffPairs,
                                         std::function<int()> connectedDevType)
 {
     RtCaptureParts parts;
@@ -195,7 +195,7 @@ RtCaptureParts RtCaptureParts::fromForm(const RtAnalysisForm &form, RtToolListPa
     parts.vexoAutoAdjustBtn = form.vexoAutoAdjustBtn;
     parts.colorPaletteBtn = form.colorPaletteBtn;
     parts.timingPhotoWidget = form.timingPhotoWidget;
-    parts.toolList = toolList;
+    parts.diffPairs = std::move(diffPairs);
     parts.connectedDevType = std::move(connectedDevType);
     return parts;
 }
@@ -247,8 +247,9 @@ RtAnalysisWidget::RtAnalysisWidget(const RtPageSettings &settings, QWidget *pare
     m_connectFlow->setTemperatureUnit(m_tempUnit);
     m_deviceControls = new RtDeviceControls(RtDeviceControlsParts::fromForm(f, devType), *m_tcpClient, this);
     m_toolList = std::make_unique<RtToolListPanel>(RtToolListParts::fromForm(f, devType), RtToolListSeams::standard());
-    m_capture = std::make_unique<RtCapturePanel>(RtCaptureParts::fromForm(f, m_toolList.get(), devType),
-                                                 settings.capture, RtCaptureSeams::standard());
+    const auto diffPairs = [this] { return m_toolList->diffPairs(); };
+    m_capture = std::make_unique<RtCapturePanel>(RtCaptureParts::fromForm(f, diffPairs, devType), settings.capture,
+                                                 RtCaptureSeams::standard());
     m_toolList->setTemperatureUnit(m_tempUnit);
     m_toolList->setScaleFactor(scale);
     f.rtAnalysisView->worker()->setParamSource([this] { return m_seams.familyAParamSource(); });
@@ -488,6 +489,7 @@ void RtAnalysisWidget::connectCapture()
     connect(capture, &RtCapturePanel::showTipAndView, this, &RtAnalysisWidget::showTipAndView);
     connect(capture, &RtCapturePanel::enableFreezeFlag, this, &RtAnalysisWidget::enableFreezeFlag);
     connect(this, &RtAnalysisWidget::stopCaptureRequested, capture, &RtCapturePanel::captureStopStep);
+    connect(capture, &RtCapturePanel::closeChartAndPopups, m_toolList.get(), &RtToolListPanel::closeChartAndPopups);
 }
 
 void RtAnalysisWidget::connectHeader()

@@ -9,7 +9,6 @@
 #include "realtime/rtanalysisview.h"
 #include "realtime/rtcapturerules.h"
 #include "realtime/rtrecordconvert.h"
-#include "realtime/rttoollistpanel.h"
 #include "realtime/timingphotowidget.h"
 #include "widgets/mainwindowlookup.h"
 #include "widgets/svgbuttons.h"
@@ -74,7 +73,7 @@ RtCapturePanel::~RtCapturePanel() = default;
 
 QStringList RtCapturePanel::diffNames() const
 {
-    return m_ui.toolList ? m_ui.toolList->diffPairs() : QStringList();
+    return m_ui.diffPairs ? m_ui.diffPairs() : QStringList();
 }
 
 QMap<int, ColorPaletteUnit> RtCapturePanel::customPalettes() const
@@ -432,8 +431,7 @@ void RtCapturePanel::captureStopStep(bool keepDiff)
     } else if (m_ui.videoBtn->isChecked()) {
         delRecordOver();
     }
-    if (m_ui.toolList)
-        m_ui.toolList->closeChartAndPopups();
+    emit closeChartAndPopups();
     if (m_ui.focusAdjustBtn->isChecked()) {
         m_ui.focusAdjustBtn->setChecked(false);
         m_ui.view->delFocusAdjust(false);

@@ -27,7 +27,6 @@ class QTimer;
 class QWidget;
 struct RtAnalysisForm;
 class RtAnalysisView;
-class RtToolListPanel;
 struct SaveKtrFileData;
 class TimingPhotoWidget;
 class VideoRecordWidget;
@@ -47,13 +46,13 @@ struct RtCaptureParts {
     QWidget *vexoAutoAdjustBtn = nullptr;
     ColorPaletteShowBtn *colorPaletteBtn = nullptr;
     TimingPhotoWidget *timingPhotoWidget = nullptr;
-    // The comparison pairs of photos and recordings, and the chart share of the capture stop step.
-    RtToolListPanel *toolList = nullptr;
+    // The comparison pairs of photos and recordings; none when empty.
+    std::function<QStringList()> diffPairs;
     // The connected device type, -1 while none is.
     std::function<int()> connectedDevType;
 
     // The live page's widgets of these names.
-    static RtCaptureParts fromForm(const RtAnalysisForm &form, RtToolListPanel *toolList,
+    static RtCaptureParts fromForm(const RtAnalysisForm &form, std::function<QStringList()> diffPairs,
                                    std::function<int()> connectedDevType);
 };
 
@@ -116,6 +115,8 @@ signals:
     void showTip(const QString &message);
     void showTipAndView(const QString &message, const QString &filePath, bool isAdd);
     void enableFreezeFlag(bool isChecked, bool isNotStopVimg);
+    // The capture stop step closes the chart and the tool popups.
+    void closeChartAndPopups();
 
 private:
     bool hasCaptureFolder(QAbstractButton *button);

@@ -1,29 +1,23 @@
-// RtAnalysisView: image modes, blend alignment, freeze, focus point, fitting, screen projection and
-// the recorder's frame providers.
+#include "realtime/rtviewmodes.h"
 
-#include "realtime/rtanalysisview.h"
-
-#include "base/devicefamily.h"
-#include "base/units.h"
 #include "colorpalette/rtalignalgorithmobj.h"
 #include "graphics/graphicsview.h"
 #include "graphics/vimggraphicsview.h"
-#include "measurepanels/analysiswidgetform.h"
 #include "measurepanels/imagecomposer.h"
 #include "measurepanels/imageviewparts.h"
+#include "measurepanels/tooloperations.h"
 #include "measurepanels/transparencywidget.h"
 #include "realtime/realtimelog.h"
+#include "realtime/rtanalysisimginfo.h"
 #include "realtime/rtanalysisthread.h"
-#include "realtime/rtframerecord.h"
-#include "realtime/rtvisualyuv.h"
+#include "realtime/rtviewstate.h"
 
 #include <QCursor>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
-#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -33,241 +27,182 @@ constexpr int kBlendMode = 3;
 constexpr int kPipMode = 4;
 constexpr int kDualMode = 5;
 
-// The shown picture in view coordinates: the visible canvas's scene in mode 1, else the infrared image.
-QRect shownRegion(int mode, const GraphicsView *irView, const VImgGraphicsView *visView)
-{
-    if (mode == kVisibleMode)
-        return visView->mapFromScene(visView->sceneRect()).boundingRect();
-    return irView->mapFromScene(irView->imageRect()).boundingRect();
-}
-
 } // namespace
 
-QWidget *RtAnalysisView::irPane() const
+RtViewModes::RtViewModes(RtViewModesParts parts, QObject *parent)
+    : QObject(parent)
+    , m_ui(std::move(parts))
+    , m_focusTimer(new QTimer(this))
 {
-    return m_ui->irImgWidget;
-}
-
-QWidget *RtAnalysisView::visPane() const
-{
-    return m_ui->vImgWidget;
+    m_focusTimer->setInterval(2000);
+    m_focusTimer->setSingleShot(true);
+    connect(m_focusTimer, &QTimer::timeout, this, &RtViewModes::focusTimeout);
 }
 
 // Image mode -----------------------------------------------------------------------------------
 
-void RtAnalysisView::imgModelChange(int imgModel)
+void RtViewModes::imgModelChange(int imgModel)
 {
-    m_imgInfo.imgModel = imgModel;
+    m_ui.imgInfo->imgModel = imgModel;
     applyImgModel(imgModel);
 }
 
-void RtAnalysisView::applyImgModel(int mode)
+void RtViewModes::applyImgModel(int mode)
 {
-    cancelToolOpt();
-    m_ui->irImgWidget->setVisible(mode != kVisibleMode);
-    m_ui->vImgWidget->setVisible(mode == kVisibleMode || mode == kDualMode);
+    m_ui.toolActions->cancelToolOpt();
+    m_ui.irPane->setVisible(mode != kVisibleMode);
+    m_ui.visPane->setVisible(mode == kVisibleMode || mode == kDualMode);
     if (mode == kFusionMode || mode == kPipMode) {
-        m_transparencyWidget->setFuseValue(mode == kFusionMode ? m_imgInfo.fuseValue : m_imgInfo.pipValue);
-        m_transparencyWidget->show();
-        m_transparencyWidget->raise();
+        m_ui.transparencyWidget->setFuseValue(mode == kFusionMode ? m_ui.imgInfo->fuseValue : m_ui.imgInfo->pipValue);
+        m_ui.transparencyWidget->show();
+        m_ui.transparencyWidget->raise();
         if (mode == kPipMode)
-            m_irView->showPipFrame();
+            m_ui.irView->showPipFrame();
         else
-            m_irView->hidePipFrame();
+            m_ui.irView->hidePipFrame();
         return;
     }
-    m_transparencyWidget->hide();
+    m_ui.transparencyWidget->hide();
     if (mode >= 0 && mode <= kDualMode)
-        m_irView->hidePipFrame();
+        m_ui.irView->hidePipFrame();
 }
 
-void RtAnalysisView::transformTypeChanged(int type)
+void RtViewModes::transformTypeChanged(int type)
 {
-    applyTransformType(m_irView, m_visView, type);
+    applyTransformType(m_ui.irView, m_ui.visView, type);
 }
 
-void RtAnalysisView::delDoodleOptChange(int optId)
+void RtViewModes::delDoodleOptChange(int optId)
 {
-    applyDoodleOpt(m_irView, optId);
+    applyDoodleOpt(m_ui.irView, optId);
 }
 
 // Blend alignment ------------------------------------------------------------------------------
 
-void RtAnalysisView::setVexoAutoAdjustFlag(bool isStart)
+void RtViewModes::setVexoAutoAdjustFlag(bool isStart)
 {
-    if (m_imgInfo.imgModel != kBlendMode) {
-        m_imgInfo.isVexoAutoAdjust = false;
+    RtAnalysisImgInfo &info = *m_ui.imgInfo;
+    if (info.imgModel != kBlendMode) {
+        info.isVexoAutoAdjust = false;
         return;
     }
-    m_imgInfo.isVexoAutoAdjust = isStart;
+    info.isVexoAutoAdjust = isStart;
     int left = 0;
     int top = 0;
     if (!isStart && RtAlignAlgorithmObj::instance().alignResult(&left, &top)) {
-        m_imgInfo.alignLeft = left;
-        m_imgInfo.alignTop = top;
+        info.alignLeft = left;
+        info.alignTop = top;
         qCDebug(lcRealtime) << "set vexo" << left << top;
     }
 }
 
-void RtAnalysisView::handleSendVexoParam(int left, int top)
+void RtViewModes::handleSendVexoParam(int left, int top)
 {
-    qCDebug(lcRealtime) << "handleSendVexoParam" << left << top << m_visCropRect;
-    m_imgInfo.alignLeft = left;
-    m_imgInfo.alignTop = top;
-    if (!RtAlignAlgorithmObj::instance().saveAlignOffsets(m_visCropRect, left, top))
+    const QRect &crop = m_ui.state->visCropRect;
+    qCDebug(lcRealtime) << "handleSendVexoParam" << left << top << crop;
+    m_ui.imgInfo->alignLeft = left;
+    m_ui.imgInfo->alignTop = top;
+    if (!RtAlignAlgorithmObj::instance().saveAlignOffsets(crop, left, top))
         qCWarning(lcRealtime) << "the alignment file could not be rewritten";
 }
 
 // Freeze and focus point -----------------------------------------------------------------------
 
-void RtAnalysisView::delEnableFreezeFlag(bool isChecked, bool isNotStopVimg)
+void RtViewModes::delEnableFreezeFlag(bool isChecked, bool isNotStopVimg)
 {
     m_isNotStopVimg = isNotStopVimg;
-    if (isChecked)
-        m_photoTime = QDateTime();
-    else
+    if (!isChecked)
         m_isStopRevVimg = false;
-    m_worker->setFreeze(isChecked);
+    m_ui.worker->setFreeze(isChecked);
 }
 
-void RtAnalysisView::delFocusAdjust(bool isCheck)
+void RtViewModes::delFocusAdjust(bool isCheck)
 {
     if (isCheck) {
-        cancelToolOpt();
+        m_ui.toolActions->cancelToolOpt();
         m_focusTimer->setInterval(0);
-        setCursor(QCursor(QPixmap(QStringLiteral(":/analysis/ic_focusAdjust.png"))));
+        m_ui.view->setCursor(QCursor(QPixmap(QStringLiteral(":/analysis/ic_focusAdjust.png"))));
     } else {
         m_focusTimer->stop(); // no point leaves after the mode ends
-        setCursor(Qt::ArrowCursor);
+        m_ui.view->setCursor(Qt::ArrowCursor);
     }
-    m_irView->setFocusAdjustMode(isCheck);
-    m_visView->setFocusAdjustMode(isCheck);
+    m_ui.irView->setFocusAdjustMode(isCheck);
+    m_ui.visView->setFocusAdjustMode(isCheck);
+}
+
+void RtViewModes::leaveFocusMode()
+{
+    if (m_ui.irView->isFocusAdjustMode() || m_ui.visView->isFocusAdjustMode()) {
+        m_ui.irView->setFocusAdjustMode(false);
+        m_ui.visView->setFocusAdjustMode(false);
+        m_ui.view->setCursor(Qt::ArrowCursor);
+    }
+}
+
+void RtViewModes::resetForDevice()
+{
+    m_isStopRevVimg = false;
+    m_ui.transparencyWidget->hide();
+}
+
+void RtViewModes::delSendMousePos(QPoint point)
+{
+    if (m_ui.imgInfo->devType == -1 || !m_ui.irView->isFocusAdjustMode())
+        return;
+    m_focusPoint = point;
+    if (m_focusTimer->interval() == 0 || !m_focusTimer->isActive())
+        m_focusTimer->start();
+}
+
+void RtViewModes::focusTimeout()
+{
+    if (m_focusTimer->interval() == 0)
+        m_focusTimer->setInterval(1000);
+    emit focusPoint(m_focusPoint);
 }
 
 // Fitting and screen projection ----------------------------------------------------------------
 
-void RtAnalysisView::delFitScreen()
+void RtViewModes::delFitScreen()
 {
-    QSize box = size();
-    if (m_imgInfo.imgModel == kDualMode)
+    QSize box = m_ui.view->size();
+    if (m_ui.imgInfo->imgModel == kDualMode)
         box.setWidth(box.width() / 2);
-    const double k = fitScaleFactor(imageDisplaySize(), box);
+    const double k = fitScaleFactor(m_ui.displaySize(), box);
     if (k > 0.0)
-        m_irView->setScale(k, k);
-    const double kv = m_vImg.isNull() ? 0.0 : fitScaleFactor(m_vImg.size(), box);
+        m_ui.irView->setScale(k, k);
+    const QImage &visible = m_ui.state->visible;
+    const double kv = visible.isNull() ? 0.0 : fitScaleFactor(visible.size(), box);
     if (kv > 0.0)
-        m_visView->setScale(kv, kv);
+        m_ui.visView->setScale(kv, kv);
 }
 
-void RtAnalysisView::setFullScreenMode(bool on)
+void RtViewModes::setFullScreenMode(bool on)
 {
     if (!on) {
-        m_visView->setImageTransform(m_visTransform);
-        m_irView->setImageTransform(m_irTransform);
-        applyImgModel(m_imgInfo.imgModel);
+        m_ui.visView->setImageTransform(m_visTransform);
+        m_ui.irView->setImageTransform(m_irTransform);
+        applyImgModel(m_ui.imgInfo->imgModel);
         return;
     }
-    m_visTransform = m_visView->transform();
-    m_visView->resetTransform();
-    m_irTransform = m_irView->transform();
-    cancelToolOpt();
-    m_ui->irImgWidget->hide();
-    m_ui->vImgWidget->show();
-    m_transparencyWidget->hide();
-    m_irView->hidePipFrame();
+    m_visTransform = m_ui.visView->transform();
+    m_ui.visView->resetTransform();
+    m_irTransform = m_ui.irView->transform();
+    m_ui.toolActions->cancelToolOpt();
+    m_ui.irPane->hide();
+    m_ui.visPane->show();
+    m_ui.transparencyWidget->hide();
+    m_ui.irView->hidePipFrame();
 }
 
-void RtAnalysisView::showExitFullScreenBtn(bool show)
+void RtViewModes::showExitFullScreenBtn(bool show)
 {
+    QPushButton *button = m_ui.exitFullScreenBtn;
     if (!show) {
-        m_exitFullScreenBtn->hide();
+        button->hide();
         return;
     }
-    m_exitFullScreenBtn->move(width() - m_exitFullScreenBtn->width() - 30, 30);
-    m_exitFullScreenBtn->show();
-    m_exitFullScreenBtn->raise();
-}
-
-// Recorder and conversion support --------------------------------------------------------------
-
-void RtAnalysisView::shownImageSize(int *width, int *height)
-{
-    const int mode = m_imgInfo.imgModel;
-    if (mode == kVisibleMode)
-        m_visView->setZoomEnabled(false);
-    else
-        m_irView->setZoomEnabled(false);
-    const QRect region = shownRegion(mode, m_irView, m_visView);
-    *width = region.width();
-    *height = region.height();
-}
-
-void RtAnalysisView::restoreZoom()
-{
-    m_irView->setZoomEnabled(true);
-    m_visView->setZoomEnabled(true);
-}
-
-bool RtAnalysisView::visToNv12(int width, int height, uchar *y, uchar *chromaFirst, uchar *chromaSecond)
-{
-    return visibleToNv12(m_vImg, width, height, y, chromaFirst, chromaSecond, m_nv12Scratch);
-}
-
-bool RtAnalysisView::visToI420(int width, int height, uchar *y, uchar *u, uchar *v)
-{
-    return visibleToI420(m_vImg, width, height, y, u, v);
-}
-
-RtComposeInput RtAnalysisView::composeSettings() const
-{
-    RtComposeInput settings;
-    settings.imgModel = m_imgInfo.imgModel;
-    settings.alignLeft = m_imgInfo.alignLeft;
-    settings.alignTop = m_imgInfo.alignTop;
-    settings.fuseValue = m_imgInfo.fuseValue;
-    settings.pipValue = m_imgInfo.pipValue;
-    settings.pipRect = m_pipRect;
-    return settings;
-}
-
-QImage RtAnalysisView::composeDisplayFrame(const QImage &irImage, const QImage &visImage) const
-{
-    return composeUnscaledFrame(composeSettings(), irImage, visImage, m_align);
-}
-
-void RtAnalysisView::buildFrameRecord(uchar *y8Plane, QByteArray &tempRecord, QByteArray &jsonRecord)
-{
-    if (m_saveY8Data.isEmpty())
-        return;
-    // The worker wrote the preview before clearing its busy flag and sending it; reading the flag
-    // orders those writes before ours where the queued signal's own locks are unseen (ThreadSanitizer).
-    static_cast<void>(m_worker->isY8Busy());
-    RtFrameRecordInput input;
-    input.devType = m_imgInfo.devType;
-    input.pixelCount = m_imgInfo.irWidth * m_imgInfo.irHeight;
-    input.lensType = m_imgInfo.lensType;
-    input.tempGear = m_imgInfo.tempGear;
-    input.timeStamp = msecsSinceEpochLocal(m_clock());
-    input.tempAdjustParam = m_tempAdjustParam;
-    input.imgTempParameterJson = m_imgTempParameterJson;
-    RtFrameRecord record = buildRtFrameRecord(m_captureSnapshot, input);
-    if (record.tempRecord.isEmpty())
-        return; // no temperature frame yet
-    // The plane holds one sensor frame; a longer preview is cut there.
-    std::memcpy(y8Plane, m_saveY8Data.constData(), std::size_t(std::min(m_saveY8Data.size(), input.pixelCount)));
-    tempRecord = std::move(record.tempRecord);
-    jsonRecord = std::move(record.jsonRecord);
-}
-
-void RtAnalysisView::grabDisplayFrame(int width, int height, uchar *y, uchar *u, uchar *v)
-{
-    const int mode = m_imgInfo.imgModel;
-    QRect region = shownRegion(mode, m_irView, m_visView);
-    region.setSize(QSize(width, height));
-    QWidget *pane = mode == kVisibleMode ? m_ui->vImgWidget : m_ui->irImgWidget;
-    QImage image = pane->grab(region).toImage().convertToFormat(QImage::Format_RGB888);
-    if (image.size() != region.size())
-        image = image.copy(QRect(QPoint(0, 0), region.size()));
-    if (!visibleToI420(image, width, height, y, u, v))
-        qCWarning(lcRealtime) << "display frame of" << width << "x" << height << "not converted";
+    button->move(m_ui.view->width() - button->width() - 30, 30);
+    button->show();
+    button->raise();
 }

@@ -548,7 +548,9 @@ private slots:
         rig.tick(5);
         rig.frozenBtn->setChecked(true);
         rig.focusBtn->setChecked(true);
+        QSignalSpy closed(rig.panel.get(), &RtCapturePanel::closeChartAndPopups);
         rig.panel->captureStopStep(false);
+        QCOMPARE(closed.count(), 1);
         QVERIFY(!rig.panel->recorder());
         QVERIFY(!rig.videoBtn->isChecked());
         QVERIFY(!rig.frozenBtn->isChecked());
