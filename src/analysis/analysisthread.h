@@ -14,8 +14,8 @@
 
 #include "base/temperatureframe.h"
 #include "base/temptooltypes.h"
-#include "filemodel/records/imgtempparameterjson.h"
-#include "filemodel/records/savetempadjustparam.h"
+#include "records/imgtempparameterjson.h"
+#include "records/savetempadjustparam.h"
 #include "tempcalc/qvokeatempcalculautil.h"
 #include "tempcalc/tempcalibparams.h"
 

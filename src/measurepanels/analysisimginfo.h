@@ -8,8 +8,8 @@
 
 #include "base/colorpaletteunit.h"
 #include "base/temptooltypes.h"
-#include "filemodel/records/graffitijson.h"
-#include "filemodel/records/smartmeterjson.h"
+#include "records/graffitijson.h"
+#include "records/smartmeterjson.h"
 
 #include <QDateTime>
 #include <QList>

@@ -14,11 +14,11 @@
 #include "base/temperatureframe.h"
 #include "base/temptooltypes.h"
 #include "colorpalette/paletterenderparam.h"
-#include "filemodel/records/imgtempparameterjson.h"
-#include "filemodel/records/savetempadjustparam.h"
 #include "measurepanels/temperatureframepool.h"
 #include "realtime/familyatempparams.h"
 #include "realtime/rtcapturesnapshot.h"
+#include "records/imgtempparameterjson.h"
+#include "records/savetempadjustparam.h"
 #include "tempcalc/tempcalibparams.h"
 #include "tempcalc/toolstats.h"
 

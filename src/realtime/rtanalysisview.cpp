@@ -3,7 +3,6 @@
 #include "base/devicefamily.h"
 #include "base/toolpresetdb.h"
 #include "colorpalette/rtalignalgorithmobj.h"
-#include "filemodel/records/smartmeterjson.h"
 #include "graphics/graphicsview.h"
 #include "graphics/texcoordglwidget.h"
 #include "graphics/vimggraphicsview.h"
@@ -15,6 +14,7 @@
 #include "realtime/realtimelog.h"
 #include "realtime/rtanalysisthread.h"
 #include "realtime/showphotolabel.h"
+#include "records/smartmeterjson.h"
 
 #include <QJsonArray>
 #include <QLabel>

@@ -18,14 +18,14 @@
 #include "base/settingsviews.h"
 #include "base/temptooltypes.h"
 #include "base/workerthread.h"
-#include "filemodel/records/imgtempparameterjson.h"
-#include "filemodel/records/savetempadjustparam.h"
 #include "realtime/frameintakequeue.h"
 #include "realtime/rtanalysisimginfo.h"
 #include "realtime/rtcapturesnapshot.h"
 #include "realtime/rtdisplaycomposer.h"
 #include "realtime/rtpicturecheck.h"
 #include "realtime/rtsensorgate.h"
+#include "records/imgtempparameterjson.h"
+#include "records/savetempadjustparam.h"
 
 #include <QDateTime>
 #include <QImage>
