@@ -27,7 +27,7 @@
 #include "filemodel/containerwrite.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/photocontainer.h"
-#include "measurepanels/imagecomposer.h"
+#include "measurecore/imagecomposer.h"
 #include "records/saveimgjson.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/grayframe.h"

@@ -19,7 +19,7 @@
 #include "tempcalc/qvokeatempcalculautil.h"
 #include "tempcalc/tempcalibparams.h"
 
-#include "measurepanels/temperatureframepool.h"
+#include "measurecore/temperatureframepool.h"
 
 #include <QByteArray>
 #include <QFuture>

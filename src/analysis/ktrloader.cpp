@@ -12,7 +12,7 @@
 #include "filemodel/fileprobe.h"
 #include "filemodel/modeltag.h"
 #include "filemodel/videofirstframe.h"
-#include "measurepanels/photoloadrules.h"
+#include "measurecore/photoloadrules.h"
 #include "records/imganalysisjson.h"
 #include "records/qvokgxsavektrjson.h"
 #include "records/saveimgjson.h"

@@ -5,7 +5,7 @@
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
 #include "filemodel/recordingtrailer.h"
-#include "measurepanels/analysisimginfo.h"
+#include "measurecore/analysisimginfo.h"
 #include "records/savetemptooldata.h"
 
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "filemodel/familysblock.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/photocontainer.h"
-#include "measurepanels/photoloadrules.h"
+#include "measurecore/photoloadrules.h"
 #include "records/base64text.h"
 #include "records/imganalysisjson.h"
 #include "records/saveimgjson.h"

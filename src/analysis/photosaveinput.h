@@ -6,7 +6,7 @@
 #include "analysis/analysisthread.h"
 #include "base/colorpaletteunit.h"
 #include "base/temptooltypes.h"
-#include "measurepanels/analysisimginfo.h"
+#include "measurecore/analysisimginfo.h"
 #include "records/savetempadjustparam.h"
 
 #include <QByteArray>

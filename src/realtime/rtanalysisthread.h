@@ -14,7 +14,7 @@
 #include "base/temperatureframe.h"
 #include "base/temptooltypes.h"
 #include "colorpalette/paletterenderparam.h"
-#include "measurepanels/temperatureframepool.h"
+#include "measurecore/temperatureframepool.h"
 #include "realtime/familyatempparams.h"
 #include "realtime/rtcapturesnapshot.h"
 #include "records/imgtempparameterjson.h"

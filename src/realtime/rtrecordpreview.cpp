@@ -2,7 +2,7 @@
 
 #include "base/devicefamily.h"
 #include "filemodel/tempblockwriter.h"
-#include "measurepanels/ktrfirstframe.h"
+#include "measurecore/ktrfirstframe.h"
 #include "records/imganalysisjson.h"
 #include "records/qvokgxsavektrjson.h"
 #include "records/saveimgjson.h"

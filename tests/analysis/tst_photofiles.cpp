@@ -20,7 +20,7 @@
 #include "filemodel/modeltag.h"
 #include "filemodel/photocontainer.h"
 #include "graphics/graphicsview.h"
-#include "measurepanels/photoloadrules.h"
+#include "measurecore/photoloadrules.h"
 #include "records/imganalysisjson.h"
 #include "records/savetemptooldata.h"
 

@@ -1,4 +1,4 @@
-#include "measurepanels/analysisimginfo.h"
+#include "measurecore/analysisimginfo.h"
 
 #include "base/devicefamily.h"
 

@@ -1,4 +1,4 @@
-#include "measurepanels/mediaanalysisrules.h"
+#include "measurecore/mediaanalysisrules.h"
 
 #include "base/colorpaletteunit.h"
 #include "base/toolsort.h"

@@ -1,4 +1,4 @@
-#include "measurepanels/templistitem.h"
+#include "measurecore/templistitem.h"
 
 int nextAlarmIcon(bool maxAlarm, bool minAlarm, int currentIcon)
 {

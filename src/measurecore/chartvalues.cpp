@@ -1,4 +1,4 @@
-#include "measurepanels/chartvalues.h"
+#include "measurecore/chartvalues.h"
 
 #include "base/units.h"
 

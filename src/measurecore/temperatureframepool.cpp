@@ -1,4 +1,4 @@
-#include "measurepanels/temperatureframepool.h"
+#include "measurecore/temperatureframepool.h"
 
 #include <algorithm>
 #include <condition_variable>

@@ -1,7 +1,7 @@
-#include "measurepanels/analysisviewrules.h"
+#include "measurecore/analysisviewrules.h"
 
 #include "base/temperatureframe.h"
-#include "measurepanels/analysisimginfo.h"
+#include "measurecore/analysisimginfo.h"
 #include "tempcalc/frametransform.h"
 
 #include <cstring>

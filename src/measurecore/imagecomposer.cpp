@@ -1,4 +1,4 @@
-#include "measurepanels/imagecomposer.h"
+#include "measurecore/imagecomposer.h"
 
 #include "colorpalette/editalignalgorithmobj.h"
 

@@ -1,10 +1,10 @@
-#include "measurepanels/ktrpreview.h"
+#include "measurecore/ktrpreview.h"
 
 #include "base/units.h"
 #include "colorpalette/graytorgb.h"
 #include "colorpalette/palettestrips.h"
 #include "colorpalette/tooldrawing.h"
-#include "measurepanels/photoloadrules.h"
+#include "measurecore/photoloadrules.h"
 
 #include <QPainter>
 

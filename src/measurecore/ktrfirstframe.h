@@ -7,7 +7,7 @@
 
 #include "base/colorpaletteunit.h"
 #include "base/temptooltypes.h"
-#include "measurepanels/ktrpreview.h"
+#include "measurecore/ktrpreview.h"
 
 #include <QByteArray>
 #include <QList>

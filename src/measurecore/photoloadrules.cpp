@@ -1,4 +1,4 @@
-#include "measurepanels/photoloadrules.h"
+#include "measurecore/photoloadrules.h"
 
 #include "base/devicefamily.h"
 #include "colorpalette/colorbaroverlay.h"

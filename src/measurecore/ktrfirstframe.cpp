@@ -1,4 +1,4 @@
-#include "measurepanels/ktrfirstframe.h"
+#include "measurecore/ktrfirstframe.h"
 
 #include "base/devicefamily.h"
 #include "base/units.h"
