@@ -1,4 +1,4 @@
-#include "base/ftpclient.h"
+#include "device/ftpclient.h"
 
 #include "filetestutil.h"
 #include "support/cameraftpserver.h"
@@ -374,7 +374,7 @@ private slots:
     {
         messages.clear();
         // The client's texts are debug lines of its folder, off by default.
-        QLoggingCategory::setFilterRules(QStringLiteral("thermal.base.debug=true"));
+        QLoggingCategory::setFilterRules(QStringLiteral("thermal.device.debug=true"));
         const QtMessageHandler previous = qInstallMessageHandler(collectMessages);
         QTemporaryDir local;
         const QString withUserInfo = QStringLiteral("ftp://camera:%1@127.0.0.1:%2/broken/").arg(kPassword).arg(m_port);

@@ -1,8 +1,8 @@
-#include "base/ftpclient.h"
+#include "device/ftpclient.h"
 
-#include "base/baselog.h"
 #include "base/partfile.h"
 #include "base/safepath.h"
+#include "device/devicelog.h"
 
 #include <QFile>
 #include <QSet>
@@ -59,7 +59,7 @@ size_t appendToListing(char *data, size_t size, size_t count, void *target)
     auto *listing = static_cast<QByteArray *>(target);
     const size_t bytes = size * count;
     if (bytes > size_t(kMaxListingBytes - listing->size())) {
-        qCDebug(lcBase) << "listing larger than" << kMaxListingBytes << "bytes";
+        qCDebug(lcDevice) << "listing larger than" << kMaxListingBytes << "bytes";
         return 0;
     }
     listing->append(data, static_cast<int>(bytes));
@@ -73,7 +73,7 @@ CURLcode listFolder(CURL *curl, QByteArray &listing)
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "NLST");
     const CURLcode result = curl_easy_perform(curl);
     if (result != CURLE_OK)
-        qCDebug(lcBase) << "curl told us" << result;
+        qCDebug(lcDevice) << "curl told us" << result;
     return result;
 }
 
@@ -90,7 +90,7 @@ public:
     size_t write(const char *data, size_t bytes)
     {
         if (m_cancel && m_cancel->load()) {
-            qCDebug(lcBase) << "my_fwrite" << true;
+            qCDebug(lcDevice) << "my_fwrite" << true;
             return 0;
         }
         if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly))
@@ -152,11 +152,11 @@ QString localPathFor(const QString &localFolder, const QString &name)
 {
     const QString path = childPathInFolder(localFolder, name);
     if (path.isEmpty()) {
-        qCInfo(lcBase) << "listing entry skipped, no plain file name:" << name;
+        qCInfo(lcDevice) << "listing entry skipped, no plain file name:" << name;
         return {};
     }
     if (QFile::encodeName(name).size() > NAME_MAX) {
-        qCInfo(lcBase) << "listing entry skipped, name longer than" << NAME_MAX << "bytes:" << name;
+        qCInfo(lcDevice) << "listing entry skipped, name longer than" << NAME_MAX << "bytes:" << name;
         return {};
     }
     return path;
@@ -255,7 +255,7 @@ int ftpDownloadFolderFiles(const QString &folderUrl, const QString &credentials,
     const CurlHandle curl = makeHandle();
     if (!curl)
         return kNoHandleCode;
-    qCDebug(lcBase) << "url" << QUrl(folderUrl).toDisplayString(QUrl::RemoveUserInfo);
+    qCDebug(lcDevice) << "url" << QUrl(folderUrl).toDisplayString(QUrl::RemoveUserInfo);
     setCommonOptions(curl.get(), folderUrl, credentials, limits);
     QByteArray listing;
     const CURLcode listed = listFolder(curl.get(), listing);
@@ -275,7 +275,7 @@ int ftpDownloadFolderFiles(const QString &folderUrl, const QString &credentials,
         const CURLcode result
             = downloadOne(curl.get(), folderUrl.toUtf8() + QUrl::toPercentEncoding(name), localPath, nullptr);
         if (result != CURLE_OK) {
-            qCDebug(lcBase) << "file res" << result;
+            qCDebug(lcDevice) << "file res" << result;
             done.failedName = name;
             done.failedCode = result;
             break;
