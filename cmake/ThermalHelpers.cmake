@@ -49,8 +49,9 @@ else()
     endif()
 endif()
 # Test folders whose tests also run under ThreadSanitizer (the tsan_tests target, label "tsan"): those
-# whose code runs workers, players or pool tasks (the measurement panels run none).
-set(THERMAL_TSAN_TEST_DIRS media media_ui analysis realtime)
+# whose code runs workers, players or pool tasks, or hands frames between threads (the frame pool);
+# the measurement panels run none.
+set(THERMAL_TSAN_TEST_DIRS measurecore media media_ui analysis realtime)
 target_include_directories(thermal_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
 
 # Precompiled Qt headers (cmake/ThermalQtPch.h). A precompiled header serves only compilations with

@@ -11,7 +11,7 @@
 #include "colorpalette/graytorgb.h"
 #include "colorpalette/paletterenderparam.h"
 #include "colorpalette/palettestrips.h"
-#include "measurepanels/analysisimginfo.h"
+#include "measurecore/analysisimginfo.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/grayframe.h"
 #include "tempcalc/polygonmask.h"

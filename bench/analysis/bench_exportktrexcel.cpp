@@ -8,7 +8,7 @@
 #include "common/benchsupport.h"
 #include "filemodel/recordingconversion.h"
 #include "filemodel/recordingtrailer.h"
-#include "filemodel/records/qvokgxsavektrjson.h"
+#include "records/qvokgxsavektrjson.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/grayframe.h"
 #include "tempcalc/toolstats.h"

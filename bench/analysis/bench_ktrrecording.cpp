@@ -16,7 +16,7 @@
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
 #include "filemodel/modeltag.h"
-#include "filemodel/records/qvokgxsavektrjson.h"
+#include "records/qvokgxsavektrjson.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/grayframe.h"
 #include "tempcalc/tempcalibparams.h"

@@ -11,10 +11,10 @@
 #include "filemodel/photocontainer.h"
 #include "filemodel/recordingconversion.h"
 #include "filemodel/recordingtrailer.h"
-#include "filemodel/records/saveimgjson.h"
 #include "filemodel/thumbnails.h"
 #include "filemodel/videofirstframe.h"
 #include "filemodelfixtures.h"
+#include "records/saveimgjson.h"
 
 #include "common/benchsupport.h"
 

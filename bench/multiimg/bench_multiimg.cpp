@@ -11,12 +11,12 @@
 #include "base/systemsettings.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/photocontainer.h"
-#include "filemodel/records/saveimgjson.h"
 #include "filemodel/thumbnails.h"
 #include "measurepanels/list/analysislistwidget.h"
 #include "multiimg/mimgimageloader.h"
 #include "multiimg/mimgthumbnailstrip.h"
 #include "multiimg/multiimgstatisticwidget.h"
+#include "records/saveimgjson.h"
 
 #include "common/benchsupport.h"
 

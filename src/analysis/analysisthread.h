@@ -14,12 +14,12 @@
 
 #include "base/temperatureframe.h"
 #include "base/temptooltypes.h"
-#include "filemodel/records/imgtempparameterjson.h"
-#include "filemodel/records/savetempadjustparam.h"
+#include "records/imgtempparameterjson.h"
+#include "records/savetempadjustparam.h"
 #include "tempcalc/qvokeatempcalculautil.h"
 #include "tempcalc/tempcalibparams.h"
 
-#include "measurepanels/temperatureframepool.h"
+#include "measurecore/temperatureframepool.h"
 
 #include <QByteArray>
 #include <QFuture>

@@ -3,7 +3,7 @@
 #include "base/devicefamily.h"
 #include "base/temperatureframe.h"
 #include "graphics/graphicsview.h"
-#include "measurepanels/analysisimginfo.h"
+#include "measurecore/analysisimginfo.h"
 
 void restoreToolsAndMarks(GraphicsView &view, const AnalysisImgInfo &info, const TemperatureFrame &frame)
 {

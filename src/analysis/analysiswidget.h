@@ -11,7 +11,7 @@
 #include "base/temperatureframe.h"
 #include "base/temptooltypes.h"
 #include "base/workerthread.h"
-#include "filemodel/records/savetempadjustparam.h"
+#include "records/savetempadjustparam.h"
 
 #include <QImage>
 #include <QMap>

@@ -5,8 +5,8 @@
 // engine, which keeps seeking its own file handle. Plain values plus one file handle the export owns.
 
 #include "base/temptooltypes.h"
-#include "measurepanels/analysisimginfo.h"
-#include "measurepanels/chartvalues.h"
+#include "measurecore/analysisimginfo.h"
+#include "measurecore/chartvalues.h"
 #include "tempcalc/tempcalibparams.h"
 
 #include <QByteArray>

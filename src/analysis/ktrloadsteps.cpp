@@ -5,8 +5,8 @@
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
 #include "filemodel/recordingtrailer.h"
-#include "filemodel/records/savetemptooldata.h"
-#include "measurepanels/analysisimginfo.h"
+#include "measurecore/analysisimginfo.h"
+#include "records/savetemptooldata.h"
 
 #include <QDir>
 #include <QFile>

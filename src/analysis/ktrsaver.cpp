@@ -9,12 +9,12 @@
 #include "filemodel/fileprobe.h"
 #include "filemodel/recordingresave.h"
 #include "filemodel/recordingtrailer.h"
-#include "filemodel/records/imganalysisjson.h"
-#include "filemodel/records/qvokgxsavektrjson.h"
-#include "filemodel/records/saveimgjson.h"
-#include "filemodel/records/savektrjson.h"
-#include "measurepanels/ktrfirstframe.h"
-#include "measurepanels/ktrpreview.h"
+#include "measurecore/ktrfirstframe.h"
+#include "measurecore/ktrpreview.h"
+#include "records/imganalysisjson.h"
+#include "records/qvokgxsavektrjson.h"
+#include "records/saveimgjson.h"
+#include "records/savektrjson.h"
 
 #include <QFile>
 #include <QJsonObject>

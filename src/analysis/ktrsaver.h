@@ -8,7 +8,7 @@
 
 #include "base/colorpaletteunit.h"
 #include "base/temptooltypes.h"
-#include "measurepanels/analysisimginfo.h"
+#include "measurecore/analysisimginfo.h"
 
 #include <QByteArray>
 #include <QImage>

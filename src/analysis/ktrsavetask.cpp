@@ -5,7 +5,7 @@
 #include "analysis/ktrloader.h"
 #include "base/devicefamily.h"
 #include "graphics/graphicsview.h"
-#include "measurepanels/imagecomposer.h"
+#include "measurecore/imagecomposer.h"
 #include "widgets/waitingbox.h"
 
 #include <QFutureWatcher>

@@ -7,11 +7,11 @@
 #include "base/devicefamily.h"
 #include "base/units.h"
 #include "colorpalette/ui/funscale.h"
+#include "measurecore/mediaanalysisrules.h"
+#include "measurecore/templistitem.h"
 #include "measurepanels/diffmeasuringinfo.h"
 #include "measurepanels/gtemperaturemarkinfo.h"
-#include "measurepanels/mediaanalysisrules.h"
 #include "measurepanels/temperaturemeasuringinfo.h"
-#include "measurepanels/templistitem.h"
 #include "measurepanels/temptoolirparamsetting.h"
 
 #include <QVBoxLayout>

@@ -11,10 +11,10 @@
 #include "filemodel/familysblock.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/photocontainer.h"
-#include "filemodel/records/base64text.h"
-#include "filemodel/records/imganalysisjson.h"
-#include "filemodel/records/saveimgjson.h"
-#include "measurepanels/photoloadrules.h"
+#include "measurecore/photoloadrules.h"
+#include "records/base64text.h"
+#include "records/imganalysisjson.h"
+#include "records/saveimgjson.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -5,8 +5,8 @@
 #include "base/units.h"
 #include "colorpalette/paletterenderparam.h"
 #include "filemodel/containerwrite.h"
-#include "filemodel/records/imganalysisjson.h"
-#include "filemodel/records/saveimgjson.h"
+#include "records/imganalysisjson.h"
+#include "records/saveimgjson.h"
 
 #include <QFile>
 #include <QJsonArray>

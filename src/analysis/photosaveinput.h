@@ -6,8 +6,8 @@
 #include "analysis/analysisthread.h"
 #include "base/colorpaletteunit.h"
 #include "base/temptooltypes.h"
-#include "filemodel/records/savetempadjustparam.h"
-#include "measurepanels/analysisimginfo.h"
+#include "measurecore/analysisimginfo.h"
+#include "records/savetempadjustparam.h"
 
 #include <QByteArray>
 #include <QImage>

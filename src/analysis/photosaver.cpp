@@ -7,7 +7,7 @@
 #include "filemodel/fileprobe.h"
 #include "filemodel/photocontainer.h"
 #include "graphics/graphicsview.h"
-#include "measurepanels/photoloadrules.h"
+#include "measurecore/photoloadrules.h"
 
 #include <QPainter>
 

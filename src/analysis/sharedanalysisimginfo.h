@@ -4,7 +4,7 @@
 // Every access takes the lock; callers copy what they need and never hold the lock across a
 // computation: a worker slot takes a snapshot at its start and writes its results back at its end.
 
-#include "measurepanels/analysisimginfo.h"
+#include "measurecore/analysisimginfo.h"
 
 #include <mutex>
 

@@ -2,9 +2,9 @@
 
 #include "albumparts/albumrules.h"
 #include "base/devicefamily.h"
-#include "base/ftpclient.h"
 #include "base/systemsettings.h"
 #include "browsing/browsinglog.h"
+#include "device/ftpclient.h"
 #include "device/mtpdevicemanager.h"
 #include "filemodel/modeltag.h"
 

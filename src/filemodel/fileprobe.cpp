@@ -6,7 +6,7 @@
 #include "filemodel/mp4boxes.h"
 #include "filemodel/photocontainer.h"
 #include "filemodel/recordingtrailer.h"
-#include "filemodel/records/recordjson.h"
+#include "records/recordjson.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include <QByteArray>
 
 #include "filemodel/familysblock.h"
-#include "filemodel/records/leanjsondocument.h"
+#include "records/leanjsondocument.h"
 
 class QIODevice;
 class QImage;

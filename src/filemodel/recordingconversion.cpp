@@ -8,7 +8,7 @@
 #include "filemodel/fileprobe.h"
 #include "filemodel/modeltag.h"
 #include "filemodel/recordingtrailer.h"
-#include "filemodel/records/qvokgxsavektrjson.h"
+#include "records/qvokgxsavektrjson.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -8,8 +8,8 @@
 // deleted. A failed conversion deletes nothing and leaves no .ktr behind, so the recording can
 // be converted again or kept as a plain MP4.
 
-#include "filemodel/records/saveimgjson.h"
-#include "filemodel/records/savektrjson.h"
+#include "records/saveimgjson.h"
+#include "records/savektrjson.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filemodel/records/smartmeterjson.h"
+#include "records/smartmeterjson.h"
 
 #include <QGraphicsObject>
 #include <QHash>

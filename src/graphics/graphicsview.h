@@ -10,7 +10,6 @@
 #include "base/temperatureframe.h"
 #include "base/temptooltypes.h"
 #include "base/toolpresetdb.h"
-#include "filemodel/records/smartmeterjson.h"
 #include "graphics/comparelist.h"
 #include "graphics/globalalarms.h"
 #include "graphics/globalmarkers.h"
@@ -19,6 +18,7 @@
 #include "graphics/toolregistry.h"
 #include "graphics/toolresultdisplay.h"
 #include "graphics/viewtransformer.h"
+#include "records/smartmeterjson.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -3,7 +3,7 @@
 #include "graphics/graphicsview.h"
 #include "graphics/texcoordglwidget.h"
 #include "graphics/vimggraphicsview.h"
-#include "measurepanels/analysisviewrules.h"
+#include "measurecore/analysisviewrules.h"
 #include "measurepanels/analysiswidgetform.h"
 #include "measurepanels/transparencywidget.h"
 

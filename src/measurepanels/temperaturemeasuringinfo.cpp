@@ -1,7 +1,7 @@
 #include "measurepanels/temperaturemeasuringinfo.h"
 
+#include "measurecore/templistitem.h"
 #include "measurepanels/resultviewresources.h"
-#include "measurepanels/templistitem.h"
 #include "measurepanels/templistpanel.h"
 #include "measurepanels/templistwidget.h"
 #include "widgets/labels.h"

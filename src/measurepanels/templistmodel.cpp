@@ -1,6 +1,6 @@
 #include "measurepanels/templistmodel.h"
 
-#include "measurepanels/templistitem.h"
+#include "measurecore/templistitem.h"
 
 TempListModel::TempListModel(QObject *parent)
     : QAbstractListModel(parent)

@@ -1,7 +1,7 @@
 #include "measurepanels/templistwidget.h"
 
+#include "measurecore/templistitem.h"
 #include "measurepanels/templistdelegate.h"
-#include "measurepanels/templistitem.h"
 #include "measurepanels/templistmodel.h"
 
 TempListWidget::TempListWidget(QWidget *parent)

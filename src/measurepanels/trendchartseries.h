@@ -6,8 +6,8 @@
 // around the plot. Keys are seconds (a frame's millisecond stamp / 1000), values in the chart's unit.
 // GUI thread only.
 
+#include "measurecore/chartvalues.h"
 #include "measurepanels/axistag.h"
-#include "measurepanels/chartvalues.h"
 
 #include <QFont>
 #include <QMap>

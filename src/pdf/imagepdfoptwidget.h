@@ -1,8 +1,8 @@
 #pragma once
 
-#include "filemodel/records/leanjsondocument.h"
 #include "pdf/data/pdfdatasource.h"
 #include "pdf/pdfpageoutput.h"
+#include "records/leanjsondocument.h"
 #include "reportitems/pdfcomponentinfo.h"
 
 #include <QMap>

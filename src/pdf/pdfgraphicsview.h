@@ -1,9 +1,9 @@
 #pragma once
 
-#include "filemodel/records/smartmeterjson.h"
 #include "pdf/pdfitemcatalogue.h"
 #include "pdf/pdfpageflow.h"
 #include "pdf/pdfpageoutput.h"
+#include "records/smartmeterjson.h"
 #include "reportitems/pdfcomponentinfo.h"
 #include "reportitems/pdfpagegeometry.h"
 

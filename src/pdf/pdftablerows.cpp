@@ -1,7 +1,7 @@
 #include "pdftablerows.h"
 
-#include "filemodel/records/smartmeterjson.h"
 #include "pdf/data/pdfdatasource.h"
+#include "records/smartmeterjson.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "realtime/familyatempparams.h"
 
 #include "base/systemsettings.h"
-#include "filemodel/records/imgtempparameterjson.h"
+#include "records/imgtempparameterjson.h"
 #include "tempcalc/qvokeatempcalculautil.h"
 
 FamilyAParamSource defaultFamilyAParamSource()

@@ -3,7 +3,7 @@
 // The family A camera's temperature parameter files: where they come from, what they are called
 // and the record the live view keeps after loading them. Pure helpers; any thread.
 
-#include "base/ftpclient.h"
+#include "device/ftpclient.h"
 
 #include <QString>
 

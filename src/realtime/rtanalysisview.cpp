@@ -3,12 +3,11 @@
 #include "base/devicefamily.h"
 #include "base/toolpresetdb.h"
 #include "colorpalette/rtalignalgorithmobj.h"
-#include "filemodel/records/smartmeterjson.h"
 #include "graphics/graphicsview.h"
 #include "graphics/texcoordglwidget.h"
 #include "graphics/vimggraphicsview.h"
+#include "measurecore/imagecomposer.h"
 #include "measurepanels/analysiswidgetform.h"
-#include "measurepanels/imagecomposer.h"
 #include "measurepanels/imageviewparts.h"
 #include "measurepanels/tooloperations.h"
 #include "measurepanels/transparencywidget.h"
@@ -18,6 +17,7 @@
 #include "realtime/rtrecordcapture.h"
 #include "realtime/rtviewmodes.h"
 #include "realtime/showphotolabel.h"
+#include "records/smartmeterjson.h"
 
 #include <QJsonArray>
 #include <QLabel>

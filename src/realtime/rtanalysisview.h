@@ -20,8 +20,6 @@
 #include "base/settingsviews.h"
 #include "base/temptooltypes.h"
 #include "base/workerthread.h"
-#include "filemodel/records/imgtempparameterjson.h"
-#include "filemodel/records/savetempadjustparam.h"
 #include "realtime/frameintakequeue.h"
 #include "realtime/rtanalysisimginfo.h"
 #include "realtime/rtcapturesnapshot.h"

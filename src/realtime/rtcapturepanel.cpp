@@ -2,8 +2,8 @@
 
 #include "base/devicefamily.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
+#include "measurecore/mediaanalysisrules.h"
 #include "measurepanels/imgmodelwidget.h"
-#include "measurepanels/mediaanalysisrules.h"
 #include "media/recordingname.h"
 #include "media/ui/videorecordwidget.h"
 #include "realtime/rtanalysisview.h"

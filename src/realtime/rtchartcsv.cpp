@@ -1,7 +1,7 @@
 #include "realtime/rtchartcsv.h"
 
 #include "base/units.h"
-#include "measurepanels/chartvalues.h"
+#include "measurecore/chartvalues.h"
 #include "measurepanels/rectgraphmanger.h"
 #include "measurepanels/trendchartseries.h"
 

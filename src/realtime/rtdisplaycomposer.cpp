@@ -1,7 +1,7 @@
 #include "realtime/rtdisplaycomposer.h"
 
 #include "colorpalette/rtalignalgorithmobj.h"
-#include "measurepanels/imagecomposer.h"
+#include "measurecore/imagecomposer.h"
 
 namespace {
 

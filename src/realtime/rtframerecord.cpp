@@ -1,10 +1,10 @@
 #include "realtime/rtframerecord.h"
 
 #include "base/devicefamily.h"
-#include "filemodel/records/imganalysisjson.h"
-#include "filemodel/records/qvokgxsavektrjson.h"
 #include "filemodel/tempblockwriter.h"
 #include "realtime/rtcapturesnapshot.h"
+#include "records/imganalysisjson.h"
+#include "records/qvokgxsavektrjson.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

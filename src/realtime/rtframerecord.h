@@ -4,8 +4,8 @@
 // family C behind the recorder's 24-byte header) and the compact JSON record of the frame's
 // measurement state. Built from one capture snapshot, so a record never mixes two frames.
 
-#include "filemodel/records/imgtempparameterjson.h"
-#include "filemodel/records/savetempadjustparam.h"
+#include "records/imgtempparameterjson.h"
+#include "records/savetempadjustparam.h"
 
 #include <QByteArray>
 

@@ -4,7 +4,7 @@
 #include "filemodel/photocontainer.h"
 #include "graphics/graphicsview.h"
 #include "graphics/texcoordglwidget.h"
-#include "measurepanels/photoloadrules.h"
+#include "measurecore/photoloadrules.h"
 #include "realtime/realtimelog.h"
 #include "realtime/rtanalysisimginfo.h"
 #include "realtime/rtanalysisthread.h"

@@ -2,14 +2,14 @@
 
 #include "base/devicefamily.h"
 #include "base/units.h"
-#include "filemodel/records/imageparameterjson.h"
-#include "filemodel/records/imganalysisjson.h"
-#include "filemodel/records/isoinfojson.h"
-#include "filemodel/records/saveimgjson.h"
-#include "filemodel/records/saveparamsetting.h"
-#include "filemodel/records/savetemptooldata.h"
 #include "filemodel/tempblockwriter.h"
 #include "realtime/rtvisualyuv.h"
+#include "records/imageparameterjson.h"
+#include "records/imganalysisjson.h"
+#include "records/isoinfojson.h"
+#include "records/saveimgjson.h"
+#include "records/saveparamsetting.h"
+#include "records/savetemptooldata.h"
 
 #include <QBuffer>
 

@@ -6,9 +6,9 @@
 #include "base/colorpaletteunit.h"
 #include "base/temptooltypes.h"
 #include "colorpalette/paletterenderparam.h"
-#include "filemodel/records/imgtempparameterjson.h"
-#include "filemodel/records/savetempadjustparam.h"
-#include "filemodel/records/smartmeterjson.h"
+#include "records/imgtempparameterjson.h"
+#include "records/savetempadjustparam.h"
+#include "records/smartmeterjson.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -6,10 +6,10 @@
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
 #include "filemodel/recordingconversion.h"
-#include "filemodel/records/imganalysisjson.h"
-#include "filemodel/records/qvokgxsavektrjson.h"
 #include "realtime/realtimelog.h"
 #include "realtime/rtrecordpreview.h"
+#include "records/imganalysisjson.h"
+#include "records/qvokgxsavektrjson.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "realtime/rtrecordpreview.h"
 
 #include "base/devicefamily.h"
-#include "filemodel/records/imganalysisjson.h"
-#include "filemodel/records/qvokgxsavektrjson.h"
-#include "filemodel/records/saveimgjson.h"
 #include "filemodel/tempblockwriter.h"
-#include "measurepanels/ktrfirstframe.h"
+#include "measurecore/ktrfirstframe.h"
+#include "records/imganalysisjson.h"
+#include "records/qvokgxsavektrjson.h"
+#include "records/saveimgjson.h"
 
 namespace {
 

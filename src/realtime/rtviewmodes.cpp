@@ -3,7 +3,7 @@
 #include "colorpalette/rtalignalgorithmobj.h"
 #include "graphics/graphicsview.h"
 #include "graphics/vimggraphicsview.h"
-#include "measurepanels/imagecomposer.h"
+#include "measurecore/imagecomposer.h"
 #include "measurepanels/imageviewparts.h"
 #include "measurepanels/tooloperations.h"
 #include "measurepanels/transparencywidget.h"

@@ -4,10 +4,10 @@
 // blends it composes by; the view writes it, its image modes and captures read it (GUI thread).
 
 #include "base/settingsviews.h"
-#include "filemodel/records/imgtempparameterjson.h"
-#include "filemodel/records/savetempadjustparam.h"
 #include "realtime/rtcapturesnapshot.h"
 #include "realtime/rtdisplaycomposer.h"
+#include "records/imgtempparameterjson.h"
+#include "records/savetempadjustparam.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "tempcalc/qvokeatempcalculautil.h"
 
-#include "filemodel/records/imgtempparameterjson.h"
+#include "records/imgtempparameterjson.h"
 #include "tempcalc/blackbodycorrection.h"
 #include "tempcalc/distancepolynomial.h"
 #include "tempcalc/kxinternal.h"

@@ -1,7 +1,7 @@
 #include "tempcalc/tempcalibparams.h"
 
 #include "base/devicefamily.h"
-#include "filemodel/records/savetempadjustparam.h"
+#include "records/savetempadjustparam.h"
 
 TempCalibParams::TempCalibParams()
     : lenGray({ 3000, 4500, 10000, 13000, 3000, 4500, 10000, 13000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 })

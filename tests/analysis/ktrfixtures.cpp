@@ -4,10 +4,10 @@
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
 #include "filemodel/modeltag.h"
-#include "filemodel/records/imganalysisjson.h"
-#include "filemodel/records/qvokgxsavektrjson.h"
-#include "filemodel/records/saveimgjson.h"
-#include "filemodel/records/savektrjson.h"
+#include "records/imganalysisjson.h"
+#include "records/qvokgxsavektrjson.h"
+#include "records/saveimgjson.h"
+#include "records/savektrjson.h"
 
 #include <QDir>
 

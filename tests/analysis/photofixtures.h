@@ -2,7 +2,7 @@
 
 // Radiometric photos of every family with known content, written by the system's own writers.
 
-#include "filemodel/records/saveimgjson.h"
+#include "records/saveimgjson.h"
 
 #include <QByteArray>
 #include <QList>

@@ -7,7 +7,7 @@
 #include "colorpalette/palettestrips.h"
 #include "colorpalette/superresmodelfiles.h"
 #include "colorpalette/superresolutionobj.h"
-#include "measurepanels/analysisimginfo.h"
+#include "measurecore/analysisimginfo.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/grayframe.h"
 #include "tempcalc/tempcalibparams.h"

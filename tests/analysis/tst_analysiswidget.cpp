@@ -10,7 +10,7 @@
 #include "analysis/analysiswidget.h"
 #include "graphics/graphicsview.h"
 #include "graphics/vimggraphicsview.h"
-#include "measurepanels/imagecomposer.h"
+#include "measurecore/imagecomposer.h"
 #include "measurepanels/transparencywidget.h"
 #include "media/ktrplayer.h"
 

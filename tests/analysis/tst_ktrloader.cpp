@@ -8,7 +8,7 @@
 #include "filemodel/containerio.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/recordingtrailer.h"
-#include "filemodel/records/qvokgxsavektrjson.h"
+#include "records/qvokgxsavektrjson.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/grayframe.h"
 #include "tempcalc/tempcalibparams.h"

@@ -9,7 +9,7 @@
 #include "filemodel/fileprobe.h"
 #include "filemodel/recordingresave.h"
 #include "filemodel/recordingtrailer.h"
-#include "filemodel/records/savektrjson.h"
+#include "records/savektrjson.h"
 
 #include <QDir>
 #include <QFile>

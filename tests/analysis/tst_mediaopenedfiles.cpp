@@ -19,7 +19,7 @@
 #include "analysis/toolchartselectwidget.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
 #include "colorpalette/ui/funscale.h"
-#include "measurepanels/analysisimginfo.h"
+#include "measurecore/analysisimginfo.h"
 #include "measurepanels/diffmeasuringinfo.h"
 #include "measurepanels/gtemperaturemarkinfo.h"
 #include "measurepanels/imageadjustsetting.h"

@@ -7,10 +7,10 @@
 #include "analysis/toolchartselectwidget.h"
 #include "base/temptooltypes.h"
 #include "colorpalette/ui/funscale.h"
+#include "measurecore/templistitem.h"
 #include "measurepanels/diffmeasuringinfo.h"
 #include "measurepanels/gtemperaturemarkinfo.h"
 #include "measurepanels/temperaturemeasuringinfo.h"
-#include "measurepanels/templistitem.h"
 #include "measurepanels/templistwidget.h"
 #include "measurepanels/temptoolirparamsetting.h"
 

@@ -19,10 +19,10 @@
 #include "filemodel/fileprobe.h"
 #include "filemodel/modeltag.h"
 #include "filemodel/photocontainer.h"
-#include "filemodel/records/imganalysisjson.h"
-#include "filemodel/records/savetemptooldata.h"
 #include "graphics/graphicsview.h"
-#include "measurepanels/photoloadrules.h"
+#include "measurecore/photoloadrules.h"
+#include "records/imganalysisjson.h"
+#include "records/savetemptooldata.h"
 
 #include <QBuffer>
 #include <QJsonDocument>

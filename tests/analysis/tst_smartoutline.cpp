@@ -1,6 +1,6 @@
 #include "analysisworkerrig.h"
 
-#include "measurepanels/analysisimginfo.h"
+#include "measurecore/analysisimginfo.h"
 #include "media/ktrplayer.h"
 #include "tempcalc/polygonmask.h"
 

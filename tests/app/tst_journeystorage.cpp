@@ -18,8 +18,8 @@
 #include "browsing/categorysidebar.h"
 #include "browsing/downdialog.h"
 #include "device/ui/choicedialogs.h"
-#include "filemodel/records/qvokgxsavektrjson.h"
 #include "filemodel/thumbnails.h"
+#include "records/qvokgxsavektrjson.h"
 #include "widgets/autowidthbtn.h"
 
 #include <QAbstractButton>

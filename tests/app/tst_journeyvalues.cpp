@@ -17,7 +17,6 @@
 #include "base/units.h"
 #include "browsing/albumdetailpanel.h"
 #include "filemodel/photocontainer.h"
-#include "filemodel/records/savetemptooldata.h"
 #include "graphics/graphicstextitem.h"
 #include "measurepanels/gtemperaturemarkinfo.h"
 #include "measurepanels/templistdelegate.h"
@@ -27,6 +26,7 @@
 #include "pdf/imagepdfoptwidget.h"
 #include "pdf/pdfeditwidget.h"
 #include "pdf/pdfpageoutput.h"
+#include "records/savetemptooldata.h"
 #include "widgets/autowidthbtn.h"
 
 #include <QDoubleSpinBox>

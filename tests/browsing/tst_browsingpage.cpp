@@ -10,7 +10,7 @@
 #include "browsing/browsingpage.h"
 #include "device/ui/connectdevbtn.h"
 #include "filemodel/photocontainer.h"
-#include "filemodel/records/imganalysisjson.h"
+#include "records/imganalysisjson.h"
 #include "widgets/autowidthbtn.h"
 #include "widgets/svgbuttons.h"
 

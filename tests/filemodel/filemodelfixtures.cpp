@@ -4,8 +4,8 @@
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
 #include "filemodel/modeltag.h"
-#include "filemodel/records/imganalysisjson.h"
-#include "filemodel/records/qvokgxsavektrjson.h"
+#include "records/imganalysisjson.h"
+#include "records/qvokgxsavektrjson.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QVector>
 
-#include "filemodel/records/savetempadjustparam.h"
+#include "records/savetempadjustparam.h"
 
 namespace Fixtures {
 

@@ -9,8 +9,8 @@
 #include "filemodel/recordingconversion.h"
 #include "filemodel/recordingresave.h"
 #include "filemodel/recordingtrailer.h"
-#include "filemodel/records/savektrjson.h"
 #include "filemodelfixtures.h"
+#include "records/savektrjson.h"
 
 #include <QBuffer>
 #include <QDir>

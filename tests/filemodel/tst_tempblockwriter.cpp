@@ -4,9 +4,9 @@
 #include "filemodel/containerio.h"
 #include "filemodel/recordingconversion.h"
 #include "filemodel/recordingtrailer.h"
-#include "filemodel/records/saveimgjson.h"
 #include "filemodel/tempblockwriter.h"
 #include "filemodelfixtures.h"
+#include "records/saveimgjson.h"
 #include "tempcalc/grayframe.h"
 #include "tempcalc/tempcalibparams.h"
 

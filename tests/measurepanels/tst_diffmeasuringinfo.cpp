@@ -1,6 +1,6 @@
+#include "measurecore/templistitem.h"
 #include "measurepanels/diffmeasuringinfo.h"
 #include "measurepanels/templistdelegate.h"
-#include "measurepanels/templistitem.h"
 #include "widgets/labels.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
+#include "measurecore/templistitem.h"
 #include "measurepanels/temperaturemeasuringinfo.h"
 #include "measurepanels/templistdelegate.h"
-#include "measurepanels/templistitem.h"
 #include "measurepanels/templistpanel.h"
 #include "measurepanels/templistwidget.h"
 #include "widgets/switches.h"

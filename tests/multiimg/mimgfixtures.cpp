@@ -7,8 +7,8 @@
 #include "filemodel/familysblock.h"
 #include "filemodel/modeltag.h"
 #include "filemodel/photocontainer.h"
-#include "filemodel/records/imganalysisjson.h"
-#include "filemodel/records/saveimgjson.h"
+#include "records/imganalysisjson.h"
+#include "records/saveimgjson.h"
 
 #include <QtEndian>
 

@@ -8,10 +8,10 @@
 #include "base/units.h"
 #include "filemodel/familysblock.h"
 #include "filemodel/photocontainer.h"
-#include "filemodel/records/imganalysisjson.h"
-#include "filemodel/records/recordjson.h"
-#include "filemodel/records/saveimgjson.h"
 #include "pdf/data/pdfdatasource.h"
+#include "records/imganalysisjson.h"
+#include "records/recordjson.h"
+#include "records/saveimgjson.h"
 
 #include <QtEndian>
 

@@ -6,11 +6,11 @@
 
 #include "filemodel/fileprobe.h"
 #include "filemodel/photocontainer.h"
-#include "filemodel/records/imganalysisjson.h"
-#include "filemodel/records/saveimgjson.h"
 #include "filemodelfixtures.h"
 #include "pdf/data/pdfdatasource.h"
 #include "pdf/data/pdfimageloader.h"
+#include "records/imganalysisjson.h"
+#include "records/saveimgjson.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

@@ -9,10 +9,10 @@
 
 #include "base/devicefamily.h"
 #include "base/temptooltypes.h"
-#include "filemodel/records/savetempadjustparam.h"
 #include "realtime/familyatempparams.h"
 #include "realtime/rtanalysisimginfo.h"
 #include "realtime/rtcapturesnapshot.h"
+#include "records/savetempadjustparam.h"
 #include "tempcalc/atmosphere.h"
 #include "tempcalc/grayframe.h"
 #include "tempcalc/qvokeatempcalculautil.h"

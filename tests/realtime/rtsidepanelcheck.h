@@ -3,9 +3,9 @@
 // What the live page's side panel shows while no camera is connected, checked once the worker has
 // handed on what it was working on.
 
+#include "measurecore/templistitem.h"
 #include "measurepanels/gtemperaturemarkinfo.h"
 #include "measurepanels/temperaturemeasuringinfo.h"
-#include "measurepanels/templistitem.h"
 #include "measurepanels/templistwidget.h"
 #include "realtime/rtanalysisform.h"
 #include "realtime/rtanalysisthread.h"

@@ -5,10 +5,10 @@
 
 #include "base/temperatureframe.h"
 #include "base/temptooltypes.h"
-#include "filemodel/records/imgtempparameterjson.h"
-#include "filemodel/records/savetempadjustparam.h"
 #include "realtime/rtanalysisimginfo.h"
 #include "realtime/rtanalysisthread.h"
+#include "records/imgtempparameterjson.h"
+#include "records/savetempadjustparam.h"
 #include "tempcalc/qvokeaparamrecord.h"
 
 #include "../analysis/analysisworkerrig.h"

@@ -18,7 +18,7 @@
 #include "device/tcpclient.h"
 #include "filemodel/ffmpegsupport.h"
 #include "filemodel/fileprobe.h"
-#include "measurepanels/analysisimginfo.h"
+#include "measurecore/analysisimginfo.h"
 #include "media/audiocapture.h"
 #include "media/ui/videorecordwidget.h"
 #include "media/videorecord.h"

@@ -10,8 +10,8 @@
 #include "base/devicefamily.h"
 #include "base/systemsettings.h"
 #include "filemodel/photocontainer.h"
-#include "filemodel/records/imganalysisjson.h"
-#include "filemodel/records/saveimgjson.h"
+#include "records/imganalysisjson.h"
+#include "records/saveimgjson.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -13,17 +13,17 @@
 #include "base/devicefamily.h"
 #include "filemodel/containerio.h"
 #include "filemodel/recordingtrailer.h"
-#include "filemodel/records/imganalysisjson.h"
-#include "filemodel/records/qvokgxsavektrjson.h"
-#include "filemodel/records/saveimgjson.h"
 #include "graphics/graphicsview.h"
-#include "measurepanels/ktrfirstframe.h"
-#include "measurepanels/ktrpreview.h"
+#include "measurecore/ktrfirstframe.h"
+#include "measurecore/ktrpreview.h"
 #include "media/audiocapture.h"
 #include "media/videorecord.h"
 #include "realtime/familyatempparams.h"
 #include "realtime/rtrecordconvert.h"
 #include "realtime/rtrecordpreview.h"
+#include "records/imganalysisjson.h"
+#include "records/qvokgxsavektrjson.h"
+#include "records/saveimgjson.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-// A folder served by pyftpdlib (tests/base/ftpserver.py) on 127.0.0.1 and a free port, as a camera
+// A folder served by pyftpdlib (tests/device/ftpserver.py) on 127.0.0.1 and a free port, as a camera
 // serves its storage: user "camera" reads the root at full speed, user "slow" at 64 bytes/s; the
 // options are those of the script ("anonymous", "throttle=N", "user=NAME"). startAt serves on a
 // loopback address and port of the caller's (a camera's fixed port 21). Header-only; every wait has
@@ -22,7 +22,7 @@ public:
                  const QString &options = QString())
     {
         m_port = port;
-        QStringList arguments { QFINDTESTDATA("../base/ftpserver.py"), QString::number(m_port), root, password };
+        QStringList arguments { QFINDTESTDATA("../device/ftpserver.py"), QString::number(m_port), root, password };
         QStringList allOptions;
         if (!options.isEmpty())
             allOptions << options;

@@ -1,6 +1,6 @@
 #include "configblockbuilder.h"
 
-#include "filemodel/records/imgtempparameterjson.h"
+#include "records/imgtempparameterjson.h"
 #include "tempcalc/qvokeatempcalculautil.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "filemodel/records/savetempadjustparam.h"
+#include "records/savetempadjustparam.h"
 #include "tempcalc/tempcalibparams.h"
 
 #include <QJsonObject>

@@ -14,9 +14,9 @@
 #include "base/systemsettings.h"
 #include "base/temptooltypes.h"
 #include "filemodel/photocontainer.h"
-#include "filemodel/records/saveimgjson.h"
 #include "multiimg/multiimgstatisticwidget.h"
 #include "pdf/pdfeditwidget.h"
+#include "records/saveimgjson.h"
 #include "widgets/commonstyle.h"
 
 #include <QApplication>

@@ -10,9 +10,9 @@
 #include "base/packedimage.h"
 #include "base/temptooltypes.h"
 #include "colorpalette/paletterenderparam.h"
-#include "filemodel/records/graffitijson.h"
-#include "filemodel/records/smartmeterjson.h"
 #include "pdf/data/pdfdatarecords.h"
+#include "records/graffitijson.h"
+#include "records/smartmeterjson.h"
 
 #include <QImage>
 #include <QList>

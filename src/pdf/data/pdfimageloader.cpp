@@ -6,12 +6,12 @@
 #include "colorpalette/paletterenderparam.h"
 #include "colorpalette/palettestrips.h"
 #include "colorpalette/tooldrawing.h"
-#include "filemodel/records/base64text.h"
-#include "filemodel/records/leanjsondocument.h"
 #include "pdf/data/pdfdatalog.h"
 #include "pdf/data/pdfdatasource.h"
 #include "pdf/data/pdfloadfamilies.h"
 #include "pdf/data/pdfloadsteps.h"
+#include "records/base64text.h"
+#include "records/leanjsondocument.h"
 #include "tempcalc/toolstats.h"
 
 #include <QDateTime>
