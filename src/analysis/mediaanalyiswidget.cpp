@@ -140,7 +140,6 @@ MediaToolBarParts MediaToolBarParts::fromForm(const MediaAnalysisForm &form)
     parts.isoMenuBtn = form.isoMenuBtn;
     parts.thumbnailListView = form.thumbnailListView;
     parts.leftWidget = form.leftWidget;
-    parts.leftSideBarLayout = form.leftSideBarLayout;
     parts.leftOptBar = form.leftOptBar;
     parts.showWidget = form.showWidget;
     parts.bottomOptBar = form.bottomOptBar;
@@ -214,7 +213,7 @@ MediaAnalyisWidget::MediaAnalyisWidget(const MediaPageSettings &settings, MediaA
     m_files = std::make_unique<MediaOpenedFiles>(MediaOpenedFilesParts::fromForm(*ui), settings.folders, settings.image,
                                                  state, state, seams, *m_results);
     m_exports = std::make_unique<MediaExports>(MediaExportsParts::fromForm(*ui), settings.folders, state, seams);
-    m_toolBar = std::make_unique<MediaToolBar>(MediaToolBarParts::fromForm(*ui), state, seams, *m_results);
+    m_toolBar = std::make_unique<MediaToolBar>(MediaToolBarParts::fromForm(*ui), state, state, seams);
     m_layout = std::make_unique<MediaPageLayout>(MediaPageLayoutParts::fromForm(*ui), state,
                                                  [this] { return m_toolBar->imageAdjustPosition(); });
     construct();
@@ -429,6 +428,7 @@ void MediaAnalyisWidget::connectChart()
     connect(m_files.get(), &MediaOpenedFiles::tipRequested, this, &MediaAnalyisWidget::showTip);
     connect(m_exports.get(), &MediaExports::tipRequested, this, &MediaAnalyisWidget::showTip);
     connect(m_toolBar.get(), &MediaToolBar::tipRequested, this, &MediaAnalyisWidget::showTip);
+    connect(m_toolBar.get(), &MediaToolBar::histogramToggled, m_results.get(), &MediaToolResults::showHistogramPanel);
     connect(m_files.get(), &MediaOpenedFiles::toUpdateImgThumbnail, this, &MediaAnalyisWidget::toUpdateImgThumbnail);
     connect(m_exports.get(), &MediaExports::openPdf, this, &MediaAnalyisWidget::openPdf);
     connect(m_exports.get(), &MediaExports::exportExcel, this, &MediaAnalyisWidget::exportExcel);

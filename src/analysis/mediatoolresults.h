@@ -81,8 +81,9 @@ public:
     void selectToolNamesChanged(const QMap<QString, QColor> &updateGraphToolNames, const QStringList &showNames,
                                 const QString &lastToolName);
 
-    // The histogram panel, a child of leftWidget named "histogramDisplayWidget"; null while it is off.
-    HistogramDisplayWidget *histogramPanel() const;
+    // Shows the histogram panel in the result column, filled from the selected tool's record, or
+    // removes it.
+    void showHistogramPanel(bool on);
     // Takes the histogram panel out of the result column and deletes it later.
     void removeHistogramPanel();
 
@@ -98,6 +99,8 @@ private:
     void addDiffGroup(const QString &first, const QString &second);
     void removeDiffGroup(const QString &first, const QString &second);
     void removeDiffGroupsOf(const QString &toolName);
+    // The histogram panel, a child of leftWidget named "histogramDisplayWidget"; null while it is off.
+    HistogramDisplayWidget *histogramPanel() const;
     void clearHistogram();
     void deleteRecords();
 
