@@ -37,7 +37,6 @@ class TemperatureMeasuringInfo;
 class TemperatureToolOptWidget;
 class Toggle;
 class ToolChartSelectWidget;
-struct MediaAnalysisForm;
 struct MediaAnalysisSeams;
 struct MediaFileRecords;
 struct MediaPageView;
@@ -84,9 +83,6 @@ struct MediaOpenedFilesParts {
     MeasurementFileInfo *measurementFileInfo = nullptr;
     RemarkSetting *remarkWidget = nullptr;
     QrCodeImageShow *qrCodeWidget = nullptr;
-
-    // The analysis page's widgets of these names.
-    static MediaOpenedFilesParts fromForm(const MediaAnalysisForm &form);
 };
 
 class MediaOpenedFiles final : public QObject {

@@ -21,7 +21,6 @@ class QAbstractButton;
 class QWidget;
 class TemperatureToolOptWidget;
 class ToolChartSelectWidget;
-struct MediaAnalysisForm;
 struct MediaAnalysisSeams;
 struct MediaPageView;
 struct MediaToolRecords;
@@ -49,9 +48,6 @@ struct MediaToolBarParts {
     QWidget *leftOptBar = nullptr;
     QWidget *showWidget = nullptr;
     QWidget *bottomOptBar = nullptr;
-
-    // The analysis page's widgets of these names.
-    static MediaToolBarParts fromForm(const MediaAnalysisForm &form);
 };
 
 class MediaToolBar final : public QObject {

@@ -24,7 +24,6 @@ class QWidget;
 class TempToolIRParamSetting;
 class TemperatureMeasuringInfo;
 class ToolChartSelectWidget;
-struct MediaAnalysisForm;
 struct MediaFileRecords;
 struct MediaPageView;
 struct MediaToolRecords;
@@ -49,9 +48,6 @@ struct MediaToolResultsParts {
     QWidget *bottomOptBar = nullptr;
     // The open file's device type, -1 while none is open.
     std::function<int()> devType;
-
-    // The analysis page's widgets of these names.
-    static MediaToolResultsParts fromForm(const MediaAnalysisForm &form);
 };
 
 class MediaToolResults final : public QObject {

@@ -20,6 +20,7 @@
 #include "browsing/albumfolderwatcher.h"
 #include "browsing/breadcrumbnavwidget.h"
 #include "browsing/browsinglog.h"
+#include "browsing/browsingpageformparts.h"
 #include "browsing/folderdropwidget.h"
 #include "device/mtpdevicemanager.h"
 #include "device/ui/connectdevbtn.h"
@@ -217,47 +218,6 @@ void BrowsingPage::setupTools()
     }
 }
 
-AlbumDeviceParts AlbumDeviceParts::fromForm(const BrowsingPageForm &form, BreadcrumbNavWidget *breadcrumb,
-                                            CategorySideBar *sideBar, std::function<int()> currentCategory)
-{
-    AlbumDeviceParts parts;
-    parts.page = form.page;
-    parts.connectDevName = form.connectDevName;
-    parts.removeBtn = form.removeBtn;
-    parts.sortCBox = form.sortCBox;
-    parts.centerLayout = form.centerLayout;
-    parts.breadcrumb = breadcrumb;
-    parts.lazyWidget = form.lazyWidget;
-    parts.sideBar = sideBar;
-    parts.currentCategory = std::move(currentCategory);
-    return parts;
-}
-
-AlbumFileParts AlbumFileParts::fromForm(const BrowsingPageForm &form, CategorySideBar *sideBar,
-                                        std::function<int()> currentCategory, std::function<QString()> albumRootShown)
-{
-    AlbumFileParts parts;
-    parts.page = form.page;
-    parts.lazyWidget = form.lazyWidget;
-    parts.removeBtn = form.removeBtn;
-    parts.sideBar = sideBar;
-    parts.currentCategory = std::move(currentCategory);
-    parts.albumRootShown = std::move(albumRootShown);
-    return parts;
-}
-
-AlbumFolderParts AlbumFolderParts::fromForm(const BrowsingPageForm &form, CategorySideBar *sideBar,
-                                            std::function<int()> currentCategory)
-{
-    AlbumFolderParts parts;
-    parts.page = form.page;
-    parts.lazyWidget = form.lazyWidget;
-    parts.removeBtn = form.removeBtn;
-    parts.sideBar = sideBar;
-    parts.currentCategory = std::move(currentCategory);
-    return parts;
-}
-
 // The camera, file and folder panels: their requests go to the page's slots, their tips and
 // hand-offs to the page's signals.
 void BrowsingPage::setupPanels()
@@ -269,9 +229,8 @@ void BrowsingPage::setupPanels()
 
     AlbumFolderSeams folderSeams;
     folderSeams.askFolderName = [this](QString &name) { return m_prompts.askFolderName(name); };
-    m_folderActions
-        = new AlbumFolderActions(AlbumFolderParts::fromForm(m_ui, m_sideBar, current), std::move(folderSeams),
-                                 FavoriteJson::instance(), MarkJson::instance(), settings, this);
+    m_folderActions = new AlbumFolderActions(folderParts(m_ui, m_sideBar, current), std::move(folderSeams),
+                                             FavoriteJson::instance(), MarkJson::instance(), settings, this);
     connect(m_folderActions, &AlbumFolderActions::tipRequested, this, &BrowsingPage::showTip);
     connect(m_folderActions, &AlbumFolderActions::albumDirChanged, this, &BrowsingPage::refreshAlbum);
     connect(m_folderActions, &AlbumFolderActions::categoryRequested, this, &BrowsingPage::openCategoryClickResponse);
@@ -285,8 +244,8 @@ void BrowsingPage::setupPanels()
     fileSeams.revealFolder = [this](const QString &folder) { m_prompts.revealFolder(folder); };
     const AlbumFolderActions *folders = m_folderActions;
     m_fileActions = new AlbumFileActions(
-        AlbumFileParts::fromForm(m_ui, m_sideBar, current, [folders] { return folders->albumRootShown(); }),
-        std::move(fileSeams), { FavoriteJson::instance(), MarkJson::instance() }, m_env, settings, this);
+        fileParts(m_ui, m_sideBar, current, [folders] { return folders->albumRootShown(); }), std::move(fileSeams),
+        { FavoriteJson::instance(), MarkJson::instance() }, m_env, settings, this);
     connect(m_fileActions, &AlbumFileActions::tipRequested, this, &BrowsingPage::showTip);
     connect(m_fileActions, &AlbumFileActions::analysisRequested, this, &BrowsingPage::toAnalysiss);
     connect(m_fileActions, &AlbumFileActions::categoryRequested, this, &BrowsingPage::openCategoryClickResponse);
@@ -297,8 +256,8 @@ void BrowsingPage::setupPanels()
 
     AlbumDeviceSeams deviceSeams;
     deviceSeams.confirm = [this](const QString &question) { return m_prompts.confirm(question); };
-    m_device = new AlbumDeviceController(AlbumDeviceParts::fromForm(m_ui, m_breadcrumb, m_sideBar, current),
-                                         std::move(deviceSeams), *m_mtpManager, settings, this);
+    m_device = new AlbumDeviceController(deviceParts(m_ui, m_breadcrumb, m_sideBar, current), std::move(deviceSeams),
+                                         *m_mtpManager, settings, this);
     m_device->link()->setEnvironment(m_env);
     connect(m_device, &AlbumDeviceController::tipRequested, this, &BrowsingPage::showTip);
     connect(m_device, &AlbumDeviceController::ipLoginRequested, this, &BrowsingPage::requestIpLogin);

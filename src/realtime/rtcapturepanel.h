@@ -25,7 +25,6 @@ class ColorPaletteShowBtn;
 class QAbstractButton;
 class QTimer;
 class QWidget;
-struct RtAnalysisForm;
 class RtAnalysisView;
 class RtToolListPanel;
 struct SaveKtrFileData;
@@ -51,10 +50,6 @@ struct RtCaptureParts {
     RtToolListPanel *toolList = nullptr;
     // The connected device type, -1 while none is.
     std::function<int()> connectedDevType;
-
-    // The live page's widgets of these names.
-    static RtCaptureParts fromForm(const RtAnalysisForm &form, RtToolListPanel *toolList,
-                                   std::function<int()> connectedDevType);
 };
 
 // What the captures ask the world; replaceable by tests.
