@@ -3,7 +3,9 @@
 #include "browsing/albumdevicecontroller.h"
 #include "browsing/albumfileactions.h"
 #include "browsing/albumfolderactions.h"
+#include "browsing/albumlistingcontroller.h"
 #include "browsing/browsingpageform.h"
+#include "widgets/autowidthbtn.h"
 #include "widgets/svgbuttons.h"
 
 #include <QComboBox>
@@ -48,5 +50,21 @@ AlbumFolderParts folderParts(const BrowsingPageForm &form, CategorySideBar *side
     parts.removeBtn = form.removeBtn;
     parts.sideBar = sideBar;
     parts.currentCategory = std::move(currentCategory);
+    return parts;
+}
+
+AlbumListingParts listingParts(const BrowsingPageForm &form, BreadcrumbNavWidget *breadcrumb, CategorySideBar *sideBar)
+{
+    AlbumListingParts parts;
+    parts.page = form.page;
+    parts.lazyWidget = form.lazyWidget;
+    parts.stackedWidget = form.stackedWidget;
+    parts.centerLayout = form.centerLayout;
+    parts.breadcrumb = breadcrumb;
+    parts.sideBar = sideBar;
+    parts.selectModeSwBtn = form.selectModeSwBtn;
+    parts.sortCBox = form.sortCBox;
+    parts.optWidget = form.optWidget;
+    parts.removeBtn = form.removeBtn;
     return parts;
 }

@@ -12,6 +12,7 @@ class CategorySideBar;
 struct AlbumDeviceParts;
 struct AlbumFileParts;
 struct AlbumFolderParts;
+struct AlbumListingParts;
 struct BrowsingPageForm;
 
 AlbumDeviceParts deviceParts(const BrowsingPageForm &form, BreadcrumbNavWidget *breadcrumb, CategorySideBar *sideBar,
@@ -20,3 +21,4 @@ AlbumFileParts fileParts(const BrowsingPageForm &form, CategorySideBar *sideBar,
                          std::function<QString()> albumRootShown);
 AlbumFolderParts folderParts(const BrowsingPageForm &form, CategorySideBar *sideBar,
                              std::function<int()> currentCategory);
+AlbumListingParts listingParts(const BrowsingPageForm &form, BreadcrumbNavWidget *breadcrumb, CategorySideBar *sideBar);
