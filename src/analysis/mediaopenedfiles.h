@@ -137,6 +137,3 @@ private:
     const MediaAnalysisSeams &seams;
     MediaToolResults &results;
 };
-
-// Enables the isotherm bar and menu unless the palette is one of the alarm palettes 7 to 9.
-void setIsothermControlsForPalette(QWidget &isothermBar, QWidget &isothermMenu, int paletteId);
