@@ -6,6 +6,7 @@
 #include "analysis/measurementfileinfo.h"
 #include "analysis/measuringtoolchartwidget.h"
 #include "analysis/mediaanalysisform.h"
+#include "analysis/mediaanalysisformparts.h"
 #include "analysis/mediaexports.h"
 #include "analysis/medialayout.h"
 #include "analysis/mediaopenedfiles.h"
@@ -46,156 +47,6 @@
 #include <QScrollArea>
 #include <QSplitter>
 
-MediaToolResultsParts MediaToolResultsParts::fromForm(const MediaAnalysisForm &form)
-{
-    MediaToolResultsParts parts;
-    parts.tempToolInfo = form.tempToolInfo;
-    parts.diffToolInfo = form.diffToolInfo;
-    parts.gTemperatureMarkInfo = form.gTemperatureMarkInfo;
-    parts.toolIrSetting = form.toolIrSetting;
-    parts.colorBar = form.colorBar;
-    parts.chartWidget = form.chartWidget;
-    parts.toolChartSelectWidget = form.toolChartSelectWidget;
-    parts.leftWidget = form.leftWidget;
-    parts.leftSideBarLayout = form.leftSideBarLayout;
-    parts.leftSideWidget = form.leftSideWidget;
-    parts.optWidget = form.optWidget;
-    parts.showWidget = form.showWidget;
-    parts.bottomOptBar = form.bottomOptBar;
-    parts.devType = [engine = form.analysisWidget] { return engine->devType(); };
-    return parts;
-}
-
-MediaOpenedFilesParts MediaOpenedFilesParts::fromForm(const MediaAnalysisForm &form)
-{
-    MediaOpenedFilesParts parts;
-    parts.page = form.page;
-    parts.thumbnailListView = form.thumbnailListView;
-    parts.analysisWidget = form.analysisWidget;
-    parts.optWidget = form.optWidget;
-    parts.leftContent = form.leftContent;
-    parts.rightContent = form.rightContent;
-    parts.widget = form.widget;
-    parts.leftOptBar = form.leftOptBar;
-    parts.showWidget = form.showWidget;
-    parts.bottomOptBar = form.bottomOptBar;
-    parts.playerWidget = form.playerWidget;
-    parts.photoBtn = form.photoBtn;
-    parts.toolOptWidget = form.toolOptWidget;
-    parts.doodleBtn = form.doodleBtn;
-    parts.doodleOptWidget = form.doodleOptWidget;
-    parts.otherOptWidget = form.otherOptWidget;
-    parts.imageAdjustSetting = form.imageAdjustSetting;
-    parts.markToolWidget = form.markToolWidget;
-    parts.imgModelWidget = form.imgModelWidget;
-    parts.isothermModelWidget = form.isothermModelWidget;
-    parts.isoMenuBtn = form.isoMenuBtn;
-    parts.colorPaletteBtn = form.colorPaletteBtn;
-    parts.colorBar = form.colorBar;
-    parts.superOnBtn = form.superOnBtn;
-    parts.superOnName = form.superOnName;
-    parts.tempToolInfo = form.tempToolInfo;
-    parts.diffToolInfo = form.diffToolInfo;
-    parts.toolIrSetting = form.toolIrSetting;
-    parts.chartWidget = form.chartWidget;
-    parts.toolChartSelectWidget = form.toolChartSelectWidget;
-    parts.irSetting = form.irSetting;
-    parts.measurementFileInfo = form.measurementFileInfo;
-    parts.remarkWidget = form.remarkWidget;
-    parts.qrCodeWidget = form.qrCodeWidget;
-    return parts;
-}
-
-MediaExportsParts MediaExportsParts::fromForm(const MediaAnalysisForm &form)
-{
-    MediaExportsParts parts;
-    parts.page = form.page;
-    parts.analysisWidget = form.analysisWidget;
-    parts.colorPaletteBtn = form.colorPaletteBtn;
-    parts.remarkWidget = form.remarkWidget;
-    parts.diffToolInfo = form.diffToolInfo;
-    parts.chartWidget = form.chartWidget;
-    parts.photoBtn = form.photoBtn;
-    parts.fullscreenBtn = form.fullscreenBtn;
-    parts.showWidget = form.showWidget;
-    parts.showLayout = form.showLayout;
-    return parts;
-}
-
-MediaToolBarParts MediaToolBarParts::fromForm(const MediaAnalysisForm &form)
-{
-    MediaToolBarParts parts;
-    parts.page = form.page;
-    parts.analysisWidget = form.analysisWidget;
-    parts.toolOptWidget = form.toolOptWidget;
-    parts.doodleBtn = form.doodleBtn;
-    parts.doodleOptWidget = form.doodleOptWidget;
-    parts.otherOptWidget = form.otherOptWidget;
-    parts.imageAdjustSetting = form.imageAdjustSetting;
-    parts.chartWidget = form.chartWidget;
-    parts.toolChartSelectWidget = form.toolChartSelectWidget;
-    parts.colorPaletteBtn = form.colorPaletteBtn;
-    parts.colorBar = form.colorBar;
-    parts.isothermModelWidget = form.isothermModelWidget;
-    parts.isoMenuBtn = form.isoMenuBtn;
-    parts.thumbnailListView = form.thumbnailListView;
-    parts.leftWidget = form.leftWidget;
-    parts.leftSideBarLayout = form.leftSideBarLayout;
-    parts.leftOptBar = form.leftOptBar;
-    parts.showWidget = form.showWidget;
-    parts.bottomOptBar = form.bottomOptBar;
-    return parts;
-}
-
-MediaPageLayoutParts MediaPageLayoutParts::fromForm(const MediaAnalysisForm &form)
-{
-    MediaPageLayoutParts parts;
-    parts.leftSideWidget = form.leftSideWidget;
-    parts.listviewOptWidget = form.listviewOptWidget;
-    parts.addObjBtn = form.addObjBtn;
-    parts.removeObjBtn = form.removeObjBtn;
-    parts.thumbnailListView = form.thumbnailListView;
-    parts.widget_5 = form.widget_5;
-    parts.addItemBtn = form.addItemBtn;
-    parts.splitter_main = form.splitter_main;
-    parts.headWidget = form.headWidget;
-    parts.optWidget = form.optWidget;
-    parts.resultExpandBtn = form.resultExpandBtn;
-    parts.rightExpandBtn = form.rightExpandBtn;
-    parts.bodyWidget = form.bodyWidget;
-    parts.line_2 = form.line_2;
-    parts.splitter = form.splitter;
-    parts.rightTitle = form.rightTitle;
-    parts.rightScrollArea = form.rightScrollArea;
-    parts.showWidget = form.showWidget;
-    parts.bottomOptBar = form.bottomOptBar;
-    parts.chartWidget = form.chartWidget;
-    parts.superOnBtn = form.superOnBtn;
-    parts.photoBtn = form.photoBtn;
-    parts.fitScreenBtn = form.fitScreenBtn;
-    parts.fullscreenBtn = form.fullscreenBtn;
-    parts.saveBtn = form.saveBtn;
-    parts.pdfBtn = form.pdfBtn;
-    parts.mouseTrackBtn = form.mouseTrackBtn;
-    parts.separators = form.separators;
-    parts.toolOptWidget = form.toolOptWidget;
-    parts.isothermModelWidget = form.isothermModelWidget;
-    parts.otherOptWidget = form.otherOptWidget;
-    parts.transformOptWidget = form.transformOptWidget;
-    parts.isoMenuBtn = form.isoMenuBtn;
-    parts.moreTransformMenuBtn = form.moreTransformMenuBtn;
-    parts.colorPaletteBtn = form.colorPaletteBtn;
-    parts.leftOptBar = form.leftOptBar;
-    parts.markToolWidget = form.markToolWidget;
-    parts.leftBarSeparator1 = form.leftBarSeparator1;
-    parts.imgModelWidget = form.imgModelWidget;
-    parts.leftBarSeparator2 = form.leftBarSeparator2;
-    parts.doodleBtn = form.doodleBtn;
-    parts.doodleOptWidget = form.doodleOptWidget;
-    parts.imageAdjustSetting = form.imageAdjustSetting;
-    return parts;
-}
-
 MediaAnalyisWidget::MediaAnalyisWidget(const MediaPageSettings &settings, QWidget *parent)
     : MediaAnalyisWidget(settings, MediaAnalysisSeams::standard(settings.folders), parent)
 { }
@@ -210,12 +61,12 @@ MediaAnalyisWidget::MediaAnalyisWidget(const MediaPageSettings &settings, MediaA
     ui->setupUi(this, settings.folders);
     ui->analysisWidget->setImageSettings(settings.image);
     ui->analysisWidget->imageView()->setFolderSettings(settings.folders);
-    m_results = std::make_unique<MediaToolResults>(MediaToolResultsParts::fromForm(*ui), state, state, state);
-    m_files = std::make_unique<MediaOpenedFiles>(MediaOpenedFilesParts::fromForm(*ui), settings.folders, settings.image,
-                                                 state, state, seams, *m_results);
-    m_exports = std::make_unique<MediaExports>(MediaExportsParts::fromForm(*ui), settings.folders, state, seams);
-    m_toolBar = std::make_unique<MediaToolBar>(MediaToolBarParts::fromForm(*ui), state, seams, *m_results);
-    m_layout = std::make_unique<MediaPageLayout>(MediaPageLayoutParts::fromForm(*ui), state,
+    m_results = std::make_unique<MediaToolResults>(toolResultsParts(*ui), state, state, state);
+    m_files = std::make_unique<MediaOpenedFiles>(openedFilesParts(*ui), settings.folders, settings.image, state, state,
+                                                 seams, *m_results);
+    m_exports = std::make_unique<MediaExports>(exportsParts(*ui), settings.folders, state, seams);
+    m_toolBar = std::make_unique<MediaToolBar>(toolBarParts(*ui), state, state, seams);
+    m_layout = std::make_unique<MediaPageLayout>(pageLayoutParts(*ui), state,
                                                  [this] { return m_toolBar->imageAdjustPosition(); });
     construct();
 }
@@ -429,6 +280,7 @@ void MediaAnalyisWidget::connectChart()
     connect(m_files.get(), &MediaOpenedFiles::tipRequested, this, &MediaAnalyisWidget::showTip);
     connect(m_exports.get(), &MediaExports::tipRequested, this, &MediaAnalyisWidget::showTip);
     connect(m_toolBar.get(), &MediaToolBar::tipRequested, this, &MediaAnalyisWidget::showTip);
+    connect(m_toolBar.get(), &MediaToolBar::histogramToggled, m_results.get(), &MediaToolResults::showHistogramPanel);
     connect(m_files.get(), &MediaOpenedFiles::toUpdateImgThumbnail, this, &MediaAnalyisWidget::toUpdateImgThumbnail);
     connect(m_exports.get(), &MediaExports::openPdf, this, &MediaAnalyisWidget::openPdf);
     connect(m_exports.get(), &MediaExports::exportExcel, this, &MediaAnalyisWidget::exportExcel);

@@ -22,7 +22,6 @@ class QBoxLayout;
 class QDateTime;
 class QWidget;
 class RemarkSetting;
-struct MediaAnalysisForm;
 struct MediaAnalysisSeams;
 struct MediaToolRecords;
 
@@ -40,9 +39,6 @@ struct MediaExportsParts {
     // Where the analysis view lives while it is not full screen, at index 1 of showLayout.
     QWidget *showWidget = nullptr;
     QBoxLayout *showLayout = nullptr;
-
-    // The analysis page's widgets of these names.
-    static MediaExportsParts fromForm(const MediaAnalysisForm &form);
 };
 
 class MediaExports final : public QObject {

@@ -30,7 +30,6 @@ class QSplitter;
 class QWidget;
 class TemperatureToolOptWidget;
 class TransformOptWidget;
-struct MediaAnalysisForm;
 struct MediaPageView;
 
 // The widgets of the analysis page the layout sizes and places; all set by the page, none owned.
@@ -83,9 +82,6 @@ struct MediaPageLayoutParts {
     QWidget *doodleBtn = nullptr;
     DoodleOptWidget *doodleOptWidget = nullptr;
     ImageAdjustSetting *imageAdjustSetting = nullptr;
-
-    // The analysis page's widgets of these names.
-    static MediaPageLayoutParts fromForm(const MediaAnalysisForm &form);
 };
 
 class MediaPageLayout final {

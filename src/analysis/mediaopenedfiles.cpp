@@ -51,19 +51,7 @@ QStringList diffRowNames(const DiffMeasuringInfo &panel)
     return names;
 }
 
-bool isAlarmPalette(int paletteId)
-{
-    return paletteId >= 7 && paletteId <= 9;
-}
-
 } // namespace
-
-void setIsothermControlsForPalette(QWidget &isothermBar, QWidget &isothermMenu, int paletteId)
-{
-    const bool enabled = !isAlarmPalette(paletteId);
-    isothermBar.setEnabled(enabled);
-    isothermMenu.setEnabled(enabled);
-}
 
 MediaOpenedFiles::MediaOpenedFiles(const MediaOpenedFilesParts &parts, FolderSettings folders, ImageSettings image,
                                    MediaFileRecords &records, const MediaPageView &pageView,

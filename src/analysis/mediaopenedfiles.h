@@ -37,7 +37,6 @@ class TemperatureMeasuringInfo;
 class TemperatureToolOptWidget;
 class Toggle;
 class ToolChartSelectWidget;
-struct MediaAnalysisForm;
 struct MediaAnalysisSeams;
 struct MediaFileRecords;
 struct MediaPageView;
@@ -84,9 +83,6 @@ struct MediaOpenedFilesParts {
     MeasurementFileInfo *measurementFileInfo = nullptr;
     RemarkSetting *remarkWidget = nullptr;
     QrCodeImageShow *qrCodeWidget = nullptr;
-
-    // The analysis page's widgets of these names.
-    static MediaOpenedFilesParts fromForm(const MediaAnalysisForm &form);
 };
 
 class MediaOpenedFiles final : public QObject {
@@ -141,6 +137,3 @@ private:
     const MediaAnalysisSeams &seams;
     MediaToolResults &results;
 };
-
-// Enables the isotherm bar and menu unless the palette is one of the alarm palettes 7 to 9.
-void setIsothermControlsForPalette(QWidget &isothermBar, QWidget &isothermMenu, int paletteId);

@@ -2,11 +2,8 @@
 
 #include "analysis/analysiswidget.h"
 #include "analysis/doodleoptwidget.h"
-#include "analysis/histogramdisplaywidget.h"
 #include "analysis/measuringtoolchartwidget.h"
 #include "analysis/mediaanalysisstate.h"
-#include "analysis/mediaopenedfiles.h"
-#include "analysis/mediatoolresults.h"
 #include "analysis/toolchartselectwidget.h"
 #include "base/colorpalettedb.h"
 #include "colorpalette/ui/colorpaletteshowbtn.h"
@@ -14,19 +11,20 @@
 #include "measurecore/mediaanalysisrules.h"
 #include "measurepanels/analysistypes.h"
 #include "measurepanels/imageadjustsetting.h"
+#include "measurepanels/isothermmodelwidget.h"
+#include "measurecore/mediaanalysisrules.h"
 #include "measurepanels/otheroptwidget.h"
 #include "measurepanels/temperaturetooloptwidget.h"
 #include "widgets/svgbuttons.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QVBoxLayout>
+#include <QWidget>
 
 namespace {
 
 enum OtherOptType : int { OtherChart = 0, OtherHistogram = 1, Other3D = 2, OtherImageAdjust = 3 };
 constexpr int kDoodleEnd = 7;
-constexpr int kHistogramIndex = 3;
 constexpr int kDoodlePanelRise = 186;
 constexpr int kImageAdjustOffsetX = 118;
 constexpr int kImageAdjustOffsetY = 4;
@@ -40,12 +38,12 @@ bool isDrawingTool(int optId)
 } // namespace
 
 MediaToolBar::MediaToolBar(const MediaToolBarParts &parts, const MediaPageView &pageView,
-                           const MediaAnalysisSeams &pageSeams, MediaToolResults &toolResults, QObject *parent)
+                           const MediaToolRecords &toolRecords, const MediaAnalysisSeams &pageSeams, QObject *parent)
     : QObject(parent)
     , ui(parts)
     , view(pageView)
+    , records(toolRecords)
     , seams(pageSeams)
-    , results(toolResults)
 { }
 
 void MediaToolBar::delTemperatureToolOpt(int optId)
@@ -60,12 +58,11 @@ void MediaToolBar::delTemperatureToolOpt(int optId)
     }
     if (optId == ToolOptDelete) {
         ui.analysisWidget->cancelToolOpt();
-        if (!results.records().selectedToolName.isEmpty() || results.records().mTempToolInfos.isEmpty()
-            || seams.clearToolsChoice() == 1)
+        if (!records.selectedToolName.isEmpty() || records.mTempToolInfos.isEmpty() || seams.clearToolsChoice() == 1)
             emit temperatureToolOpt(ToolOptDelete, false);
         return;
     }
-    if (isDrawingTool(optId) && results.records().mTempToolInfos.size() >= kMaxToolRecords) {
+    if (isDrawingTool(optId) && records.mTempToolInfos.size() >= kMaxToolRecords) {
         ui.toolOptWidget->clearTemperatureToolCheckState();
         emit tipRequested(tr("测温分析数量已达上限"));
         return;
@@ -122,7 +119,7 @@ void MediaToolBar::delChangeOtherOptBtnCheckState(int btnType, bool isCheck)
         toggleChart(isCheck);
         break;
     case OtherHistogram:
-        toggleHistogram(isCheck);
+        emit histogramToggled(isCheck);
         break;
     case Other3D:
         show3D();
@@ -148,30 +145,11 @@ void MediaToolBar::toggleChart(bool isCheck)
     }
     if (isCheck) {
         ui.chartWidget->show();
-        ui.toolChartSelectWidget->selectAllTools(results.records().toolNames);
+        ui.toolChartSelectWidget->selectAllTools(records.toolNames);
         return;
     }
     ui.chartWidget->hide();
     delExtendChartFullScreen(false);
-}
-
-void MediaToolBar::toggleHistogram(bool isCheck)
-{
-    if (!isCheck) {
-        results.removeHistogramPanel();
-        return;
-    }
-    HistogramDisplayWidget *histogram = results.histogramPanel();
-    if (!histogram) {
-        histogram = new HistogramDisplayWidget(ui.leftWidget);
-        histogram->setObjectName(QStringLiteral("histogramDisplayWidget"));
-        histogram->setFixedHeight(int(view.scaleFactor * 244));
-    }
-    ui.leftSideBarLayout->insertWidget(kHistogramIndex, histogram, 0);
-    histogram->show();
-    if (const TempToolInfo *record = results.records().mTempToolInfos.value(results.records().selectedToolName);
-        record && !results.records().selectedToolName.isEmpty())
-        histogram->setHistogramData(*record, view.tempUnit);
 }
 
 void MediaToolBar::show3D()

@@ -16,16 +16,14 @@ class DoodleOptWidget;
 class FunScale;
 class ImageAdjustSetting;
 class MeasuringToolChartWidget;
-class MediaToolResults;
 class OtherOptWidget;
 class QAbstractButton;
-class QVBoxLayout;
 class QWidget;
 class TemperatureToolOptWidget;
 class ToolChartSelectWidget;
-struct MediaAnalysisForm;
 struct MediaAnalysisSeams;
 struct MediaPageView;
+struct MediaToolRecords;
 
 // The widgets of the analysis page the tool bar drives; all set by the page, none owned.
 struct MediaToolBarParts {
@@ -47,13 +45,9 @@ struct MediaToolBarParts {
     // The columns the chart's extended mode hides and the doodle panel is placed by.
     QWidget *thumbnailListView = nullptr;
     QWidget *leftWidget = nullptr;
-    QVBoxLayout *leftSideBarLayout = nullptr;
     QWidget *leftOptBar = nullptr;
     QWidget *showWidget = nullptr;
     QWidget *bottomOptBar = nullptr;
-
-    // The analysis page's widgets of these names.
-    static MediaToolBarParts fromForm(const MediaAnalysisForm &form);
 };
 
 class MediaToolBar final : public QObject {
@@ -61,9 +55,9 @@ class MediaToolBar final : public QObject {
 public:
     static constexpr int kMaxToolRecords = 1000;
 
-    // view: the page's values, read; seams and results: not owned.
-    MediaToolBar(const MediaToolBarParts &parts, const MediaPageView &pageView, const MediaAnalysisSeams &pageSeams,
-                 MediaToolResults &toolResults, QObject *parent = nullptr);
+    // view and records: the page's values and the tool results, read; seams: not owned.
+    MediaToolBar(const MediaToolBarParts &parts, const MediaPageView &pageView, const MediaToolRecords &toolRecords,
+                 const MediaAnalysisSeams &pageSeams, QObject *parent = nullptr);
 
     void delTemperatureToolOpt(int optId);
     void mouseTrackClicked(bool checked);
@@ -84,14 +78,15 @@ signals:
     void doodleOptChange(int optId);
     void customColorPaletteImgChange(int colorPaletteId, const QImage &img);
     void tipRequested(const QString &message);
+    // The histogram button: the panel is to be shown or removed.
+    void histogramToggled(bool on);
 
 private:
     void toggleChart(bool isCheck);
-    void toggleHistogram(bool isCheck);
     void show3D();
 
     MediaToolBarParts ui;
     const MediaPageView &view;
+    const MediaToolRecords &records;
     const MediaAnalysisSeams &seams;
-    MediaToolResults &results;
 };

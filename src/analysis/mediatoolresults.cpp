@@ -21,6 +21,8 @@
 namespace {
 
 const QString kHistogramName = QStringLiteral("histogramDisplayWidget");
+// The histogram's row in the result column.
+constexpr int kHistogramIndex = 3;
 
 } // namespace
 
@@ -258,6 +260,25 @@ void MediaToolResults::clearHistogram()
 {
     if (HistogramDisplayWidget *histogram = histogramPanel())
         histogram->clearHistogram();
+}
+
+void MediaToolResults::showHistogramPanel(bool on)
+{
+    if (!on) {
+        removeHistogramPanel();
+        return;
+    }
+    HistogramDisplayWidget *histogram = histogramPanel();
+    if (!histogram) {
+        histogram = new HistogramDisplayWidget(ui.leftWidget);
+        histogram->setObjectName(kHistogramName);
+        histogram->setFixedHeight(int(view.scaleFactor * 244));
+    }
+    ui.leftSideBarLayout->insertWidget(kHistogramIndex, histogram, 0);
+    histogram->show();
+    if (const TempToolInfo *record = state.mTempToolInfos.value(state.selectedToolName);
+        record && !state.selectedToolName.isEmpty())
+        histogram->setHistogramData(*record, view.tempUnit);
 }
 
 void MediaToolResults::removeHistogramPanel()

@@ -24,7 +24,6 @@ class QWidget;
 class TempToolIRParamSetting;
 class TemperatureMeasuringInfo;
 class ToolChartSelectWidget;
-struct MediaAnalysisForm;
 struct MediaFileRecords;
 struct MediaPageView;
 struct MediaToolRecords;
@@ -49,9 +48,6 @@ struct MediaToolResultsParts {
     QWidget *bottomOptBar = nullptr;
     // The open file's device type, -1 while none is open.
     std::function<int()> devType;
-
-    // The analysis page's widgets of these names.
-    static MediaToolResultsParts fromForm(const MediaAnalysisForm &form);
 };
 
 class MediaToolResults final : public QObject {
@@ -81,8 +77,9 @@ public:
     void selectToolNamesChanged(const QMap<QString, QColor> &updateGraphToolNames, const QStringList &showNames,
                                 const QString &lastToolName);
 
-    // The histogram panel, a child of leftWidget named "histogramDisplayWidget"; null while it is off.
-    HistogramDisplayWidget *histogramPanel() const;
+    // Shows the histogram panel in the result column, filled from the selected tool's record, or
+    // removes it.
+    void showHistogramPanel(bool on);
     // Takes the histogram panel out of the result column and deletes it later.
     void removeHistogramPanel();
 
@@ -98,6 +95,8 @@ private:
     void addDiffGroup(const QString &first, const QString &second);
     void removeDiffGroup(const QString &first, const QString &second);
     void removeDiffGroupsOf(const QString &toolName);
+    // The histogram panel, a child of leftWidget named "histogramDisplayWidget"; null while it is off.
+    HistogramDisplayWidget *histogramPanel() const;
     void clearHistogram();
     void deleteRecords();
 

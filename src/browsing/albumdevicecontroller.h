@@ -27,7 +27,6 @@ class MTPDeviceManager;
 class QVBoxLayout;
 class QWidget;
 class SystemSettings;
-struct BrowsingPageForm;
 
 // The widgets of the album page the camera category drives; all set by the page, none owned.
 struct AlbumDeviceParts {
@@ -43,10 +42,6 @@ struct AlbumDeviceParts {
     CategorySideBar *sideBar = nullptr;
     // The id of the open category, -1 while none is.
     std::function<int()> currentCategory;
-
-    // The album page's widgets of these names.
-    static AlbumDeviceParts fromForm(const BrowsingPageForm &form, BreadcrumbNavWidget *breadcrumb,
-                                     CategorySideBar *sideBar, std::function<int()> currentCategory);
 };
 
 // What the camera category asks the user; replaceable by tests.

@@ -21,7 +21,6 @@ class PathListStore;
 class QWidget;
 class SystemSettings;
 struct AlbumEnvironment;
-struct BrowsingPageForm;
 
 // The widgets of the album page the file operations drive; all set by the page, none owned.
 struct AlbumFileParts {
@@ -34,10 +33,6 @@ struct AlbumFileParts {
     std::function<int()> currentCategory;
     // The album root the side bar was built from.
     std::function<QString()> albumRootShown;
-
-    // The album page's widgets of these names.
-    static AlbumFileParts fromForm(const BrowsingPageForm &form, CategorySideBar *sideBar,
-                                   std::function<int()> currentCategory, std::function<QString()> albumRootShown);
 };
 
 // What the file operations ask the user and the desktop; replaceable by tests.

@@ -21,7 +21,6 @@ class LazyFileBrowseListWidget;
 class PathListStore;
 class QWidget;
 class SystemSettings;
-struct BrowsingPageForm;
 
 // The widgets of the album page the folder handling drives; all set by the page, none owned.
 struct AlbumFolderParts {
@@ -32,10 +31,6 @@ struct AlbumFolderParts {
     CategorySideBar *sideBar = nullptr;
     // The id of the open category, -1 while none is.
     std::function<int()> currentCategory;
-
-    // The album page's widgets of these names.
-    static AlbumFolderParts fromForm(const BrowsingPageForm &form, CategorySideBar *sideBar,
-                                     std::function<int()> currentCategory);
 };
 
 // What the folder handling asks the user; replaceable by tests.

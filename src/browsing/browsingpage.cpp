@@ -18,8 +18,10 @@
 #include "browsing/albumfileops.h"
 #include "browsing/albumfolderactions.h"
 #include "browsing/albumfolderwatcher.h"
+#include "browsing/albumlistingcontroller.h"
 #include "browsing/breadcrumbnavwidget.h"
 #include "browsing/browsinglog.h"
+#include "browsing/browsingpageformparts.h"
 #include "browsing/folderdropwidget.h"
 #include "device/mtpdevicemanager.h"
 #include "device/ui/connectdevbtn.h"
@@ -48,11 +50,9 @@
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QStackedWidget>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <utility>
@@ -107,15 +107,10 @@ BrowsingPage::BrowsingPage(SystemSettings &settings, MTPDeviceManager *mtpManage
     auto *popup = new QListView(m_ui.sortCBox);
     popup->setStyleSheet(QStringLiteral("QListView{outline: none;background-color:rgb(37, 40, 43);color:white;}"));
     m_ui.sortCBox->setView(popup);
-    connect(m_ui.sortCBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &BrowsingPage::switchSortType);
-
-    m_loadTimer = new QTimer(this);
-    m_loadTimer->setInterval(200);
-    m_loadTimer->setSingleShot(true);
 
     m_sideBar = new CategorySideBar(FolderSettings(m_settings), m_ui.leftScrollArea, m_ui.leftContent, m_scale, this);
     m_sideBar->loadLocalCategoryDirs(albumDir());
-    connect(m_sideBar->group(), &QButtonGroup::idClicked, this, &BrowsingPage::openCategoryClickResponse);
+    setupListing();
     connect(m_sideBar, &CategorySideBar::updateRename, this, &BrowsingPage::updateDirRename);
     connect(m_sideBar, &CategorySideBar::optDir, this, &BrowsingPage::optDir);
     connect(m_sideBar, &CategorySideBar::toReCheckDir, this, &BrowsingPage::delToReCheckDir);
@@ -133,7 +128,6 @@ BrowsingPage::BrowsingPage(SystemSettings &settings, MTPDeviceManager *mtpManage
     grid->setResizeMode(QListView::Adjust);
     grid->setMovement(QListView::Static);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    connectGrid(true);
     connect(grid, &LazyFileBrowseListWidget::SelectionChanged, this,
             &BrowsingPage::onLazyListWidgetItemSelectionChanged);
     connect(grid, &LazyFileBrowseListWidget::toDownSingleFile, this, &BrowsingPage::toDownSingleFile);
@@ -217,64 +211,24 @@ void BrowsingPage::setupTools()
     }
 }
 
-AlbumDeviceParts AlbumDeviceParts::fromForm(const BrowsingPageForm &form, BreadcrumbNavWidget *breadcrumb,
-                                            CategorySideBar *sideBar, std::function<int()> currentCategory)
-{
-    AlbumDeviceParts parts;
-    parts.page = form.page;
-    parts.connectDevName = form.connectDevName;
-    parts.removeBtn = form.removeBtn;
-    parts.sortCBox = form.sortCBox;
-    parts.centerLayout = form.centerLayout;
-    parts.breadcrumb = breadcrumb;
-    parts.lazyWidget = form.lazyWidget;
-    parts.sideBar = sideBar;
-    parts.currentCategory = std::move(currentCategory);
-    return parts;
-}
-
-AlbumFileParts AlbumFileParts::fromForm(const BrowsingPageForm &form, CategorySideBar *sideBar,
-                                        std::function<int()> currentCategory, std::function<QString()> albumRootShown)
-{
-    AlbumFileParts parts;
-    parts.page = form.page;
-    parts.lazyWidget = form.lazyWidget;
-    parts.removeBtn = form.removeBtn;
-    parts.sideBar = sideBar;
-    parts.currentCategory = std::move(currentCategory);
-    parts.albumRootShown = std::move(albumRootShown);
-    return parts;
-}
-
-AlbumFolderParts AlbumFolderParts::fromForm(const BrowsingPageForm &form, CategorySideBar *sideBar,
-                                            std::function<int()> currentCategory)
-{
-    AlbumFolderParts parts;
-    parts.page = form.page;
-    parts.lazyWidget = form.lazyWidget;
-    parts.removeBtn = form.removeBtn;
-    parts.sideBar = sideBar;
-    parts.currentCategory = std::move(currentCategory);
-    return parts;
-}
-
 // The camera, file and folder panels: their requests go to the page's slots, their tips and
 // hand-offs to the page's signals.
 void BrowsingPage::setupPanels()
 {
     SystemSettings &settings = m_settings;
-    const auto current = [this] { return m_currentCategory; };
-    const auto closed = [this] { m_currentCategory = -1; };
+    AlbumListingController *listing = m_listing;
+    const auto current = [listing] { return listing->currentCategory(); };
+    const auto closed = [listing] { listing->clearCurrentCategory(); };
     const auto leaveSelectMode = [this] { switchSelectMode(0); };
 
     AlbumFolderSeams folderSeams;
     folderSeams.askFolderName = [this](QString &name) { return m_prompts.askFolderName(name); };
-    m_folderActions
-        = new AlbumFolderActions(AlbumFolderParts::fromForm(m_ui, m_sideBar, current), std::move(folderSeams),
-                                 FavoriteJson::instance(), MarkJson::instance(), settings, this);
+    m_folderActions = new AlbumFolderActions(folderParts(m_ui, m_sideBar, current), std::move(folderSeams),
+                                             FavoriteJson::instance(), MarkJson::instance(), settings, this);
     connect(m_folderActions, &AlbumFolderActions::tipRequested, this, &BrowsingPage::showTip);
     connect(m_folderActions, &AlbumFolderActions::albumDirChanged, this, &BrowsingPage::refreshAlbum);
-    connect(m_folderActions, &AlbumFolderActions::categoryRequested, this, &BrowsingPage::openCategoryClickResponse);
+    connect(m_folderActions, &AlbumFolderActions::categoryRequested, listing,
+            &AlbumListingController::openCategoryClickResponse);
     connect(m_folderActions, &AlbumFolderActions::categoryClosed, this, closed);
 
     AlbumFileSeams fileSeams;
@@ -285,11 +239,12 @@ void BrowsingPage::setupPanels()
     fileSeams.revealFolder = [this](const QString &folder) { m_prompts.revealFolder(folder); };
     const AlbumFolderActions *folders = m_folderActions;
     m_fileActions = new AlbumFileActions(
-        AlbumFileParts::fromForm(m_ui, m_sideBar, current, [folders] { return folders->albumRootShown(); }),
-        std::move(fileSeams), { FavoriteJson::instance(), MarkJson::instance() }, m_env, settings, this);
+        fileParts(m_ui, m_sideBar, current, [folders] { return folders->albumRootShown(); }), std::move(fileSeams),
+        { FavoriteJson::instance(), MarkJson::instance() }, m_env, settings, this);
     connect(m_fileActions, &AlbumFileActions::tipRequested, this, &BrowsingPage::showTip);
     connect(m_fileActions, &AlbumFileActions::analysisRequested, this, &BrowsingPage::toAnalysiss);
-    connect(m_fileActions, &AlbumFileActions::categoryRequested, this, &BrowsingPage::openCategoryClickResponse);
+    connect(m_fileActions, &AlbumFileActions::categoryRequested, listing,
+            &AlbumListingController::openCategoryClickResponse);
     connect(m_fileActions, &AlbumFileActions::selectModeExitRequested, this, leaveSelectMode);
     connect(m_fileActions, &AlbumFileActions::detailsClearRequested, this, &BrowsingPage::clearDetailPanel);
     connect(m_fileActions, &AlbumFileActions::categoryClosed, this, closed);
@@ -297,18 +252,20 @@ void BrowsingPage::setupPanels()
 
     AlbumDeviceSeams deviceSeams;
     deviceSeams.confirm = [this](const QString &question) { return m_prompts.confirm(question); };
-    m_device = new AlbumDeviceController(AlbumDeviceParts::fromForm(m_ui, m_breadcrumb, m_sideBar, current),
-                                         std::move(deviceSeams), *m_mtpManager, settings, this);
+    m_device = new AlbumDeviceController(deviceParts(m_ui, m_breadcrumb, m_sideBar, current), std::move(deviceSeams),
+                                         *m_mtpManager, settings, this);
     m_device->link()->setEnvironment(m_env);
     connect(m_device, &AlbumDeviceController::tipRequested, this, &BrowsingPage::showTip);
     connect(m_device, &AlbumDeviceController::ipLoginRequested, this, &BrowsingPage::requestIpLogin);
     connect(m_device, &AlbumDeviceController::downFtpFiles, this, &BrowsingPage::downFtpFiles);
-    connect(m_device, &AlbumDeviceController::deviceCategoryRequested, this, &BrowsingPage::enterDeviceCategory);
-    connect(m_device, &AlbumDeviceController::categoryRequested, this, &BrowsingPage::openCategoryClickResponse);
-    connect(m_device, &AlbumDeviceController::gridResetRequested, this, &BrowsingPage::resetGrid);
+    connect(m_device, &AlbumDeviceController::deviceCategoryRequested, listing,
+            &AlbumListingController::enterDeviceCategory);
+    connect(m_device, &AlbumDeviceController::categoryRequested, listing,
+            &AlbumListingController::openCategoryClickResponse);
+    connect(m_device, &AlbumDeviceController::gridResetRequested, listing, &AlbumListingController::resetGrid);
     connect(m_device, &AlbumDeviceController::detailsClearRequested, this, &BrowsingPage::clearDetailPanel);
     connect(m_device, &AlbumDeviceController::selectModeExitRequested, this, leaveSelectMode);
-    connect(m_device, &AlbumDeviceController::listingReady, this, &BrowsingPage::showListing);
+    connect(m_device, &AlbumDeviceController::listingReady, listing, &AlbumListingController::showListing);
 }
 
 void BrowsingPage::connectForm()
@@ -327,18 +284,6 @@ void BrowsingPage::connectForm()
     connect(m_ui.connectDevName, &QPushButton::clicked, this, &BrowsingPage::delConnectOrDisconnet);
     connect(m_ui.singleDelBtn, &QToolButton::clicked, this, &BrowsingPage::delDeleteSelectFileClicked);
     connect(m_breadcrumb, &BreadcrumbNavWidget::currentPathChanged, this, &BrowsingPage::handleCurrentPathChanged);
-}
-
-void BrowsingPage::connectGrid(bool on)
-{
-    for (const QMetaObject::Connection &c : qAsConst(m_gridConnections))
-        disconnect(c);
-    m_gridConnections.clear();
-    if (!on)
-        return;
-    m_gridConnections << connect(m_loadTimer, &QTimer::timeout, this, &BrowsingPage::delloadTimeout);
-    m_gridConnections << connect(m_ui.lazyWidget, &LazyFileBrowseListWidget::toLoadIconSignal, this,
-                                 &BrowsingPage::toDelLoadIconSignal);
 }
 
 void BrowsingPage::applyToolSizes()
@@ -360,179 +305,33 @@ void BrowsingPage::delayedStart()
     updateAllMediaFileNum();
     markCaptureFolder();
     // A category opened before the start (a camera connected at once) stays open.
-    if (m_currentCategory < 0) {
+    if (m_listing->currentCategory() < 0) {
         m_sideBar->button(kCategoryAll)->setChecked(true);
-        openCategoryClickResponse(kCategoryAll);
+        m_listing->openCategoryClickResponse(kCategoryAll);
     }
     reloadUnits();
     layoutCategoryButtons();
     fitDetailLabels();
 }
 
-FolderButton *BrowsingPage::currentButton() const
-{
-    return m_sideBar->button(m_currentCategory);
-}
-
 // ---- categories and listings ----
 
-void BrowsingPage::openCategoryClickResponse(int id)
+// The listing's requests go to the page's slots and the camera.
+void BrowsingPage::setupListing()
 {
-    FolderButton *button = m_sideBar->button(id);
-    if (!button)
-        return;
-    m_currentCategory = id;
-    const int kind = button->categoryId();
-    // A local listing runs on a pool thread while resetGrid pauses.
-    QFuture<QFileInfoList> listing;
-    const QString listedFolder
-        = kind == kCategoryFolder ? albumDir() + QLatin1Char('/') + button->folderName() : albumDir();
-    if ((kind >= kCategoryAll && kind <= kCategoryPdf) || kind == kCategoryFolder)
-        listing
-            = QtConcurrent::run(&listCategoryFiles, listedFolder, albumDir(), categoryNameFilters(kind), m_sortType);
-    resetGrid(300);
-    clearDetailPanel();
-    switchSelectMode(0);
-    m_ui.centerLayout->setContentsMargins(10, 28, 10, 20);
-    m_breadcrumb->hide();
-    const bool favorites = kind == kCategoryFavorites;
-    m_ui.selectModeSwBtn->setEnabled(!favorites);
-    m_ui.sortCBox->setEnabled(!favorites);
-    m_ui.optWidget->setStyleSheet(favorites ? QStringLiteral("QWidget{color:rgb(153, 153, 153);}")
-                                            : QStringLiteral("QWidget{color:rgb(255, 255, 255);}"));
-    if (kind < 0 || kind > kCategoryFolder)
-        return;
-    if (kind == kCategoryFavorites) {
-        m_ui.removeBtn->hide();
-        m_ui.sortCBox->hide();
-        listFavorites(button);
-    } else if (kind == kCategoryDevice) {
+    m_listing
+        = new AlbumListingController(listingParts(m_ui, m_breadcrumb, m_sideBar), FolderSettings(m_settings), this);
+    connect(m_ui.sortCBox, qOverload<int>(&QComboBox::currentIndexChanged), m_listing,
+            &AlbumListingController::switchSortType);
+    connect(m_sideBar->group(), &QButtonGroup::idClicked, m_listing,
+            &AlbumListingController::openCategoryClickResponse);
+    connect(m_listing, &AlbumListingController::detailsClearRequested, this, &BrowsingPage::clearDetailPanel);
+    connect(m_listing, &AlbumListingController::selectModeRequested, this, &BrowsingPage::switchSelectMode);
+    connect(m_listing, &AlbumListingController::deviceCategoryOpened, this, [this] {
         const int type = resolveDeviceType();
         if (type != -1)
             toConnectDevice(type);
-    } else if (kind == kCategoryFolder) {
-        m_ui.removeBtn->show();
-        m_ui.sortCBox->show();
-        showLocalFiles(listing.result(), button, kind);
-    } else {
-        m_ui.removeBtn->hide();
-        m_ui.sortCBox->show();
-        showLocalFiles(listing.result(), button, kind);
-    }
-}
-
-LazyFileObjItem *BrowsingPage::makeItem(const QString &path, const QString &fileName) const
-{
-    auto *item = new LazyFileObjItem;
-    item->fileName = fileName;
-    item->filePath = path;
-    item->thumbnailPath = path;
-    item->favorite = FavoriteJson::instance().contains(path);
-    item->marked = MarkJson::instance().contains(path);
-    return item;
-}
-
-void BrowsingPage::appendItem(const QString &path)
-{
-    m_ui.lazyWidget->insertItem(m_ui.lazyWidget->count(), makeItem(path, QFileInfo(path).fileName()));
-}
-
-void BrowsingPage::loadLocalFileItems(const QString &folder, FolderButton *button, int kind,
-                                      const QStringList &nameFilters)
-{
-    showLocalFiles(listCategoryFiles(folder, albumDir(), nameFilters, m_sortType), button, kind);
-}
-
-void BrowsingPage::showLocalFiles(const QFileInfoList &entries, FolderButton *button, int kind)
-{
-    QList<LazyFileObjItem *> items;
-    items.reserve(entries.size());
-    for (const QFileInfo &entry : entries)
-        items.append(makeItem(entry.filePath(), entry.fileName()));
-    m_ui.lazyWidget->appendItems(items);
-    showListing(button, kind, true);
-}
-
-void BrowsingPage::listFavorites(FolderButton *button)
-{
-    const QStringList paths = FavoriteJson::instance().files();
-    for (const QString &path : paths) {
-        if (QFileInfo::exists(path))
-            appendItem(path);
-    }
-    showListing(button, kCategoryFavorites, true);
-}
-
-void BrowsingPage::showListing(FolderButton *button, int kind, bool showEmptyPage)
-{
-    LazyFileBrowseListWidget *grid = m_ui.lazyWidget;
-    grid->setCategory(kind);
-    grid->refreshLoadWindow();
-    button->setFileCount(grid->count());
-    m_ui.stackedWidget->setCurrentIndex(showEmptyPage && grid->count() == 0 ? 1 : 0);
-}
-
-void BrowsingPage::switchSortType(int index)
-{
-    m_sortType = sortTypeForIndex(index);
-    if (m_currentCategory != -1)
-        openCategoryClickResponse(m_currentCategory);
-}
-
-void BrowsingPage::resetGrid(int ms)
-{
-    auto *cover = new WaitingBox(this, 0, 0);
-    cover->hideBox();
-    cover->show();
-    m_loadTimer->stop();
-    connectGrid(false);
-    m_ui.lazyWidget->clearItems();
-    cover->waitFor(ms);
-    cover->close();
-    connectGrid(true);
-}
-
-void BrowsingPage::toDelLoadIconSignal(int loadStartY, int loadEndY, int)
-{
-    m_loadTimer->stop();
-    m_loadStart = loadStartY;
-    m_loadEnd = loadEndY;
-    m_loadTimer->start();
-}
-
-void BrowsingPage::delloadTimeout()
-{
-    LazyFileBrowseListWidget *grid = m_ui.lazyWidget;
-    const QList<LazyFileObjItem *> items = grid->items();
-    const int n = items.size();
-    if (n == 0)
-        return;
-    QList<QPair<int, QString>> pairs;
-    for (int i = qBound(0, m_loadStart, n - 1); i <= qBound(0, m_loadEnd, n - 1); ++i) {
-        if (!items.at(i)->thumbnailLoaded)
-            pairs.append({ i, items.at(i)->thumbnailPath });
-    }
-    if (pairs.isEmpty())
-        return;
-    auto *box = new WaitingBox(this, 0, 0);
-    box->show();
-    for (int k = 0; k < pairs.size(); ++k) {
-        const QImage image = fileThumbnail(pairs.at(k).second, grid->thumbnailSize());
-        // The grid may have been refilled while events ran: set only on the item it was made for.
-        const QList<LazyFileObjItem *> now = grid->items();
-        const int row = pairs.at(k).first;
-        if (row < now.size() && now.at(row)->thumbnailPath == pairs.at(k).second)
-            grid->setThumbnailAt(row, image);
-        if (k % 2 == 0)
-            box->waitFor(1);
-    }
-    box->close();
-}
-
-void BrowsingPage::loadingCompleted(int id, qlonglong loadId, const QImage &img)
-{
-    if (m_ui.lazyWidget->loadIdAt(id) == loadId)
-        m_ui.lazyWidget->setThumbnailAt(id, img);
+    });
 }
 
 // ---- item actions ----
@@ -600,7 +399,7 @@ void BrowsingPage::switchSelectMode(int mode)
         m_ui.selectModeSwBtn->setBtnText(tr("选择"));
     } else {
         m_ui.selectModeSwBtn->setBtnText(tr("取消"));
-        const bool device = m_currentCategory == kCategoryDevice;
+        const bool device = m_listing->currentCategory() == kCategoryDevice;
         m_ui.addFileToBtn->setVisible(!device);
         m_ui.delBtn->setVisible(!device);
         m_ui.analysisBtn->show();
@@ -643,7 +442,7 @@ void BrowsingPage::onLazyListWidgetItemSelectionChanged()
             w->setEnabled(any);
         return;
     }
-    m_ui.singleDelBtn->setVisible(any && m_currentCategory != kCategoryDevice);
+    m_ui.singleDelBtn->setVisible(any && m_listing->currentCategory() != kCategoryDevice);
 }
 
 void BrowsingPage::delFavoriteChanged(int num)
@@ -654,7 +453,8 @@ void BrowsingPage::delFavoriteChanged(int num)
 
 void BrowsingPage::delUpdateImgThumbnail(const QString &filepath, const QImage &)
 {
-    if (m_ui.lazyWidget->count() == 0 || !currentButton() || currentButton()->categoryId() == kCategoryDevice)
+    const FolderButton *open = m_listing->currentButton();
+    if (m_ui.lazyWidget->count() == 0 || !open || open->categoryId() == kCategoryDevice)
         return;
     // Any category, folders included, refreshes a file it shows.
     m_ui.lazyWidget->setThumbnailByPath(filepath, fileThumbnail(filepath, m_ui.lazyWidget->thumbnailSize()));
@@ -843,18 +643,6 @@ void BrowsingPage::setBreadcrumbVisible(bool show)
     m_device->setBreadcrumbVisible(show);
 }
 
-void BrowsingPage::enterDeviceCategory()
-{
-    m_sideBar->button(kCategoryDevice)->setChecked(true);
-    m_currentCategory = kCategoryDevice;
-    resetGrid(300);
-    switchSelectMode(0);
-    clearDetailPanel();
-    m_ui.selectModeSwBtn->setEnabled(true);
-    m_ui.sortCBox->setEnabled(true);
-    m_ui.optWidget->setStyleSheet(QStringLiteral("QWidget{color:rgb(255, 255, 255);}"));
-}
-
 void BrowsingPage::delConnectOrDisconnet()
 {
     m_device->delConnectOrDisconnet();
@@ -921,9 +709,9 @@ void BrowsingPage::dpiToChangedUI(float targetDpi, int fontSize)
     m_scale = targetDpi;
     applyToolSizes();
     m_sideBar->setScale(m_scale, pageFont);
-    if (FolderButton *open = currentButton()) {
+    if (FolderButton *open = m_listing->currentButton()) {
         m_ui.lazyWidget->clearItems();
-        m_currentCategory = -1;
+        m_listing->clearCurrentCategory();
         m_sideBar->group()->setExclusive(false);
         open->setChecked(false);
         m_sideBar->group()->setExclusive(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browsing/albumenvironment.h"
+#include "browsing/albumlistingcontroller.h"
 #include "browsing/browsingpageform.h"
 #include "browsing/categorysidebar.h"
 #include "browsing/ftpdowninfo.h"
@@ -22,10 +23,10 @@ class QTimer;
 struct LazyFileObjItem;
 
 // The album page: categories, thumbnails and camera downloads. Page 0 of the main window; GUI
-// thread. The page owns the open category, the selection mode and the listing, and wires its
-// panels: the category side bar, the thumbnail grid, the detail panel, the camera category and the
-// file and folder actions; each slot hands its work to the panel that owns it, and the panels' tips
-// and requests come back through their signals.
+// thread. The page owns the selection mode and wires its panels: the category side bar, the listing
+// (the open category and the thumbnail grid's contents), the detail panel, the camera category and
+// the file and folder actions; each slot hands its work to the panel that owns it, and the panels'
+// tips and requests come back through their signals.
 class BrowsingPage final : public QWidget {
     Q_OBJECT
 public:
@@ -55,16 +56,13 @@ public:
 
     const BrowsingPageForm &form() const { return m_ui; }
     CategorySideBar *sideBar() const { return m_sideBar; }
-    int currentCategory() const { return m_currentCategory; }
+    int currentCategory() const { return m_listing->currentCategory(); }
     int selectMode() const { return m_selectMode; }
-    int sortType() const { return m_sortType; }
     QString detailPath() const { return m_detailPath; }
     const PendingFileCounters &pendingCounters() const;
     double scale() const { return m_scale; }
 
-    void openCategoryClickResponse(int id);
-    void loadLocalFileItems(const QString &folder, FolderButton *button, int kind, const QStringList &nameFilters);
-    void resetGrid(int ms);
+    void openCategoryClickResponse(int id) { m_listing->openCategoryClickResponse(id); }
     void switchSelectMode(int mode);
     void clearDetailPanel();
     void fitDetailLabels();
@@ -82,9 +80,6 @@ public:
     void setLeftPanelShown(bool show);
     // The start-up step run 1200 ms after construction (at once when called earlier).
     void delayedStart();
-    // Shows the grid's items with the button's count; the empty page when asked and empty.
-    void showListing(FolderButton *button, int kind, bool showEmptyPage);
-    FolderButton *currentButton() const;
     QString albumDir() const;
 
 signals:
@@ -113,10 +108,11 @@ public slots:
     void getAndChangeAlbumPath();
     void changeAlbumPath(const QString &dirPath);
     void delToReCheckDir(const QString &currentCheckDir);
-    void switchSortType(int index);
-    void toDelLoadIconSignal(int loadStartY, int loadEndY, int clearIconNum);
-    void delloadTimeout();
-    void loadingCompleted(int id, qlonglong loadId, const QImage &img);
+    void toDelLoadIconSignal(int loadStartY, int loadEndY, int clearIconNum)
+    {
+        m_listing->toDelLoadIconSignal(loadStartY, loadEndY, clearIconNum);
+    }
+    void delloadTimeout() { m_listing->delloadTimeout(); }
     void openFile(const QString &filePath);
     void onLazyListWidgetItemSelectionChanged();
     void delSelectModeSwBtnClicked();
@@ -141,35 +137,22 @@ protected:
 
 private:
     void setupTools();
+    void setupListing();
     void setupPanels();
     void connectForm();
-    // The device category opened by the connect button: checked, empty and without details, before
-    // the camera is listed.
-    void enterDeviceCategory();
-    void connectGrid(bool on);
     void applyToolSizes();
     void retranslate();
-    void appendItem(const QString &path);
-    LazyFileObjItem *makeItem(const QString &path, const QString &fileName) const;
-    // The listing's items appended to the grid, then shown as loadLocalFileItems shows them.
-    void showLocalFiles(const QFileInfoList &entries, FolderButton *button, int kind);
-    void listFavorites(FolderButton *button);
     void splitterMoved(int pos, int index);
     void setSideSizes(int left, int right);
 
     SystemSettings &m_settings;
     BrowsingPageForm m_ui;
     double m_scale = 1.0;
-    QTimer *m_loadTimer = nullptr;
     QTimer *m_startTimer = nullptr;
-    int m_sortType = 1;
-    int m_currentCategory = -1;
     int m_selectMode = 0;
     int m_tempUnit = 0;
     int m_distanceUnit = 0;
     QString m_detailPath;
-    int m_loadStart = 0;
-    int m_loadEnd = 0;
     MTPDeviceManager *m_mtpManager = nullptr;
     BreadcrumbNavWidget *m_breadcrumb = nullptr;
     CategorySideBar *m_sideBar = nullptr;
@@ -177,8 +160,8 @@ private:
     AlbumFileActions *m_fileActions = nullptr;
     AlbumFolderActions *m_folderActions = nullptr;
     AlbumFolderWatcher *m_folderWatcher = nullptr;
+    AlbumListingController *m_listing = nullptr;
     QStringList m_foldersChangedWhileHidden;
     AlbumEnvironment m_env = AlbumEnvironment::system();
     Prompts m_prompts;
-    QList<QMetaObject::Connection> m_gridConnections;
 };

@@ -147,3 +147,10 @@ void IsoMenuBtn::setButtonSize(int side)
     m_column->setButtonSize(side);
     m_column->setFixedSize(m_column->sizeForButtons());
 }
+
+void setIsothermControlsForPalette(QWidget &isothermBar, QWidget &isothermMenu, int paletteId)
+{
+    const bool alarmPalette = paletteId >= 7 && paletteId <= 9;
+    isothermBar.setEnabled(!alarmPalette);
+    isothermMenu.setEnabled(!alarmPalette);
+}

@@ -87,3 +87,6 @@ public slots:
 private:
     IsoLineModelWidget *m_column = nullptr;
 };
+
+// Enables the isotherm bar and menu unless the palette is one of the alarm palettes 7 to 9.
+void setIsothermControlsForPalette(QWidget &isothermBar, QWidget &isothermMenu, int paletteId);

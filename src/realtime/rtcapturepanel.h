@@ -25,7 +25,6 @@ class ColorPaletteShowBtn;
 class QAbstractButton;
 class QTimer;
 class QWidget;
-struct RtAnalysisForm;
 class RtAnalysisView;
 struct SaveKtrFileData;
 class TimingPhotoWidget;
@@ -50,10 +49,6 @@ struct RtCaptureParts {
     std::function<QStringList()> diffPairs;
     // The connected device type, -1 while none is.
     std::function<int()> connectedDevType;
-
-    // The live page's widgets of these names.
-    static RtCaptureParts fromForm(const RtAnalysisForm &form, std::function<QStringList()> diffPairs,
-                                   std::function<int()> connectedDevType);
 };
 
 // What the captures ask the world; replaceable by tests.

@@ -33,7 +33,6 @@ class RtspClient2;
 class TcpClient;
 class TemperatureToolOptWidget;
 class Toggle;
-struct RtAnalysisForm;
 struct RtDeviceEndpoint;
 struct RtPageSeams;
 
@@ -61,9 +60,6 @@ struct RtConnectFlowParts {
     QWidget *superOnName = nullptr;
     IRParamSetting *rtIrSetting = nullptr;
     MeasurementRangeSetting *rtTempRangeSetting = nullptr;
-
-    // The live page's widgets of these names.
-    static RtConnectFlowParts fromForm(const RtAnalysisForm &form);
 };
 
 class RtConnectFlow final : public QObject {

@@ -15,7 +15,6 @@ class QAbstractButton;
 class QWidget;
 class RtAnalysisView;
 class TcpClient;
-struct RtAnalysisForm;
 
 // The palette index a family B camera takes for a palette id: alarm palettes 7-9 and the three
 // after them 10-12 swapped, then toFamilyBPaletteIndex.
@@ -41,9 +40,6 @@ struct RtDeviceControlsParts {
     QWidget *isoMenuBtn = nullptr;
     // The connected device type, -1 while none is.
     std::function<int()> connectedDevType;
-
-    // The live page's widgets of these names.
-    static RtDeviceControlsParts fromForm(const RtAnalysisForm &form, std::function<int()> connectedDevType);
 };
 
 class RtDeviceControls final : public QObject {

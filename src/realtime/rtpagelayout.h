@@ -25,7 +25,6 @@ class QWidget;
 class RtAnalysisView;
 class TemperatureToolOptWidget;
 class TransformOptWidget;
-struct RtAnalysisForm;
 
 // Sizes of the page that follow the font height, later the DPI factor.
 struct RtPageMetrics {
@@ -84,9 +83,6 @@ struct RtPageLayoutParts {
     QWidget *leftBarSeparator = nullptr;
     ImgModelWidget *imgModelWidget = nullptr;
     ImageAdjustSetting *imageAdjustSetting = nullptr;
-
-    // The live page's widgets of these names.
-    static RtPageLayoutParts fromForm(const RtAnalysisForm &form);
 };
 
 class RtPageLayout final {

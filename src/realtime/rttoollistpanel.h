@@ -32,7 +32,6 @@ class ImageAdjustSetting;
 class OtherOptWidget;
 class QAbstractButton;
 class QWidget;
-struct RtAnalysisForm;
 class RtAnalysisView;
 class RtMeasuringToolChartWidget;
 class RtToolChartSelectWidget;
@@ -66,9 +65,6 @@ struct RtToolListParts {
     QAbstractButton *projectModeBtn = nullptr;
     // The connected device type, -1 while none is.
     std::function<int()> connectedDevType;
-
-    // The live page's widgets of these names.
-    static RtToolListParts fromForm(const RtAnalysisForm &form, std::function<int()> connectedDevType);
 };
 
 // The popups the tool list asks through; replaceable by tests.

@@ -1,0 +1,97 @@
+#pragma once
+
+// The album page's categories and listings: which category is open, listing a category's files
+// (photos, videos, PDFs, all, a folder, the favourites) into the grid in the chosen sort order, the
+// grid's reset and its thumbnails loaded for the rows scrolled into view. Owns the open category and
+// the sort order. GUI thread only; a local listing runs on the global pool while the grid resets.
+//
+// What belongs to the page (the selection mode, the detail panel and connecting the camera) it asks
+// for with its signals, which the page connects; they run before the signal call returns.
+
+#include "base/settingsviews.h"
+
+#include <QFileInfoList>
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class BreadcrumbNavWidget;
+class CategorySideBar;
+class FolderButton;
+class LazyFileBrowseListWidget;
+class QImage;
+class QStackedWidget;
+class QTimer;
+class QVBoxLayout;
+class QWidget;
+struct LazyFileObjItem;
+
+// The widgets of the album page the listing drives; all set by the page, none owned.
+struct AlbumListingParts {
+    // Parent of the wait boxes.
+    QWidget *page = nullptr;
+    LazyFileBrowseListWidget *lazyWidget = nullptr;
+    // Page 0 shows the grid, page 1 the empty listing.
+    QStackedWidget *stackedWidget = nullptr;
+    QVBoxLayout *centerLayout = nullptr;
+    BreadcrumbNavWidget *breadcrumb = nullptr;
+    CategorySideBar *sideBar = nullptr;
+    QWidget *selectModeSwBtn = nullptr;
+    QWidget *sortCBox = nullptr;
+    QWidget *optWidget = nullptr;
+    QWidget *removeBtn = nullptr;
+};
+
+class AlbumListingController final : public QObject {
+    Q_OBJECT
+public:
+    AlbumListingController(const AlbumListingParts &parts, FolderSettings folders, QObject *parent = nullptr);
+
+    // The id of the open category, -1 while none is.
+    int currentCategory() const { return m_currentCategory; }
+    FolderButton *currentButton() const;
+    int sortType() const { return m_sortType; }
+    // No category is open any more; the grid and the buttons stay as they are.
+    void clearCurrentCategory();
+
+    void openCategoryClickResponse(int id);
+    // The device category opened by the connect button: checked, empty and without details, before
+    // the camera is listed.
+    void enterDeviceCategory();
+    void loadLocalFileItems(const QString &folder, FolderButton *button, int kind, const QStringList &nameFilters);
+    // Shows the grid's items with the button's count; the empty page when asked and empty.
+    void showListing(FolderButton *button, int kind, bool showEmptyPage);
+    void switchSortType(int index);
+    void resetGrid(int ms);
+    void toDelLoadIconSignal(int loadStartY, int loadEndY, int clearIconNum);
+    void delloadTimeout();
+    void loadingCompleted(int id, qlonglong loadId, const QImage &img);
+
+signals:
+    void detailsClearRequested();
+    void selectModeRequested(int mode);
+    // The device category was opened; the page connects the camera when one is known.
+    void deviceCategoryOpened();
+
+private:
+    QString albumDir() const;
+    void clearDetailPanel();
+    void switchSelectMode(int mode);
+    void connectGrid(bool on);
+    void appendItem(const QString &path);
+    LazyFileObjItem *makeItem(const QString &path, const QString &fileName) const;
+    // The listing's items appended to the grid, then shown as loadLocalFileItems shows them.
+    void showLocalFiles(const QFileInfoList &entries, FolderButton *button, int kind);
+    void listFavorites(FolderButton *button);
+
+    AlbumListingParts m_ui;
+    FolderSettings m_folders;
+    QTimer *m_loadTimer = nullptr;
+    int m_sortType = 1;
+    int m_currentCategory = -1;
+    int m_loadStart = 0;
+    int m_loadEnd = 0;
+    QList<QMetaObject::Connection> m_gridConnections;
+};
