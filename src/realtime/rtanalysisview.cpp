@@ -139,7 +139,11 @@ void RtAnalysisView::createParts(ToolPresetDb *presets)
     record.worker = m_worker;
     record.imgInfo = &m_imgInfo;
     record.state = &m_state;
-    record.photo = m_photo.get();
+    record.photoState = [photoCapture = m_photo.get()](const QStringList &diffNames,
+                                                       const QMap<int, ColorPaletteUnit> &customPalettes,
+                                                       const QString &remarks, const QDateTime &time) {
+        return photoCapture->photoState(diffNames, customPalettes, remarks, time);
+    };
     m_record = std::make_unique<RtRecordCapture>(std::move(record));
 }
 

@@ -8,7 +8,6 @@
 #include "realtime/rtanalysisimginfo.h"
 #include "realtime/rtanalysisthread.h"
 #include "realtime/rtframerecord.h"
-#include "realtime/rtphotocapture.h"
 #include "realtime/rtphotodocument.h"
 #include "realtime/rtrecordconvert.h"
 #include "realtime/rtviewstate.h"
@@ -129,7 +128,7 @@ RtRecordState RtRecordCapture::recordState(const SaveKtrFileData &recordData,
                                            const QMap<int, ColorPaletteUnit> &customPalettes) const
 {
     RtRecordState state;
-    state.view = m_ui.photo->photoState(recordData.diffNames, customPalettes, recordData.remarks, m_ui.state->clock());
+    state.view = m_ui.photoState(recordData.diffNames, customPalettes, recordData.remarks, m_ui.state->clock());
     m_ui.irView->collectDoodles(state.doodles);
     state.tempUnit = m_ui.state->tempUnit;
     state.realRangeMin = m_ui.imgInfo->realRangeMin;

@@ -7,18 +7,21 @@
 #include "base/colorpaletteunit.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QImage>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class GraphicsView;
 class QWidget;
 class RtAnalysisImgInfo;
 class RtAnalysisThread;
-class RtPhotoCapture;
 struct RtComposeInput;
+struct RtPhotoState;
 struct RtRecordState;
 struct RtViewState;
 struct SaveKtrFileData;
@@ -33,8 +36,10 @@ struct RtRecordCaptureParts {
     RtAnalysisThread *worker = nullptr;
     const RtAnalysisImgInfo *imgInfo = nullptr;
     const RtViewState *state = nullptr;
-    // The view's state as for a photo.
-    const RtPhotoCapture *photo = nullptr;
+    // The view's state as for a photo (RtPhotoCapture::photoState).
+    std::function<RtPhotoState(const QStringList &diffNames, const QMap<int, ColorPaletteUnit> &customPalettes,
+                               const QString &remarks, const QDateTime &time)>
+        photoState;
 };
 
 // Each member does what RtAnalysisView's member of the same name says.
