@@ -148,3 +148,9 @@ QString SystemSettings::appTempDir() const
     }
     return m_appTempDir;
 }
+
+StorePaths SystemSettings::storePaths() const
+{
+    const QString temp = appTempDir();
+    return { temp, temp, temp };
+}

@@ -11,6 +11,7 @@
 // file; a plain value found there is sealed and written back while loading.
 
 #include "base/settingvalue.h"
+#include "base/storepaths.h"
 
 #include <QString>
 #include <QVector>
@@ -190,6 +191,8 @@ public:
     // no symbolic link). When the shared name belongs to someone else a fresh private folder
     // is used for the rest of the process.
     QString appTempDir() const;
+    // The engine's working folders, all inside appTempDir.
+    StorePaths storePaths() const;
 
 private:
     // The pictures folder + "/Analyzer".
@@ -205,6 +208,7 @@ private:
 
     // Each stored setting: its key and its default, read in this order. The album folder is the
     // default of the five folders after it.
+    // A first start until the file says otherwise, before it loads too.
     SettingValue<bool> m_isFirstStart { m_file, "isFirstStart", true, true };
     SettingValue<QString> m_tempUnit { m_file, "tempUnit", QStringLiteral("C") };
     SettingValue<QString> m_distanceUnit { m_file, "distanceUnit", QStringLiteral("m") };

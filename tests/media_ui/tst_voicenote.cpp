@@ -32,6 +32,12 @@ QByteArray tone(double seconds)
     return pcm;
 }
 
+// Where the panels record and what their deletes may remove.
+QString noteFolder()
+{
+    return SystemSettings::instance().storePaths().voiceNotes;
+}
+
 QAbstractButton *button(QWidget *parent, const char *name)
 {
     return parent->findChild<QAbstractButton *>(QLatin1String(name));
@@ -71,7 +77,7 @@ void TestVoiceNote::cleanupTestCase()
 
 void TestVoiceNote::init()
 {
-    const QString path = VoiceNoteFiles::recordingPath();
+    const QString path = VoiceNoteFiles::recordingPath(noteFolder());
     QDir(path).removeRecursively();
     QFile::remove(path);
 }
@@ -93,14 +99,14 @@ void TestVoiceNote::recordPlayDelete()
 {
     auto capture = std::make_unique<PushAudioCapture>(wantedCaptureFormat(44100, 2));
     PushAudioCapture *microphone = capture.get();
-    RemarkSetting panel(std::move(capture));
+    RemarkSetting panel(SystemSettings::instance().storePaths(), std::move(capture));
     QSignalSpy tips(&panel, &RemarkSetting::showTip);
     QSignalSpy finished(&panel, &RemarkSetting::recordFinish);
     VoicePlayer *bar = panel.voicePlayer();
     QSignalSpy states(bar->player(), &Player::playStateChanged);
 
     const QString note = record(panel, microphone, 5.0);
-    QCOMPARE(note, VoiceNoteFiles::recordingPath());
+    QCOMPARE(note, VoiceNoteFiles::recordingPath(noteFolder()));
     QVERIFY(QFileInfo(note).size() > 20000);
     QCOMPARE(bar->audioPath(), note);
     QCOMPARE(panel.recorderWidget()->currentPlayAudio(), note);
@@ -135,7 +141,7 @@ void TestVoiceNote::emptyPathDeletesOnlyPrivateNotes()
 {
     auto capture = std::make_unique<PushAudioCapture>(wantedCaptureFormat(44100, 2));
     PushAudioCapture *microphone = capture.get();
-    RemarkSetting panel(std::move(capture));
+    RemarkSetting panel(SystemSettings::instance().storePaths(), std::move(capture));
     const QString inside = record(panel, microphone, 1.0);
     const QString outside = m_outside.filePath(QStringLiteral("kept.aac"));
     QVERIFY(QFile::copy(inside, outside));
@@ -174,21 +180,21 @@ void TestVoiceNote::captureErrors()
     const auto result = kind == 0 ? PushAudioCapture::StartResult::Fails : PushAudioCapture::StartResult::Succeeds;
     // A folder in the note's place keeps the file from being created.
     if (kind == 1)
-        QVERIFY(QDir().mkpath(VoiceNoteFiles::recordingPath()));
-    VoiceRecorderWidget widget(std::make_unique<PushAudioCapture>(format, result));
+        QVERIFY(QDir().mkpath(VoiceNoteFiles::recordingPath(noteFolder())));
+    VoiceRecorderWidget widget(noteFolder(), std::make_unique<PushAudioCapture>(format, result));
     QSignalSpy tips(&widget, &VoiceRecorderWidget::showTip);
     button(&widget, "recordBtn")->click();
     QCOMPARE(tips.size(), 1);
     QCOMPARE(tips.first().first().toString(), tip);
     QVERIFY(!widget.isRecording());
-    QDir(VoiceNoteFiles::recordingPath()).removeRecursively();
+    QDir(VoiceNoteFiles::recordingPath(noteFolder())).removeRecursively();
 }
 
 void TestVoiceNote::screenshots()
 {
     auto capture = std::make_unique<PushAudioCapture>(wantedCaptureFormat(44100, 2));
     PushAudioCapture *microphone = capture.get();
-    RemarkSetting panel(std::move(capture));
+    RemarkSetting panel(SystemSettings::instance().storePaths(), std::move(capture));
     panel.setStyleSheet(QStringLiteral("RemarkSetting{background-color: rgb(37, 40, 43);} QLabel{color:white;}"));
     panel.resize(400, 300);
     panel.show();
