@@ -163,14 +163,15 @@ void BM_MemcpyPicture(benchmark::State &state)
 void BM_OpenFamilyBPhoto(benchmark::State &state)
 {
     SharedAnalysisImgInfo info;
-    AnalysisThread worker(&info);
+    const StorePaths paths = SystemSettings::instance().storePaths();
+    AnalysisThread worker(&info, paths);
     QImage rendered;
     // The photo files are written before the first timed load.
     const QString photo = dirs().photo;
     benchsupport::timeFrames(
         state, std::size_t(kPixels) * 4, &rendered, [] {},
         [&] {
-            const PhotoLoadResult result = PhotoLoader(worker, info).load(photo);
+            const PhotoLoadResult result = PhotoLoader(worker, info, paths).load(photo);
             benchmark::DoNotOptimize(result.ok);
             worker.imageAnalysisUpdate();
         });
@@ -207,7 +208,7 @@ void BM_ConvertStatsRender(benchmark::State &state)
 void BM_OpenPhotoOnPage(benchmark::State &state)
 {
     static AnalysisWidget *page = [] {
-        auto *widget = new AnalysisWidget;
+        auto *widget = new AnalysisWidget(SystemSettings::instance().storePaths());
         widget->setChoiceProvider([](const QString &, QWidget *) { return 0; });
         widget->resize(1278, 718);
         widget->show();
@@ -354,7 +355,7 @@ void BM_ReadAndConvertPhoto(benchmark::State &state)
 AnalysisWidget &openView()
 {
     static AnalysisWidget *view = [] {
-        auto *widget = new AnalysisWidget;
+        auto *widget = new AnalysisWidget(SystemSettings::instance().storePaths());
         widget->resize(1000, 800);
         widget->openImageFile(dirs().photo, {}, {}, QString());
         if (!QTest::qWaitFor([widget] { return !widget->displayImage().isNull(); }, 10000))

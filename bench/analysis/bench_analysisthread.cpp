@@ -86,7 +86,7 @@ QVector<SendTempToolInfo> twentyTools()
 
 struct WorkerFixture {
     SharedAnalysisImgInfo info;
-    AnalysisThread worker { &info };
+    AnalysisThread worker { &info, StorePaths() }; // writes no files
 
     explicit WorkerFixture(int devType)
     {
@@ -192,7 +192,7 @@ QList<QPolygonF> outlinePolygons()
 void BM_WorkerOutlineAllCores(benchmark::State &state)
 {
     SharedAnalysisImgInfo info;
-    auto *worker = new AnalysisThread(&info);
+    auto *worker = new AnalysisThread(&info, StorePaths()); // writes no files
     QThread thread;
     worker->moveToThread(&thread);
     QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);

@@ -10,6 +10,7 @@
 #include "analysis/ktrsaver.h"
 #include "analysis/sharedanalysisimginfo.h"
 #include "base/devicefamily.h"
+#include "base/systemsettings.h"
 #include "colorpalette/graytorgb.h"
 #include "colorpalette/paletterenderparam.h"
 #include "colorpalette/palettestrips.h"
@@ -103,8 +104,9 @@ Recordings &recordings()
 
 struct OpenRecording {
     SharedAnalysisImgInfo info;
-    AnalysisThread worker { &info };
-    KtrLoader loader { worker, info };
+    const StorePaths paths = SystemSettings::instance().storePaths();
+    AnalysisThread worker { &info, paths };
+    KtrLoader loader { worker, info, paths };
     bool ok = false;
 
     explicit OpenRecording(const QString &path)

@@ -70,9 +70,10 @@ int runContainmentTask(const QList<QPolygonF> &polygons, const PolygonMaskJob &j
 
 } // namespace
 
-AnalysisThread::AnalysisThread(SharedAnalysisImgInfo *info, QObject *parent)
+AnalysisThread::AnalysisThread(SharedAnalysisImgInfo *info, const StorePaths &paths, QObject *parent)
     : QObject(parent)
     , m_info(info)
+    , m_paths(paths)
     , m_y8Buffer(kPictureBytes)
     , m_adjustedY8Buffer(kPictureBytes)
     , m_tempPool(kTempBufferCount, std::size_t(kMaxPixels))
@@ -85,7 +86,7 @@ AnalysisThread::AnalysisThread(SharedAnalysisImgInfo *info, QObject *parent)
         EditAlignAlgorithmObj::instance().imageAutoSketchEdge(picture, width, height, region, polygons, bounds,
                                                               pointCount);
     })
-    , m_ktrLoader(std::make_unique<KtrLoader>(*this, *info))
+    , m_ktrLoader(std::make_unique<KtrLoader>(*this, *info, paths))
 { }
 
 AnalysisThread::~AnalysisThread()
@@ -285,7 +286,7 @@ WorkerFrameCopy AnalysisThread::frameCopy() const
 void AnalysisThread::loadImgAnalysisData(const QString &filePath)
 {
     closeKtrFile();
-    PhotoLoadResult result = PhotoLoader(*this, *m_info).load(filePath);
+    PhotoLoadResult result = PhotoLoader(*this, *m_info, m_paths).load(filePath);
     finishPhotoLoad(result);
 }
 

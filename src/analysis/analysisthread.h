@@ -12,6 +12,7 @@
 // worker writes only a buffer that no handle refers to); the shield mask as a copy. The per-file
 // state is shared through SharedAnalysisImgInfo, never locked across a computation.
 
+#include "base/storepaths.h"
 #include "base/temperatureframe.h"
 #include "base/temptooltypes.h"
 #include "records/imgtempparameterjson.h"
@@ -72,8 +73,9 @@ public:
     using SketchEdge = std::function<void(const uchar *picture, int width, int height, const QPolygonF &region,
                                           QList<QPolygonF> *polygons, QRectF *bounds, qint64 *pointCount)>;
 
-    // info is not owned and must outlive the worker.
-    explicit AnalysisThread(SharedAnalysisImgInfo *info, QObject *parent = nullptr);
+    // info is not owned and must outlive the worker; the loaders write their files to the folders
+    // of paths.
+    AnalysisThread(SharedAnalysisImgInfo *info, const StorePaths &paths, QObject *parent = nullptr);
     ~AnalysisThread() override;
 
     // Any thread: the temperature frame last published (null before the first one).
@@ -201,6 +203,7 @@ private:
     void clearOutlineTasks();
 
     SharedAnalysisImgInfo *m_info = nullptr;
+    const StorePaths m_paths;
     std::vector<uchar> m_y8Buffer;
     std::vector<uchar> m_adjustedY8Buffer;
     TemperatureFramePool m_tempPool;

@@ -59,7 +59,7 @@ QWidget *dialogParent(QWidget *fallback)
 
 } // namespace
 
-AnalysisWidget::AnalysisWidget(QWidget *parent)
+AnalysisWidget::AnalysisWidget(const StorePaths &paths, QWidget *parent)
     : QWidget(parent)
     , m_ui(new AnalysisWidgetForm)
 {
@@ -77,7 +77,7 @@ AnalysisWidget::AnalysisWidget(QWidget *parent)
     m_vexoAdjustBtn->setStyleSheet(QStringLiteral("border:none;"));
 
     m_frameCopySlot = std::make_unique<WorkerFrameCopy>();
-    m_worker = new AnalysisThread(&m_imgInfo);
+    m_worker = new AnalysisThread(&m_imgInfo, paths);
     m_worker->moveToThread(&m_workerThread);
     const ImageViewParts parts = buildImageViewParts(this, *m_ui);
     m_graphicsView = parts.irView;

@@ -41,13 +41,15 @@ class TexCoordGLWidget;
 class TransparencyWidget;
 class VImgGraphicsView;
 struct AnalysisWidgetForm;
+struct StorePaths;
 struct WorkerFrameCopy;
 
 class AnalysisWidget final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit AnalysisWidget(QWidget *parent = nullptr);
+    // The worker's loaders write their files to the folders of paths.
+    explicit AnalysisWidget(const StorePaths &paths, QWidget *parent = nullptr);
     ~AnalysisWidget() override;
 
     // Asks "是否保存" for an open photo that was changed first; false when the path is the open one, the

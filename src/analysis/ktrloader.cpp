@@ -5,7 +5,7 @@
 #include "analysis/sharedanalysisimginfo.h"
 #include "base/colorpalettedb.h"
 #include "base/devicefamily.h"
-#include "base/systemsettings.h"
+#include "base/storepaths.h"
 #include "base/units.h"
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
@@ -114,12 +114,10 @@ void storeFrameTables(AnalysisImgInfo &info, const RecordingTrailer &trailer, co
     info.setVideoPath(videoPath);
 }
 
-QString savedVoiceNote(const QString &base64)
+QString savedVoiceNote(const QString &folder, const QString &base64)
 {
     const QByteArray aac = QByteArray::fromBase64(base64.toLatin1());
-    return aac.isEmpty()
-        ? QString()
-        : writeVoiceNoteFile(SystemSettings::instance().appTempDir(), QDateTime::currentDateTime(), aac);
+    return aac.isEmpty() ? QString() : writeVoiceNoteFile(folder, QDateTime::currentDateTime(), aac);
 }
 
 } // namespace
@@ -130,9 +128,11 @@ struct KtrLoader::Loaded {
     bool calibration = false;
 };
 
-KtrLoader::KtrLoader(AnalysisThread &worker, SharedAnalysisImgInfo &info)
+KtrLoader::KtrLoader(AnalysisThread &worker, SharedAnalysisImgInfo &info, const StorePaths &paths)
     : m_worker(worker)
     , m_info(info)
+    , m_voiceNoteFolder(paths.voiceNotes)
+    , m_playableCopy(paths.videoCopies)
 {
     connect(this, &KtrLoader::loadKtrResult, &worker, &AnalysisThread::loadKtrResult, Qt::DirectConnection);
     connect(this, &KtrLoader::toUpdateUi, &worker, &AnalysisThread::toUpdateUi, Qt::DirectConnection);
@@ -372,7 +372,7 @@ bool KtrLoader::loadFamilyB(QFile &file, float scale, Loaded &loaded)
     const QByteArray lastRaw = readRawFrame(file, trailer, int(trailer.rawFrames.length / frameBytes) - 1, frameBytes);
     const FrameMaxMin range = lastFrameRange(lastRaw, last.lensInfo(), state);
 
-    const QString voiceNote = savedVoiceNote(last.voiceRemark());
+    const QString voiceNote = savedVoiceNote(m_voiceNoteFolder, last.voiceRemark());
     m_info.update([&](AnalysisImgInfo &info) {
         const int palette = info.colorPaletteId();
         if (palette >= 7 && palette <= 9)
@@ -480,7 +480,7 @@ bool KtrLoader::loadFamilyA(QFile &file, Loaded &loaded)
     const QByteArray firstRaw = readRawFrame(file, trailer, 0, frameBytes);
     if (firstRaw.isEmpty() || !convertRawFrame(firstRaw, devType))
         return false;
-    const QString voiceNote = savedVoiceNote(last.voiceRemark());
+    const QString voiceNote = savedVoiceNote(m_voiceNoteFolder, last.voiceRemark());
     m_info.update([&](AnalysisImgInfo &info) {
         storeFrameTables(info, trailer, videoPath);
         info.setVoiceRemarkPath(voiceNote);

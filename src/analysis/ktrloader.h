@@ -30,12 +30,14 @@ class QFile;
 class QSize;
 class SaveTempAdjustParam;
 class SharedAnalysisImgInfo;
+struct StorePaths;
 
 class KtrLoader final : public QObject {
     Q_OBJECT
 public:
     // Its signals are relayed, on the emitting thread, to the worker's signals of the same names.
-    KtrLoader(AnalysisThread &worker, SharedAnalysisImgInfo &info);
+    // The recording's voice note and playable video go to the folders of paths.
+    KtrLoader(AnalysisThread &worker, SharedAnalysisImgInfo &info, const StorePaths &paths);
     ~KtrLoader() override;
 
     // Loads the recording and answers through its signals: on success
@@ -87,6 +89,7 @@ private:
 
     AnalysisThread &m_worker;
     SharedAnalysisImgInfo &m_info;
+    const QString m_voiceNoteFolder;
     std::unique_ptr<QFile> m_file;
     RecordingTrailer m_trailer;
     PlayableCopy m_playableCopy;

@@ -1,7 +1,6 @@
 #include "analysis/ktrloadsteps.h"
 
 #include "analysis/analysislog.h"
-#include "base/systemsettings.h"
 #include "filemodel/containerio.h"
 #include "filemodel/containerwrite.h"
 #include "filemodel/recordingtrailer.h"
@@ -71,7 +70,7 @@ bool readFamilyCDocument(QIODevice &file, QJsonObject &object)
 bool PlayableCopy::write(QIODevice &source, qint64 offset, qint64 length)
 {
     remove();
-    const QDir folder(SystemSettings::instance().appTempDir());
+    const QDir folder(m_folder);
     QFile file(folder.filePath(QStringLiteral("play-%1.mp4").arg(QUuid::createUuid().toString(QUuid::Id128))));
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         qCWarning(lcAnalysis) << "playable copy cannot be created in" << folder.path();

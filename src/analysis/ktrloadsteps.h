@@ -23,11 +23,13 @@ QList<SendTempToolInfo> savedToolRecords(const QList<SaveTempToolData> &tools, f
 // The closing document of a family C recording; false when it cannot be found or does not parse.
 bool readFamilyCDocument(QIODevice &file, QJsonObject &object);
 
-// The recording's MP4 copied out for the player into the private temporary folder under a unique
-// name; removed when replaced or destroyed. Not copyable.
+// The recording's MP4 copied out for the player into a folder (StorePaths::videoCopies) under a
+// unique name; removed when replaced or destroyed. Not copyable.
 class PlayableCopy final {
 public:
-    PlayableCopy() = default;
+    explicit PlayableCopy(const QString &folder)
+        : m_folder(folder)
+    { }
     PlayableCopy(const PlayableCopy &) = delete;
     PlayableCopy &operator=(const PlayableCopy &) = delete;
     ~PlayableCopy() { remove(); }
@@ -38,5 +40,6 @@ public:
     QString path() const { return m_path; }
 
 private:
+    const QString m_folder;
     QString m_path;
 };

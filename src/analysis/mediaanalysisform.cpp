@@ -85,7 +85,7 @@ void MediaAnalysisForm::setupUi(QWidget *pageWidget, const FolderSettings &folde
     splitter_main->setObjectName(QStringLiteral("splitter_main"));
     splitter_main->setHandleWidth(0);
     splitter_main->setChildrenCollapsible(true);
-    mainWidget = buildMainColumn(splitter_main);
+    mainWidget = buildMainColumn(splitter_main, folders);
     rightSideWidget = buildRightColumn(splitter_main, folders);
     splitter_main->addWidget(mainWidget);
     splitter_main->addWidget(rightSideWidget);
@@ -159,7 +159,7 @@ QWidget *MediaAnalysisForm::buildFileColumn(QWidget *pageWidget)
     return column;
 }
 
-QWidget *MediaAnalysisForm::buildMainColumn(QWidget *parent)
+QWidget *MediaAnalysisForm::buildMainColumn(QWidget *parent, const FolderSettings &folders)
 {
     auto *column = new QWidget(parent);
     column->setObjectName(QStringLiteral("mainWidget"));
@@ -226,12 +226,12 @@ QWidget *MediaAnalysisForm::buildMainColumn(QWidget *parent)
     leftScrollArea->setWidget(leftContent);
     resultLayout->addWidget(leftScrollArea);
     splitter->addWidget(leftWidget);
-    splitter->addWidget(buildImageColumn(splitter));
+    splitter->addWidget(buildImageColumn(splitter, folders));
     layout->addWidget(bodyWidget, 1);
     return column;
 }
 
-QWidget *MediaAnalysisForm::buildImageColumn(QWidget *parent)
+QWidget *MediaAnalysisForm::buildImageColumn(QWidget *parent, const FolderSettings &folders)
 {
     widget = new QWidget(parent);
     widget->setObjectName(QStringLiteral("widget"));
@@ -251,7 +251,7 @@ QWidget *MediaAnalysisForm::buildImageColumn(QWidget *parent)
     leftOptBar = new QWidget(showWidget);
     leftOptBar->setObjectName(QStringLiteral("leftOptBar"));
     leftOptBar->setMinimumWidth(40);
-    analysisWidget = new AnalysisWidget(showWidget);
+    analysisWidget = new AnalysisWidget(folders.storePaths(), showWidget);
     analysisWidget->setObjectName(QStringLiteral("analysisWidget"));
     colorBar = new FunScale(showWidget);
     colorBar->setObjectName(QStringLiteral("colorBar"));
@@ -335,7 +335,7 @@ QWidget *MediaAnalysisForm::buildRightColumn(QWidget *parent, const FolderSettin
     toolIrSetting->setObjectName(QStringLiteral("toolIrSetting"));
     measurementFileInfo = new MeasurementFileInfo(rightContent);
     measurementFileInfo->setObjectName(QStringLiteral("measurementFileInfo"));
-    remarkWidget = new RemarkSetting(rightContent);
+    remarkWidget = new RemarkSetting(folders.storePaths(), rightContent);
     remarkWidget->setObjectName(QStringLiteral("remarkWidget"));
     remarkWidget->setMinimumHeight(266);
     qrCodeWidget = new QrCodeImageShow(folders, rightContent);

@@ -135,8 +135,8 @@ public:
 
 private:
     QWidget *buildFileColumn(QWidget *pageWidget);
-    QWidget *buildMainColumn(QWidget *parent);
-    QWidget *buildImageColumn(QWidget *parent);
+    QWidget *buildMainColumn(QWidget *parent, const FolderSettings &folders);
+    QWidget *buildImageColumn(QWidget *parent, const FolderSettings &folders);
     QWidget *buildRightColumn(QWidget *parent, const FolderSettings &folders);
     void buildHeadBar();
     void buildLeftBar();

@@ -5,7 +5,7 @@
 #include "analysis/sharedanalysisimginfo.h"
 #include "base/colorpalettedb.h"
 #include "base/devicefamily.h"
-#include "base/systemsettings.h"
+#include "base/storepaths.h"
 #include "base/units.h"
 #include "colorpalette/yuvconvert.h"
 #include "filemodel/familysblock.h"
@@ -113,11 +113,11 @@ QList<ColorPaletteUnit> photoPalettes(const QList<ColorPaletteUnit> &filePalette
     return topUpPalettes(filePalettes, stored);
 }
 
-QString voiceNoteOf(const QByteArray &bytes)
+QString voiceNoteOf(const QString &folder, const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return QString();
-    return writeVoiceNoteFile(SystemSettings::instance().appTempDir(), QDateTime::currentDateTime(), bytes);
+    return writeVoiceNoteFile(folder, QDateTime::currentDateTime(), bytes);
 }
 
 // The parts of tables T2 that families A and S share.
@@ -150,9 +150,10 @@ void takeDocumentOverlays(const ImgAnalysisJson &json, AnalysisImgInfo &info)
 
 } // namespace
 
-PhotoLoader::PhotoLoader(AnalysisThread &worker, SharedAnalysisImgInfo &info)
+PhotoLoader::PhotoLoader(AnalysisThread &worker, SharedAnalysisImgInfo &info, const StorePaths &paths)
     : m_worker(worker)
     , m_info(info)
+    , m_voiceNoteFolder(paths.voiceNotes)
 { }
 
 PhotoLoadResult PhotoLoader::load(const QString &path)
@@ -237,7 +238,7 @@ void PhotoLoader::takePalettesAndVoice(const ImgAnalysisJson &json)
     const IsoInfoJson iso = json.isoInfo();
     const QList<ColorPaletteUnit> palettes = photoPalettes(iso.customColorPaletteData());
     m_worker.setPaletteStrips(customPaletteStrips(palettes));
-    const QString voicePath = voiceNoteOf(fromBase64(json.voiceRemark()));
+    const QString voicePath = voiceNoteOf(m_voiceNoteFolder, fromBase64(json.voiceRemark()));
     m_info.update([&](AnalysisImgInfo &info) {
         info.setCustomColorPalettes(palettes);
         info.setColorPaletteId(iso.colorPaletteId());
@@ -326,7 +327,7 @@ bool PhotoLoader::loadFamilyBC(QIODevice &device, PhotoLoadResult &result)
         }
     }
 
-    const QString voicePath = voiceNoteOf(fromBase64(text("recordBase64")));
+    const QString voicePath = voiceNoteOf(m_voiceNoteFolder, fromBase64(text("recordBase64")));
     m_info.update([&](AnalysisImgInfo &info) {
         info.setCustomColorPalettes(palettes);
         info.setVisibleImageData(visibleText);

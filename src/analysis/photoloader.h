@@ -13,6 +13,7 @@ class AnalysisThread;
 class ImgAnalysisJson;
 class QIODevice;
 class SharedAnalysisImgInfo;
+struct StorePaths;
 
 struct PhotoLoadResult {
     bool ok = false;
@@ -23,7 +24,8 @@ struct PhotoLoadResult {
 
 class PhotoLoader final {
 public:
-    PhotoLoader(AnalysisThread &worker, SharedAnalysisImgInfo &info);
+    // The photo's voice note goes to paths.voiceNotes.
+    PhotoLoader(AnalysisThread &worker, SharedAnalysisImgInfo &info, const StorePaths &paths);
 
     PhotoLoadResult load(const QString &path);
     // The photo held by device, taken as devType with a frameSize sensor: the entry for device
@@ -45,5 +47,6 @@ private:
 
     AnalysisThread &m_worker;
     SharedAnalysisImgInfo &m_info;
+    const QString m_voiceNoteFolder;
     int m_pixelCount = 0;
 };

@@ -121,6 +121,8 @@ public:
     void setPdfDir(const QString &value) { m_settings->setPdfDir(value); }
     QString mImgDir() const { return m_settings->mImgDir(); }
     void setMImgDir(const QString &value) { m_settings->setMImgDir(value); }
+    // See SystemSettings::storePaths.
+    StorePaths storePaths() const { return m_settings->storePaths(); }
 
 private:
     SystemSettings *m_settings;

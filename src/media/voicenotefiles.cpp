@@ -1,26 +1,25 @@
 #include "media/voicenotefiles.h"
 
-#include "base/systemsettings.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace VoiceNoteFiles {
 
-QString recordingPath()
+QString recordingPath(const QString &folder)
 {
-    return SystemSettings::instance().appTempDir() + QStringLiteral("/temp.aac");
+    return folder + QStringLiteral("/temp.aac");
 }
 
-bool removeIfPrivate(const QString &path)
+bool removeIfPrivate(const QString &path, const QString &folder)
 {
     if (path.isEmpty())
         return false;
-    const QString folder = QFileInfo(SystemSettings::instance().appTempDir()).canonicalFilePath();
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     const QFileInfo file(path);
     const QString canonical = file.canonicalFilePath();
-    if (folder.isEmpty() || canonical.isEmpty() || !file.isFile() || !canonical.startsWith(folder + QLatin1Char('/')))
+    if (canonicalFolder.isEmpty() || canonical.isEmpty() || !file.isFile()
+        || !canonical.startsWith(canonicalFolder + QLatin1Char('/')))
         return false;
     return QFile::remove(canonical);
 }

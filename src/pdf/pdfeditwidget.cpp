@@ -123,7 +123,7 @@ PdfEditWidget::PdfEditWidget(UnitSettings units, FolderSettings folders, QWidget
     connect(this, &PdfEditWidget::toOpenAllItems, this, &PdfEditWidget::handleItems);
     connect(m_form->rightExpandBtn, &QPushButton::clicked, this, &PdfEditWidget::openRightPanel);
     connect(m_form->splitter, &QSplitter::splitterMoved, this, &PdfEditWidget::delSplitterMoved);
-    m_exporter = new PdfReportExporter(this);
+    m_exporter = new PdfReportExporter(m_folders.storePaths(), this);
     connect(m_exporter, &PdfReportExporter::showTip, this, &PdfEditWidget::showTip);
     connect(m_exporter, &PdfReportExporter::showTipAndView, this, &PdfEditWidget::showTipAndView);
     connect(m_form->saveBtn, &QPushButton::clicked, this, &PdfEditWidget::exportPdf);

@@ -2,7 +2,7 @@
 
 #include "base/heldtempfolder.h"
 #include "base/partfile.h"
-#include "base/systemsettings.h"
+#include "base/storepaths.h"
 #include "pdf/imagepdfoptwidget.h"
 #include "pdf/word/docxpackage.h"
 #include "pdf/word/docxzip.h"
@@ -160,9 +160,10 @@ bool writeWordPackage(const QString &folder, const QList<PdfWordDocument> &docum
 
 } // namespace PdfReportExport
 
-PdfReportExporter::PdfReportExporter(QWidget *boxParent)
+PdfReportExporter::PdfReportExporter(const StorePaths &paths, QWidget *boxParent)
     : QObject(boxParent)
     , m_boxParent(boxParent)
+    , m_workFolder(paths.reportWork)
     , m_templatePath(QCoreApplication::applicationDirPath() + QStringLiteral("/template/template.docx"))
     , m_replace([](PartFile &part) { return part.commit(); })
 { }
@@ -211,7 +212,7 @@ bool PdfReportExporter::exportWord(const QList<PdfWordDocument> &documents, cons
 {
     const QString failed = tr("导出失败");
     // A fresh private folder per export, removed with everything in it afterwards.
-    HeldTempFolder work(SystemSettings::instance().appTempDir(), kWordWorkPrefix);
+    HeldTempFolder work(m_workFolder, kWordWorkPrefix);
     const QString folder = work.path() + QStringLiteral("/template");
     int code = ZipCode::Ok;
     if (!work.isValid() || !QFileInfo(m_templatePath).isFile() || !unzipToFolder(m_templatePath, folder, code)) {

@@ -18,6 +18,7 @@ class PartFile;
 class QDate;
 class QWidget;
 class QXmlStreamWriter;
+struct StorePaths;
 
 // Every page of one document, in stack order.
 using PdfWordDocument = QList<PdfWordContent>;
@@ -51,8 +52,9 @@ public:
     // Moves the complete part file over its target; false leaves the target as it was.
     using ReplaceFile = std::function<bool(PartFile &part)>;
 
-    // The wait box of the Word export covers boxParent.
-    explicit PdfReportExporter(QWidget *boxParent);
+    // The wait box of the Word export covers boxParent; the Word export works in a fresh folder
+    // inside paths.reportWork.
+    PdfReportExporter(const StorePaths &paths, QWidget *boxParent);
 
     void setTemplatePath(const QString &path) { m_templatePath = path; }
     QString templatePath() const { return m_templatePath; }
@@ -73,6 +75,7 @@ private:
     static QString failureText(const QString &target, const QString &inUse);
 
     QWidget *m_boxParent = nullptr;
+    const QString m_workFolder;
     QString m_templatePath;
     ReplaceFile m_replace;
 };

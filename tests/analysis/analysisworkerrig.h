@@ -6,6 +6,7 @@
 
 #include "analysis/analysisthread.h"
 #include "analysis/sharedanalysisimginfo.h"
+#include "base/systemsettings.h"
 #include "base/temptooltypes.h"
 
 #include <QImage>
@@ -88,7 +89,7 @@ public:
     AnalysisWorkerRig()
     {
         registerTempToolMetaTypes();
-        worker = new AnalysisThread(&info);
+        worker = new AnalysisThread(&info, paths);
         worker->moveToThread(&thread);
         calls.moveToThread(&thread);
         QObject::connect(worker, &AnalysisThread::updateIrImage, &relay, &WorkerSignals::updateIrImage);
@@ -121,6 +122,7 @@ public:
     }
 
     SharedAnalysisImgInfo info;
+    const StorePaths paths = SystemSettings::instance().storePaths();
     WorkerSignals relay;
     WorkerCalls calls;
     QThread thread;

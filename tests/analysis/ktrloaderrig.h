@@ -28,7 +28,7 @@ struct LoaderRig {
     LoaderRig()
     {
         qRegisterMetaType<SaveTempAdjustParam>();
-        rig.run([this] { loader = std::make_unique<KtrLoader>(*rig.worker, rig.info); });
+        rig.run([this] { loader = std::make_unique<KtrLoader>(*rig.worker, rig.info, rig.paths); });
         QObject::connect(rig.worker, &AnalysisThread::loadKtrResult, &relay, &LoadSignals::loadKtrResult);
         QObject::connect(rig.worker, &AnalysisThread::toUpdateUi, &relay, &LoadSignals::toUpdateUi);
         QObject::connect(rig.worker, &AnalysisThread::toSaveRealFPA, &relay, &LoadSignals::toSaveRealFPA);

@@ -8,6 +8,7 @@
 
 #include "analysis/analysisthread.h"
 #include "analysis/analysiswidget.h"
+#include "base/systemsettings.h"
 #include "graphics/graphicsview.h"
 #include "graphics/vimggraphicsview.h"
 #include "measurecore/imagecomposer.h"
@@ -102,7 +103,7 @@ void TestAnalysisWidget::initTestCase()
 
 void TestAnalysisWidget::init()
 {
-    m_view = new AnalysisWidget;
+    m_view = new AnalysisWidget(SystemSettings::instance().storePaths());
     m_view->resize(800, 600);
     // Leaving an open photo does not save it.
     m_view->setChoiceProvider([](const QString &, QWidget *) { return 0; });

@@ -29,11 +29,11 @@ struct ExportsRig {
         layout->addWidget(parts.showWidget);
         parts.showLayout = new QHBoxLayout(parts.showWidget);
         parts.showLayout->addWidget(new QWidget(parts.showWidget));
-        parts.analysisWidget = new AnalysisWidget(parts.showWidget);
+        parts.analysisWidget = new AnalysisWidget(own.settings.storePaths(), parts.showWidget);
         parts.showLayout->addWidget(parts.analysisWidget, 1);
         parts.showLayout->addWidget(new QWidget(parts.showWidget));
         parts.colorPaletteBtn = new ColorPaletteShowBtn(&window);
-        parts.remarkWidget = new RemarkSetting(&window);
+        parts.remarkWidget = new RemarkSetting(own.settings.storePaths(), &window);
         parts.diffToolInfo = new DiffMeasuringInfo(&window);
         parts.chartWidget = new MeasuringToolChartWidget(&window);
         for (QPushButton **button : { &photo, &fullscreen }) {

@@ -146,7 +146,7 @@ struct FilesRig {
     Toggle *superOnBtn = new Toggle(bottomOptBar);
     QLabel *superOnName = new QLabel(bottomOptBar);
     AnalysisListWidget *list = new AnalysisListWidget(&window);
-    AnalysisWidget *analysisWidget = new AnalysisWidget(panelsWidget);
+    AnalysisWidget *analysisWidget = new AnalysisWidget(own.settings.storePaths(), panelsWidget);
     TemperatureToolOptWidget *toolOptWidget = new TemperatureToolOptWidget(optWidget);
     OtherOptWidget *otherOptWidget = new OtherOptWidget(optWidget);
     IsothermModelWidget *isothermModelWidget = new IsothermModelWidget(optWidget);
@@ -166,7 +166,7 @@ struct FilesRig {
     ToolChartSelectWidget *toolChartSelectWidget = new ToolChartSelectWidget(&window);
     IRParamSetting *irSetting = new IRParamSetting(rightContent);
     MeasurementFileInfo *measurementFileInfo = new MeasurementFileInfo(rightContent);
-    RemarkSetting *remarkWidget = new RemarkSetting(rightContent);
+    RemarkSetting *remarkWidget = new RemarkSetting(own.settings.storePaths(), rightContent);
     QrCodeImageShow *qrCodeWidget = new QrCodeImageShow(FolderSettings(own.settings), rightContent);
     MediaPageView view;
     MediaToolRecords tools;

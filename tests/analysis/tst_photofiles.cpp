@@ -128,7 +128,7 @@ void TestPhotoFiles::initTestCase()
 
 void TestPhotoFiles::init()
 {
-    m_view = new AnalysisWidget;
+    m_view = new AnalysisWidget(SystemSettings::instance().storePaths());
     m_view->resize(900, 600);
     m_view->setChoiceProvider([](const QString &, QWidget *) { return 0; });
 }
@@ -373,13 +373,13 @@ void TestPhotoFiles::familyAThroughInternalEntry()
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     PhotoLoadResult result;
-    rig.run([&] { result = PhotoLoader(*rig.worker, rig.info).loadAs(buffer, 16, QSize(64, 48)); });
+    rig.run([&] { result = PhotoLoader(*rig.worker, rig.info, rig.paths).loadAs(buffer, 16, QSize(64, 48)); });
     QVERIFY(result.ok);
     QVERIFY(result.visible.isNull());
     const AnalysisImgInfo info = rig.info.snapshot();
     // A frame beyond the worker's buffers fails before anything is read.
     PhotoLoadResult tooLarge;
-    rig.run([&] { tooLarge = PhotoLoader(*rig.worker, rig.info).loadAs(buffer, 16, QSize(2000, 1000)); });
+    rig.run([&] { tooLarge = PhotoLoader(*rig.worker, rig.info, rig.paths).loadAs(buffer, 16, QSize(2000, 1000)); });
     QVERIFY(!tooLarge.ok);
     QCOMPARE(QSize(info.tempWidth(), info.tempHeight()), QSize(64, 48));
     QCOMPARE(info.emissivity(), 0.91f);

@@ -97,6 +97,47 @@ private slots:
             QVERIFY(SecretStore::isProtected(file.value(QLatin1String(key)).toString()));
     }
 
+    // The file a first start writes and the file after every setter changed its key stay as they
+    // have always been written, byte for byte.
+    void fileKeepsItsBytes_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("defaults") << QStringLiteral(":/settingsfiles/defaults.ini") << false;
+        QTest::newRow("every setting changed") << QStringLiteral(":/settingsfiles/changed.ini") << true;
+    }
+    void fileKeepsItsBytes()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, changed);
+        auto settings = makeSettings();
+        settings->loadSettings();
+        if (changed)
+            changeEverySetting(*settings);
+        settings.reset();
+        QCOMPARE(withSecretsOpened(iniBytes()), fixtureBytes(fixture));
+    }
+
+    // Each getter reads its own key of the file.
+    void gettersReadTheirKeys()
+    {
+        auto writer = makeSettings();
+        writer->loadSettings();
+        changeEverySetting(*writer);
+        writer.reset();
+        auto settings = makeSettings();
+        settings->loadSettings();
+        const QVariantMap values = everySetting(*settings);
+        QSettings file(iniPath(), QSettings::IniFormat);
+        file.beginGroup(QStringLiteral("setting"));
+        QCOMPARE(values.size(), file.childKeys().size() - 1); // all but isFirstStart
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            const QString stored = file.value(it.key()).toString();
+            const QString expected = SecretStore::isProtected(stored) ? m_secrets->unprotect(stored) : stored;
+            QVERIFY2(it.value().toString() == expected, qPrintable(it.key()));
+        }
+    }
+
     void storedAlbumDirIsDefaultOfFolders()
     {
         writeIni("[setting]\nalbumDir=/data/album\npInterval=abc\n");
@@ -374,6 +415,127 @@ private:
         QDir().mkpath(m_tempRoot);
         qputenv("TMPDIR", QFile::encodeName(m_tempRoot));
         return std::make_unique<SystemSettings>(iniPath(), *m_secrets);
+    }
+
+    // A distinct value other than the default in every stored setting.
+    void changeEverySetting(SystemSettings &s) const
+    {
+        s.setTempUnit(QStringLiteral("℉"));
+        s.setDistanceUnit(QStringLiteral("ft"));
+        s.setLanguage(QStringLiteral("english"));
+        s.setAlbumDir(m_dir->filePath(QStringLiteral("相册")));
+        s.setFtpDir(QStringLiteral("/data/ftp downloads"));
+        s.setCloudDir(QStringLiteral("/data/cloud"));
+        s.setPdfDir(QStringLiteral("/data/reports, 2026"));
+        s.setMImgDir(QStringLiteral("/data/statistics"));
+        s.setAlbumCategoryDir(QStringLiteral("/data/album/site A"));
+        s.setLogo(QStringLiteral("/data/logo.png"));
+        s.setCompany(QStringLiteral("热像仪 Ltd."));
+        s.setReportPerson(QStringLiteral(" Zhang San"));
+        s.setReviewer(QStringLiteral("Li Si; \"QA\""));
+        s.setReportTitle(QStringLiteral("Inspection = report"));
+        s.setPModel(1);
+        s.setVModel(2);
+        s.setPInterval(4);
+        s.setPhotoNum(5);
+        s.setVInterval(6);
+        s.setVDuration(7);
+        s.setVFormat(1);
+        s.setEnableCountdown(true);
+        s.setDateTimeMark(true);
+        s.setColorBarMark(true);
+        s.setTwb(true);
+        s.setIrEdge(true);
+        s.setQvoKeALoginIp(QStringLiteral("192.168.1.16"));
+        s.setQvoKeALoginUserName(QStringLiteral("userE"));
+        s.setQvoKeALoginPwd(QStringLiteral("passE"));
+        s.setQvoKfALoginIp(QStringLiteral("192.168.1.17"));
+        s.setQvoKfALoginUserName(QStringLiteral("userF"));
+        s.setQvoKfALoginPwd(QStringLiteral("passF"));
+        s.setMqttUserName(QStringLiteral("userM"));
+        s.setMqttPassword(QStringLiteral("passM"));
+        s.setFamilyBFtpUser(QStringLiteral("userB"));
+        s.setFamilyBFtpPassword(QStringLiteral("passB"));
+        s.setFamilyCFtpUser(QStringLiteral("userC"));
+        s.setFamilyCFtpPassword(QStringLiteral("passC"));
+        s.setFamilyAParamFtpUser(QStringLiteral("userP"));
+        s.setFamilyAParamFtpPassword(QStringLiteral("passP"));
+    }
+
+    // Every stored setting by its key, as its getter gives it.
+    static QVariantMap everySetting(SystemSettings &s)
+    {
+        return {
+            { QStringLiteral("tempUnit"), s.tempUnit() },
+            { QStringLiteral("distanceUnit"), s.distanceUnit() },
+            { QStringLiteral("language"), s.language() },
+            { QStringLiteral("albumDir"), s.albumDir() },
+            { QStringLiteral("ftpDir"), s.ftpDir() },
+            { QStringLiteral("cloudDir"), s.cloudDir() },
+            { QStringLiteral("pdfDir"), s.pdfDir() },
+            { QStringLiteral("mImgDir"), s.mImgDir() },
+            { QStringLiteral("albumCategoryDir"), s.albumCategoryDir() },
+            { QStringLiteral("logo"), s.logo() },
+            { QStringLiteral("company"), s.company() },
+            { QStringLiteral("reportPerson"), s.reportPerson() },
+            { QStringLiteral("reviewer"), s.reviewer() },
+            { QStringLiteral("reportTitle"), s.reportTitle() },
+            { QStringLiteral("pModel"), s.pModel() },
+            { QStringLiteral("vModel"), s.vModel() },
+            { QStringLiteral("pInterval"), s.pInterval() },
+            { QStringLiteral("photoNum"), s.photoNum() },
+            { QStringLiteral("vInterval"), s.vInterval() },
+            { QStringLiteral("vDuration"), s.vDuration() },
+            { QStringLiteral("vFormat"), s.vFormat() },
+            { QStringLiteral("enableCountdown"), s.enableCountdown() },
+            { QStringLiteral("dateTimeMark"), s.dateTimeMark() },
+            { QStringLiteral("colorBarMark"), s.colorBarMark() },
+            { QStringLiteral("twb"), s.twb() },
+            { QStringLiteral("irEdge"), s.irEdge() },
+            { QStringLiteral("qvoKeALoginIp"), s.qvoKeALoginIp() },
+            { QStringLiteral("qvoKeALoginUserName"), s.qvoKeALoginUserName() },
+            { QStringLiteral("qvoKeALoginPwd"), s.qvoKeALoginPwd() },
+            { QStringLiteral("qvoKfALoginIp"), s.qvoKfALoginIp() },
+            { QStringLiteral("qvoKfALoginUserName"), s.qvoKfALoginUserName() },
+            { QStringLiteral("qvoKfALoginPwd"), s.qvoKfALoginPwd() },
+            { QStringLiteral("mqttUserName"), s.mqttUserName() },
+            { QStringLiteral("mqttPassword"), s.mqttPassword() },
+            { QStringLiteral("familyBFtpUser"), s.familyBFtpUser() },
+            { QStringLiteral("familyBFtpPassword"), s.familyBFtpPassword() },
+            { QStringLiteral("familyCFtpUser"), s.familyCFtpUser() },
+            { QStringLiteral("familyCFtpPassword"), s.familyCFtpPassword() },
+            { QStringLiteral("familyAParamFtpUser"), s.familyAParamFtpUser() },
+            { QStringLiteral("familyAParamFtpPassword"), s.familyAParamFtpPassword() },
+        };
+    }
+
+    // The file with each sealed value (a fresh nonce every time) replaced by "sealed(<plain>)".
+    QByteArray withSecretsOpened(const QByteArray &ini) const
+    {
+        QList<QByteArray> lines = ini.split('\n');
+        for (QByteArray &line : lines) {
+            const int equals = line.indexOf('=');
+            QByteArray value = line.mid(equals + 1);
+            if (value.size() > 1 && value.startsWith('"') && value.endsWith('"'))
+                value = value.mid(1, value.size() - 2);
+            const QString stored = QString::fromLatin1(value);
+            if (equals > 0 && SecretStore::isProtected(stored))
+                line = line.left(equals + 1) + "sealed(" + m_secrets->unprotect(stored).toUtf8() + ')';
+        }
+        return lines.join('\n');
+    }
+
+    // A fixture with its machine-dependent folders filled in: @PICTURES@ the pictures folder,
+    // @DIR@ the test's folder.
+    QByteArray fixtureBytes(const QString &name) const
+    {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        return file.readAll()
+            .replace("@PICTURES@",
+                     QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)))
+            .replace("@DIR@", QFile::encodeName(m_dir->path()));
     }
 
     void writeIni(const QByteArray &content) const

@@ -1,4 +1,4 @@
-#include "base/systemsettings.h"
+#include "base/storepaths.h"
 #include "media/audiocapture.h"
 #include "media/player.h"
 #include "media/ui/remarksetting.h"
@@ -54,12 +54,16 @@ private slots:
 private:
     // Records seconds of tone through the panel and returns the note's path.
     QString record(RemarkSetting &panel, PushAudioCapture *microphone, double seconds);
+    // The panels record into and delete from a folder of the test's own.
+    StorePaths notePaths() const { return { m_notes.path(), QString(), QString() }; }
+    QTemporaryDir m_notes;
     QTemporaryDir m_outside;
 };
 
 void TestVoiceNote::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_notes.isValid());
     QVERIFY(m_outside.isValid());
     QVERIFY(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0);
 }
@@ -71,7 +75,7 @@ void TestVoiceNote::cleanupTestCase()
 
 void TestVoiceNote::init()
 {
-    const QString path = VoiceNoteFiles::recordingPath();
+    const QString path = VoiceNoteFiles::recordingPath(m_notes.path());
     QDir(path).removeRecursively();
     QFile::remove(path);
 }
@@ -93,14 +97,14 @@ void TestVoiceNote::recordPlayDelete()
 {
     auto capture = std::make_unique<PushAudioCapture>(wantedCaptureFormat(44100, 2));
     PushAudioCapture *microphone = capture.get();
-    RemarkSetting panel(std::move(capture));
+    RemarkSetting panel(notePaths(), std::move(capture));
     QSignalSpy tips(&panel, &RemarkSetting::showTip);
     QSignalSpy finished(&panel, &RemarkSetting::recordFinish);
     VoicePlayer *bar = panel.voicePlayer();
     QSignalSpy states(bar->player(), &Player::playStateChanged);
 
     const QString note = record(panel, microphone, 5.0);
-    QCOMPARE(note, VoiceNoteFiles::recordingPath());
+    QCOMPARE(note, VoiceNoteFiles::recordingPath(m_notes.path()));
     QVERIFY(QFileInfo(note).size() > 20000);
     QCOMPARE(bar->audioPath(), note);
     QCOMPARE(panel.recorderWidget()->currentPlayAudio(), note);
@@ -135,7 +139,7 @@ void TestVoiceNote::emptyPathDeletesOnlyPrivateNotes()
 {
     auto capture = std::make_unique<PushAudioCapture>(wantedCaptureFormat(44100, 2));
     PushAudioCapture *microphone = capture.get();
-    RemarkSetting panel(std::move(capture));
+    RemarkSetting panel(notePaths(), std::move(capture));
     const QString inside = record(panel, microphone, 1.0);
     const QString outside = m_outside.filePath(QStringLiteral("kept.aac"));
     QVERIFY(QFile::copy(inside, outside));
@@ -174,21 +178,21 @@ void TestVoiceNote::captureErrors()
     const auto result = kind == 0 ? PushAudioCapture::StartResult::Fails : PushAudioCapture::StartResult::Succeeds;
     // A folder in the note's place keeps the file from being created.
     if (kind == 1)
-        QVERIFY(QDir().mkpath(VoiceNoteFiles::recordingPath()));
-    VoiceRecorderWidget widget(std::make_unique<PushAudioCapture>(format, result));
+        QVERIFY(QDir().mkpath(VoiceNoteFiles::recordingPath(m_notes.path())));
+    VoiceRecorderWidget widget(m_notes.path(), std::make_unique<PushAudioCapture>(format, result));
     QSignalSpy tips(&widget, &VoiceRecorderWidget::showTip);
     button(&widget, "recordBtn")->click();
     QCOMPARE(tips.size(), 1);
     QCOMPARE(tips.first().first().toString(), tip);
     QVERIFY(!widget.isRecording());
-    QDir(VoiceNoteFiles::recordingPath()).removeRecursively();
+    QDir(VoiceNoteFiles::recordingPath(m_notes.path())).removeRecursively();
 }
 
 void TestVoiceNote::screenshots()
 {
     auto capture = std::make_unique<PushAudioCapture>(wantedCaptureFormat(44100, 2));
     PushAudioCapture *microphone = capture.get();
-    RemarkSetting panel(std::move(capture));
+    RemarkSetting panel(notePaths(), std::move(capture));
     panel.setStyleSheet(QStringLiteral("RemarkSetting{background-color: rgb(37, 40, 43);} QLabel{color:white;}"));
     panel.resize(400, 300);
     panel.show();

@@ -202,7 +202,7 @@ private slots:
         QVERIFY(isRadiometricFile(first));
         QCOMPARE(fileDeviceType(first), 4);
         if (!kThreadSanitizerBuild) { // the analysis view expects the registry's sensor
-            AnalysisWidget analysis;
+            AnalysisWidget analysis(rig.settings.storePaths());
             analysis.resize(900, 600);
             QVERIFY(analysis.openImageFile(first, {}, {}, QString()));
             QCOMPARE(analysis.analysisImgInfo().devType(), 4);
@@ -518,7 +518,7 @@ private slots:
         QCOMPARE(views.size(), 1);
         QCOMPARE(messageOf(views), QStringLiteral("拍照成功"));
         if (!kThreadSanitizerBuild) {
-            AnalysisWidget analysis;
+            AnalysisWidget analysis(rig.settings.storePaths());
             analysis.resize(900, 600);
             QVERIFY(analysis.openImageFile(pathOf(views), {}, {}, QString()));
             QCOMPARE(analysis.analysisImgInfo().devType(), devType);

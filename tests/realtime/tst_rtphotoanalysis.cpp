@@ -98,7 +98,7 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("IMG%1.jpg").arg(devType));
         QVERIFY(view.savePhoto(path, { QStringLiteral("R1△P1") }, {}, QString()));
 
-        AnalysisWidget analysis;
+        AnalysisWidget analysis(SystemSettings::instance().storePaths());
         analysis.resize(900, 600);
         QVERIFY(analysis.openImageFile(path, {}, {}, QString()));
         const AnalysisImgInfo info = analysis.analysisImgInfo();
@@ -154,7 +154,7 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("IMG_A.jpg"));
         QVERIFY(view.savePhoto(path, {}, {}, QString()));
 
-        AnalysisWidget analysis;
+        AnalysisWidget analysis(SystemSettings::instance().storePaths());
         analysis.resize(900, 600);
         QVERIFY(analysis.openImageFile(path, {}, {}, QString()));
         const AnalysisImgInfo info = analysis.analysisImgInfo();
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(view.savePhoto(path, {}, {}, QString()));
         const QImage livePicture = view.photoLabel()->pixmap(Qt::ReturnByValue).toImage();
 
-        AnalysisWidget analysis;
+        AnalysisWidget analysis(SystemSettings::instance().storePaths());
         analysis.resize(900, 600);
         QVERIFY(analysis.openImageFile(path, {}, {}, QString()));
         QTRY_VERIFY(!analysis.displayImage().isNull());

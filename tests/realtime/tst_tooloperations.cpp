@@ -2,6 +2,7 @@
 // share one table of (operation, state) → (draw type, operation, compare mode, tools, presets, tip).
 
 #include "analysis/analysiswidget.h"
+#include "base/systemsettings.h"
 #include "base/toolpresetdb.h"
 #include "graphics/drawwidget.h"
 #include "graphics/graphicsview.h"
@@ -81,7 +82,7 @@ struct PageRig {
 
 PageRig analysisPage()
 {
-    auto *page = new AnalysisWidget;
+    auto *page = new AnalysisWidget(SystemSettings::instance().storePaths());
     PageRig rig;
     rig.page.reset(page);
     page->sharedImgInfo().update([](AnalysisImgInfo &info) { info.setDevType(kDevType); });

@@ -1,5 +1,6 @@
 #include "media/ui/remarksetting.h"
 
+#include "base/storepaths.h"
 #include "media/audiocapture.h"
 #include "media/ui/voiceplayer.h"
 #include "media/ui/voicerecorderwidget.h"
@@ -11,11 +12,11 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-RemarkSetting::RemarkSetting(QWidget *parent)
-    : RemarkSetting(std::make_unique<QtAudioCapture>(), parent)
+RemarkSetting::RemarkSetting(const StorePaths &paths, QWidget *parent)
+    : RemarkSetting(paths, std::make_unique<QtAudioCapture>(), parent)
 { }
 
-RemarkSetting::RemarkSetting(std::unique_ptr<AudioCapture> capture, QWidget *parent)
+RemarkSetting::RemarkSetting(const StorePaths &paths, std::unique_ptr<AudioCapture> capture, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("RemarkSetting"));
@@ -36,12 +37,12 @@ RemarkSetting::RemarkSetting(std::unique_ptr<AudioCapture> capture, QWidget *par
     m_messMedackN->setStyleSheet(QStringLiteral("QLabel{\nborder:none;\n}"));
     header->addWidget(m_messMedackN);
     header->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_voiceRecordW = new VoiceRecorderWidget(std::move(capture), m_analyNoteWidget);
+    m_voiceRecordW = new VoiceRecorderWidget(paths.voiceNotes, std::move(capture), m_analyNoteWidget);
     m_voiceRecordW->setObjectName(QStringLiteral("voiceRecordW"));
     m_voiceRecordW->setStyleSheet(QStringLiteral("color:#555;"));
     header->addWidget(m_voiceRecordW);
     column->addLayout(header);
-    m_voiceMedackWidget = new VoicePlayer(m_analyNoteWidget);
+    m_voiceMedackWidget = new VoicePlayer(paths.voiceNotes, m_analyNoteWidget);
     m_voiceMedackWidget->setObjectName(QStringLiteral("voiceMedackWidget"));
     m_voiceMedackWidget->setStyleSheet(QStringLiteral("color:#555;"));
     column->addWidget(m_voiceMedackWidget);

@@ -12,15 +12,17 @@
 class AudioCapture;
 class QLabel;
 class QPlainTextEdit;
+struct StorePaths;
 class VoicePlayer;
 class VoiceRecorderWidget;
 
 class RemarkSetting final : public QWidget {
     Q_OBJECT
 public:
-    explicit RemarkSetting(QWidget *parent = nullptr);
+    // Records into and deletes from paths.voiceNotes.
+    explicit RemarkSetting(const StorePaths &paths, QWidget *parent = nullptr);
     // Records from capture (owned).
-    explicit RemarkSetting(std::unique_ptr<AudioCapture> capture, QWidget *parent = nullptr);
+    RemarkSetting(const StorePaths &paths, std::unique_ptr<AudioCapture> capture, QWidget *parent = nullptr);
     ~RemarkSetting() override;
 
     QString remarkText() const;

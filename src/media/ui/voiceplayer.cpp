@@ -21,8 +21,9 @@ constexpr int kResetDelayMs = 100;
 
 } // namespace
 
-VoicePlayer::VoicePlayer(QWidget *parent)
+VoicePlayer::VoicePlayer(const QString &noteFolder, QWidget *parent)
     : QWidget(parent)
+    , m_noteFolder(noteFolder)
     , m_player(new Player(1, this))
 {
     ensureVoiceNoteResources();
@@ -120,13 +121,13 @@ void VoicePlayer::deleteVoiceFile()
     if (m_audioPath.isEmpty())
         return;
     m_player->stop();
-    VoiceNoteFiles::removeIfPrivate(m_audioPath);
+    VoiceNoteFiles::removeIfPrivate(m_audioPath, m_noteFolder);
 }
 
 void VoicePlayer::unloadAndDelete()
 {
     m_player->stop();
-    VoiceNoteFiles::removeIfPrivate(m_audioPath);
+    VoiceNoteFiles::removeIfPrivate(m_audioPath, m_noteFolder);
     QTimer::singleShot(kResetDelayMs, this, &VoicePlayer::resetBar);
 }
 

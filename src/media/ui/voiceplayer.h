@@ -2,7 +2,7 @@
 
 // The playback bar of the voice note: play/pause, a seek slider, current and total time and a
 // delete button, over a Player in mode 1. A delete removes the note's file only when it lies in
-// the private temporary folder; any other note is only unloaded. GUI thread only.
+// the notes' folder; any other note is only unloaded. GUI thread only.
 
 #include <QString>
 #include <QWidget>
@@ -17,7 +17,8 @@ class Slider;
 class VoicePlayer final : public QWidget {
     Q_OBJECT
 public:
-    explicit VoicePlayer(QWidget *parent = nullptr);
+    // noteFolder: StorePaths::voiceNotes, the notes a delete removes from disk.
+    explicit VoicePlayer(const QString &noteFolder, QWidget *parent = nullptr);
     ~VoicePlayer() override;
 
     // Loads and plays a note; an empty path unloads the note, deletes its file (when private)
@@ -54,6 +55,7 @@ private:
     void unloadAndDelete();
     void resetBar();
 
+    const QString m_noteFolder;
     QWidget *m_mainWidget = nullptr;
     QToolButton *m_playBtn = nullptr;
     QVBoxLayout *m_sliderColumn = nullptr;

@@ -20,12 +20,14 @@ const char *const kIdleIcon = ":/analysis/voice/ic_voice.svg";
 
 } // namespace
 
-VoiceRecorderWidget::VoiceRecorderWidget(QWidget *parent)
-    : VoiceRecorderWidget(std::make_unique<QtAudioCapture>(), parent)
+VoiceRecorderWidget::VoiceRecorderWidget(const QString &noteFolder, QWidget *parent)
+    : VoiceRecorderWidget(noteFolder, std::make_unique<QtAudioCapture>(), parent)
 { }
 
-VoiceRecorderWidget::VoiceRecorderWidget(std::unique_ptr<AudioCapture> capture, QWidget *parent)
+VoiceRecorderWidget::VoiceRecorderWidget(const QString &noteFolder, std::unique_ptr<AudioCapture> capture,
+                                         QWidget *parent)
     : QWidget(parent)
+    , m_noteFolder(noteFolder)
     , m_recorder(new AacRecord(std::move(capture), this))
 {
     ensureVoiceNoteResources();
@@ -100,7 +102,7 @@ void VoiceRecorderWidget::on_recordBtn_clicked()
     }
     // A leftover of an earlier note in our own folder makes way; the new file is created
     // exclusively.
-    const QString path = VoiceNoteFiles::recordingPath();
+    const QString path = VoiceNoteFiles::recordingPath(m_noteFolder);
     QFile::remove(path);
     m_lastSeconds = 0;
     if (m_recorder->startRecord(path, m_maxSeconds)) {

@@ -1,8 +1,7 @@
 #pragma once
 
-// The record button of the note panel: records at most 61 s into the private temporary folder's
-// "temp.aac" with an animated icon and the elapsed time, and refuses while a note is loaded.
-// GUI thread only.
+// The record button of the note panel: records at most 61 s into the notes' folder's "temp.aac" with an animated icon
+// and the elapsed time, and refuses while a note is loaded. GUI thread only.
 
 #include <QString>
 #include <QTimer>
@@ -18,9 +17,10 @@ class QToolButton;
 class VoiceRecorderWidget final : public QWidget {
     Q_OBJECT
 public:
-    explicit VoiceRecorderWidget(QWidget *parent = nullptr);
+    // Records into noteFolder (StorePaths::voiceNotes).
+    explicit VoiceRecorderWidget(const QString &noteFolder, QWidget *parent = nullptr);
     // Records from capture (owned).
-    explicit VoiceRecorderWidget(std::unique_ptr<AudioCapture> capture, QWidget *parent = nullptr);
+    VoiceRecorderWidget(const QString &noteFolder, std::unique_ptr<AudioCapture> capture, QWidget *parent = nullptr);
     ~VoiceRecorderWidget() override;
 
     void updateFont(const QFont &font);
@@ -49,6 +49,7 @@ private:
     QLabel *m_time = nullptr;
     QToolButton *m_recordBtn = nullptr;
     const qint64 m_maxSeconds = 61;
+    const QString m_noteFolder;
     AacRecord *m_recorder = nullptr;
     qint64 m_lastSeconds = 0;
     int m_animationIndex = 0;
