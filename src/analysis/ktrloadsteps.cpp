@@ -1,4 +1,5 @@
 #include "analysis/ktrloadsteps.h"
+#include "platform/privatefolder.h"
 
 #include "analysis/analysislog.h"
 #include "filemodel/containerio.h"
@@ -71,6 +72,10 @@ bool PlayableCopy::write(QIODevice &source, qint64 offset, qint64 length)
 {
     remove();
     const QDir folder(m_folder);
+    if (!ensurePrivateFolder(m_folder)) {
+        qCWarning(lcAnalysis) << "playable copy: the folder is not private" << folder.path();
+        return false;
+    }
     QFile file(folder.filePath(QStringLiteral("play-%1.mp4").arg(QUuid::createUuid().toString(QUuid::Id128))));
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         qCWarning(lcAnalysis) << "playable copy cannot be created in" << folder.path();

@@ -12,7 +12,6 @@
 #include "measurepanels/analysistypes.h"
 #include "measurepanels/imageadjustsetting.h"
 #include "measurepanels/isothermmodelwidget.h"
-#include "measurecore/mediaanalysisrules.h"
 #include "measurepanels/otheroptwidget.h"
 #include "measurepanels/temperaturetooloptwidget.h"
 #include "widgets/svgbuttons.h"

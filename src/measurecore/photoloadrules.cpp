@@ -1,4 +1,5 @@
 #include "measurecore/photoloadrules.h"
+#include "platform/privatefolder.h"
 
 #include "base/devicefamily.h"
 #include "colorpalette/colorbaroverlay.h"
@@ -101,7 +102,8 @@ QMap<int, QImage> customPaletteStrips(const QList<ColorPaletteUnit> &palettes)
 
 QString writeVoiceNoteFile(const QString &folder, const QDateTime &time, const QByteArray &bytes)
 {
-    if (folder.isEmpty())
+    // The folder is checked at each write: it may have been removed or replaced since the start.
+    if (folder.isEmpty() || !ensurePrivateFolder(folder))
         return QString();
     const QString stem = time.toString(QStringLiteral("yyyyMMddhhmmsszzz"));
     for (int attempt = 0; attempt < 100; ++attempt) {

@@ -1,4 +1,5 @@
 #include "media/voicenotefiles.h"
+#include "platform/privatefolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,8 @@ namespace VoiceNoteFiles {
 
 QString recordingPath(const QString &folder)
 {
+    if (!ensurePrivateFolder(folder))
+        return QString();
     return folder + QStringLiteral("/temp.aac");
 }
 

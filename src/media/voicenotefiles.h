@@ -7,7 +7,7 @@
 
 namespace VoiceNoteFiles {
 
-// folder + "/temp.aac".
+// folder + "/temp.aac"; empty when the folder cannot be made private (checked at each recording).
 QString recordingPath(const QString &folder);
 // Removes the file when its canonical path lies inside folder; any other note is left alone.
 // True when a file was removed.

@@ -1,4 +1,5 @@
 #include "pdf/pdfreportexport.h"
+#include "platform/privatefolder.h"
 
 #include "base/heldtempfolder.h"
 #include "base/partfile.h"
@@ -211,7 +212,12 @@ bool PdfReportExporter::exportPdf(const QList<const ImagePdfOptWidget *> &docume
 bool PdfReportExporter::exportWord(const QList<PdfWordDocument> &documents, const QString &target)
 {
     const QString failed = tr("导出失败");
-    // A fresh private folder per export, removed with everything in it afterwards.
+    // A fresh private folder per export, removed with everything in it afterwards; the parent is
+    // checked at each export, as it may have been removed or replaced since the start.
+    if (!ensurePrivateFolder(m_workFolder)) {
+        emit showTip(failed);
+        return false;
+    }
     HeldTempFolder work(m_workFolder, kWordWorkPrefix);
     const QString folder = work.path() + QStringLiteral("/template");
     int code = ZipCode::Ok;

@@ -14,6 +14,7 @@
 #include "realtime/realtimelog.h"
 #include "realtime/rtanalysisthread.h"
 #include "realtime/rtphotocapture.h"
+#include "realtime/rtphotodocument.h"
 #include "realtime/rtrecordcapture.h"
 #include "realtime/rtviewmodes.h"
 #include "realtime/showphotolabel.h"

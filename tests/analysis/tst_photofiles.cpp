@@ -700,6 +700,18 @@ void TestPhotoFiles::voiceNotesAreCreatedExclusively()
     QCOMPARE(Fixtures::readFile(second), QByteArray("two"));
     QCOMPARE(Fixtures::readFile(target), QByteArray("keep"));
 
+    // The folder is checked at each note: removed since the start it is made again, private; a link
+    // in its place is not written through.
+    const QString gone = m_dir.filePath(QStringLiteral("gone"));
+    QVERIFY(!writeVoiceNoteFile(gone, time, QByteArray("three")).isEmpty());
+    QCOMPARE(QFileInfo(gone).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+             QFileDevice::Permissions());
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("shared")));
+    const QString linked = m_dir.filePath(QStringLiteral("linked"));
+    QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("shared")), linked));
+    QVERIFY(writeVoiceNoteFile(linked, time, QByteArray("four")).isEmpty());
+    QVERIFY(QDir(m_dir.filePath(QStringLiteral("shared"))).isEmpty());
+
     // A photo's note lands in the private temporary folder.
     SaveImgJson json = familyBCDocument(4, 3, 0, false);
     json.saveImageRef().setRecordBase64(base64(QByteArray("voice")));
