@@ -140,6 +140,7 @@ BrowsingPage::BrowsingPage(SystemSettings &settings, MTPDeviceManager *mtpManage
     connect(grid, &LazyFileBrowseListWidget::itemDoubleClicked, grid,
             [this](LazyFileObjItem *item) { openItemFile(item); });
     connect(grid, &LazyFileBrowseListWidget::itemClicked, grid, [this](LazyFileObjItem *item) { itemClicked(item); });
+    connect(m_ui.rightWidget, &AlbumDetailPanel::summaryShown, this, &BrowsingPage::fitDetailLabels);
     connect(grid, &LazyFileBrowseListWidget::favoriteChanged, this, &BrowsingPage::delFavoriteChanged);
     m_ui.localFileListPage->setAttribute(Qt::WA_Hover);
     m_ui.localFileListPage->installEventFilter(this);
@@ -275,6 +276,7 @@ void BrowsingPage::setupPanels()
     connect(m_folderActions, &AlbumFolderActions::tipRequested, this, &BrowsingPage::showTip);
     connect(m_folderActions, &AlbumFolderActions::albumDirChanged, this, &BrowsingPage::refreshAlbum);
     connect(m_folderActions, &AlbumFolderActions::categoryRequested, this, &BrowsingPage::openCategoryClickResponse);
+    connect(m_folderActions, &AlbumFolderActions::categoryFilesChanged, this, &BrowsingPage::relistIfChanged);
     connect(m_folderActions, &AlbumFolderActions::categoryClosed, this, closed);
 
     AlbumFileSeams fileSeams;
@@ -384,12 +386,10 @@ void BrowsingPage::openCategoryClickResponse(int id)
     m_currentCategory = id;
     const int kind = button->categoryId();
     // A local listing runs on a pool thread while resetGrid pauses.
-    QFuture<QFileInfoList> listing;
-    const QString listedFolder
-        = kind == kCategoryFolder ? albumDir() + QLatin1Char('/') + button->folderName() : albumDir();
+    QFuture<CategoryListing> listing;
     if ((kind >= kCategoryAll && kind <= kCategoryPdf) || kind == kCategoryFolder)
-        listing
-            = QtConcurrent::run(&listCategoryFiles, listedFolder, albumDir(), categoryNameFilters(kind), m_sortType);
+        listing = QtConcurrent::run(&listCategory, listedFolder(*button), albumDir(), categoryNameFilters(kind),
+                                    m_sortType);
     resetGrid(300);
     clearDetailPanel();
     switchSelectMode(0);
@@ -421,6 +421,22 @@ void BrowsingPage::openCategoryClickResponse(int id)
     }
 }
 
+QString BrowsingPage::listedFolder(const FolderButton &button) const
+{
+    return button.categoryId() == kCategoryFolder ? albumDir() + QLatin1Char('/') + button.folderName() : albumDir();
+}
+
+void BrowsingPage::relistIfChanged(int id)
+{
+    const FolderButton *button = m_sideBar->button(id);
+    if (!button || id != m_currentCategory)
+        return;
+    const CategoryListing now
+        = listCategory(listedFolder(*button), albumDir(), categoryNameFilters(button->categoryId()), m_sortType);
+    if (now.digest != m_listedDigest)
+        openCategoryClickResponse(id);
+}
+
 LazyFileObjItem *BrowsingPage::makeItem(const QString &path, const QString &fileName) const
 {
     auto *item = new LazyFileObjItem;
@@ -440,15 +456,16 @@ void BrowsingPage::appendItem(const QString &path)
 void BrowsingPage::loadLocalFileItems(const QString &folder, FolderButton *button, int kind,
                                       const QStringList &nameFilters)
 {
-    showLocalFiles(listCategoryFiles(folder, albumDir(), nameFilters, m_sortType), button, kind);
+    showLocalFiles(listCategory(folder, albumDir(), nameFilters, m_sortType), button, kind);
 }
 
-void BrowsingPage::showLocalFiles(const QFileInfoList &entries, FolderButton *button, int kind)
+void BrowsingPage::showLocalFiles(const CategoryListing &listing, FolderButton *button, int kind)
 {
     QList<LazyFileObjItem *> items;
-    items.reserve(entries.size());
-    for (const QFileInfo &entry : entries)
+    items.reserve(listing.entries.size());
+    for (const QFileInfo &entry : listing.entries)
         items.append(makeItem(entry.filePath(), entry.fileName()));
+    m_listedDigest = listing.digest;
     m_ui.lazyWidget->appendItems(items);
     showListing(button, kind, true);
 }
@@ -546,7 +563,9 @@ void BrowsingPage::itemClicked(LazyFileObjItem *item)
         return;
     }
     if (!item->needsDownload && item->filePath != m_detailPath) {
-        showFileDetails(item->filePath);
+        // A double click goes on without waiting for the file's own data.
+        m_ui.rightWidget->showFileDetailsSoon(item->filePath, albumDir(), m_tempUnit, m_distanceUnit);
+        m_ui.rightWidget->fitDetailLabels(m_scale);
         m_detailPath = item->filePath;
     }
 }

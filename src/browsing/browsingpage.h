@@ -1,5 +1,6 @@
 #pragma once
 
+#include "albumparts/albumrules.h"
 #include "browsing/albumenvironment.h"
 #include "browsing/browsingpageform.h"
 #include "browsing/categorysidebar.h"
@@ -152,7 +153,11 @@ private:
     void appendItem(const QString &path);
     LazyFileObjItem *makeItem(const QString &path, const QString &fileName) const;
     // The listing's items appended to the grid, then shown as loadLocalFileItems shows them.
-    void showLocalFiles(const QFileInfoList &entries, FolderButton *button, int kind);
+    void showLocalFiles(const CategoryListing &listing, FolderButton *button, int kind);
+    // The folder a local category of the button lists: its folder, else the album root.
+    QString listedFolder(const FolderButton &button) const;
+    // Lists the open category again when its files on the disk differ from those listed.
+    void relistIfChanged(int id);
     void listFavorites(FolderButton *button);
     void splitterMoved(int pos, int index);
     void setSideSizes(int left, int right);
@@ -168,6 +173,8 @@ private:
     int m_tempUnit = 0;
     int m_distanceUnit = 0;
     QString m_detailPath;
+    // CategoryListing::digest of the local listing shown last.
+    QByteArray m_listedDigest;
     int m_loadStart = 0;
     int m_loadEnd = 0;
     MTPDeviceManager *m_mtpManager = nullptr;
