@@ -51,6 +51,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
 #include <cstring>
@@ -286,12 +287,18 @@ public:
         QTest::mouseClick(cells, Qt::LeftButton, {}, m_cell);
         QTest::mouseDClick(cells, Qt::LeftButton, {}, m_cell);
         AnalysisWidget *view = m_media->analysisWidget();
-        return QTest::qWaitFor(
-            [&] {
-                return view->filePath() == m_path && !view->displayImage().isNull()
-                    && view->analysisImgInfo().absMaxTemp() > view->analysisImgInfo().absMinTemp();
-            },
-            10000);
+        const auto shown = [&] {
+            return view->filePath() == m_path && !view->displayImage().isNull()
+                && view->analysisImgInfo().absMaxTemp() > view->analysisImgInfo().absMinTemp();
+        };
+        // Woken by each event rather than polled: a poll's sleep would add to the time. The guard
+        // ends the wait for a photo that never shows.
+        QTimer guard;
+        guard.setSingleShot(true);
+        guard.start(10000);
+        while (!shown() && guard.isActive())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return shown();
     }
 
 private:

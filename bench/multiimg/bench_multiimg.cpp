@@ -1,14 +1,18 @@
 // analyseFiles over full family B photos of 640 x 512 (type 4: raw frame, gray picture and visible
-// picture, about 2.8 MB each), in ms per photo for 50, 200 and 500 photos, beside a plain per-pixel
-// loop over the same raw frames in memory and beside reading the files whole with the JSON parse and
-// the Base64 decode; the page's own load of 50 and 200 photos end to end, wait box and refresh
-// included; and the photo strip refilled after one photo joined 200, beside one fileThumbnail.
+// picture, about 2.8 MB each, behind a JPEG of the gray picture in the iron palette), in ms per
+// photo for 50, 200 and 500 photos, beside a plain per-pixel loop over the same raw frames in
+// memory and beside reading the files whole with the JSON parse and the Base64 decode; the page's
+// own load of 50 and 200 photos end to end, wait box and refresh included; and the photo strip
+// refilled after one photo joined 200, beside one fileThumbnail.
 
 #include "mimgfixtures.h"
 
 #include "base/devicefamily.h"
 #include "base/settingsviews.h"
 #include "base/systemsettings.h"
+#include "colorpalette/graytorgb.h"
+#include "colorpalette/paletterenderparam.h"
+#include "colorpalette/palettestrips.h"
 #include "filemodel/fileprobe.h"
 #include "filemodel/photocontainer.h"
 #include "filemodel/thumbnails.h"
@@ -42,6 +46,15 @@ constexpr int kMostPhotos = 500;
 constexpr int kFiles = 25;
 constexpr int kPixels = 640 * 512;
 
+// The gray picture in the iron palette: the picture the camera shows and saves as the photo's JPEG.
+QImage shownPicture(const QByteArray &gray)
+{
+    PaletteRenderParam param;
+    param.paletteId = PaletteIron;
+    return renderGrayToRgb(reinterpret_cast<const uchar *>(gray.constData()), std::size_t(gray.size()), 640, 512, param,
+                           colorPaletteImage(colorPaletteImageCache(), PaletteIron), QImage());
+}
+
 // The photo with its gray picture and visible picture added, as the camera saves it.
 void addPictures(const QString &path, int seed)
 {
@@ -62,7 +75,7 @@ void addPictures(const QString &path, int seed)
     json.setSaveImage(image);
     QJsonObject full;
     json.writeJson(full);
-    writeRadiometricPhoto(path, QImage(640, 512, QImage::Format_RGB888), full, kType);
+    writeRadiometricPhoto(path, shownPicture(gray), full, kType);
 }
 
 struct Fixture {

@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -66,13 +67,30 @@ Report &report()
     return *g_report;
 }
 
+// Runs work and adds the processor time it took, of every thread of the process, to seconds. Pinned
+// to one core, the wall time of an export is about this sum.
+template<class Work> void addCpuTime(double &seconds, Work &&work)
+{
+    const double start = benchsupport::processCpuSeconds();
+    work();
+    seconds += benchsupport::processCpuSeconds() - start;
+}
+
+void setCpuCounter(benchmark::State &state, double seconds)
+{
+    state.counters["cpu_ms"] = seconds * 1e3 / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
 void BM_ExportPdf(benchmark::State &state)
 {
     Report &r = report();
     const QString target = r.out.filePath(QStringLiteral("r.pdf"));
     bool written = false;
+    double cpu = 0;
     benchsupport::timeFrames(
-        state, 827 * 1170 * 3, &written, [] {}, [&] { written = r.editor.exporter()->exportPdf(r.documents, target); });
+        state, 827 * 1170 * 3, &written, [] {},
+        [&] { addCpuTime(cpu, [&] { written = r.editor.exporter()->exportPdf(r.documents, target); }); });
+    setCpuCounter(state, cpu);
     state.counters["pages"] = r.pages;
     QFile::remove(QStringLiteral("/tmp/pdfspeed-out/r.pdf"));
     QFile::copy(target, QStringLiteral("/tmp/pdfspeed-out/r.pdf"));
@@ -105,14 +123,18 @@ void BM_ExportWord(benchmark::State &state)
     Report &r = report();
     const QString target = r.out.filePath(QStringLiteral("r.docx"));
     bool written = false;
+    double cpu = 0;
     benchsupport::timeFrames(
         state, 827 * 1170 * 3, &written, [] {},
         [&] {
-            QList<PdfWordDocument> words;
-            for (const ImagePdfOptWidget *document : qAsConst(r.documents))
-                words.append(document->wordContents());
-            written = r.editor.exporter()->exportWord(words, target);
+            addCpuTime(cpu, [&] {
+                QList<PdfWordDocument> words;
+                for (const ImagePdfOptWidget *document : qAsConst(r.documents))
+                    words.append(document->wordContents());
+                written = r.editor.exporter()->exportWord(words, target);
+            });
         });
+    setCpuCounter(state, cpu);
     if (!written)
         state.SkipWithError("the Word file was not written");
 }
@@ -193,6 +215,11 @@ int main(int argc, char **argv)
         std::printf(
             "Word export beyond the 100 ms hold %9.3f ms   PDF export %9.3f ms   ratio %.2f (target: at most 1.5)\n",
             word - 100.0, pdf, (word - 100.0) / pdf);
+    const double wordCpu = reporter.counter("BM_ExportWord/manual_time", "cpu_ms");
+    const double pdfCpu = reporter.counter("BM_ExportPdf/manual_time", "cpu_ms");
+    if (wordCpu > 0 && pdfCpu > 0)
+        std::printf("processor time, every thread: Word export %9.3f ms   PDF export %9.3f ms   ratio %.2f\n", wordCpu,
+                    pdfCpu, wordCpu / pdfCpu);
     benchmark::Shutdown();
     g_report.reset();
     return 0;

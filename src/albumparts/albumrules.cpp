@@ -3,14 +3,17 @@
 #include "base/devicefamily.h"
 #include "base/safepath.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QUrl>
 #include <QVector>
 
 #include <algorithm>
+#include <cstring>
 
+#include <dirent.h>
+#include <strings.h>
 #include <sys/stat.h>
 
 QStringList categoryNameFilters(int kind)
@@ -36,32 +39,32 @@ QStringList categoryNameFilters(int kind)
 }
 
 namespace {
-// One listed file with its sort key, read once: comparing QFileInfo times converts dates on
-// every comparison, which costs more than the listing itself.
+// One listed file with its sort key and the figures of one stat: comparing QFileInfo times converts
+// dates on every comparison, which costs more than the listing itself.
 struct SortEntry {
     QFileInfo info;
     qint64 key = 0; // newest or largest first: the negated time or size
+    qint64 size = 0; // size and time 0 when the file cannot be read
+    qint64 modifiedSeconds = 0;
+    qint64 modifiedNanoseconds = 0;
 };
 
-namespace {
-// Milliseconds since the epoch of the last change, as QFileInfo::lastModified gives them (0 when
-// the file cannot be read), without the local-time QDateTime that costs more than the stat itself.
-qint64 modifiedMs(const QFileInfo &info)
+// The entry with its figures and key from one stat: the time key in milliseconds since the epoch as
+// QFileInfo::lastModified gives them, without the local-time QDateTime that costs more than the stat.
+SortEntry sortEntry(const QFileInfo &info, int sortType)
 {
+    SortEntry entry { info };
     struct stat status { };
-    if (::stat(QFile::encodeName(info.filePath()).constData(), &status) != 0)
-        return 0;
-    return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
-}
-} // namespace
-
-qint64 sortKey(const QFileInfo &info, int sortType)
-{
+    if (::stat(QFile::encodeName(info.filePath()).constData(), &status) == 0) {
+        entry.size = qint64(status.st_size);
+        entry.modifiedSeconds = qint64(status.st_mtim.tv_sec);
+        entry.modifiedNanoseconds = qint64(status.st_mtim.tv_nsec);
+    }
     if (sortType == 1)
-        return -modifiedMs(info);
-    if (sortType == 2)
-        return -info.size();
-    return 0;
+        entry.key = -(entry.modifiedSeconds * 1000 + entry.modifiedNanoseconds / 1000000);
+    else if (sortType == 2)
+        entry.key = -entry.size;
+    return entry;
 }
 
 // fileInfoLessThan over entries whose keys are read.
@@ -77,7 +80,7 @@ bool entryLessThan(const SortEntry &a, const SortEntry &b, int sortType)
 
 bool fileInfoLessThan(const QFileInfo &a, const QFileInfo &b, int sortType)
 {
-    return entryLessThan({ a, sortKey(a, sortType) }, { b, sortKey(b, sortType) }, sortType);
+    return entryLessThan(sortEntry(a, sortType), sortEntry(b, sortType), sortType);
 }
 
 int sortTypeForIndex(int index)
@@ -98,7 +101,7 @@ QVector<SortEntry> folderFiles(const QString &folder, const QStringList &nameFil
     QVector<SortEntry> entries;
     entries.reserve(infos.size());
     for (const QFileInfo &info : infos)
-        entries.append({ info, sortKey(info, sortType) });
+        entries.append(sortEntry(info, sortType));
     std::sort(entries.begin(), entries.end(), [](const SortEntry &a, const SortEntry &b) {
         return a.key != b.key ? a.key < b.key : a.info.fileName() < b.info.fileName();
     });
@@ -108,8 +111,9 @@ QVector<SortEntry> folderFiles(const QString &folder, const QStringList &nameFil
 const QDir::Filters kFolderFilter = QDir::Dirs | QDir::Readable | QDir::Writable | QDir::NoDotAndDotDot;
 } // namespace
 
-QFileInfoList listCategoryFiles(const QString &folder, const QString &albumRoot, const QStringList &nameFilters,
-                                int sortType)
+namespace {
+QVector<SortEntry> categoryEntries(const QString &folder, const QString &albumRoot, const QStringList &nameFilters,
+                                   int sortType)
 {
     QVector<SortEntry> entries = folderFiles(folder, nameFilters, sortType);
     if (folder == albumRoot) {
@@ -121,11 +125,38 @@ QFileInfoList listCategoryFiles(const QString &folder, const QString &albumRoot,
         std::stable_sort(entries.begin(), entries.end(),
                          [sortType](const SortEntry &a, const SortEntry &b) { return entryLessThan(a, b, sortType); });
     }
+    return entries;
+}
+} // namespace
+
+QFileInfoList listCategoryFiles(const QString &folder, const QString &albumRoot, const QStringList &nameFilters,
+                                int sortType)
+{
+    const QVector<SortEntry> entries = categoryEntries(folder, albumRoot, nameFilters, sortType);
     QFileInfoList result;
     result.reserve(entries.size());
-    for (const SortEntry &entry : qAsConst(entries))
+    for (const SortEntry &entry : entries)
         result.append(entry.info);
     return result;
+}
+
+CategoryListing listCategory(const QString &folder, const QString &albumRoot, const QStringList &nameFilters,
+                             int sortType)
+{
+    const QVector<SortEntry> entries = categoryEntries(folder, albumRoot, nameFilters, sortType);
+    CategoryListing listing;
+    listing.entries.reserve(entries.size());
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const SortEntry &entry : entries) {
+        listing.entries.append(entry.info);
+        const QString path = entry.info.filePath();
+        // The terminating zero keeps one path from running into the next.
+        hash.addData(reinterpret_cast<const char *>(path.utf16()), (path.size() + 1) * int(sizeof(ushort)));
+        const qint64 figures[] = { entry.size, entry.modifiedSeconds, entry.modifiedNanoseconds };
+        hash.addData(reinterpret_cast<const char *>(figures), int(sizeof(figures)));
+    }
+    listing.digest = hash.result();
+    return listing;
 }
 
 QStringList categoryFolderNames(const QString &albumRoot)
@@ -142,22 +173,46 @@ QStringList categoryFolderNames(const QString &albumRoot)
     return names;
 }
 
+namespace {
+bool endsWithNoCase(const char *name, std::size_t length, const char *suffix)
+{
+    const std::size_t suffixLength = std::strlen(suffix);
+    return length >= suffixLength && ::strcasecmp(name + length - suffixLength, suffix) == 0;
+}
+
+// A regular file, or a link to one (the type from the entry, else from the disk).
+bool isFileEntry(int folderFd, const dirent &entry)
+{
+    if (entry.d_type == DT_REG)
+        return true;
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+        return false;
+    struct stat status;
+    return ::fstatat(folderFd, entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+}
+} // namespace
+
+// The names straight from the directory: no per-file metadata beyond the entry's type.
 AlbumKindCounts countAlbumFolder(const QString &folder)
 {
     AlbumKindCounts counts;
-    const QStringList filters
-        = { QStringLiteral("*.pdf"), QStringLiteral("*.jpg"), QStringLiteral("*.ktr"), QStringLiteral("*.mp4") };
-    QDirIterator it(folder, filters, QDir::Files);
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
-        if (name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
-            ++counts.photos;
-        else if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-            ++counts.pdfs;
-        else
-            ++counts.videos;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return counts;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        const std::size_t length = std::strlen(name);
+        int *kind = nullptr;
+        if (endsWithNoCase(name, length, ".jpg"))
+            kind = &counts.photos;
+        else if (endsWithNoCase(name, length, ".pdf"))
+            kind = &counts.pdfs;
+        else if (endsWithNoCase(name, length, ".ktr") || endsWithNoCase(name, length, ".mp4"))
+            kind = &counts.videos;
+        if (kind && name[0] != '.' && isFileEntry(::dirfd(dir), *entry))
+            ++*kind;
     }
+    ::closedir(dir);
     return counts;
 }
 

@@ -4,6 +4,7 @@
 // thumbnails become grid items, where a download lands, what a double click does. No widgets;
 // any thread.
 
+#include <QByteArray>
 #include <QFileInfoList>
 #include <QString>
 #include <QStringList>
@@ -33,11 +34,19 @@ int sortTypeForIndex(int index);
 // first-level folders whose names hold no ".", then all are stably sorted by fileInfoLessThan.
 QFileInfoList listCategoryFiles(const QString &folder, const QString &albumRoot, const QStringList &nameFilters,
                                 int sortType);
+// listCategoryFiles with a digest of the entries' paths, sizes and modification times in their
+// order: listings with equal digests list the same files as they were.
+struct CategoryListing {
+    QFileInfoList entries;
+    QByteArray digest;
+};
+CategoryListing listCategory(const QString &folder, const QString &albumRoot, const QStringList &nameFilters,
+                             int sortType);
 // First-level folders of the root whose names hold no ".", oldest first.
 QStringList categoryFolderNames(const QString &albumRoot);
 
 // The files of one album folder by kind: ".jpg" photos, ".ktr" and ".mp4" videos, ".pdf" reports
-// (suffixes in any case, files only). Any thread.
+// (suffixes in any case; files and links to files, hidden ones left out). Any thread.
 struct AlbumKindCounts {
     int photos = 0;
     int videos = 0;

@@ -293,7 +293,9 @@ void MediaAnalyisWidget::connectChart()
 
 bool MediaAnalyisWidget::addAnalysisItem(const QString &path)
 {
-    return m_files->addAnalysisItem(path);
+    const bool added = m_files->addAnalysisItem(path);
+    m_files->fillThumbnailsSoon();
+    return added;
 }
 
 void MediaAnalyisWidget::openAnalysisFile(const QString &path, float scale)
@@ -532,6 +534,7 @@ void MediaAnalyisWidget::dpiToChangedUI(float targetDpi, int fontSize)
     m_layout->applyListScale();
     for (const QString &path : qAsConst(paths))
         m_files->addAnalysisItem(path);
+    m_files->fillThumbnailsSoon();
     m_files->fitListHeight();
     if (currentRow != -1)
         ui->thumbnailListView->selectRow(currentRow);

@@ -36,8 +36,10 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -74,13 +76,28 @@ bool MediaOpenedFiles::addAnalysisItem(const QString &path)
         return false;
     auto *item = new AnalysisObjItem;
     float scale = 1.0f;
-    item->thumbnail = ktrThumbnail(path, ui.thumbnailListView->thumbnailSize(), scale);
+    // A recording's preview gives its open the scale; a photo's picture can wait for its open.
+    if (path.endsWith(QLatin1String(".ktr")))
+        item->thumbnail = ktrThumbnail(path, ui.thumbnailListView->thumbnailSize(), scale);
+    else
+        m_thumbnailsDue.append(path);
     item->path = path;
     item->name = QFileInfo(path).fileName();
     item->scale = scale;
     ui.thumbnailListView->insertItem(ui.thumbnailListView->count(), item);
     state.addedPaths.insert(path);
     return true;
+}
+
+void MediaOpenedFiles::fillThumbnailsSoon()
+{
+    if (m_thumbnailsDue.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        const QStringList due = std::exchange(m_thumbnailsDue, {});
+        for (const QString &path : due)
+            ui.thumbnailListView->setThumbnailByPath(path, fileThumbnail(path, ui.thumbnailListView->thumbnailSize()));
+    });
 }
 
 void MediaOpenedFiles::fitListHeight()
@@ -98,6 +115,7 @@ void MediaOpenedFiles::delAnalysis(const QString &filePath)
     fitListHeight();
     if (added)
         openAnalysisFile(filePath, ui.thumbnailListView->lastItem()->scale);
+    fillThumbnailsSoon();
 }
 
 void MediaOpenedFiles::delAnalysiss(const QStringList &filePaths)
@@ -116,6 +134,7 @@ void MediaOpenedFiles::delAnalysiss(const QStringList &filePaths)
         return;
     fitListHeight();
     openAnalysisFile(first, firstScale);
+    fillThumbnailsSoon();
 }
 
 void MediaOpenedFiles::addAnalyObjItem()
@@ -136,6 +155,7 @@ void MediaOpenedFiles::addAnalyObjItem()
     fitListHeight();
     if (const AnalysisObjItem *item = ui.thumbnailListView->itemAt(firstRow))
         openAnalysisFile(item->path, item->scale);
+    fillThumbnailsSoon();
 }
 
 void MediaOpenedFiles::remAnalyObjItem()

@@ -96,7 +96,11 @@ public:
 
     const MediaFileRecords &records() const { return state; }
 
+    // A row for the file; a photo's thumbnail follows with fillThumbnailsSoon, called after the open
+    // that follows the adding.
     bool addAnalysisItem(const QString &path);
+    // The thumbnails of the photos added since, read at the next turn of the event loop.
+    void fillThumbnailsSoon();
     void delAnalysis(const QString &filePath);
     void delAnalysiss(const QStringList &filePaths);
     void addAnalyObjItem();
@@ -136,4 +140,5 @@ private:
     const MediaPageView &view;
     const MediaAnalysisSeams &seams;
     MediaToolResults &results;
+    QStringList m_thumbnailsDue;
 };

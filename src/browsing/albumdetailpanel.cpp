@@ -15,7 +15,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 constexpr int kSectionOf[AlbumDetailPanel::RowCount] = { 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2 };
@@ -159,13 +162,55 @@ bool AlbumDetailPanel::isRowVisible(Row row) const
 
 void AlbumDetailPanel::showFileDetails(const QString &path, const QString &albumRoot, int tempUnit, int distanceUnit)
 {
+    m_pending = {};
+    showFileFields(path, albumRoot);
+    showSummary(path, tempUnit, distanceUnit);
+}
+
+void AlbumDetailPanel::showFileDetailsSoon(const QString &path, const QString &albumRoot, int tempUnit,
+                                           int distanceUnit)
+{
+    showFileFields(path, albumRoot);
+    showSummary(QString(), tempUnit, distanceUnit);
+    const bool queued = !m_pending.path.isEmpty();
+    m_pending = { path, tempUnit, distanceUnit };
+    if (!queued)
+        QTimer::singleShot(0, this, &AlbumDetailPanel::showPendingSummary);
+}
+
+void AlbumDetailPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    showPendingSummary();
+}
+
+// A hidden panel reads the file once it is shown again.
+void AlbumDetailPanel::showPendingSummary()
+{
+    if (m_pending.path.isEmpty() || !isVisible())
+        return;
+    const PendingSummary pending = std::exchange(m_pending, {});
+    showSummary(pending.path, pending.tempUnit, pending.distanceUnit);
+    emit summaryShown();
+}
+
+void AlbumDetailPanel::showFileFields(const QString &path, const QString &albumRoot)
+{
     m_content->setEnabled(true);
-    AlbumFileSummary summary;
-    const bool ok = readAlbumFileInfo(path, summary);
     const QFileInfo info(path);
     setValue(FileName, info.fileName());
     setValue(FileSize, fileSizeText(info.size()));
     setValue(EditTime, info.lastModified().toString(QLatin1String(kTimeFormat)));
+    const QString location = albumLocationText(tr("相册"), albumRoot, info.absolutePath());
+    if (!location.isEmpty())
+        setValue(FileLocation, location);
+}
+
+// The rows of the file's own data; all empty for a file that does not read (or no path).
+void AlbumDetailPanel::showSummary(const QString &path, int tempUnit, int distanceUnit)
+{
+    AlbumFileSummary summary;
+    const bool ok = !path.isEmpty() && readAlbumFileInfo(path, summary);
     double low = 0;
     double high = 0;
     measureRangeLimits(summary.devType, summary.measureGear, low, high);
@@ -201,9 +246,6 @@ void AlbumDetailPanel::showFileDetails(const QString &path, const QString &album
         setValue(Gps, summary.gps);
         setRowVisible(Gps, !summary.gps.isEmpty());
     }
-    const QString location = albumLocationText(tr("相册"), albumRoot, info.absolutePath());
-    if (!location.isEmpty())
-        setValue(FileLocation, location);
 }
 
 void AlbumDetailPanel::clearDetailPanel()
@@ -214,6 +256,7 @@ void AlbumDetailPanel::clearDetailPanel()
     }
     m_preview->setPreviewImage(QImage());
     m_content->setEnabled(false);
+    m_pending = {};
 }
 
 void AlbumDetailPanel::setPreviewSize(double scale)

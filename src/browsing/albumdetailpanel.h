@@ -39,6 +39,9 @@ public:
 
     // Fills the panel for the file; temperatures in the TemperatureUnit, distances in the DistanceUnit.
     void showFileDetails(const QString &path, const QString &albumRoot, int tempUnit, int distanceUnit);
+    // The same with the file's own data read at the next turn of the event loop while the panel is
+    // shown (summaryShown follows); the file-system rows are filled now, the others are empty until then.
+    void showFileDetailsSoon(const QString &path, const QString &albumRoot, int tempUnit, int distanceUnit);
     void clearDetailPanel();
     void setPreviewSize(double scale);
     void fitDetailLabels(double scale);
@@ -50,14 +53,27 @@ public:
     PreviewLabel *preview() const { return m_preview; }
     QWidget *content() const { return m_content; }
 
+signals:
+    void summaryShown();
+
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildRows();
     void retranslate();
     void setValue(Row row, const QString &text);
     void setRowVisible(Row row, bool visible);
+    void showFileFields(const QString &path, const QString &albumRoot);
+    void showSummary(const QString &path, int tempUnit, int distanceUnit);
+    void showPendingSummary();
+
+    struct PendingSummary {
+        QString path;
+        int tempUnit = 0;
+        int distanceUnit = 0;
+    };
 
     QWidget *m_title = nullptr;
     DpiLabel *m_titleLabel = nullptr;
@@ -67,4 +83,5 @@ private:
     DpiLabel *m_sectionTitles[3] = {};
     DpiLabel *m_names[RowCount] = {};
     DpiLabel *m_values[RowCount] = {};
+    PendingSummary m_pending;
 };

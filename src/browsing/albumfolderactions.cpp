@@ -259,5 +259,5 @@ void AlbumFolderActions::followFolders(const QStringList &folders)
     else if (const FolderButton *open = current >= kCategoryFolder ? currentButton() : nullptr)
         relist = changed.contains(root + QLatin1Char('/') + open->folderName());
     if (relist)
-        emit categoryRequested(current);
+        emit categoryFilesChanged(current);
 }

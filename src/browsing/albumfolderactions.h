@@ -68,7 +68,8 @@ public:
     void refreshAlbum();
     // Follows changes on the disk in these folders (the root or its first-level folders): folders
     // made or removed in the root become or leave categories, the counts are taken afresh (the
-    // pending counters emptied) and the open category is listed again when it shows a changed folder.
+    // pending counters emptied) and categoryFilesChanged names the open category when it shows a
+    // changed folder.
     void followFolders(const QStringList &folders);
 
 signals:
@@ -76,6 +77,8 @@ signals:
     // The settings' album root was changed here; the page refreshes.
     void albumDirChanged();
     void categoryRequested(int id);
+    // Files changed on the disk in a folder the open category shows; its listing may differ.
+    void categoryFilesChanged(int id);
     // No category is open any more: its listing was emptied or its button rebuilt.
     void categoryClosed();
 

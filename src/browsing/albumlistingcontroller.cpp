@@ -63,12 +63,10 @@ void AlbumListingController::openCategoryClickResponse(int id)
     m_currentCategory = id;
     const int kind = button->categoryId();
     // A local listing runs on a pool thread while resetGrid pauses.
-    QFuture<QFileInfoList> listing;
-    const QString listedFolder
-        = kind == kCategoryFolder ? albumDir() + QLatin1Char('/') + button->folderName() : albumDir();
+    QFuture<CategoryListing> listing;
     if ((kind >= kCategoryAll && kind <= kCategoryPdf) || kind == kCategoryFolder)
-        listing
-            = QtConcurrent::run(&listCategoryFiles, listedFolder, albumDir(), categoryNameFilters(kind), m_sortType);
+        listing = QtConcurrent::run(&listCategory, listedFolder(*button), albumDir(), categoryNameFilters(kind),
+                                    m_sortType);
     resetGrid(300);
     clearDetailPanel();
     switchSelectMode(0);
@@ -98,6 +96,22 @@ void AlbumListingController::openCategoryClickResponse(int id)
     }
 }
 
+QString AlbumListingController::listedFolder(const FolderButton &button) const
+{
+    return button.categoryId() == kCategoryFolder ? albumDir() + QLatin1Char('/') + button.folderName() : albumDir();
+}
+
+void AlbumListingController::relistIfChanged(int id)
+{
+    const FolderButton *button = m_ui.sideBar->button(id);
+    if (!button || id != m_currentCategory)
+        return;
+    const CategoryListing now
+        = listCategory(listedFolder(*button), albumDir(), categoryNameFilters(button->categoryId()), m_sortType);
+    if (now.digest != m_listedDigest)
+        openCategoryClickResponse(id);
+}
+
 LazyFileObjItem *AlbumListingController::makeItem(const QString &path, const QString &fileName) const
 {
     auto *item = new LazyFileObjItem;
@@ -114,18 +128,13 @@ void AlbumListingController::appendItem(const QString &path)
     m_ui.lazyWidget->insertItem(m_ui.lazyWidget->count(), makeItem(path, QFileInfo(path).fileName()));
 }
 
-void AlbumListingController::loadLocalFileItems(const QString &folder, FolderButton *button, int kind,
-                                                const QStringList &nameFilters)
-{
-    showLocalFiles(listCategoryFiles(folder, albumDir(), nameFilters, m_sortType), button, kind);
-}
-
-void AlbumListingController::showLocalFiles(const QFileInfoList &entries, FolderButton *button, int kind)
+void AlbumListingController::showLocalFiles(const CategoryListing &listing, FolderButton *button, int kind)
 {
     QList<LazyFileObjItem *> items;
-    items.reserve(entries.size());
-    for (const QFileInfo &entry : entries)
+    items.reserve(listing.entries.size());
+    for (const QFileInfo &entry : listing.entries)
         items.append(makeItem(entry.filePath(), entry.fileName()));
+    m_listedDigest = listing.digest;
     m_ui.lazyWidget->appendItems(items);
     showListing(button, kind, true);
 }

@@ -10,7 +10,7 @@
 
 #include "base/settingsviews.h"
 
-#include <QFileInfoList>
+#include <QByteArray>
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -26,6 +26,7 @@ class QStackedWidget;
 class QTimer;
 class QVBoxLayout;
 class QWidget;
+struct CategoryListing;
 struct LazyFileObjItem;
 
 // The widgets of the album page the listing drives; all set by the page, none owned.
@@ -60,7 +61,8 @@ public:
     // The device category opened by the connect button: checked, empty and without details, before
     // the camera is listed.
     void enterDeviceCategory();
-    void loadLocalFileItems(const QString &folder, FolderButton *button, int kind, const QStringList &nameFilters);
+    // Lists the open category again when its files on the disk differ from those listed.
+    void relistIfChanged(int id);
     // Shows the grid's items with the button's count; the empty page when asked and empty.
     void showListing(FolderButton *button, int kind, bool showEmptyPage);
     void switchSortType(int index);
@@ -82,8 +84,10 @@ private:
     void connectGrid(bool on);
     void appendItem(const QString &path);
     LazyFileObjItem *makeItem(const QString &path, const QString &fileName) const;
-    // The listing's items appended to the grid, then shown as loadLocalFileItems shows them.
-    void showLocalFiles(const QFileInfoList &entries, FolderButton *button, int kind);
+    // The listing's items appended to the grid, then shown.
+    void showLocalFiles(const CategoryListing &listing, FolderButton *button, int kind);
+    // The folder a local category of the button lists: its folder, else the album root.
+    QString listedFolder(const FolderButton &button) const;
     void listFavorites(FolderButton *button);
 
     AlbumListingParts m_ui;
@@ -91,6 +95,8 @@ private:
     QTimer *m_loadTimer = nullptr;
     int m_sortType = 1;
     int m_currentCategory = -1;
+    // CategoryListing::digest of the local listing shown last.
+    QByteArray m_listedDigest;
     int m_loadStart = 0;
     int m_loadEnd = 0;
     QList<QMetaObject::Connection> m_gridConnections;

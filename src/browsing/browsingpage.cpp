@@ -134,6 +134,7 @@ BrowsingPage::BrowsingPage(SystemSettings &settings, MTPDeviceManager *mtpManage
     connect(grid, &LazyFileBrowseListWidget::itemDoubleClicked, grid,
             [this](LazyFileObjItem *item) { openItemFile(item); });
     connect(grid, &LazyFileBrowseListWidget::itemClicked, grid, [this](LazyFileObjItem *item) { itemClicked(item); });
+    connect(m_ui.rightWidget, &AlbumDetailPanel::summaryShown, this, &BrowsingPage::fitDetailLabels);
     connect(grid, &LazyFileBrowseListWidget::favoriteChanged, this, &BrowsingPage::delFavoriteChanged);
     m_ui.localFileListPage->setAttribute(Qt::WA_Hover);
     m_ui.localFileListPage->installEventFilter(this);
@@ -229,6 +230,8 @@ void BrowsingPage::setupPanels()
     connect(m_folderActions, &AlbumFolderActions::albumDirChanged, this, &BrowsingPage::refreshAlbum);
     connect(m_folderActions, &AlbumFolderActions::categoryRequested, listing,
             &AlbumListingController::openCategoryClickResponse);
+    connect(m_folderActions, &AlbumFolderActions::categoryFilesChanged, listing,
+            &AlbumListingController::relistIfChanged);
     connect(m_folderActions, &AlbumFolderActions::categoryClosed, this, closed);
 
     AlbumFileSeams fileSeams;
@@ -345,7 +348,9 @@ void BrowsingPage::itemClicked(LazyFileObjItem *item)
         return;
     }
     if (!item->needsDownload && item->filePath != m_detailPath) {
-        showFileDetails(item->filePath);
+        // A double click goes on without waiting for the file's own data.
+        m_ui.rightWidget->showFileDetailsSoon(item->filePath, albumDir(), m_tempUnit, m_distanceUnit);
+        m_ui.rightWidget->fitDetailLabels(m_scale);
         m_detailPath = item->filePath;
     }
 }

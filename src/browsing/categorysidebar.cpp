@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtConcurrent>
+
+#include <utility>
 
 namespace {
 const char *const kCategoryStyle
@@ -182,18 +185,31 @@ void CategorySideBar::loadLocalCategoryDirs(const QString &albumRoot)
     if (names.isEmpty())
         return;
     m_countsPending = true;
-    m_countWatcher->setFuture(QtConcurrent::run([albumRoot, names] {
+    m_folderCount = [albumRoot, names] {
         FolderCounts counts;
         for (const QString &name : names)
             counts.append({ name, countAlbumFolder(albumRoot + QLatin1Char('/') + name) });
         return counts;
-    }));
+    };
+    // Started once the page that asked is built, so that the building does not share the processor
+    // with it.
+    QTimer::singleShot(0, this, &CategorySideBar::startFolderCounts);
+}
+
+void CategorySideBar::startFolderCounts()
+{
+    if (m_folderCount)
+        m_countWatcher->setFuture(QtConcurrent::run(std::exchange(m_folderCount, {})));
 }
 
 void CategorySideBar::finishFolderCounts()
 {
     if (!m_countsPending)
         return;
+    if (m_folderCount) {
+        applyFolderCounts(std::exchange(m_folderCount, {})());
+        return;
+    }
     m_countWatcher->waitForFinished();
     applyFolderCounts(m_countWatcher->result());
 }

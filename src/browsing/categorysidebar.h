@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class BrowsingDivider;
 class FolderButton;
 class QButtonGroup;
@@ -52,7 +54,8 @@ public:
 
     void layoutCategoryButtons();
     FolderButton *addCategoryFolder(const QString &albumRoot, const QString &name);
-    // One button per folder; their counts follow from a pool thread (finishFolderCounts).
+    // One button per folder; their counts follow from a pool thread started at the next turn of the
+    // event loop (finishFolderCounts).
     void loadLocalCategoryDirs(const QString &albumRoot);
     // Fills in the counts of loadLocalCategoryDirs now, waiting for them when they are not ready.
     void finishFolderCounts();
@@ -88,6 +91,7 @@ private:
 
     FolderButton *makeButton(int kind, int id, const QString &text, const QString &icon);
     FolderButton *addFolderButton(const QString &name);
+    void startFolderCounts();
     void applyFolderCounts(const FolderCounts &counts);
     QRect rowGeometry(int id, int widthMargin) const;
 
@@ -99,5 +103,7 @@ private:
     double m_scale = 1.0;
     int m_rowHeight = 40;
     QFutureWatcher<FolderCounts> *m_countWatcher = nullptr;
+    // The count of loadLocalCategoryDirs not started yet.
+    std::function<FolderCounts()> m_folderCount;
     bool m_countsPending = false;
 };

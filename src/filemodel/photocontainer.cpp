@@ -126,6 +126,17 @@ QJsonDocument photoDocument(QIODevice &device)
     return bytes.isEmpty() ? QJsonDocument() : QJsonDocument::fromJson(bytes);
 }
 
+qint64 photoPictureLength(QIODevice &device)
+{
+    const qint64 size = device.size();
+    quint32 length = 0;
+    if (!ContainerIo::readU32LEAt(device, size - kPhotoTail, length))
+        return size;
+    const qint64 end = size - kPhotoTail - qint64(length);
+    QByteArray marker;
+    return ContainerIo::readExact(device, end - 2, 2, marker) && marker == "\xFF\xD9" ? end : size;
+}
+
 FamilySBlock readFamilySBlock(QIODevice &device)
 {
     QByteArray bytes;

@@ -32,6 +32,9 @@ bool resaveFamilySPhoto(const QString &sourcePath, const QString &targetPath, co
 QByteArray photoDocumentBytes(QIODevice &device);
 // The same document parsed, once; null when it does not parse.
 QJsonDocument photoDocument(QIODevice &device);
+// The length of a family B, C or A photo's picture: the bytes in front of the document that the
+// length field names, when they end with the end-of-image marker; the device's size otherwise.
+qint64 photoPictureLength(QIODevice &device);
 
 // The paths of the Base64 texts of photo documents: pictures, raw frames and voice notes of families
 // B and C (under "saveImage", and the top-level "mergeImage") and of families A and S.

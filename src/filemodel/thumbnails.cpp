@@ -1,8 +1,13 @@
 #include "filemodel/thumbnails.h"
 
+#include "filemodel/containerio.h"
 #include "filemodel/fileprobe.h"
+#include "filemodel/modeltag.h"
+#include "filemodel/photocontainer.h"
 #include "filemodel/videofirstframe.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,6 +24,8 @@ static void initFilemodelResources()
 namespace {
 
 constexpr qreal kCornerRadius = 6.0;
+// Pictures up to this length are read into memory in one piece before they are decoded.
+constexpr qint64 kMaxHeldPicture = 64 * 1024 * 1024;
 
 QImage resourceImage(const char *name)
 {
@@ -74,11 +81,31 @@ QImage videoThumbnail(const QImage &source, const QSize &size, qint64 durationSe
                   durationSeconds);
 }
 
-// The picture at path; a JPEG larger than size is decoded straight to the size that fits it
-// (libjpeg's scaled decode), sparing the full-size picture a thumbnail never shows.
+// The bytes at the start of the file that hold its picture: a radiometric photo's picture ends
+// where its document begins.
+qint64 pictureLength(QFile &file)
+{
+    return ModelTag::readTrailingTag(file) != -1 ? photoPictureLength(file) : file.size();
+}
+
+// The picture at path. It is decoded from memory when it fits there: the JPEG decoder then takes
+// it in one piece rather than in small reads, which keep it off its fast path. A JPEG larger
+// than size is decoded straight to the size that fits it (libjpeg's scaled decode), sparing the
+// full-size picture a thumbnail never shows.
 QImage pictureToFit(const QString &path, const QSize &size)
 {
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    QByteArray bytes;
+    QBuffer held(&bytes);
+    QIODevice *source = &file;
+    const qint64 length = pictureLength(file);
+    if (length <= kMaxHeldPicture && ContainerIo::readExact(file, 0, length, bytes) && held.open(QIODevice::ReadOnly))
+        source = &held;
+    else if (!file.seek(0))
+        return QImage();
+    QImageReader reader(source);
     const QSize full = reader.size();
     if (reader.format() == "jpeg" && full.width() > size.width() && full.height() > size.height()
         && reader.supportsOption(QImageIOHandler::ScaledSize))

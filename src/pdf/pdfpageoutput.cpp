@@ -1,5 +1,6 @@
 #include "pdfpageoutput.h"
 
+#include "base/packedimage.h"
 #include "pdf/data/pdfdatasource.h"
 #include "pdf/pdfchartitems.h"
 #include "pdf/pdffooterwidget.h"
@@ -86,6 +87,14 @@ const char *tableHeading(int type)
     }
 }
 
+// The picture as the PNG writer takes it at least cost: its packed pixels (indexed or 24-bit, the same
+// colours pixel for pixel) unless part of its alpha is held apart from them.
+QImage wordPicture(const PackedImage &picture)
+{
+    const bool alphaApart = picture.heldBytes() > picture.held().sizeInBytes();
+    return alphaApart ? picture.image() : picture.held();
+}
+
 // A picture entry for a picture-like item, or false for any other item.
 bool pictureEntry(const PdfProxyWidget &item, int dpi, DocxImageInfo *entry)
 {
@@ -93,7 +102,7 @@ bool pictureEntry(const PdfProxyWidget &item, int dpi, DocxImageInfo *entry)
     entry->y = int(g.y());
     entry->cellSize = QSize(PdfPageOutput::twips(int(g.width() - 20), dpi), PdfPageOutput::twips(int(g.height()), dpi));
     if (const auto *picture = dynamic_cast<const PdfImageItem *>(&item)) {
-        entry->image = picture->image();
+        entry->image = wordPicture(picture->picture());
         entry->caption = picture->caption();
         entry->pictureSize = twipsOf(picture->shownImageSize(), dpi);
         entry->captionBelow = true;

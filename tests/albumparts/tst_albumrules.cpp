@@ -46,6 +46,8 @@ private slots:
     void listingOrder();
     void folderListingKeepsDirectoryOrder();
     void categoryFoldersOldestFirst();
+    void folderCountsByKind();
+    void listingDigestFollowsTheFiles();
     void locationText();
     void speedLimit();
 };
@@ -260,6 +262,47 @@ void TestAlbumRules::categoryFoldersOldestFirst()
     }
     QCOMPARE(categoryFolderNames(root), (QStringList { QStringLiteral("B"), QStringLiteral("A") }));
     QVERIFY(categoryFolderNames(root + QLatin1String("/missing")).isEmpty());
+}
+
+// Suffixes in any case; folders, hidden files, other kinds and dangling links left out.
+void TestAlbumRules::folderCountsByKind()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const char *name :
+         { "a.jpg", "b.JPG", "c.pdf", "d.Pdf", "e.ktr", "f.MP4", "g.png", "jpg", ".h.jpg", "sub/i.jpg" })
+        touch(root + QLatin1Char('/') + QLatin1String(name), now);
+    QVERIFY(QDir().mkpath(root + QLatin1String("/folder.jpg")));
+    QVERIFY(QFile::link(root + QLatin1String("/a.jpg"), root + QLatin1String("/link.jpg")));
+    QVERIFY(QFile::link(root + QLatin1String("/missing.jpg"), root + QLatin1String("/dangling.jpg")));
+    const AlbumKindCounts counts = countAlbumFolder(root);
+    QCOMPARE(counts.photos, 3);
+    QCOMPARE(counts.pdfs, 2);
+    QCOMPARE(counts.videos, 2);
+    QCOMPARE(countAlbumFolder(root + QLatin1String("/missing")).photos, 0);
+}
+
+// The digest changes with the listed files' names, sizes and times, not with files it does not list.
+void TestAlbumRules::listingDigestFollowsTheFiles()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    const QDateTime then = QDateTime::currentDateTime().addSecs(-100);
+    touch(root + QLatin1String("/a.jpg"), then);
+    touch(root + QLatin1String("/site/b.jpg"), then);
+    const QStringList filters = categoryNameFilters(kCategoryAll);
+    const auto digest = [&] { return listCategory(root, root, filters, 0).digest; };
+    const QByteArray first = digest();
+    QCOMPARE(names(listCategory(root, root, filters, 0).entries), names(listCategoryFiles(root, root, filters, 0)));
+    touch(root + QLatin1String("/notes.txt"), then);
+    touch(root + QLatin1String("/with.dot/c.jpg"), then);
+    QCOMPARE(digest(), first);
+    touch(root + QLatin1String("/site/b.jpg"), then, 2);
+    const QByteArray resized = digest();
+    QVERIFY(resized != first);
+    touch(root + QLatin1String("/site/b.jpg"), then.addSecs(1), 2);
+    QVERIFY(digest() != resized);
 }
 
 void TestAlbumRules::locationText()

@@ -175,6 +175,7 @@ private slots:
     void initTestCase();
 
     void pathListedOnce();
+    void photoThumbnailFollowsItsOpen();
     void selectionOpensFirstNewFile();
     void vanishedDialogChoiceOpensNothing();
     void upperCaseEndingListedNotOpened();
@@ -300,6 +301,20 @@ void TestMediaAnalyisWidget::pathListedOnce()
     QVERIFY(tips.count() >= 1);
     QCOMPARE(tips.last().at(0).toString(), QStringLiteral("once.jpg已经添加"));
     QVERIFY(page->form().optWidget->isEnabled());
+}
+
+// The open does not wait for the list's picture of the photo: it comes at the next turn of the event loop.
+void TestMediaAnalyisWidget::photoThumbnailFollowsItsOpen()
+{
+    auto page = makePage();
+    const QString file = photo(QStringLiteral("album/thumb.jpg"));
+    page->delAnalysis(file);
+    AnalysisListWidget *list = page->form().thumbnailListView;
+    QCOMPARE(page->analysisWidget()->filePath(), file);
+    QVERIFY(list->itemAt(0)->thumbnail.isNull());
+    const QImage expected = fileThumbnail(file, list->thumbnailSize());
+    QVERIFY(!expected.isNull());
+    QTRY_COMPARE(list->itemAt(0)->thumbnail, expected);
 }
 
 void TestMediaAnalyisWidget::selectionOpensFirstNewFile()

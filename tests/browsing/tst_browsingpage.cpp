@@ -45,6 +45,19 @@ void setAge(const QString &path, int seconds)
     QCOMPARE(utime(QFile::encodeName(path).constData(), &times), 0);
 }
 
+// A family A photo of a 256 x 192 sensor.
+void writeFamilyAPhoto(const QString &path)
+{
+    ImgAnalysisJson json;
+    json.setIrTempData(QString::fromLatin1(QByteArray(256 * 192 * 2, '\x10').toBase64()));
+    json.setPhotoTime(QStringLiteral("20240305101112"));
+    QJsonObject document;
+    json.writeJson(document);
+    QImage picture(8, 8, QImage::Format_RGB888);
+    picture.fill(Qt::gray);
+    QVERIFY(writeRadiometricPhoto(path, picture, document, 16));
+}
+
 // What the page asked of the user and the desktop.
 struct PromptLog {
     QStringList opened;
@@ -73,6 +86,7 @@ private slots:
     void refreshAfterPhotosSavedIntoFolder();
     void countsFollowFilesMadeOutside();
     void folderMadeOutsideJoinsTheSideBar();
+    void unchangedListingKeepsSelection();
     void detailsShowTheSavedSize();
     void doubleClickTable_data();
     void doubleClickTable();
@@ -88,6 +102,7 @@ private slots:
     void detailRowsAndLocation();
     void familyADetailsShowFileSensor();
     void clickShowsDetails();
+    void clickedPhotoIsReadWhenShown();
     void refilledGridGetsNoStaleThumbnails();
 
 private:
@@ -351,6 +366,28 @@ void TestBrowsingPage::countsFollowFilesMadeOutside()
     QVERIFY(page->sideBar()->button(0)->isChecked());
 }
 
+void TestBrowsingPage::unchangedListingKeepsSelection()
+{
+    write(m_root + QLatin1String("/IMG1.jpg"));
+    write(m_root + QLatin1String("/IMG2.jpg"));
+    auto page = makePage();
+    LazyFileBrowseListWidget *grid = page->form().lazyWidget;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid->visualRect(grid->model()->index(1)).center());
+    const QList<LazyFileObjItem *> selected = grid->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    // Another program leaves a file of no listed kind and a folder that is no category.
+    write(m_root + QLatin1String("/notes.txt"));
+    QVERIFY(QDir().mkpath(m_root + QLatin1String("/x.y")));
+    page->followFolders({ m_root });
+    QCOMPARE(grid->selectedItems(), selected);
+    QCOMPARE(grid->count(), 2);
+    // A photo it adds is listed.
+    write(m_root + QLatin1String("/IMG3.jpg"));
+    page->followFolders({ m_root });
+    QCOMPARE(grid->count(), 3);
+}
+
 void TestBrowsingPage::folderMadeOutsideJoinsTheSideBar()
 {
     auto page = makePage();
@@ -603,15 +640,8 @@ void TestBrowsingPage::detailRowsAndLocation()
 // Family A has no row in the model table: the resolution is the one the photo holds.
 void TestBrowsingPage::familyADetailsShowFileSensor()
 {
-    ImgAnalysisJson json;
-    json.setIrTempData(QString::fromLatin1(QByteArray(256 * 192 * 2, '\x10').toBase64()));
-    json.setPhotoTime(QStringLiteral("20240305101112"));
-    QJsonObject document;
-    json.writeJson(document);
-    QImage picture(8, 8, QImage::Format_RGB888);
-    picture.fill(Qt::gray);
     const QString path = m_root + QLatin1String("/familyA.jpg");
-    QVERIFY(writeRadiometricPhoto(path, picture, document, 16));
+    writeFamilyAPhoto(path);
     auto page = makePage();
     page->showFileDetails(path);
     QCOMPARE(page->form().rightWidget->valueText(AlbumDetailPanel::IrResolution), QStringLiteral("256x192"));
@@ -640,6 +670,33 @@ void TestBrowsingPage::clickShowsDetails()
                             .arg(shown.height())
                             .arg(panel->width())
                             .arg(panel->height())));
+}
+
+// The click answers at once; the photo's own data follow while the page is shown, so that a double
+// click that leaves the page does not wait for them.
+void TestBrowsingPage::clickedPhotoIsReadWhenShown()
+{
+    writeFamilyAPhoto(m_root + QLatin1String("/familyA.jpg"));
+    auto page = makePage();
+    LazyFileBrowseListWidget *grid = page->form().lazyWidget;
+    AlbumDetailPanel *panel = page->form().rightWidget;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid->visualRect(grid->model()->index(0)).center());
+    QCOMPARE(panel->valueText(AlbumDetailPanel::FileName), QStringLiteral("familyA.jpg"));
+    page->hide();
+    QTest::qWait(10);
+    QCOMPARE(panel->valueText(AlbumDetailPanel::IrResolution), QString());
+    page->show();
+    QCOMPARE(panel->valueText(AlbumDetailPanel::IrResolution), QStringLiteral("256x192"));
+    QCOMPARE(panel->valueText(AlbumDetailPanel::PhotoTime), QStringLiteral("2024/03/05 10:11:12"));
+    // The labels are fitted to the texts that came.
+    const QWidget *time = panel->valueLabel(AlbumDetailPanel::PhotoTime);
+    QVERIFY(time->minimumWidth() > time->fontMetrics().boundingRect(QStringLiteral("2024/03/05")).width());
+    // Another click while shown reads at the next turn of the event loop.
+    page->clearDetailPanel();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid->visualRect(grid->model()->index(0)).center());
+    QTRY_COMPARE(panel->valueText(AlbumDetailPanel::IrResolution), QStringLiteral("256x192"));
 }
 
 void TestBrowsingPage::refilledGridGetsNoStaleThumbnails()

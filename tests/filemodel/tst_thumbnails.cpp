@@ -1,10 +1,15 @@
+#include "filemodel/containerio.h"
 #include "filemodel/modeltag.h"
+#include "filemodel/photocontainer.h"
 #include "filemodel/recordingconversion.h"
 #include "filemodel/thumbnails.h"
 #include "filemodel/videofirstframe.h"
 #include "filemodelfixtures.h"
 
 #include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,6 +48,37 @@ int channelDistance(QRgb a, QRgb b)
     return qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
 }
 
+// A camera-sized picture with gradients and edges.
+QImage detailedPicture()
+{
+    QImage image(640, 512, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / 639, y * 255 / 511, (x + y) * 255 / 1150));
+    }
+    QPainter painter(&image);
+    painter.fillRect(100, 80, 200, 150, Qt::white);
+    for (int x = 320; x < 620; x += 60)
+        painter.fillRect(x, 260, 30, 240, Qt::black);
+    return image;
+}
+
+// The mean channel distance between the opaque pixels of a thumbnail and a reference of its size.
+double meanOpaqueDistance(const QImage &thumbnail, const QImage &reference)
+{
+    double sum = 0.0;
+    int count = 0;
+    for (int y = 0; y < thumbnail.height(); ++y) {
+        for (int x = 0; x < thumbnail.width(); ++x) {
+            if (qAlpha(thumbnail.pixel(x, y)) == 255) {
+                sum += channelDistance(thumbnail.pixel(x, y), reference.pixel(x, y));
+                ++count;
+            }
+        }
+    }
+    return count > 0 ? sum / count : 255.0;
+}
+
 } // namespace
 
 class TestThumbnails final : public QObject {
@@ -58,6 +94,8 @@ private slots:
     void unreadableKtrShowsErrorPicture();
     void otherKinds_data();
     void otherKinds();
+    void photoPictures_data();
+    void photoPictures();
     void firstFrameOfEveryPixelFormat_data();
     void firstFrameOfEveryPixelFormat();
     void shortFileIsDrained();
@@ -220,6 +258,47 @@ void TestThumbnails::otherKinds()
         QCOMPARE(thumbnail.pixel(x, y),
                  picture.convertToFormat(QImage::Format_ARGB32).pixel(picture.width() / 2, picture.height() / 2));
     }
+}
+
+void TestThumbnails::photoPictures_data()
+{
+    QTest::addColumn<bool>("radiometric");
+    // Added to the photo's document length field, so that it names more bytes than the document.
+    QTest::addColumn<int>("lengthError");
+    QTest::newRow("plain JPEG") << false << 0;
+    QTest::newRow("radiometric photo") << true << 0;
+    QTest::newRow("length field into the picture") << true << 5000;
+}
+
+// The thumbnail of a JPEG, alone or in front of a document, looks like the whole picture scaled smoothly.
+void TestThumbnails::photoPictures()
+{
+    QFETCH(bool, radiometric);
+    QFETCH(int, lengthError);
+    const QImage picture = detailedPicture();
+    const QString path
+        = m_dir.filePath(QStringLiteral("photo-%1.jpg").arg(QString::fromLatin1(QTest::currentDataTag())));
+    if (radiometric) {
+        QVERIFY(writeRadiometricPhoto(path, picture, QJsonObject { { QStringLiteral("saveDate"), 1 } }, kFamilyB));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 lengthAt = file.size() - ContainerIo::kModelTagSize - 4;
+        quint32 length = 0;
+        QVERIFY(ContainerIo::readU32LEAt(file, lengthAt, length));
+        QVERIFY(file.seek(lengthAt));
+        QCOMPARE(file.write(ContainerIo::u32LE(length + quint32(lengthError))), qint64(4));
+    } else {
+        QVERIFY(writeFile(path, jpeg(picture)));
+    }
+    const QSize size(140, 112);
+    const QImage thumbnail = fileThumbnail(path, size);
+    QCOMPARE(thumbnail.size(), size);
+    QCOMPARE(thumbnail.format(), QImage::Format_ARGB32);
+    const QImage reference = QImage::fromData(jpeg(picture))
+                                 .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_ARGB32);
+    const double mean = meanOpaqueDistance(thumbnail, reference);
+    QVERIFY2(mean <= 2.0, QByteArray::number(mean));
 }
 
 void TestThumbnails::firstFrameOfEveryPixelFormat_data()

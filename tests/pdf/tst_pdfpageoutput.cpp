@@ -1,8 +1,10 @@
 #include "pdfpagefixtures.h"
 
+#include "base/packedimage.h"
 #include "pdf/pdfnormaltablewidget.h"
 #include "pdf/pdftextwidget.h"
 #include "reportitems/pdfdimensionitem.h"
+#include "reportitems/pdfimageitem.h"
 
 #include <QGraphicsScene>
 #include <QPrinter>
@@ -66,6 +68,21 @@ bool run(const QString &program, const QStringList &arguments, QString *output =
     if (output)
         *output = QString::fromUtf8(process.readAllStandardOutput());
     return true;
+}
+
+// Pixels of every colour channel from a fixed seed; opaque unless alpha is asked for.
+QImage noise(const QSize &size, bool alpha)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    quint32 state = 7;
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            line[x] = alpha ? QRgb(state) : QRgb(state) | 0xff000000u;
+        }
+    }
+    return image;
 }
 
 QList<Kind> kinds(const PdfWordContent &content)
@@ -300,6 +317,36 @@ private slots:
         content = rows.wordContent();
         QCOMPARE(kinds(content), (QList<Kind> { Kind::ImageTable, Kind::ImageTable }));
         QCOMPARE(content.last().images.first().y, 151);
+    }
+
+    // A picture goes to the Word body in the packed form it is held in when that holds all of it.
+    void wordPicturesKeepTheirPixels_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<int>("format");
+        QImage few(40, 30, QImage::Format_RGB32);
+        few.fill(QColor(30, 60, 90));
+        few.setPixel(3, 4, qRgb(250, 0, 0));
+        QImage bar = noise(QSize(50, 20), false);
+        for (int y = 5; y < 15; ++y)
+            bar.setPixel(45, y, qRgba(0, 0, 0, 0));
+        QTest::newRow("few colours: indexed") << few << int(QImage::Format_Indexed8);
+        QTest::newRow("opaque, many colours: 24-bit") << noise(QSize(50, 20), false) << int(QImage::Format_RGB888);
+        QTest::newRow("translucent part: as it is") << bar << int(QImage::Format_ARGB32);
+        QTest::newRow("translucent everywhere: as it is") << noise(QSize(9, 7), true) << int(QImage::Format_ARGB32);
+    }
+
+    void wordPicturesKeepTheirPixels()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(int, format);
+        PdfVImageWidget item(QRectF(0, 0, 300, 200), 100, 10, 50, 50);
+        item.setPicture(PackedImage(picture));
+        const PdfWordContent content = PdfPageOutput::wordContent({ &item }, 100);
+        QCOMPARE(kinds(content), QList<Kind> { Kind::ImageTable });
+        const QImage word = content.first().images.first().image;
+        QCOMPARE(int(word.format()), format);
+        QCOMPARE(word.convertToFormat(QImage::Format_ARGB32), picture.convertToFormat(QImage::Format_ARGB32));
     }
 
     void tableAlignment_data()

@@ -3,7 +3,11 @@
 #include "docxcheck.h"
 #include "ziptestutil.h"
 
+#include <QColor>
 #include <QDateTime>
+#include <QDir>
+#include <QImage>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -95,6 +99,7 @@ private slots:
     void unpackCodes();
     void packTemplateRoundTrip();
     void packOrderFoldersAndFlags();
+    void packStoresPngFiles();
     void packRootFolderOption();
     void packEmptyOrMissingSource_data();
     void packEmptyOrMissingSource();
@@ -395,6 +400,45 @@ void TestDocxZip::packOrderFoldersAndFlags()
                                  QStringLiteral("c/"),   QStringLiteral("c/z.txt"), QStringLiteral("C.txt"),
                                  QStringLiteral("x/"),   QStringLiteral("热像.txt") };
     QCOMPARE(names, expected);
+    if (!m_missingTools.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("missing ") + m_missingTools));
+    QString error;
+    QVERIFY2(docxcheck::zipIntact(archive, error), qPrintable(error));
+}
+
+// PNG data is deflated already: it goes in as it is, while every other file is deflated.
+void TestDocxZip::packStoresPngFiles()
+{
+    QTemporaryDir root;
+    const QString source = root.filePath(QStringLiteral("src"));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 10));
+    QVERIFY(QDir().mkpath(source + QStringLiteral("/media")));
+    QVERIFY(picture.save(source + QStringLiteral("/media/a.png")));
+    QVERIFY(writeBytes(source + QStringLiteral("/media/B.PNG"), QByteArray(3000, 'b')));
+    QVERIFY(writeBytes(source + QStringLiteral("/document.xml"), QByteArray("<w:p/>").repeated(500)));
+
+    const QString archive = root.filePath(QStringLiteral("out.zip"));
+    int code = -1;
+    QVERIFY(zipFolder(archive, source, code));
+    QMap<QString, CentralEntry> entries;
+    for (const CentralEntry &entry : centralEntries(archive))
+        entries.insert(entry.name, entry);
+    QCOMPARE(entries.keys(),
+             (QStringList { QStringLiteral("document.xml"), QStringLiteral("media/"), QStringLiteral("media/B.PNG"),
+                            QStringLiteral("media/a.png") }));
+    for (const QString &name : { QStringLiteral("media/a.png"), QStringLiteral("media/B.PNG") }) {
+        const CentralEntry &png = entries.value(name);
+        QCOMPARE(png.method, quint16(0));
+        QCOMPARE(png.versionNeeded, quint16(10));
+        QCOMPARE(png.compressedSize, png.size);
+    }
+    QCOMPARE(entries.value(QStringLiteral("document.xml")).method, quint16(Z_DEFLATED));
+    QVERIFY(entries.value(QStringLiteral("document.xml")).compressedSize < 3000);
+
+    QVERIFY(unzipToFolder(archive, root.filePath(QStringLiteral("back")), code));
+    QCOMPARE(folderContents(root.filePath(QStringLiteral("back"))), folderContents(source));
+    QCOMPARE(QImage(root.filePath(QStringLiteral("back/media/a.png"))).convertToFormat(QImage::Format_RGB32), picture);
     if (!m_missingTools.isEmpty())
         QSKIP(qPrintable(QStringLiteral("missing ") + m_missingTools));
     QString error;

@@ -24,6 +24,21 @@ QImage noise(const QSize &size, QImage::Format format)
     return image.convertToFormat(format);
 }
 
+// An indexed picture of noise with one translucent colour in its table.
+QImage indexedWithTranslucentColour()
+{
+    QImage image = noise(QSize(8, 5), QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8);
+    image.setColor(0, qRgba(10, 20, 30, 40));
+    return image;
+}
+
+QImage oneColourIndexed()
+{
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(QColor(90, 160, 30));
+    return image.convertToFormat(QImage::Format_Indexed8);
+}
+
 QImage halfTransparent()
 {
     QImage image(5, 3, QImage::Format_ARGB32_Premultiplied);
@@ -50,25 +65,32 @@ void TestPngFile::roundTrip_data()
 {
     QTest::addColumn<QImage>("image");
     QTest::addColumn<bool>("alpha");
-    QTest::newRow("one pixel") << noise(QSize(1, 1), QImage::Format_RGB32) << false;
-    QTest::newRow("odd width RGB888") << noise(QSize(7, 5), QImage::Format_RGB888) << false;
-    QTest::newRow("grey") << noise(QSize(9, 4), QImage::Format_Grayscale8) << false;
+    QTest::addColumn<int>("colourType"); // of the PNG header: 2 RGB, 3 palette, 6 RGBA
+    QTest::newRow("one pixel") << noise(QSize(1, 1), QImage::Format_RGB32) << false << 2;
+    QTest::newRow("odd width RGB888") << noise(QSize(7, 5), QImage::Format_RGB888) << false << 2;
+    QTest::newRow("grey") << noise(QSize(9, 4), QImage::Format_Grayscale8) << false << 2;
     QTest::newRow("indexed") << noise(QSize(6, 6), QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8)
-                             << false;
-    QTest::newRow("ARGB32") << noise(QSize(33, 17), QImage::Format_ARGB32) << true;
-    QTest::newRow("premultiplied, partly transparent") << halfTransparent() << true;
+                             << false << 3;
+    QTest::newRow("indexed, one colour") << oneColourIndexed() << false << 3;
+    QTest::newRow("indexed with a translucent colour") << indexedWithTranslucentColour() << true << 6;
+    QTest::newRow("ARGB32") << noise(QSize(33, 17), QImage::Format_ARGB32) << true << 6;
+    QTest::newRow("premultiplied, partly transparent") << halfTransparent() << true << 6;
     // Large pictures, wide and tall.
-    QTest::newRow("large") << noise(QSize(725, 518), QImage::Format_ARGB32_Premultiplied) << true;
-    QTest::newRow("tall and narrow") << noise(QSize(3, 70001), QImage::Format_RGB888) << false;
+    QTest::newRow("large") << noise(QSize(725, 518), QImage::Format_ARGB32_Premultiplied) << true << 6;
+    QTest::newRow("tall and narrow") << noise(QSize(3, 70001), QImage::Format_RGB888) << false << 2;
 }
 
 void TestPngFile::roundTrip()
 {
     QFETCH(QImage, image);
     QFETCH(bool, alpha);
+    QFETCH(int, colourType);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.png"));
     QVERIFY(writePngFile(image, path));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(int(written.read(26).at(25)), colourType);
 
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("png"));

@@ -235,7 +235,11 @@ bool addFileToZip(ZipWriter &archive, char *buffer, const QString &base, const Q
     quint16 dosTime = 0;
     quint16 dosDate = 0;
     dosDateTime(info.lastModified(), dosTime, dosDate);
-    if (!archive.openEntry(localName(entryName), dosTime, dosDate, info.size() >= kZip64Threshold))
+    // A PNG file is deflated already: deflating it again costs time and saves nothing.
+    const ZipWriter::Method method = fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
+        ? ZipWriter::Method::Store
+        : ZipWriter::Method::Deflate;
+    if (!archive.openEntry(localName(entryName), dosTime, dosDate, info.size() >= kZip64Threshold, method))
         return false;
     for (;;) {
         const qint64 read = file.read(buffer, kCopyBufferBytes);

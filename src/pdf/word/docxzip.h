@@ -38,9 +38,10 @@ enum class ZipRootFolder {
 bool unzipToFolder(const QString &archivePath, const QString &destination, int &code);
 
 // Packs a folder (depth first, case-insensitive name order per folder, hidden names included,
-// links left out) or a single file into a new archive at archivePath. The archive is written to a
-// part file beside the target (base/partfile.h) and renamed over it only after a good close, so a
-// failed pack leaves an earlier file at archivePath as it was. A missing source or an empty folder
+// links left out) or a single file into a new archive at archivePath; files named *.png are stored,
+// every other file deflated. The archive is written to a part file beside the target
+// (base/partfile.h) and renamed over it only after a good close, so a failed pack leaves an
+// earlier file at archivePath as it was. A missing source or an empty folder
 // gives an empty archive (the end record alone).
 // Returns true exactly when the code is ZipCode::Ok.
 bool zipFolder(const QString &archivePath, const QString &sourcePath, int &code,

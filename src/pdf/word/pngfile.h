@@ -11,8 +11,9 @@
 
 #include <vector>
 
-// Writes the picture as an 8-bit RGB PNG, or RGBA when the picture has an alpha channel. False, and
-// no file left at path, when the picture is null or the file cannot be written.
+// Writes the picture as an 8-bit RGB PNG, RGBA when the picture has an alpha channel, or a palette PNG
+// when it is indexed (Format_Indexed8) with opaque colours only. False, and no file left at path, when
+// the picture is null or the file cannot be written.
 bool writePngFile(const QImage &image, const QString &path);
 
 // writePngFile of images[i] to paths[i], all pictures at once on the cores. One result per pair.

@@ -13,8 +13,10 @@ constexpr quint32 kCentralSignature = 0x02014b50;
 constexpr quint32 kEndSignature = 0x06054b50;
 constexpr quint32 kZip64EndSignature = 0x06064b50;
 constexpr quint32 kZip64LocatorSignature = 0x07064b50;
+constexpr quint16 kVersionStore = 10;
 constexpr quint16 kVersionDeflate = 20;
 constexpr quint16 kVersionZip64 = 45;
+constexpr quint16 kMethodStore = 0;
 constexpr quint16 kMethodDeflate = 8;
 constexpr quint16 kZip64ExtraId = 1;
 constexpr quint64 kMax16 = 0xFFFFu;
@@ -44,6 +46,11 @@ void putU64(QByteArray &bytes, quint64 value)
     putU32(bytes, value >> 32);
 }
 
+quint16 methodCode(ZipWriter::Method method)
+{
+    return method == ZipWriter::Method::Store ? kMethodStore : kMethodDeflate;
+}
+
 } // namespace
 
 struct ZipWriter::Deflater {
@@ -67,31 +74,34 @@ ZipWriter::ZipWriter(QIODevice &device)
 
 ZipWriter::~ZipWriter() = default;
 
-bool ZipWriter::openEntry(const QByteArray &name, quint16 dosTime, quint16 dosDate, bool zip64)
+bool ZipWriter::openEntry(const QByteArray &name, quint16 dosTime, quint16 dosDate, bool zip64, Method method)
 {
     if (m_deflater && !closeEntry())
         return false;
     if (m_failed || quint64(name.size()) > kMax16)
         return false;
     auto deflater = std::make_unique<Deflater>();
-    deflater->ready = deflateInit2(&deflater->stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, kMemoryLevel,
-                                   Z_DEFAULT_STRATEGY)
-        == Z_OK;
-    if (!deflater->ready)
-        return false;
+    if (method == Method::Deflate) {
+        deflater->ready = deflateInit2(&deflater->stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, kMemoryLevel,
+                                       Z_DEFAULT_STRATEGY)
+            == Z_OK;
+        if (!deflater->ready)
+            return false;
+    }
     Entry &entry = deflater->entry;
     entry.name = name;
     entry.dosTime = dosTime;
     entry.dosDate = dosDate;
     entry.zip64 = zip64;
+    entry.method = method;
     entry.crc = quint32(crc32(0, nullptr, 0));
     entry.headerOffset = quint64(m_device.pos());
 
     QByteArray header;
     putU32(header, kLocalSignature);
-    putU16(header, zip64 ? kVersionZip64 : kVersionDeflate);
+    putU16(header, versionNeeded(entry, zip64));
     putU16(header, 0); // no flags
-    putU16(header, kMethodDeflate);
+    putU16(header, methodCode(method));
     putU16(header, dosTime);
     putU16(header, dosDate);
     // CRC and sizes are completed by closeEntry.
@@ -122,8 +132,13 @@ bool ZipWriter::writeEntryData(const char *data, qint64 bytes)
         const qint64 chunk = std::min(bytes - done, kMaxInputChunk);
         entry.crc = quint32(crc32(entry.crc, reinterpret_cast<const Bytef *>(data + done), uInt(chunk)));
         entry.size += quint64(chunk);
-        if (!deflateInto(data + done, chunk, false))
+        if (entry.method == Method::Store) {
+            if (!put(QByteArray::fromRawData(data + done, int(chunk))))
+                return false;
+            entry.compressedSize += quint64(chunk);
+        } else if (!deflateInto(data + done, chunk, false)) {
             return false;
+        }
         done += chunk;
     }
     return true;
@@ -156,7 +171,7 @@ bool ZipWriter::closeEntry()
 {
     if (!m_deflater)
         return !m_failed;
-    const bool finished = deflateInto(nullptr, 0, true);
+    const bool finished = m_deflater->entry.method == Method::Store || deflateInto(nullptr, 0, true);
     const Entry entry = m_deflater->entry;
     m_deflater.reset();
     if (!finished || (!entry.zip64 && (entry.size >= kMax32 || entry.compressedSize >= kMax32))) {
@@ -204,13 +219,13 @@ bool ZipWriter::writeCentralEntry(const Entry &entry)
         putU16(extra, quint64(fields.size()));
         extra += fields;
     }
-    const quint16 version = entry.zip64 || farOffset ? kVersionZip64 : kVersionDeflate;
+    const quint16 version = versionNeeded(entry, entry.zip64 || farOffset);
     QByteArray record;
     putU32(record, kCentralSignature);
     putU16(record, version); // made by: MS-DOS attributes
     putU16(record, version);
     putU16(record, 0);
-    putU16(record, kMethodDeflate);
+    putU16(record, methodCode(entry.method));
     putU16(record, entry.dosTime);
     putU16(record, entry.dosDate);
     putU32(record, entry.crc);
@@ -224,6 +239,13 @@ bool ZipWriter::writeCentralEntry(const Entry &entry)
     putU32(record, 0); // external attributes
     putU32(record, farOffset ? kMax32 : entry.headerOffset);
     return put(record + entry.name + extra);
+}
+
+quint16 ZipWriter::versionNeeded(const Entry &entry, bool zip64)
+{
+    if (zip64)
+        return kVersionZip64;
+    return entry.method == Method::Store ? kVersionStore : kVersionDeflate;
 }
 
 bool ZipWriter::finish()
