@@ -30,6 +30,7 @@
 #include "widgets/autowidthbtn.h"
 
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -123,7 +124,7 @@ private:
     ShownValues report();
     ShownValues multiImage();
     // The readout under the cursor over a sensor pixel of the analysis page's image.
-    QString hoverOver(const QPointF &pixel);
+    QString hoverOver(const QPointF &pixel, const QString &expected);
     void saveInPlace(const QString &photo);
     void switchToFahrenheit();
     MediaAnalyisWidget *mediaPage() const { return Journey::mediaPage(*m_window); }
@@ -216,12 +217,26 @@ ShownValues TestJourneyValues::multiImage()
     return { rows.first().at(4), {}, rows.first().last(), {}, {} };
 }
 
-QString TestJourneyValues::hoverOver(const QPointF &pixel)
+// The readout under the pointer resting on the pixel. The view may still be redrawing after a flip
+// or a unit change, so the pointer moves within the pixel until the readout shows the number
+// expected, for at most 5 s; the last readout is returned either way.
+QString TestJourneyValues::hoverOver(const QPointF &pixel, const QString &expected)
 {
     GraphicsView *view = mediaPage()->analysisWidget()->imageView();
-    QTest::mouseMove(view->viewport(), view->mapFromScene(pixel + QPointF(0.2, 0.2)));
-    [&] { QTRY_VERIFY(view->hoverText() && view->hoverText()->isVisible()); }();
-    return view->hoverText()->text();
+    QString shown;
+    QElapsedTimer clock;
+    clock.start();
+    for (int step = 0; clock.elapsed() < 5000; ++step) {
+        const double within = step % 2 == 0 ? 0.2 : 0.4;
+        QTest::mouseMove(view->viewport(), view->mapFromScene(pixel + QPointF(within, within)));
+        QTest::qWait(20);
+        if (!view->hoverText() || !view->hoverText()->isVisible())
+            continue;
+        shown = view->hoverText()->text();
+        if (std::abs(shownNumber(shown) - shownNumber(expected)) < 0.051)
+            break;
+    }
+    return shown;
 }
 
 void TestJourneyValues::saveInPlace(const QString &photo)
@@ -266,13 +281,15 @@ void TestJourneyValues::onePhotoEverywhere()
 
     // The readout under the cursor, on the image as taken and flipped.
     QTest::mouseClick(Journey::child<QWidget>(mediaPage(), "mouseTrackBtn"), Qt::LeftButton);
-    compareShown(QStringLiteral("readout over the hot area"), hoverOver(kHotPixel), analysed.maximum, TempUnitCelsius);
-    compareShown(QStringLiteral("readout beside it"), hoverOver(kColdPixel), analysed.toolMin, TempUnitCelsius);
+    compareShown(QStringLiteral("readout over the hot area"), hoverOver(kHotPixel, analysed.maximum), analysed.maximum,
+                 TempUnitCelsius);
+    compareShown(QStringLiteral("readout beside it"), hoverOver(kColdPixel, analysed.toolMin), analysed.toolMin,
+                 TempUnitCelsius);
     QTest::mouseClick(Journey::child<QWidget>(mediaPage(), "levelBtn"), Qt::LeftButton);
-    compareShown(QStringLiteral("readout over the flipped hot area"), hoverOver(kHotPixel), analysed.maximum,
-                 TempUnitCelsius);
-    compareShown(QStringLiteral("readout beside it, flipped"), hoverOver(kColdPixel), analysed.toolMin,
-                 TempUnitCelsius);
+    compareShown(QStringLiteral("readout over the flipped hot area"), hoverOver(kHotPixel, analysed.maximum),
+                 analysed.maximum, TempUnitCelsius);
+    compareShown(QStringLiteral("readout beside it, flipped"), hoverOver(kColdPixel, analysed.toolMin),
+                 analysed.toolMin, TempUnitCelsius);
     Journey::screenshot(m_window.get(), QStringLiteral("journey-values-analysis.png"));
     QTest::mouseClick(Journey::child<QWidget>(mediaPage(), "restoreBtn"), Qt::LeftButton);
 
@@ -317,7 +334,8 @@ void TestJourneyValues::onePhotoEverywhere()
             compareShown(QStringLiteral("dew point in Fahrenheit"), expected.dewPoint,
                          temperatureText(dewPoint(kAmbient, kHumidity), unit), unit);
             QTest::mouseMove(mediaPage()->analysisWidget()->imageView()->viewport(), QPoint(1, 1));
-            compareShown(QStringLiteral("readout in Fahrenheit"), hoverOver(kHotPixel), expected.maximum, unit);
+            compareShown(QStringLiteral("readout in Fahrenheit"), hoverOver(kHotPixel, expected.maximum),
+                         expected.maximum, unit);
         }
         const ShownValues albumShown = album(photo);
         compareShown(QStringLiteral("album maximum"), albumShown.maximum, expected.maximum, unit);
