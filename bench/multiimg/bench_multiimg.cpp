@@ -1,5 +1,5 @@
 // analyseFiles over full family B photos of 640 x 512 (type 4: raw frame, gray picture and visible
-// picture, about 2.8 MB each, behind a JPEG of the gray picture in the iron palette), in ms per
+// picture, about 2.8 MB each, behind a JPEG of the gray picture of a scene in the iron palette), in ms per
 // photo for 50, 200 and 500 photos, beside a plain per-pixel loop over the same raw frames in
 // memory and beside reading the files whole with the JSON parse and the Base64 decode; the page's
 // own load of 50 and 200 photos end to end, wait box and refresh included; and the photo strip
@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -55,6 +56,26 @@ QImage shownPicture(const QByteArray &gray)
                            colorPaletteImage(colorPaletteImageCache(), PaletteIron), QImage());
 }
 
+// A camera's gray picture of a scene: a background cooling from left to right, a warm round object
+// placed by seed, and a sensor's noise of a few levels.
+QByteArray sceneGray(int seed)
+{
+    QByteArray gray(kPixels, '\0');
+    const double cx = 160 + (seed * 37) % 320;
+    const double cy = 128 + (seed * 53) % 256;
+    quint32 noise = quint32(seed) * 2654435761u + 1u;
+    for (int y = 0; y < 512; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const double d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+            noise = noise * 1664525u + 1013904223u;
+            const double level = 50.0 + 70.0 * (1.0 - x / 640.0) + 25.0 * y / 512.0
+                + 100.0 * std::exp(-d2 / (2.0 * 60.0 * 60.0)) + double(noise >> 30) - 1.5;
+            gray[y * 640 + x] = char(qBound(0, int(level), 255));
+        }
+    }
+    return gray;
+}
+
 // The photo with its gray picture and visible picture added, as the camera saves it.
 void addPictures(const QString &path, int seed)
 {
@@ -63,9 +84,7 @@ void addPictures(const QString &path, int seed)
     SaveImgJson json;
     json.readJson(object, kType);
     SaveImgData image = json.saveImage();
-    QByteArray gray(kPixels, '\0');
-    for (int i = 0; i < kPixels; ++i)
-        gray[i] = char((i * 7 + seed) & 0xff);
+    const QByteArray gray = sceneGray(seed);
     const QSize visible = visibleSize(kType);
     QByteArray nv12(visible.width() * visible.height() * 3 / 2, '\0');
     for (int i = 0; i < nv12.size(); ++i)
