@@ -55,6 +55,8 @@
 
 #include <SDL.h>
 
+#include <array>
+
 // Q_INIT_RESOURCE declares the initialiser in the enclosing scope, so this must stay at global scope.
 static void initAppResources()
 {
@@ -200,19 +202,14 @@ void MainWindow::buildForm()
     m_stackedWidget = new QStackedWidget(central);
     m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     m_browsingPage = new BrowsingPage(settings);
-    m_rtAnalysisPage = new RtAnalysisWidget(
-        { CaptureSettings(settings), ImageSettings(settings), UnitSettings(settings), FolderSettings(settings) });
-    m_mediaAnalysisPage
-        = new MediaAnalyisWidget({ ImageSettings(settings), UnitSettings(settings), FolderSettings(settings) });
-    m_mimgcountPage
-        = new MultiImgStatisticWidget(UnitSettings(settings), FolderSettings(settings), ReportSettings(settings));
-    m_pdfEditPage = new PdfEditWidget(UnitSettings(settings), FolderSettings(settings));
-    m_settingPage = new SettingWidget({ CaptureSettings(settings), ImageSettings(settings), UnitSettings(settings),
-                                        ReportSettings(settings), FolderSettings(settings) });
-    for (QWidget *page : { static_cast<QWidget *>(m_browsingPage), static_cast<QWidget *>(m_rtAnalysisPage),
-                           static_cast<QWidget *>(m_mediaAnalysisPage), static_cast<QWidget *>(m_mimgcountPage),
-                           static_cast<QWidget *>(m_pdfEditPage), static_cast<QWidget *>(m_settingPage) })
-        m_stackedWidget->addWidget(page);
+    m_stackedWidget->addWidget(m_browsingPage);
+    // The other pages hold a place of their own until they are first shown, but for those whose
+    // minimum sizes bound the window's: the first window's geometry and the smallest window are
+    // those of all pages.
+    for (int id = LivePage; id < PageCount; ++id)
+        m_stackedWidget->addWidget(new QWidget);
+    ensurePage(MultiImagePage);
+    ensurePage(SettingsPage);
     m_stackedWidget->setCurrentIndex(AlbumPage);
     vertical->addWidget(m_stackedWidget, 1);
     setCentralWidget(central);
@@ -277,14 +274,8 @@ void MainWindow::watchScreens()
 void MainWindow::connectPages()
 {
     connect(m_menuWidget, &NavWidget::switchPage, this, &MainWindow::switchPage);
-    connect(this, &MainWindow::disconnectDevSignals, m_rtAnalysisPage, &RtAnalysisWidget::delDisconnectDevSignals);
     connect(this, &MainWindow::disconnectDevSignals, m_browsingPage, &BrowsingPage::delDisconnectDevSignals);
     connect(this, &MainWindow::dpiToChangedUI, m_browsingPage, &BrowsingPage::dpiToChangedUI);
-    connect(this, &MainWindow::dpiToChangedUI, m_rtAnalysisPage, &RtAnalysisWidget::dpiToChangedUI);
-    connect(this, &MainWindow::dpiToChangedUI, m_mediaAnalysisPage, &MediaAnalyisWidget::dpiToChangedUI);
-    connect(this, &MainWindow::dpiToChangedUI, m_mimgcountPage, &MultiImgStatisticWidget::dpiToChangedUI);
-    connect(this, &MainWindow::dpiToChangedUI, m_pdfEditPage, &PdfEditWidget::dpiToChangedUI);
-    connect(this, &MainWindow::dpiToChangedUI, m_settingPage, &SettingWidget::dpiToChangedUI);
     connect(this, &MainWindow::toUpdateFontSize, m_menuWidget, &NavWidget::updateFontSizeForCssBtn);
     connect(this, &MainWindow::toUpdateFontSize, m_netWidget, &NetWorkWidget::updateFontSizeForCssBtn);
 
@@ -297,25 +288,93 @@ void MainWindow::connectPages()
     connect(m_browsingPage, &BrowsingPage::toSwitchRtAnalysis, this, [this] { jumpToPage(LivePage); });
 
     connect(m_browsingPage, &BrowsingPage::showTip, this, &MainWindow::showTip);
-    connect(m_rtAnalysisPage, &RtAnalysisWidget::showTip, this, &MainWindow::showTip);
-    connect(m_mediaAnalysisPage, &MediaAnalyisWidget::showTip, this, &MainWindow::showTip);
-    connect(m_mediaAnalysisPage, &MediaAnalyisWidget::showTipAndView, this, &MainWindow::showTipAndView);
-    connect(m_mimgcountPage, &MultiImgStatisticWidget::showTip, this, &MainWindow::showTip);
     connect(m_netWidget, &NetWorkWidget::showTip, this, &MainWindow::showTip);
-    connect(m_pdfEditPage, &PdfEditWidget::showTip, this, &MainWindow::showTip);
-    connect(m_rtAnalysisPage, &RtAnalysisWidget::showTipAndView, this, &MainWindow::showTipAndView);
-    connect(m_mimgcountPage, &MultiImgStatisticWidget::showTipAndView, this, &MainWindow::showTipAndView);
-    connect(m_pdfEditPage, &PdfEditWidget::showTipAndView, this, &MainWindow::showTipAndView);
-
     connect(m_netWidget, &NetWorkWidget::httpOccurError, this, &MainWindow::delHttpOccurError);
     connect(m_netWidget, &NetWorkWidget::httpExecutSuccessful, this, &MainWindow::delHttpExecutSuccessful);
-    connect(m_netWidget, &NetWorkWidget::toLoginOut, m_rtAnalysisPage, &RtAnalysisWidget::delDisconnect);
     connect(m_browsingPage, &BrowsingPage::requestIpLogin, m_netWidget, &NetWorkWidget::delRequestIpLogin);
+    connect(this, &MainWindow::toAddModifyDir, m_browsingPage, &BrowsingPage::addModifyDir);
+}
+
+void MainWindow::ensurePage(int id)
+{
+    if (builtPage(id))
+        return;
+    SystemSettings &settings = SystemSettings::instance();
+    switch (id) {
+    case LivePage:
+        m_rtAnalysisPage = new RtAnalysisWidget(
+            { CaptureSettings(settings), ImageSettings(settings), UnitSettings(settings), FolderSettings(settings) });
+        placePage(id, m_rtAnalysisPage);
+        connectLivePage();
+        break;
+    case MediaAnalysisPage:
+        m_mediaAnalysisPage
+            = new MediaAnalyisWidget({ ImageSettings(settings), UnitSettings(settings), FolderSettings(settings) });
+        placePage(id, m_mediaAnalysisPage);
+        connectMediaAnalysisPage();
+        break;
+    case MultiImagePage:
+        m_mimgcountPage
+            = new MultiImgStatisticWidget(UnitSettings(settings), FolderSettings(settings), ReportSettings(settings));
+        placePage(id, m_mimgcountPage);
+        connectMultiImagePage();
+        break;
+    case ReportPage:
+        m_pdfEditPage = new PdfEditWidget(UnitSettings(settings), FolderSettings(settings));
+        placePage(id, m_pdfEditPage);
+        connectReportPage();
+        break;
+    case SettingsPage:
+        m_settingPage = new SettingWidget({ CaptureSettings(settings), ImageSettings(settings), UnitSettings(settings),
+                                            ReportSettings(settings), FolderSettings(settings) });
+        placePage(id, m_settingPage);
+        connectSettingsPage();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::placePage(int id, QWidget *page)
+{
+    QWidget *placeholder = m_stackedWidget->widget(id);
+    m_stackedWidget->insertWidget(id, page);
+    m_stackedWidget->removeWidget(placeholder);
+    delete placeholder;
+}
+
+QWidget *MainWindow::builtPage(int id) const
+{
+    const std::array<QWidget *, PageCount> pages
+        = { m_browsingPage, m_rtAnalysisPage, m_mediaAnalysisPage, m_mimgcountPage, m_pdfEditPage, m_settingPage };
+    return id >= 0 && id < PageCount ? pages[std::size_t(id)] : nullptr;
+}
+
+template<class PageWidget> void MainWindow::followDpi(PageWidget *page)
+{
+    connect(this, &MainWindow::dpiToChangedUI, page, &PageWidget::dpiToChangedUI);
+    if (m_dpiChanged)
+        page->dpiToChangedUI(m_dpiScale, FontSizeManager::instance().fontSize());
+}
+
+void MainWindow::connectLivePage()
+{
+    followDpi(m_rtAnalysisPage);
+    connect(this, &MainWindow::disconnectDevSignals, m_rtAnalysisPage, &RtAnalysisWidget::delDisconnectDevSignals);
+    connect(m_rtAnalysisPage, &RtAnalysisWidget::showTip, this, &MainWindow::showTip);
+    connect(m_rtAnalysisPage, &RtAnalysisWidget::showTipAndView, this, &MainWindow::showTipAndView);
+    connect(m_netWidget, &NetWorkWidget::toLoginOut, m_rtAnalysisPage, &RtAnalysisWidget::delDisconnect);
     connect(m_rtAnalysisPage, &RtAnalysisWidget::requestIpLogin, m_netWidget, &NetWorkWidget::delRequestIpLogin);
     connect(m_rtAnalysisPage, &RtAnalysisWidget::requestLenAndTempGear, m_netWidget,
             &NetWorkWidget::getLensTypeAndTempGear);
     connect(m_rtAnalysisPage, &RtAnalysisWidget::setTempGearToDev, m_netWidget, &NetWorkWidget::addTempGearData);
+}
 
+void MainWindow::connectMediaAnalysisPage()
+{
+    followDpi(m_mediaAnalysisPage);
+    connect(m_mediaAnalysisPage, &MediaAnalyisWidget::showTip, this, &MainWindow::showTip);
+    connect(m_mediaAnalysisPage, &MediaAnalyisWidget::showTipAndView, this, &MainWindow::showTipAndView);
     connect(m_mediaAnalysisPage, &MediaAnalyisWidget::toUpdateImgThumbnail, m_browsingPage,
             &BrowsingPage::delUpdateImgThumbnail);
     connect(m_mediaAnalysisPage, &MediaAnalyisWidget::toAddModifyDir, m_browsingPage, &BrowsingPage::addModifyDir);
@@ -324,9 +383,33 @@ void MainWindow::connectPages()
                 jumpToPage(ReportPage);
                 m_pdfEditPage->delOpenPdf(filePath, pdfTemplateType);
             });
-    connect(m_pdfEditPage, &PdfEditWidget::setPdfSelectTemplateType, m_mediaAnalysisPage,
-            &MediaAnalyisWidget::setPdfSelectTemplateType);
-    connect(this, &MainWindow::toAddModifyDir, m_browsingPage, &BrowsingPage::addModifyDir);
+    if (m_pdfEditPage) {
+        m_mediaAnalysisPage->setPdfSelectTemplateType(m_pdfEditPage->templateType());
+        connect(m_pdfEditPage, &PdfEditWidget::setPdfSelectTemplateType, m_mediaAnalysisPage,
+                &MediaAnalyisWidget::setPdfSelectTemplateType);
+    }
+}
+
+void MainWindow::connectMultiImagePage()
+{
+    followDpi(m_mimgcountPage);
+    connect(m_mimgcountPage, &MultiImgStatisticWidget::showTip, this, &MainWindow::showTip);
+    connect(m_mimgcountPage, &MultiImgStatisticWidget::showTipAndView, this, &MainWindow::showTipAndView);
+}
+
+void MainWindow::connectReportPage()
+{
+    followDpi(m_pdfEditPage);
+    connect(m_pdfEditPage, &PdfEditWidget::showTip, this, &MainWindow::showTip);
+    connect(m_pdfEditPage, &PdfEditWidget::showTipAndView, this, &MainWindow::showTipAndView);
+    if (m_mediaAnalysisPage)
+        connect(m_pdfEditPage, &PdfEditWidget::setPdfSelectTemplateType, m_mediaAnalysisPage,
+                &MediaAnalyisWidget::setPdfSelectTemplateType);
+}
+
+void MainWindow::connectSettingsPage()
+{
+    followDpi(m_settingPage);
     connect(m_settingPage, &SettingWidget::toChangeLanguage, this, &MainWindow::changeLanguage);
 }
 
@@ -368,6 +451,7 @@ void MainWindow::applyLogicalDpi(double logicalDpi)
     if (factor == m_dpiScale)
         return;
     m_dpiScale = factor;
+    m_dpiChanged = true;
     FontSizeManager::instance().update(m_dpiScale * 96);
     const int fontSize = FontSizeManager::instance().fontSize();
     applyFontSize(fontSize);
@@ -458,12 +542,14 @@ void MainWindow::switchPage(int id)
 {
     if (id < 0 || id >= PageCount)
         return;
+    ensurePage(id);
     m_stackedWidget->setCurrentIndex(id);
     refreshPage(id);
 }
 
 void MainWindow::jumpToPage(int id)
 {
+    ensurePage(id);
     m_menuWidget->selectPage(id);
     m_stackedWidget->setCurrentIndex(id);
     refreshPage(id);
@@ -578,18 +664,17 @@ int MainWindow::askBeforeClose(const QString &question, QMessageBox::StandardBut
 
 bool MainWindow::confirmClose()
 {
-    MediaExports &photo = m_mediaAnalysisPage->exports();
-    if (photo.hasUnsavedPhoto()) {
+    if (m_mediaAnalysisPage && m_mediaAnalysisPage->exports().hasUnsavedPhoto()) {
         const int answer = askBeforeClose(AnalysisWidget::tr("是否保存"),
                                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel)
             return false;
-        if (answer == QMessageBox::Save && !photo.saveOpenPhoto()) {
+        if (answer == QMessageBox::Save && !m_mediaAnalysisPage->exports().saveOpenPhoto()) {
             showTip(AnalysisWidget::tr("保存失败"));
             return false;
         }
     }
-    return !m_pdfEditPage->hasUnexportedChanges()
+    return !m_pdfEditPage || !m_pdfEditPage->hasUnexportedChanges()
         || askBeforeClose(tr("报告尚未导出，是否不导出直接关闭？"), QMessageBox::Ok | QMessageBox::Cancel)
         == QMessageBox::Ok;
 }

@@ -22,9 +22,10 @@ class SvgLabel;
 class TipWidget;
 
 // The program's only top-level window: the title bar (logo, navigation, network-camera login, window
-// buttons), the stack of the six pages, the routes between them, the toast, the translation, DPI
-// follow-up, the notices that a camera went away or a damaged file was kept aside, and minimising
-// when the system suspends. A shell: the pages do the work. GUI thread only.
+// buttons), the stack of the six pages (the live, analysis and report pages built when first shown),
+// the routes between them, the toast, the translation, DPI follow-up, the notices that a camera went
+// away or a damaged file was kept aside, and minimising when the system suspends. A shell: the pages
+// do the work. GUI thread only.
 class MainWindow final : public QFramelessMainWindow {
     Q_OBJECT
 public:
@@ -73,6 +74,18 @@ private:
     void watchDevices();
     void watchScreens();
     void connectPages();
+    // Builds the page when it is not built yet, in its place in the stack, and makes its routes.
+    void ensurePage(int id);
+    // The page in the stack in place of its placeholder.
+    void placePage(int id, QWidget *page);
+    QWidget *builtPage(int id) const;
+    void connectLivePage();
+    void connectMediaAnalysisPage();
+    void connectMultiImagePage();
+    void connectReportPage();
+    void connectSettingsPage();
+    // A page built after a DPI change takes the current scale, as the pages built before it did.
+    template<class PageWidget> void followDpi(PageWidget *page);
     void applyFontSize(int fontSize);
     void placeToast(const QString &message, bool hasLink, const QString &filePath);
     void jumpToPage(int id);
@@ -108,4 +121,5 @@ private:
     QPointer<QMessageBox> m_damagedFilesBox;
     QTimer *m_closeRetry = nullptr;
     float m_dpiScale = 1.0f;
+    bool m_dpiChanged = false; // since the window was built
 };

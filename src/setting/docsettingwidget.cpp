@@ -334,6 +334,7 @@ void DocSettingWidget::chooseFolder(int id)
 void DocSettingWidget::showElidedPath(QLabel *label, const QString &path)
 {
     label->setText(fontMetrics().elidedText(path, Qt::ElideMiddle, label->width() - 40));
+    label->setToolTip(path);
 }
 
 void DocSettingWidget::setNewFont(const QFont &font)

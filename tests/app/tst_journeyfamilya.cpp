@@ -290,9 +290,9 @@ void TestJourneyFamilyA::liveToAnalysis()
         return;
 
     // Connect: the parameter files come over FTP, then the control link streams.
+    Journey::clickNav(*m_window, "rtAnalysisBtn", MainWindow::LivePage);
     RtAnalysisWidget *live = livePage();
     QSignalSpy tips(live, &RtAnalysisWidget::showTip);
-    Journey::clickNav(*m_window, "rtAnalysisBtn", MainWindow::LivePage);
     RtAnalysisForm &form = live->form();
     QTest::mouseClick(form.connectBtn, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(form.stackedWidget->currentIndex(), 0, 30000);

@@ -120,6 +120,7 @@ void TestJourneyLive::liveToAlbum()
     QVERIFY(m_window);
 
     // The camera is found on USB and reached on loopback.
+    Journey::clickNav(*m_window, "rtAnalysisBtn", MainWindow::LivePage);
     RtAnalysisWidget *live = livePage();
     RtPageSeams seams = RtPageSeams::standard();
     seams.usbDeviceType = [](bool first) { return first ? kDevType : -1; };
@@ -131,7 +132,6 @@ void TestJourneyLive::liveToAlbum()
     seams.confirm = [](const QString &) { return 1; };
     live->setSeams(seams);
 
-    Journey::clickNav(*m_window, "rtAnalysisBtn", MainWindow::LivePage);
     RtAnalysisForm &form = live->form();
     QTest::mouseClick(form.connectBtn, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(form.stackedWidget->currentIndex(), 0, 30000);

@@ -18,6 +18,7 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -36,6 +37,9 @@ private slots:
     void cleanup();
 
     void formHoldsTheSixPagesInOrder();
+    void pagesAreBuiltWhenFirstShown();
+    void pageBuiltAfterADpiChangeFollowsIt();
+    void startMinimumIsThatOfAllPages();
     void darkThemeShows();
     void navigationSwitchesAndRefreshes();
     void pageJumpsCheckTheNavigation_data();
@@ -90,6 +94,14 @@ AutoWidthBtn *loginButton(MainWindow &window)
     return netWidget(window)->findChild<AutoWidthBtn *>(QStringLiteral("loginBtn"));
 }
 
+// Each page is built when it is first shown: shows every page once, then the album again.
+void buildAllPages(MainWindow &window)
+{
+    for (int id = MainWindow::LivePage; id < MainWindow::PageCount; ++id)
+        window.switchPage(id);
+    window.switchPage(MainWindow::AlbumPage);
+}
+
 } // namespace
 
 void TestMainWindow::initTestCase()
@@ -120,6 +132,7 @@ void TestMainWindow::formHoldsTheSixPagesInOrder()
         = { QStringLiteral("browsingPage"),  QStringLiteral("rtAnalysisPage"), QStringLiteral("mediaAnalysisPage"),
             QStringLiteral("mimgcountPage"), QStringLiteral("pdfEditPage"),    QStringLiteral("settingPage") };
     QStackedWidget *pages = stack(*m_window);
+    buildAllPages(*m_window);
     QCOMPARE(pages->count(), names.size());
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(pages->widget(i)->objectName(), names.at(i));
@@ -127,6 +140,68 @@ void TestMainWindow::formHoldsTheSixPagesInOrder()
     QVERIFY(m_window->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(m_window->findChild<QWidget *>(QStringLiteral("titleWidget"))->height(),
              m_window->fontMetrics().height() + 18);
+}
+
+// The live, analysis and report pages are built once, in their places, when first shown, with their
+// routes whichever of two linked pages comes first.
+void TestMainWindow::pagesAreBuiltWhenFirstShown()
+{
+    QStackedWidget *pages = stack(*m_window);
+    QCOMPARE(pages->count(), int(MainWindow::PageCount));
+    QCOMPARE(pages->currentWidget(), page<BrowsingPage>(*m_window, "browsingPage"));
+    QVERIFY(!m_window->findChild<RtAnalysisWidget *>());
+    QVERIFY(!m_window->findChild<MediaAnalyisWidget *>());
+    QVERIFY(!m_window->findChild<PdfEditWidget *>());
+
+    m_window->switchPage(MainWindow::ReportPage);
+    auto *report = page<PdfEditWidget>(*m_window, "pdfEditPage");
+    QVERIFY(report);
+    QCOMPARE(pages->currentWidget(), report);
+    QCOMPARE(pages->count(), int(MainWindow::PageCount));
+    QVERIFY(!m_window->findChild<MediaAnalyisWidget *>());
+    emit report->showTip(QStringLiteral("report"));
+    QCOMPARE(m_window->findChild<TipWidget *>()->message(), QStringLiteral("report"));
+
+    m_window->switchPage(MainWindow::SettingsPage);
+    emit page<BrowsingPage>(*m_window, "browsingPage")->toAnalysis(QStringLiteral("/album/a.jpg"));
+    auto *media = page<MediaAnalyisWidget>(*m_window, "mediaAnalysisPage");
+    QVERIFY(media);
+    QCOMPARE(pages->currentWidget(), media);
+    QCOMPARE(pages->indexOf(media), int(MainWindow::MediaAnalysisPage));
+    QCOMPARE(pages->indexOf(report), int(MainWindow::ReportPage));
+    QCOMPARE(pages->indexOf(page<SettingWidget>(*m_window, "settingPage")), int(MainWindow::SettingsPage));
+    QVERIFY(QObject::disconnect(report, &PdfEditWidget::setPdfSelectTemplateType, media,
+                                &MediaAnalyisWidget::setPdfSelectTemplateType));
+
+    m_window->switchPage(MainWindow::ReportPage);
+    QCOMPARE(m_window->findChildren<PdfEditWidget *>().size(), 1);
+    QCOMPARE(pages->currentWidget(), report);
+}
+
+// A page built after the screen's DPI changed is laid out for the new DPI, as one built before.
+void TestMainWindow::pageBuiltAfterADpiChangeFollowsIt()
+{
+    const double dpi = m_window->dpiScale() == 1.5f ? 120.0 : 144.0;
+    m_window->applyLogicalDpi(dpi);
+    m_window->switchPage(MainWindow::ReportPage);
+    QCOMPARE(page<PdfEditWidget>(*m_window, "pdfEditPage")->scaleFactor(), dpi / 96.0);
+    m_window->applyLogicalDpi(96.0);
+}
+
+// The window's minimum, which places and sizes the first window, is as wide as that of all pages
+// (a page's minimum height may grow once it is shown, with or without the others).
+void TestMainWindow::startMinimumIsThatOfAllPages()
+{
+    const auto minimum = [this] {
+        for (QWidget *widget : m_window->findChildren<QWidget *>()) {
+            if (widget->layout())
+                widget->layout()->activate();
+        }
+        return m_window->minimumSizeHint().expandedTo(m_window->minimumSize());
+    };
+    const int atStart = minimum().width();
+    buildAllPages(*m_window);
+    QCOMPARE(atStart, minimum().width());
 }
 
 void TestMainWindow::darkThemeShows()
@@ -164,6 +239,7 @@ void TestMainWindow::pageJumpsCheckTheNavigation()
     QFETCH(QString, route);
     QFETCH(int, page);
     auto *album = ::page<BrowsingPage>(*m_window, "browsingPage");
+    buildAllPages(*m_window);
     QSignalSpy navSwitched(nav(*m_window), &NavWidget::switchPage);
     if (route == QLatin1String("toAnalysis"))
         emit album->toAnalysis(QStringLiteral("/album/a.jpg"));
@@ -183,6 +259,7 @@ void TestMainWindow::pageJumpsCheckTheNavigation()
 
 void TestMainWindow::everyPageToastReachesTheTip()
 {
+    buildAllPages(*m_window);
     auto *tip = m_window->findChild<TipWidget *>();
     const auto expectTip = [tip](const QString &message) {
         QCOMPARE(tip->message(), message);
@@ -228,6 +305,7 @@ void TestMainWindow::toastWithViewLinkAndAddedFile()
     QFETCH(QString, sender);
     QFETCH(QString, path);
     QFETCH(int, type);
+    buildAllPages(*m_window);
     QSignalSpy added(m_window.get(), &MainWindow::toAddModifyDir);
     QObject *source = m_window->findChild<QWidget *>(sender);
     QVERIFY(QMetaObject::invokeMethod(source, "showTipAndView", Q_ARG(QString, QStringLiteral("saved")),
@@ -256,6 +334,7 @@ void TestMainWindow::emptyMessageStillReportsTheAddedFile()
 void TestMainWindow::routesIntoThePagesAreMade()
 {
     MainWindow *w = m_window.get();
+    buildAllPages(*w);
     auto *album = page<BrowsingPage>(*w, "browsingPage");
     auto *live = page<RtAnalysisWidget>(*w, "rtAnalysisPage");
     auto *media = page<MediaAnalyisWidget>(*w, "mediaAnalysisPage");

@@ -36,6 +36,8 @@
 #include "widgets/twochoicedialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QLayout>
 #include <QSplitter>
@@ -140,6 +142,15 @@ QStringList walk(QWidget *root)
             found += CutTexts::cutTexts(stack);
         }
         stack->setCurrentIndex(shown);
+    }
+    // Each shown list's items as its open popup lists them.
+    for (QComboBox *combo : root->findChildren<QComboBox *>()) {
+        if (!combo->isVisible() || combo->count() == 0)
+            continue;
+        combo->showPopup();
+        settle(20);
+        found += CutTexts::cutTexts(combo->view()->window());
+        combo->hidePopup();
     }
     for (QWidget *popup : hiddenPopups(root)) {
         popup->show();
@@ -282,8 +293,8 @@ void TestTextFit::pagesFit()
     auto *multiImage = pages->findChild<MultiImgStatisticWidget *>();
     multiImage->loadFiles(photos);
     QTRY_COMPARE_WITH_TIMEOUT(multiImage->imageRecords().size(), photos.size(), 20000);
-    auto *editor = pages->findChild<PdfEditWidget *>();
     showPage(MainWindow::ReportPage);
+    auto *editor = pages->findChild<PdfEditWidget *>();
     editor->delOpenPdf(photos.first(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(editor->currentDocument() && !editor->isWaiting(), 20000);
 
@@ -298,6 +309,17 @@ void TestTextFit::pagesFit()
         }
         for (const QString &cut : walk(pages->widget(page)))
             found.append(pages->widget(page)->objectName() + QLatin1String(": ") + cut);
+        // The settings' panels fill their fields when chosen, as the user chooses them.
+        if (page == MainWindow::SettingsPage) {
+            auto *panels = pages->widget(page)->findChild<QWidget *>(QStringLiteral("navWidget"));
+            QVERIFY(panels);
+            for (QAbstractButton *panel : panels->findChildren<QAbstractButton *>()) {
+                QTest::mouseClick(panel, Qt::LeftButton);
+                settle(50);
+                for (const QString &cut : CutTexts::cutTexts(pages->widget(page)))
+                    found.append(pages->widget(page)->objectName() + QLatin1String(": ") + cut);
+            }
+        }
     }
     found += CutTexts::cutTexts(window.findChild<QWidget *>(QStringLiteral("titleWidget")));
     found += printedCuts(*editor);

@@ -204,6 +204,15 @@ inline QList<DrawnText> drawnTexts(QWidget *widget)
     return device.texts();
 }
 
+// An elided text whose widget's tooltip holds it whole (the start and the end it shows) is read on a
+// hover.
+inline bool wholeInToolTip(const QWidget *widget, const QString &elided)
+{
+    const QString tip = widget->toolTip();
+    const int mark = elided.indexOf(QChar(0x2026));
+    return !tip.isEmpty() && tip.startsWith(elided.left(mark)) && tip.endsWith(elided.mid(mark + 1));
+}
+
 // "where: text (why)" for every text drawn by root and its visible children that is elided or cut.
 // Windows of their own under root are left to their own walk.
 inline QStringList cutTexts(QWidget *root)
@@ -230,7 +239,7 @@ inline QStringList cutTexts(QWidget *root)
                 || drawn.box.left() > clip.right())
                 continue;
             QString why;
-            if (drawn.text.contains(QChar(0x2026)))
+            if (drawn.text.contains(QChar(0x2026)) && !wholeInToolTip(widget, drawn.text))
                 why = QStringLiteral("elided");
             else if (runsPast(drawn.box, clip))
                 why = QStringLiteral("%1 px wide in %2 px").arg(qRound(drawn.box.width())).arg(qRound(clip.width()));
