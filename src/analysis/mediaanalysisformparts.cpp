@@ -15,6 +15,9 @@
 #include "widgets/svgbuttons.h"
 #include "widgets/switches.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+
 MediaToolResultsParts toolResultsParts(const MediaAnalysisForm &form)
 {
     MediaToolResultsParts parts;

@@ -13,6 +13,8 @@
 #include "widgets/svgbuttons.h"
 #include "widgets/switches.h"
 
+#include <QLabel>
+
 #include <utility>
 
 RtPageLayoutParts pageLayoutParts(const RtAnalysisForm &form)
