@@ -62,8 +62,9 @@ MediaAnalyisWidget::MediaAnalyisWidget(const MediaPageSettings &settings, MediaA
     ui->analysisWidget->setImageSettings(settings.image);
     ui->analysisWidget->imageView()->setFolderSettings(settings.folders);
     m_results = std::make_unique<MediaToolResults>(toolResultsParts(*ui), state, state, state);
-    m_files = std::make_unique<MediaOpenedFiles>(openedFilesParts(*ui), settings.folders, settings.image, state, state,
-                                                 seams, *m_results);
+    MediaOpenedFilesParts filesParts = openedFilesParts(*ui);
+    filesParts.toolRecords = [this]() -> const MediaToolRecords & { return m_results->records(); };
+    m_files = std::make_unique<MediaOpenedFiles>(filesParts, settings.folders, settings.image, state, state, seams);
     m_exports = std::make_unique<MediaExports>(exportsParts(*ui), settings.folders, state, seams);
     m_toolBar = std::make_unique<MediaToolBar>(toolBarParts(*ui), state, state, seams);
     m_layout = std::make_unique<MediaPageLayout>(pageLayoutParts(*ui), state,
@@ -246,7 +247,7 @@ void MediaAnalyisWidget::connectEngine()
     });
 }
 
-// Connections 66 to 77 of the page's table, in its order, and the panels' relays to the page.
+// Connections 66 to 77 of the page's table, in its order, and the panels' relays to the page and to each other.
 void MediaAnalyisWidget::connectChart()
 {
     MediaAnalysisForm &f = *ui;
@@ -282,6 +283,12 @@ void MediaAnalyisWidget::connectChart()
     connect(m_toolBar.get(), &MediaToolBar::tipRequested, this, &MediaAnalyisWidget::showTip);
     connect(m_toolBar.get(), &MediaToolBar::histogramToggled, m_results.get(), &MediaToolResults::showHistogramPanel);
     connect(m_files.get(), &MediaOpenedFiles::toUpdateImgThumbnail, this, &MediaAnalyisWidget::toUpdateImgThumbnail);
+    connect(m_files.get(), &MediaOpenedFiles::histogramRemovalRequested, m_results.get(),
+            &MediaToolResults::removeHistogramPanel);
+    connect(m_files.get(), &MediaOpenedFiles::toolResultsCleared, m_results.get(),
+            &MediaToolResults::delClearToolSignal);
+    connect(m_files.get(), &MediaOpenedFiles::wholeImageTempsChanged, m_results.get(),
+            &MediaToolResults::setGlobalTemps);
     connect(m_exports.get(), &MediaExports::openPdf, this, &MediaAnalyisWidget::openPdf);
     connect(m_exports.get(), &MediaExports::exportExcel, this, &MediaAnalyisWidget::exportExcel);
     connect(m_exports.get(), &MediaExports::toGetTempInfo, this, &MediaAnalyisWidget::toGetTempInfo);

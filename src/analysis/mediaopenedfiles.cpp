@@ -8,7 +8,6 @@
 #include "analysis/measuringtoolchartwidget.h"
 
 #include "analysis/mediaanalysisstate.h"
-#include "analysis/mediatoolresults.h"
 #include "analysis/toolchartselectwidget.h"
 #include "base/devicefamily.h"
 #include "base/filesizetext.h"
@@ -57,7 +56,7 @@ QStringList diffRowNames(const DiffMeasuringInfo &panel)
 
 MediaOpenedFiles::MediaOpenedFiles(const MediaOpenedFilesParts &parts, FolderSettings folders, ImageSettings image,
                                    MediaFileRecords &records, const MediaPageView &pageView,
-                                   const MediaAnalysisSeams &pageSeams, MediaToolResults &toolResults, QObject *parent)
+                                   const MediaAnalysisSeams &pageSeams, QObject *parent)
     : QObject(parent)
     , ui(parts)
     , m_folders(folders)
@@ -65,7 +64,6 @@ MediaOpenedFiles::MediaOpenedFiles(const MediaOpenedFilesParts &parts, FolderSet
     , state(records)
     , view(pageView)
     , seams(pageSeams)
-    , results(toolResults)
 {
     connect(ui.analysisWidget, &AnalysisWidget::fileClosed, this, &MediaOpenedFiles::clearFileFields);
 }
@@ -194,7 +192,7 @@ void MediaOpenedFiles::resetControls()
     ui.toolChartSelectWidget->clearTools();
     ui.chartWidget->clearAll();
     ui.chartWidget->hide();
-    results.removeHistogramPanel();
+    emit histogramRemovalRequested();
     ui.doodleBtn->setChecked(false);
     ui.doodleOptWidget->hide();
     ui.toolOptWidget->setEnabled(true);
@@ -210,8 +208,8 @@ void MediaOpenedFiles::clearFileFields()
     ui.isoMenuBtn->clearModeCheck();
     ui.colorBar->changeIsothermMode(0);
     ui.colorBar->upDataColorScaleTempMaxMinValue(kNaN, kNaN);
-    results.delClearToolSignal();
-    results.setGlobalTemps(kNaN, kNaN, kNaN, kNaN);
+    emit toolResultsCleared();
+    emit wholeImageTempsChanged(kNaN, kNaN, kNaN, kNaN);
     ui.irSetting->showDefaultParams();
     ui.measurementFileInfo->clearValues();
     ui.remarkWidget->setRemarkText(QString());
@@ -315,7 +313,7 @@ void MediaOpenedFiles::applyFileInfo(const AnalysisImgInfo &info)
 void MediaOpenedFiles::showWholeImageValues(const AnalysisImgInfo &info)
 {
     ui.tempToolInfo->setTemperatureUnit(view.tempUnit);
-    results.setGlobalTemps(info.gMaxTemp(), info.gMinTemp(), info.gCenterTemp(), info.gAvgTemp());
+    emit wholeImageTempsChanged(info.gMaxTemp(), info.gMinTemp(), info.gCenterTemp(), info.gAvgTemp());
 }
 
 void MediaOpenedFiles::applyPalettes(const AnalysisImgInfo &info)
@@ -398,7 +396,7 @@ void MediaOpenedFiles::applyFrameInfo(const AnalysisImgInfo &info, qint64 timeSt
     state.gearUpper = info.rangeMax();
     showWholeImageValues(info);
     ui.analysisWidget->refreshTemperatures(timeStamp);
-    const MediaToolRecords &tools = results.records();
+    const MediaToolRecords &tools = ui.toolRecords();
     ui.colorBar->upDataColorScaleTempMaxMinValue(info.absMaxTemp(), info.absMinTemp(), false);
     ui.colorBar->upDataShiledMaxMinTemp(tools.gMaxTemp, tools.gMinTemp);
     showLens(info);

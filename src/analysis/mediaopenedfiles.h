@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class AnalysisImgInfo;
 class AnalysisListWidget;
 class AnalysisWidget;
@@ -27,7 +29,6 @@ class IsothermModelWidget;
 class MarkToolWidget;
 class MeasurementFileInfo;
 class MeasuringToolChartWidget;
-class MediaToolResults;
 class OtherOptWidget;
 class QAbstractButton;
 class QWidget;
@@ -40,6 +41,7 @@ class ToolChartSelectWidget;
 struct MediaAnalysisSeams;
 struct MediaFileRecords;
 struct MediaPageView;
+struct MediaToolRecords;
 
 // The widgets of the analysis page the opened files drive; all set by the page, none owned.
 struct MediaOpenedFilesParts {
@@ -83,16 +85,18 @@ struct MediaOpenedFilesParts {
     MeasurementFileInfo *measurementFileInfo = nullptr;
     RemarkSetting *remarkWidget = nullptr;
     QrCodeImageShow *qrCodeWidget = nullptr;
+    // The tool results' records, read for the whole-image values a frame shows.
+    std::function<const MediaToolRecords &()> toolRecords;
 };
 
 class MediaOpenedFiles final : public QObject {
     Q_OBJECT
 public:
     // folders: the album a file's location is told against; image: the date-and-time mark. records:
-    // written here only; view: the page's values, read; seams and results: not owned.
+    // written here only; view: the page's values, read; seams: not owned.
     MediaOpenedFiles(const MediaOpenedFilesParts &parts, FolderSettings folders, ImageSettings image,
                      MediaFileRecords &records, const MediaPageView &pageView, const MediaAnalysisSeams &pageSeams,
-                     MediaToolResults &toolResults, QObject *parent = nullptr);
+                     QObject *parent = nullptr);
 
     const MediaFileRecords &records() const { return state; }
 
@@ -120,6 +124,11 @@ public:
 signals:
     void tipRequested(const QString &message);
     void toUpdateImgThumbnail(const QString &filepath, const QImage &img);
+    // For the tool results, emitted where they are to act at once: the histogram panel goes, the tool
+    // rows are emptied, and the whole-image values are shown (NaN for none).
+    void histogramRemovalRequested();
+    void toolResultsCleared();
+    void wholeImageTempsChanged(double gMax, double gMin, double gCenter, double gAvg);
 
 private:
     // The tool bar, chart and popups as for a new file.
@@ -139,6 +148,5 @@ private:
     MediaFileRecords &state;
     const MediaPageView &view;
     const MediaAnalysisSeams &seams;
-    MediaToolResults &results;
     QStringList m_thumbnailsDue;
 };

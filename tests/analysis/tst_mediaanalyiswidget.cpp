@@ -379,6 +379,10 @@ void TestMediaAnalyisWidget::removalSelectsNeighbour()
     page->delAnalysiss(paths);
     AnalysisListWidget *list = page->form().thumbnailListView;
     const QString movedIn = removed + 1 < count ? paths.at(removed + 1) : QString();
+    if (removed == 0) {
+        feedTools(*page);
+        QVERIFY(!std::isnan(page->pageState().gMaxTemp));
+    }
     list->selectRow(removed);
     page->remAnalyObjItem();
     QCOMPARE(list->count(), count - 1);
@@ -387,9 +391,12 @@ void TestMediaAnalyisWidget::removalSelectsNeighbour()
         QCOMPARE(list->itemAt(selected)->path, movedIn);
     QVERIFY(!page->pageState().addedPaths.contains(paths.at(removed)));
     if (removed == 0) {
-        // The open file was removed: closed and the panels off again.
+        // The open file was removed: closed, the panels off again, its tool results and whole-image
+        // values gone.
         QVERIFY(page->analysisWidget()->filePath().isEmpty());
         QVERIFY(!page->form().optWidget->isEnabled());
+        QVERIFY(page->pageState().mTempToolInfos.isEmpty());
+        QVERIFY(std::isnan(page->pageState().gMaxTemp));
     }
 }
 

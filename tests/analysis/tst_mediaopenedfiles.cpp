@@ -116,8 +116,16 @@ struct FilesRig {
         parts.measurementFileInfo = measurementFileInfo;
         parts.remarkWidget = remarkWidget;
         parts.qrCodeWidget = qrCodeWidget;
+        parts.toolRecords = [this]() -> const MediaToolRecords & { return toolResults->records(); };
         files = std::make_unique<MediaOpenedFiles>(parts, FolderSettings(own.settings), ImageSettings(own.settings),
-                                                   fileRecords, view, seams, *toolResults);
+                                                   fileRecords, view, seams);
+        // As the page connects them.
+        QObject::connect(files.get(), &MediaOpenedFiles::histogramRemovalRequested, toolResults.get(),
+                         &MediaToolResults::removeHistogramPanel);
+        QObject::connect(files.get(), &MediaOpenedFiles::toolResultsCleared, toolResults.get(),
+                         &MediaToolResults::delClearToolSignal);
+        QObject::connect(files.get(), &MediaOpenedFiles::wholeImageTempsChanged, toolResults.get(),
+                         &MediaToolResults::setGlobalTemps);
         // As the page starts.
         files->setPanelsEnabled(false);
         analysisWidget->setChoiceProvider([](const QString &, QWidget *) { return 0; });
