@@ -227,7 +227,8 @@ void BM_OpenPhotoOnPage(benchmark::State &state)
 }
 
 // The album and the analysis page in one stack, the album's open request wired as the main window
-// wires it; the album holds kAlbumOpens copies of the photo, as a file already open is not reopened.
+// wires it, the analysis page shown once before the opens; the album holds kAlbumOpens copies of the
+// photo, as a file already open is not reopened.
 class AlbumToAnalysis {
 public:
     AlbumToAnalysis()
@@ -253,6 +254,10 @@ public:
         m_pages.show();
         if (!QTest::qWaitForWindowExposed(&m_pages))
             std::fprintf(stderr, "the pages were not shown\n");
+        // The analysis page is shown once before the timed opens, as the page-alone benchmark's is:
+        // its first show (polish, layout, first paint) is a one-off of the program's first open.
+        m_pages.setCurrentWidget(m_media);
+        QApplication::processEvents();
         m_browsing->delayedStart();
         m_browsing->openCategoryClickResponse(0);
         if (!QTest::qWaitFor([this] { return m_browsing->form().lazyWidget->count() == kAlbumOpens; }, 10000))

@@ -304,7 +304,7 @@ void AnalysisThread::positionChanged(double position)
 void AnalysisThread::finishPhotoLoad(const PhotoLoadResult &result)
 {
     if (!result.ok) {
-        emit loadImgResult(false, QImage(), QImage());
+        emit loadImgResult(false, QImage(), QImage(), QImage());
         return;
     }
     if (result.familyBOrC) {
@@ -312,7 +312,7 @@ void AnalysisThread::finishPhotoLoad(const PhotoLoadResult &result)
         emit toSaveRealFPA(m_calibParams.realFpaTemp);
     }
     emit sendSaveY8ByteArray(m_y8);
-    emit loadImgResult(true, result.visible, result.shownVisible);
+    emit loadImgResult(true, result.visible, result.shownVisible, renderedPicture());
 }
 
 void AnalysisThread::unpackRawPairs(const char *bytes)
@@ -390,6 +390,13 @@ void AnalysisThread::applyBrightnessContrast()
 
 void AnalysisThread::imageAnalysisUpdate()
 {
+    const QImage image = renderedPicture();
+    if (!image.isNull())
+        emit updateIrImage(image);
+}
+
+QImage AnalysisThread::renderedPicture() const
+{
     const AnalysisImgInfo state = m_info->snapshot();
     ColorPaletteImageCache &cache = colorPaletteImageCache();
     const int id = state.colorPaletteId();
@@ -412,11 +419,8 @@ void AnalysisThread::imageAnalysisUpdate()
     param.minGray = state.minTempGray();
     param.maxGray = state.maxTempGray();
 
-    const QImage image = renderGrayToRgb(m_adjustedY8Buffer.data(), m_adjustedY8Buffer.size(), m_pictureWidth,
-                                         m_pictureHeight, param, strip, whiteHotPaletteImage(cache));
-    if (image.isNull())
-        return;
-    emit updateIrImage(image);
+    return renderGrayToRgb(m_adjustedY8Buffer.data(), m_adjustedY8Buffer.size(), m_pictureWidth, m_pictureHeight, param,
+                           strip, whiteHotPaletteImage(cache));
 }
 
 void AnalysisThread::delCustomColorPaletteImgChange(int colorPaletteId, const QImage &img)

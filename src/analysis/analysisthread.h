@@ -178,8 +178,9 @@ signals:
     void toUpdateUi(int frameIndex, qlonglong timeStamp);
     void loadKtrResult(bool isLoadFlag);
     // vImg is the decoded visible picture, null when the photo has none; shownVImg the same picture
-    // as RGB32 when the load made one (null otherwise).
-    void loadImgResult(bool isLoadFlag, const QImage &vImg, const QImage &shownVImg);
+    // as RGB32 when the load made one (null otherwise); picture the infrared picture as
+    // imageAnalysisUpdate renders it (null when the load failed).
+    void loadImgResult(bool isLoadFlag, const QImage &vImg, const QImage &shownVImg, const QImage &picture);
     void toCreateZNMBTool(const QList<QPolygonF> &pointsList, const QRectF &boundingRect,
                           const QVector<bool> &isContineMatrix);
     void showTip(const QString &message);
@@ -199,6 +200,8 @@ private:
     void publishFrame(float *buffer);
     // The current frame's temperatures when it matches the frame size, else null.
     const float *currentTemps() const;
+    // The picture in the state's palette and range; null without a picture.
+    QImage renderedPicture() const;
     const uchar *shield() const { return m_shieldMask.constData(); }
     void clearOutlineTasks();
 

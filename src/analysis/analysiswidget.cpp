@@ -212,12 +212,15 @@ bool AnalysisWidget::openImageFile(const QString &path, const QStringList &diffT
     showNoFile();
     QImage visible;
     QImage shown;
+    QImage picture;
     auto *box = new EWaitingBox(dialogParent(this), 0, 0);
     // Connected before the request, so that the answer cannot pass unobserved.
     connect(m_worker, &AnalysisThread::loadImgResult, box,
-            [box, &visible, &shown](bool ok, const QImage &image, const QImage &shownImage) {
+            [box, &visible, &shown, &picture](bool ok, const QImage &image, const QImage &shownImage,
+                                              const QImage &rendered) {
                 visible = image;
                 shown = shownImage;
+                picture = rendered;
                 box->cancelExecBoolResult(ok);
             });
     emit toLoadImgAnalysisData(path);
@@ -226,7 +229,9 @@ bool AnalysisWidget::openImageFile(const QString &path, const QStringList &diffT
 
     m_imgInfo.update([&](AnalysisImgInfo &info) { info.setFilePath(path); });
     setUpOpenedPhoto(visible, shown);
-    emit imageAnalysisUpdate();
+    // The picture came rendered with the load: shown now, without another turn through the worker.
+    if (!picture.isNull())
+        setImageDisplay(picture);
     return true;
 }
 

@@ -21,8 +21,11 @@ LoaddingWidget::LoaddingWidget(QWidget *parent)
 
 void LoaddingWidget::setCurrentAngle(double angle)
 {
+    // The shades change once per spoke; the angles in between would repaint the same picture.
+    const bool turned = spokeGray(0, angle) != spokeGray(0, m_currentAngle);
     m_currentAngle = angle;
-    update();
+    if (turned)
+        update();
 }
 
 int LoaddingWidget::spokeGray(int spoke, double angle)

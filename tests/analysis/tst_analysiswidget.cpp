@@ -67,6 +67,7 @@ private slots:
     void fitFactor_data();
     void fitFactor();
     void closeShowsBlankAtOnce();
+    void photoOpensWithItsPicture();
     void failedOpenShowsNothingOfTheFileBefore_data();
     void failedOpenShowsNothingOfTheFileBefore();
     void transformsAndDoodles();
@@ -420,6 +421,19 @@ void TestAnalysisWidget::closeShowsBlankAtOnce()
     QVERIFY(m_view->displayImage().isNull());
     QCOMPARE(globals.count(), 0);
     QCOMPARE(frames.count(), 0);
+}
+
+void TestAnalysisWidget::photoOpensWithItsPicture()
+{
+    QVERIFY(openFile(QStringLiteral("photo")));
+    // The picture is shown when the open returns, and it is the worker's render of the photo.
+    const QImage opened = m_view->irImage();
+    QVERIFY(!opened.isNull());
+    QVERIFY(!m_view->displayImage().isNull());
+    QSignalSpy rendered(m_view->worker(), &AnalysisThread::updateIrImage);
+    emit m_view->imageAnalysisUpdate();
+    QTRY_COMPARE(rendered.count(), 1);
+    QCOMPARE(rendered.at(0).at(0).value<QImage>(), opened);
 }
 
 void TestAnalysisWidget::failedOpenShowsNothingOfTheFileBefore_data()

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -35,6 +36,19 @@ protected:
     void mousePressEvent(QMouseEvent *) override { ++presses; }
 };
 
+// Counts the paint events of the widgets it filters.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // Stands in for the desktop: records the file URLs that a toast hands over.
 class UrlRecorder final : public QObject {
     Q_OBJECT
@@ -56,6 +70,7 @@ private slots:
     void linkPolicy_data();
     void linkPolicy();
     void spokeShades();
+    void spinnerRepaintsOncePerSpoke();
     void waitingBoxes();
     void waitingBoxRepaintsOnlyItsIndicator();
     void scrollBarHandle();
@@ -214,6 +229,31 @@ void TestFeedback::spokeShades()
     QCOMPARE(indicator.size(), QSize(int(f * 86), int(f * 86)));
     QCOMPARE(indicator.outerRadius(), int(f * 28));
     QCOMPARE(indicator.innerRadius(), int(f * 20));
+}
+
+void TestFeedback::spinnerRepaintsOncePerSpoke()
+{
+    LoaddingWidget indicator;
+    auto *turning = indicator.findChild<QPropertyAnimation *>();
+    QVERIFY(turning);
+    turning->stop();
+    indicator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&indicator));
+    PaintCounter counter;
+    indicator.installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    // Angles within the same spoke show the same shades; the next spoke is one repaint.
+    for (const double angle : { 1.0, 12.5, 29.9 }) {
+        indicator.setCurrentAngle(angle);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(counter.paints, 0);
+    indicator.setCurrentAngle(30.0);
+    QTRY_COMPARE(counter.paints, 1);
+    indicator.setCurrentAngle(59.0);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 1);
 }
 
 void TestFeedback::waitingBoxes()
