@@ -432,8 +432,10 @@ void TestAnalysisWidget::photoOpensWithItsPicture()
     QVERIFY(!m_view->displayImage().isNull());
     QSignalSpy rendered(m_view->worker(), &AnalysisThread::updateIrImage);
     emit m_view->imageAnalysisUpdate();
-    QTRY_COMPARE(rendered.count(), 1);
-    QCOMPARE(rendered.at(0).at(0).value<QImage>(), opened);
+    // A layout of the shown page may ask for a render of its own meanwhile: each is the same picture.
+    QTRY_VERIFY(!rendered.isEmpty());
+    for (const QList<QVariant> &render : qAsConst(rendered))
+        QCOMPARE(render.at(0).value<QImage>(), opened);
 }
 
 void TestAnalysisWidget::failedOpenShowsNothingOfTheFileBefore_data()
