@@ -430,12 +430,17 @@ void TestAnalysisWidget::photoOpensWithItsPicture()
     const QImage opened = m_view->irImage();
     QVERIFY(!opened.isNull());
     QVERIFY(!m_view->displayImage().isNull());
-    QSignalSpy rendered(m_view->worker(), &AnalysisThread::updateIrImage);
+    // The worker's renders, collected on this thread. A layout of the shown page may ask for a render
+    // of its own meanwhile: each is the same picture.
+    QObject receiver;
+    QList<QImage> rendered;
+    connect(
+        m_view->worker(), &AnalysisThread::updateIrImage, &receiver,
+        [&rendered](const QImage &image) { rendered.append(image); }, Qt::QueuedConnection);
     emit m_view->imageAnalysisUpdate();
-    // A layout of the shown page may ask for a render of its own meanwhile: each is the same picture.
     QTRY_VERIFY(!rendered.isEmpty());
-    for (const QList<QVariant> &render : qAsConst(rendered))
-        QCOMPARE(render.at(0).value<QImage>(), opened);
+    for (const QImage &render : qAsConst(rendered))
+        QCOMPARE(render, opened);
 }
 
 void TestAnalysisWidget::failedOpenShowsNothingOfTheFileBefore_data()
