@@ -57,14 +57,19 @@ void AlbumListingController::clearCurrentCategory()
 
 void AlbumListingController::openCategoryClickResponse(int id)
 {
+    openCategory(id, nullptr);
+}
+
+void AlbumListingController::openCategory(int id, const CategoryListing *ready)
+{
     FolderButton *button = m_ui.sideBar->button(id);
     if (!button)
         return;
     m_currentCategory = id;
     const int kind = button->categoryId();
-    // A local listing runs on a pool thread while resetGrid pauses.
+    // A local listing not made yet runs on a pool thread while resetGrid pauses.
     QFuture<CategoryListing> listing;
-    if ((kind >= kCategoryAll && kind <= kCategoryPdf) || kind == kCategoryFolder)
+    if (!ready && ((kind >= kCategoryAll && kind <= kCategoryPdf) || kind == kCategoryFolder))
         listing = QtConcurrent::run(&listCategory, listedFolder(*button), albumDir(), categoryNameFilters(kind),
                                     m_sortType);
     resetGrid(300);
@@ -88,11 +93,11 @@ void AlbumListingController::openCategoryClickResponse(int id)
     } else if (kind == kCategoryFolder) {
         m_ui.removeBtn->show();
         m_ui.sortCBox->show();
-        showLocalFiles(listing.result(), button, kind);
+        showLocalFiles(ready ? *ready : listing.result(), button, kind);
     } else {
         m_ui.removeBtn->hide();
         m_ui.sortCBox->show();
-        showLocalFiles(listing.result(), button, kind);
+        showLocalFiles(ready ? *ready : listing.result(), button, kind);
     }
 }
 
@@ -109,7 +114,7 @@ void AlbumListingController::relistIfChanged(int id)
     const CategoryListing now
         = listCategory(listedFolder(*button), albumDir(), categoryNameFilters(button->categoryId()), m_sortType);
     if (now.digest != m_listedDigest)
-        openCategoryClickResponse(id);
+        openCategory(id, &now);
 }
 
 LazyFileObjItem *AlbumListingController::makeItem(const QString &path, const QString &fileName) const

@@ -79,6 +79,8 @@ signals:
 
 private:
     QString albumDir() const;
+    // Opens the category with the listing already made of it, or lists it when ready is null.
+    void openCategory(int id, const CategoryListing *ready);
     void clearDetailPanel();
     void switchSelectMode(int mode);
     void connectGrid(bool on);
